@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 
 #include "PRIMITIVES/string_helpers.hpp"
 #include "PRIMITIVES/text_numbers.hpp"
@@ -76,6 +77,26 @@ TEST(StringHelpers, NumbersToWideText) {
   EXPECT_EQ(float_to_wstring(1234567.0f), L"1.23457e+06");
   EXPECT_EQ(float_to_wstring(0.0001f), L"0.0001");
   EXPECT_EQ(float_to_wstring(-2.0f), L"-2");
+}
+
+struct COMMA_POINT : std::numpunct<wchar_t> {
+  wchar_t do_decimal_point() const override { return L','; }
+  std::string do_grouping() const override { return "\3"; }
+  wchar_t do_thousands_sep() const override { return L'.'; }
+};
+
+// A global C++ locale with a decimal comma and digit grouping must not reach
+// the wide number texts.
+TEST(StringHelpers, WideNumberTextsIgnoreTheGlobalLocale) {
+  const std::locale before =
+      std::locale::global(std::locale(std::locale::classic(), new COMMA_POINT));
+  const std::wstring fraction = float_to_wstring(1.5f);
+  const std::wstring large = float_to_wstring(12345.0f);
+  const std::wstring hex = int_to_hex_wstring(0x123456);
+  std::locale::global(before);
+  EXPECT_EQ(fraction, L"1.5");
+  EXPECT_EQ(large, L"12345");
+  EXPECT_EQ(hex, L"123456");
 }
 
 // A process locale with a decimal comma must not change how numbers in
