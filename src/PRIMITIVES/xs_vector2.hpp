@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "PRIMITIVES/xs_length_order.hpp"
+
 namespace VEX {
 
-struct XS_VECTOR2 {
+struct XS_VECTOR2 : XS_LENGTH_ORDER<XS_VECTOR2> {
   float x = 0.0f;
   float y = 0.0f;
 
@@ -68,16 +70,9 @@ struct XS_VECTOR2 {
 
   bool operator!=(const XS_VECTOR2 &b) const { return x != b.x || y != b.y; }
   bool operator==(const XS_VECTOR2 &b) const { return length() == b.length(); }
-  bool operator<(const XS_VECTOR2 &b) const { return length() < b.length(); }
-  bool operator<=(const XS_VECTOR2 &b) const { return length() <= b.length(); }
-  bool operator>(const XS_VECTOR2 &b) const { return length() > b.length(); }
-  bool operator>=(const XS_VECTOR2 &b) const { return length() >= b.length(); }
-  bool operator==(int32_t k) const { return length() == float(k); }
-  bool operator!=(int32_t k) const { return length() != float(k); }
-  bool operator<(int32_t k) const { return length() < float(k); }
-  bool operator<=(int32_t k) const { return length() <= float(k); }
-  bool operator>(int32_t k) const { return length() > float(k); }
-  bool operator>=(int32_t k) const { return length() >= float(k); }
+  // <, <=, >, >= and the comparisons with an integer: by length.
+  using XS_LENGTH_ORDER::operator==;
+  using XS_LENGTH_ORDER::operator!=;
 
   // "x y" with three decimals, in a buffer shared by all XS_VECTOR2 values
   // and overwritten by the next call. It holds any two floats in full.
@@ -85,5 +80,8 @@ struct XS_VECTOR2 {
   // Reads "x y"; leaves the vector unchanged when there are fewer fields.
   void by_str(const std::string &text);
 };
+
+static_assert(sizeof(XS_VECTOR2) == 2 * sizeof(float),
+              "a vector is its floats only");
 
 } // namespace VEX

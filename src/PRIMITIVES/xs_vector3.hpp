@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "PRIMITIVES/xs_length_order.hpp"
+
 namespace VEX {
 
-struct XS_VECTOR3 {
+struct XS_VECTOR3 : XS_LENGTH_ORDER<XS_VECTOR3> {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
@@ -83,16 +85,9 @@ struct XS_VECTOR3 {
     return x == b.x && y == b.y && z == b.z;
   }
   bool operator!=(const XS_VECTOR3 &b) const { return !(*this == b); }
-  bool operator<(const XS_VECTOR3 &b) const { return length() < b.length(); }
-  bool operator<=(const XS_VECTOR3 &b) const { return length() <= b.length(); }
-  bool operator>(const XS_VECTOR3 &b) const { return length() > b.length(); }
-  bool operator>=(const XS_VECTOR3 &b) const { return length() >= b.length(); }
-  bool operator==(int32_t k) const { return length() == float(k); }
-  bool operator!=(int32_t k) const { return length() != float(k); }
-  bool operator<(int32_t k) const { return length() < float(k); }
-  bool operator<=(int32_t k) const { return length() <= float(k); }
-  bool operator>(int32_t k) const { return length() > float(k); }
-  bool operator>=(int32_t k) const { return length() >= float(k); }
+  // <, <=, >, >= and the comparisons with an integer: by length.
+  using XS_LENGTH_ORDER::operator==;
+  using XS_LENGTH_ORDER::operator!=;
 
   // "x y z" with three decimals, in a buffer shared by all XS_VECTOR3 values
   // and overwritten by the next call. It holds any three floats in full.
@@ -100,6 +95,9 @@ struct XS_VECTOR3 {
   // Reads "x y z"; leaves the vector unchanged when there are fewer fields.
   void by_str(const std::string &text);
 };
+
+static_assert(sizeof(XS_VECTOR3) == 3 * sizeof(float),
+              "a vector is its floats only");
 
 inline XS_VECTOR3 zero_vector3() {
   return {};

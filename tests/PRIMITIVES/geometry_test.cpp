@@ -26,12 +26,14 @@ TEST(Geometry, PointInRectIsStrict) {
         << c.first.to_str();
 }
 
-TEST(Geometry, PointInPolygonOnASquare) {
+class SquareTest : public ::testing::Test {
+protected:
   const std::vector<XS_VECTOR2> square = {
       {0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}};
-  std::vector<XS_POINT> int_square;
-  for (const XS_VECTOR2 &v : square)
-    int_square.emplace_back(int32_t(v.x), int32_t(v.y));
+  const std::vector<XS_POINT> int_square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+};
+
+TEST_F(SquareTest, PointInPolygon) {
 
   struct CASE {
     int32_t x;
@@ -77,12 +79,7 @@ TEST(Geometry, PointInPolygonEvenOddAndIntegerCrossing) {
   EXPECT_TRUE(point_in_polygon(big, 50000, 99999));
 }
 
-TEST(Geometry, PointInPolygonAtUsesTheWorldPosition) {
-  const std::vector<XS_VECTOR2> square = {
-      {0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}};
-  std::vector<XS_POINT> int_square;
-  for (const XS_VECTOR2 &v : square)
-    int_square.emplace_back(int32_t(v.x), int32_t(v.y));
+TEST_F(SquareTest, PointInPolygonAtUsesTheWorldPosition) {
 
   XS_TRANSFORM3 parent;
   parent.set_position(60.0f, 40.0f, 0.0f);
