@@ -2,8 +2,7 @@
 //
 // The bytes go to a temporary file beside the target, which is flushed to the
 // disk and then renamed over the target, so a reader sees either the old file
-// or the new one, never a part. Used for everything written for the player and
-// by the build-time tools.
+// or the new one, never a part. Used for everything written for the player.
 #pragma once
 
 #include <cstddef>

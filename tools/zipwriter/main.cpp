@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
     }
   }
   if (!writer.save(archive)) {
-    std::fprintf(stderr, "zipwriter: cannot write %s\n", archive.c_str());
+    std::fprintf(stderr, "zipwriter: %s\n", writer.error.c_str());
     return 1;
   }
   return 0;

@@ -1,10 +1,12 @@
 #include "zip_writer.hpp"
 
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 
 #include <zlib.h>
 
-#include "platform/write_whole_file.hpp"
+#include "common/whole_file.hpp"
 #include "platform/xs_zip_cipher.hpp"
 
 namespace zipwriter {
@@ -178,9 +180,17 @@ std::vector<uint8_t> ZIP_WRITER::finish() const {
   return out;
 }
 
-bool ZIP_WRITER::save(const std::string &path) const {
+bool ZIP_WRITER::save(const std::string &path) {
   const std::vector<uint8_t> bytes = finish();
-  return VEX::write_whole_file(path, bytes.data(), bytes.size());
+  try {
+    tool_common::write_whole_file(
+        path, std::string_view(reinterpret_cast<const char *>(bytes.data()),
+                               bytes.size()));
+  } catch (const std::exception &failure) {
+    error = failure.what();
+    return false;
+  }
+  return true;
 }
 
 } // namespace zipwriter

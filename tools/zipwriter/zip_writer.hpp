@@ -27,9 +27,8 @@ public:
   // The whole archive: entries, central directory and its end record.
   std::vector<uint8_t> finish() const;
 
-  // Writes the archive whole or not at all (a temporary file beside it,
-  // renamed over the target).
-  bool save(const std::string &path) const;
+  // Writes the archive whole or not at all; `error` says why it failed.
+  bool save(const std::string &path);
 
   std::string error;
 
