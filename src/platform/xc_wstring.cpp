@@ -84,6 +84,10 @@ void XC_WSTRING::grow(int32_t needed) {
                        ? static_cast<int32_t>(std::min<int64_t>(next, INT_MAX))
                        : needed;
   }
+  reallocate(new_capacity);
+}
+
+void XC_WSTRING::reallocate(int32_t new_capacity) {
   auto *fresh = new wchar_t[new_capacity];
   const int32_t kept = characters();
   if (kept > 0)
@@ -97,18 +101,9 @@ void XC_WSTRING::grow(int32_t needed) {
 
 int32_t XC_WSTRING::reserve(int32_t count) {
   const int32_t wanted = std::max(std::max(count, 0) + 1, length);
-  if (wanted > capacity || !text_buffer) {
-    // A buffer of exactly the wanted size, not the stepped growth.
-    const int32_t kept = characters();
-    auto *fresh = new wchar_t[wanted];
-    if (kept > 0)
-      std::wmemcpy(fresh, text_buffer, kept);
-    fresh[kept] = L'\0';
-    delete[] text_buffer;
-    text_buffer = fresh;
-    capacity = wanted;
-    length = kept + 1;
-  }
+  // A buffer of exactly the wanted size, not the stepped growth.
+  if (wanted > capacity || !text_buffer)
+    reallocate(wanted);
   return length;
 }
 

@@ -96,6 +96,8 @@ public:
 
 private:
   int32_t characters() const { return length > 0 ? length - 1 : 0; }
+  // A buffer of new_capacity characters holding the text.
+  void reallocate(int32_t new_capacity);
   void splice(int32_t index, int32_t count, std::wstring_view text);
 };
 

@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "SERVICE/xc_globals.hpp"
-#include "platform/test_support.hpp"
+#include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
+#include "tools/scratch_folder.hpp"
 #include "zip_writer.hpp"
 
 namespace VEX {
 namespace {
 
-using test_support::bytes_of;
-using test_support::TEMP_FOLDER;
-using test_support::write_file;
+using file_fixtures::bytes_of;
+using file_fixtures::write_file;
 using zipwriter::ZIP_METHOD;
 using zipwriter::ZIP_WRITER;
 
@@ -59,9 +59,9 @@ class ArchiveReadTest : public ::testing::Test {
 protected:
   void SetUp() override {
     xcLAST_ERROR.clear();
-    fs = std::make_unique<XC_FILE_SYSTEM>(temp.path);
-    write_file(temp / "Resources/plain100.bin", sample(100, 1));
-    write_file(temp / "Resources/xml/game.xml", "<game/>");
+    fs = std::make_unique<XC_FILE_SYSTEM>(temp.path());
+    write_file(temp.file("Resources/plain100.bin"), sample(100, 1));
+    write_file(temp.file("Resources/xml/game.xml"), "<game/>");
     ZIP_WRITER writer;
     writer.add("Levels/level_1.xml", sample(3000, 2), ZIP_METHOD::DEFLATED,
                PASSWORD);
@@ -71,13 +71,14 @@ protected:
     writer.add("data100.bin", sample(100, 5), ZIP_METHOD::STORED);
     writer.add("Levels/", {}, ZIP_METHOD::STORED);
     archive = writer.finish();
-    write_file(temp / "Resources/xml/Levels", archive);
-    write_file(temp / "Resources/broken",
+    write_file(temp.file("Resources/xml/Levels"), archive);
+    write_file(temp.file("Resources/broken"),
                std::vector<uint8_t>(archive.begin(),
                                     archive.begin() + archive.size() / 2));
   }
 
-  TEMP_FOLDER temp;
+  tool_tests::scratch_folder temp;
+  file_fixtures::CURRENT_FOLDER_KEEPER keep_current_folder;
   std::unique_ptr<XC_FILE_SYSTEM> fs;
   std::vector<uint8_t> archive;
 };
@@ -153,7 +154,7 @@ TEST_F(ArchiveReadTest, DamagedDataIsRefused) {
   for (const CASE &c : cases) {
     std::vector<uint8_t> damaged = archive;
     damaged[local_data_offset(c.name) + 20] ^= 0x40;
-    write_file(temp / "Resources/damaged", damaged);
+    write_file(temp.file("Resources/damaged"), damaged);
     xcLAST_ERROR.clear();
     EXPECT_EQ(read_entry(*fs, "damaged", c.name, c.password).result, c.result)
         << c.name;
@@ -169,20 +170,20 @@ TEST_F(ArchiveReadTest, SizeFromTheHeaderIsCappedBeforeAllocating) {
   ASSERT_NE(record, std::string::npos);
   const uint32_t huge = 3u << 30;
   std::memcpy(&lying[record + 24], &huge, 4);
-  write_file(temp / "Resources/lying", lying);
+  write_file(temp.file("Resources/lying"), lying);
   EXPECT_EQ(read_entry(*fs, "lying", "data100.bin", "").result, -1);
   EXPECT_NE(xcLAST_ERROR.find("too large"), std::string::npos);
 }
 
 TEST_F(ArchiveReadTest, ListZipGivesEntriesInArchiveOrder) {
   std::vector<std::string> names;
-  XC_FILE_SYSTEM::list_zip(temp / "Resources/xml/Levels", names);
+  XC_FILE_SYSTEM::list_zip(temp.file("Resources/xml/Levels"), names);
   EXPECT_EQ(names, (std::vector<std::string>{
                        "Levels/level_1.xml", "Levels/stored.bin",
                        "Levels/plain.xml", "data100.bin", "Levels/"}));
   for (const char *other : {"plain100.bin", "broken", "missing", "xml"}) {
     std::vector<std::string> none;
-    XC_FILE_SYSTEM::list_zip(temp / "Resources/" + other, none);
+    XC_FILE_SYSTEM::list_zip(temp.file("Resources/") + other, none);
     EXPECT_TRUE(none.empty()) << other;
   }
 }
@@ -190,21 +191,21 @@ TEST_F(ArchiveReadTest, ListZipGivesEntriesInArchiveOrder) {
 // Info-ZIP puts the sizes after the data and checks the password against the
 // modification time instead of the CRC.
 TEST_F(ArchiveReadTest, ReadsWhatInfoZipProtected) {
-  write_file(temp / "src/level.xml", sample(5000, 9));
-  write_file(temp / "src/tiny", "x");
+  write_file(temp.file("src/level.xml"), sample(5000, 9));
+  write_file(temp.file("src/tiny"), "x");
   for (const char *method : {"-6", "-0"}) {
-    const test_support::RUN_RESULT made =
-        test_support::run_program({"zip", "-q", "-j", method, "-P", PASSWORD,
-                                   temp / "Resources/infozip.zip",
-                                   temp / "src/level.xml", temp / "src/tiny"});
-    ASSERT_EQ(made.exit_code, 0) << "zip is missing (scripts/setup-deps)";
+    const int made = tool_tests::run_program(
+        "/usr/bin/zip",
+        {"-q", "-j", method, "-P", PASSWORD, temp.file("Resources/infozip.zip"),
+         temp.file("src/level.xml"), temp.file("src/tiny")});
+    ASSERT_EQ(made, 0) << "zip is missing (scripts/setup-deps)";
     EXPECT_EQ(read_entry(*fs, "infozip.zip", "level.xml", PASSWORD).bytes,
               sample(5000, 9))
         << method;
     EXPECT_EQ(read_entry(*fs, "infozip.zip", "tiny", PASSWORD).bytes,
               bytes_of("x"));
     EXPECT_NE(read_entry(*fs, "infozip.zip", "level.xml", "wrong").result, 1);
-    ::unlink((temp / "Resources/infozip.zip").c_str());
+    ::unlink((temp.file("Resources/infozip.zip")).c_str());
   }
 }
 

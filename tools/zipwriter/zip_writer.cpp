@@ -128,20 +128,27 @@ bool ZIP_WRITER::add(const std::string &name, const std::vector<uint8_t> &data,
                         static_cast<uint32_t>(data.size()),
                         static_cast<uint32_t>(body.size())};
   put32(body, LOCAL_SIGNATURE);
-  put16(body, VERSION_NEEDED);
-  put16(body, record.flags);
-  put16(body, record.method);
-  put16(body, DOS_TIME);
-  put16(body, DOS_DATE);
-  put32(body, record.crc);
-  put32(body, record.compressed_size);
-  put32(body, record.size);
-  put16(body, static_cast<uint16_t>(name.size()));
-  put16(body, 0); // no extra field
+  put_shared_fields(body, record);
   body.insert(body.end(), name.begin(), name.end());
   body.insert(body.end(), payload.begin(), payload.end());
   records.push_back(record);
   return true;
+}
+
+// The fields that the local header and the directory record share, from the
+// version needed to the length of the extra field (none).
+void ZIP_WRITER::put_shared_fields(std::vector<uint8_t> &out,
+                                   const CENTRAL_RECORD &record) {
+  put16(out, VERSION_NEEDED);
+  put16(out, record.flags);
+  put16(out, record.method);
+  put16(out, DOS_TIME);
+  put16(out, DOS_DATE);
+  put32(out, record.crc);
+  put32(out, record.compressed_size);
+  put32(out, record.size);
+  put16(out, static_cast<uint16_t>(record.name.size()));
+  put16(out, 0);
 }
 
 std::vector<uint8_t> ZIP_WRITER::finish() const {
@@ -150,16 +157,7 @@ std::vector<uint8_t> ZIP_WRITER::finish() const {
   for (const CENTRAL_RECORD &r : records) {
     put32(out, CENTRAL_SIGNATURE);
     put16(out, VERSION_MADE_BY);
-    put16(out, VERSION_NEEDED);
-    put16(out, r.flags);
-    put16(out, r.method);
-    put16(out, DOS_TIME);
-    put16(out, DOS_DATE);
-    put32(out, r.crc);
-    put32(out, r.compressed_size);
-    put32(out, r.size);
-    put16(out, static_cast<uint16_t>(r.name.size()));
-    put16(out, 0); // extra field
+    put_shared_fields(out, r);
     put16(out, 0); // comment
     put16(out, 0); // disk number
     put16(out, 0); // internal attributes

@@ -43,6 +43,9 @@ private:
     uint32_t offset;
   };
 
+  static void put_shared_fields(std::vector<uint8_t> &out,
+                                const CENTRAL_RECORD &record);
+
   std::vector<uint8_t> body;
   std::vector<CENTRAL_RECORD> records;
 };
