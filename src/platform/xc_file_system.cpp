@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "PRIMITIVES/string_helpers.hpp"
+#include "PRIMITIVES/xc_resource.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_zip_archive.hpp"
@@ -25,23 +27,6 @@ namespace {
 // Folder trees deeper than this are not copied: a link that leads back up
 // the tree would never end otherwise.
 constexpr int MAX_COPY_DEPTH = 32;
-
-void to_slashes(std::string &path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-}
-
-// The path cut after each '/', every part keeping its '/'.
-std::vector<std::string> path_parts(const std::string &path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start < path.size()) {
-    const size_t slash = path.find('/', start);
-    const size_t end = slash == std::string::npos ? path.size() : slash + 1;
-    parts.push_back(path.substr(start, end - start));
-    start = end;
-  }
-  return parts;
-}
 
 std::string without_trailing_slashes(std::string path) {
   while (!path.empty() && path.back() == '/')
@@ -107,7 +92,7 @@ std::string XC_FILE_SYSTEM::executable_folder() {
 XC_FILE_SYSTEM::XC_FILE_SYSTEM(const std::string &start_folder) {
   instance = this;
   std::string start = start_folder;
-  to_slashes(start);
+  replace_backslashes(start);
   start = without_trailing_slashes(start);
   current_folder = start.empty() ? "/" : start;
   base_folder = start + "/";
@@ -127,7 +112,7 @@ XC_FILE_SYSTEM::~XC_FILE_SYSTEM() {
 
 void XC_FILE_SYSTEM::set_resources_folder(const std::string &folder) {
   resources_folder = folder;
-  to_slashes(resources_folder);
+  replace_backslashes(resources_folder);
   if (resources_folder.empty() || resources_folder.back() != '/')
     resources_folder += '/';
 }
@@ -136,7 +121,7 @@ int32_t XC_FILE_SYSTEM::set_current_folder(const std::string &path) {
   if (path.empty() || ::chdir(path.c_str()) != 0)
     return -1;
   current_folder = path;
-  to_slashes(current_folder);
+  replace_backslashes(current_folder);
   return 0;
 }
 
@@ -184,11 +169,12 @@ bool XC_FILE_SYSTEM::make_path(const std::string &path, mode_t mode) {
   if (path.empty())
     return false;
   std::string clean = path;
-  to_slashes(clean);
+  replace_backslashes(clean);
   if (exists(clean) == 2)
     return true;
+  // Each part keeps its '/', so every prefix names a folder.
   std::string prefix;
-  for (const std::string &part : path_parts(clean)) {
+  for (const std::string &part : split(clean, '/', false)) {
     prefix += part;
     if (exists(prefix) == 0 && ::mkdir(prefix.c_str(), mode) != 0 &&
         errno != EEXIST)
@@ -367,6 +353,69 @@ int32_t XC_FILE_SYSTEM::read_archive_entry(const std::string &archive,
     report_error(zip.error);
     return READ_NO_CONTAINER;
   }
+}
+
+int32_t XC_FILE_SYSTEM::read_resource(XC_RESOURCE *resource) const {
+  if (!resource)
+    return READ_NO_CONTAINER;
+  uint8_t *data = nullptr;
+  int32_t size = 0;
+  const int32_t result = read_entry(resource->folder, resource->name,
+                                    resource->password, data, size);
+  if (result != READ_OK)
+    return result;
+  free_resource(resource);
+  resource->data = data;
+  resource->size = size;
+  resource->kind = RES_BYTES;
+  return READ_OK;
+}
+
+void XC_FILE_SYSTEM::free_resource(XC_RESOURCE *resource) {
+  if (!resource || (resource->kind != RES_BYTES && resource->kind != RES_RAW))
+    return;
+  std::free(resource->data);
+  resource->data = nullptr;
+  resource->size = 0;
+  resource->kind = RES_NONE;
+}
+
+int32_t XC_FILE_SYSTEM::open_resource_file(XC_RESOURCE *resource) const {
+  if (!resource)
+    return READ_NO_CONTAINER;
+  const std::string container = resources_folder + resource->folder;
+  switch (exists(container)) {
+  case 1:
+    return READ_OK;
+  case 2:
+    break;
+  default:
+    return READ_NO_CONTAINER;
+  }
+  const std::string path = container + "/" + resource->name;
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size > INT32_MAX)
+    return READ_NOT_FOUND;
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (!file)
+    return READ_NOT_FOUND;
+  resource->data = file;
+  resource->size = static_cast<int32_t>(status.st_size);
+  resource->kind = RES_FILE;
+  return READ_OK;
+}
+
+void XC_FILE_SYSTEM::close_resource_file(XC_RESOURCE *resource) {
+  if (!resource || resource->kind != RES_FILE)
+    return;
+  if (resource->data)
+    std::fclose(static_cast<std::FILE *>(resource->data));
+  resource->data = nullptr;
+  resource->kind = RES_NONE;
+  resource->loaded = 0;
+  resource->size = 0;
+  resource->count = 0;
 }
 
 // ---- offered file operations -----------------------------------------------

@@ -21,6 +21,8 @@
 
 namespace VEX {
 
+struct XC_RESOURCE;
+
 class XC_FILE_SYSTEM {
 public:
   static constexpr int32_t READ_OK = 1;
@@ -95,6 +97,22 @@ public:
   int32_t read_entry(const std::string &folder, const std::string &name,
                      const std::string &password, uint8_t *&data,
                      int32_t &size) const;
+
+  // read_entry for a resource record: on success its data holds the bytes,
+  // its size their number, its kind RES_BYTES. Bytes it held before are
+  // freed first. -1 for a null record.
+  int32_t read_resource(XC_RESOURCE *resource) const;
+  // Frees the bytes of a record of kind RES_BYTES or RES_RAW and empties it
+  // (kind RES_NONE, no data, size 0); other kinds are left alone.
+  static void free_resource(XC_RESOURCE *resource);
+  // For a folder container: opens the file, kept as the record's data with
+  // kind RES_FILE and its length as size; 1, or -108 when it cannot be
+  // opened. An archive container answers 1 and does nothing; no container,
+  // or a null record, -1.
+  int32_t open_resource_file(XC_RESOURCE *resource) const;
+  // Closes the open file of a RES_FILE record and empties it: not loaded,
+  // kind RES_NONE, no data, size and reference count 0.
+  static void close_resource_file(XC_RESOURCE *resource);
 
   // Offered: plain file operations.
   static bool rename(const std::string &new_path,

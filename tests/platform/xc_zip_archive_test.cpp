@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "PRIMITIVES/xc_resource.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
@@ -186,6 +187,59 @@ TEST_F(ArchiveReadTest, ListZipGivesEntriesInArchiveOrder) {
     XC_FILE_SYSTEM::list_zip(temp.file("Resources/") + other, none);
     EXPECT_TRUE(none.empty()) << other;
   }
+}
+
+// The records the resource manager hands over: a main-repository file and an
+// entry of a repository mounted with a password.
+TEST_F(ArchiveReadTest, ResourceRecordsAreFilledAndEmptied) {
+  XC_RESOURCE plain("xml/game.xml");
+  ASSERT_EQ(fs->read_resource(&plain), 1);
+  EXPECT_EQ(plain.kind, RES_BYTES);
+  EXPECT_EQ(plain.size, 8);
+  EXPECT_STREQ(static_cast<const char *>(plain.data), "<game/>");
+  ASSERT_EQ(fs->read_resource(&plain), 1); // the earlier bytes are freed
+  XC_FILE_SYSTEM::free_resource(&plain);
+  EXPECT_EQ(plain.kind, RES_NONE);
+  EXPECT_EQ(plain.data, nullptr);
+  EXPECT_EQ(plain.size, 0);
+
+  XC_RESOURCE level("Levels/level_1.xml");
+  level.name = "Levels/level_1.xml";
+  level.folder = "xml/Levels";
+  level.password = PASSWORD;
+  ASSERT_EQ(fs->read_resource(&level), 1);
+  EXPECT_EQ(level.size, 3000);
+  level.kind = RES_RAW;
+  XC_FILE_SYSTEM::free_resource(&level);
+  EXPECT_EQ(level.data, nullptr);
+
+  level.password = "Wr0ng-Secret";
+  EXPECT_NE(fs->read_resource(&level), 1);
+  EXPECT_EQ(level.kind, RES_NONE);
+  EXPECT_EQ(level.data, nullptr);
+  EXPECT_EQ(fs->read_resource(nullptr), -1);
+}
+
+TEST_F(ArchiveReadTest, ResourceFilesOpenOnlyInFolders) {
+  XC_RESOURCE file("plain100.bin");
+  ASSERT_EQ(fs->open_resource_file(&file), 1);
+  EXPECT_EQ(file.kind, RES_FILE);
+  EXPECT_EQ(file.size, 100);
+  EXPECT_EQ(std::fgetc(static_cast<std::FILE *>(file.data)), 1);
+  file.count = 3;
+  XC_FILE_SYSTEM::close_resource_file(&file);
+  EXPECT_EQ(file.data, nullptr);
+  EXPECT_EQ(file.kind, RES_NONE);
+  EXPECT_EQ(file.count, 0);
+
+  XC_RESOURCE entry("data100.bin");
+  entry.folder = "xml/Levels";
+  EXPECT_EQ(fs->open_resource_file(&entry), 1); // nothing done for archives
+  EXPECT_EQ(entry.data, nullptr);
+  XC_RESOURCE missing("nothing.bin");
+  EXPECT_EQ(fs->open_resource_file(&missing), -108);
+  missing.folder = "nowhere/";
+  EXPECT_EQ(fs->open_resource_file(&missing), -1);
 }
 
 // Info-ZIP puts the sizes after the data and checks the password against the
