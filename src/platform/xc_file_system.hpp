@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/xc_zip_archive.hpp"
+
 namespace VEX {
 
 struct XC_RESOURCE;
@@ -30,7 +32,7 @@ public:
   static constexpr int32_t READ_NOT_FOUND = -108;
   static constexpr int32_t READ_SHORT = -109;
   // Largest file read whole into memory, from a folder or an archive.
-  static constexpr int64_t MAX_READ_SIZE = 64 << 20;
+  static constexpr int64_t MAX_READ_SIZE = XC_ZIP_ARCHIVE::MAX_ENTRY_SIZE;
   // Values of file_magic.
   static constexpr int32_t MAGIC_ZIP = 0x04034B50;
   static constexpr int32_t MAGIC_RAR = 0x21726152;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -163,7 +165,7 @@ TEST_F(ArchiveReadTest, DamagedDataIsRefused) {
   }
 }
 
-TEST_F(ArchiveReadTest, SizeFromTheHeaderIsCappedBeforeAllocating) {
+TEST_F(ArchiveReadTest, SizesAreCappedBeforeAllocating) {
   // The central directory record of "data100.bin" claims 3 GiB unpacked.
   std::vector<uint8_t> lying = archive;
   const std::string text(lying.begin(), lying.end());
@@ -173,6 +175,14 @@ TEST_F(ArchiveReadTest, SizeFromTheHeaderIsCappedBeforeAllocating) {
   std::memcpy(&lying[record + 24], &huge, 4);
   write_file(temp.file("Resources/lying"), lying);
   EXPECT_EQ(read_entry(*fs, "lying", "data100.bin", "").result, -1);
+  EXPECT_NE(xcLAST_ERROR.find("too large"), std::string::npos);
+
+  // A folder file one byte over the cap (sparse: no disk space taken).
+  xcLAST_ERROR.clear();
+  const std::string big = temp.file("Resources/big.bin");
+  file_fixtures::write_file(big, "");
+  ASSERT_EQ(::truncate(big.c_str(), XC_FILE_SYSTEM::MAX_READ_SIZE + 1), 0);
+  EXPECT_EQ(read_entry(*fs, "", "big.bin", "").result, -108);
   EXPECT_NE(xcLAST_ERROR.find("too large"), std::string::npos);
 }
 
