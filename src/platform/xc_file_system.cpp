@@ -13,7 +13,6 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "PRIMITIVES/string_helpers.hpp"
 #include "PRIMITIVES/xc_resource.hpp"
@@ -55,15 +54,6 @@ std::string safe_file_name(const std::string &name) {
   while (!safe.empty() && safe.back() == ' ')
     safe.pop_back();
   return safe.empty() ? "_" : safe;
-}
-
-bool read_whole(const std::string &path, std::vector<uint8_t> &out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  out.assign(std::istreambuf_iterator<char>(in),
-             std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 } // namespace
@@ -194,9 +184,14 @@ bool XC_FILE_SYSTEM::copy_tree(const std::string &destination,
                                const std::string &source, int depth) {
   switch (exists(source)) {
   case 1: {
-    std::vector<uint8_t> bytes;
-    return read_whole(source, bytes) &&
-           write_whole_file(destination, bytes.data(), bytes.size());
+    uint8_t *data = nullptr;
+    int32_t size = 0;
+    if (read_folder_file(source, data, size) != READ_OK)
+      return false;
+    // The size counts the 0 that the read puts after the data.
+    const bool written = write_whole_file(destination, data, size - 1);
+    std::free(data);
+    return written;
   }
   case 2: {
     if (depth > MAX_COPY_DEPTH)

@@ -199,6 +199,12 @@ TEST_F(ArchiveReadTest, ListZipGivesEntriesInArchiveOrder) {
   }
 }
 
+void expect_emptied(const XC_RESOURCE &record) {
+  EXPECT_EQ(record.kind, RES_NONE);
+  EXPECT_EQ(record.data, nullptr);
+  EXPECT_EQ(record.size, 0);
+}
+
 // The records the resource manager hands over: a main-repository file and an
 // entry of a repository mounted with a password.
 TEST_F(ArchiveReadTest, ResourceRecordsAreFilledAndEmptied) {
@@ -209,9 +215,7 @@ TEST_F(ArchiveReadTest, ResourceRecordsAreFilledAndEmptied) {
   EXPECT_STREQ(static_cast<const char *>(plain.data), "<game/>");
   ASSERT_EQ(fs->read_resource(&plain), 1); // the earlier bytes are freed
   XC_FILE_SYSTEM::free_resource(&plain);
-  EXPECT_EQ(plain.kind, RES_NONE);
-  EXPECT_EQ(plain.data, nullptr);
-  EXPECT_EQ(plain.size, 0);
+  expect_emptied(plain);
 
   XC_RESOURCE level("Levels/level_1.xml");
   level.name = "Levels/level_1.xml";
@@ -221,12 +225,11 @@ TEST_F(ArchiveReadTest, ResourceRecordsAreFilledAndEmptied) {
   EXPECT_EQ(level.size, 3000);
   level.kind = RES_RAW;
   XC_FILE_SYSTEM::free_resource(&level);
-  EXPECT_EQ(level.data, nullptr);
+  expect_emptied(level);
 
   level.password = "Wr0ng-Secret";
   EXPECT_NE(fs->read_resource(&level), 1);
-  EXPECT_EQ(level.kind, RES_NONE);
-  EXPECT_EQ(level.data, nullptr);
+  expect_emptied(level);
   EXPECT_EQ(fs->read_resource(nullptr), -1);
 }
 
@@ -238,8 +241,7 @@ TEST_F(ArchiveReadTest, ResourceFilesOpenOnlyInFolders) {
   EXPECT_EQ(std::fgetc(static_cast<std::FILE *>(file.data)), 1);
   file.count = 3;
   XC_FILE_SYSTEM::close_resource_file(&file);
-  EXPECT_EQ(file.data, nullptr);
-  EXPECT_EQ(file.kind, RES_NONE);
+  expect_emptied(file);
   EXPECT_EQ(file.count, 0);
 
   XC_RESOURCE entry("data100.bin");
