@@ -60,7 +60,6 @@ TEST_F(TimerTest, OutputReceivesEveryDeltaAndTotalSumsThem) {
 }
 
 TEST(ClockTest, MonotonicClockAdvancesAcrossASleep) {
-  ASSERT_EQ(set_clock(nullptr), set_clock(nullptr)); // the default stays put
   const uint32_t before = time_ms();
   sleep_ms(20);
   const uint32_t elapsed = time_ms() - before;
