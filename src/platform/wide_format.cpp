@@ -71,11 +71,11 @@ bool put_integer(WIDE_OUTPUT &out, int64_t value, int32_t width, bool zero) {
   return true;
 }
 
-// The spec runs from its "%" to the "f" and holds only "0", digits, "." and
-// "l", so its narrow form is exact.
-bool put_float(WIDE_OUTPUT &out, const wchar_t *spec, const wchar_t *end,
+// The conversion runs from its "%" to the "f" and holds only "0", digits, "."
+// and "l", so its narrow form is exact.
+bool put_float(WIDE_OUTPUT &out, const wchar_t *conversion, const wchar_t *end,
                double value) {
-  std::string narrow(spec, end);
+  std::string narrow(conversion, end);
   static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   locale_t previous = c_locale ? uselocale(c_locale) : nullptr;
   const int needed = std::snprintf(nullptr, 0, narrow.c_str(), value);
@@ -121,7 +121,7 @@ int32_t wide_format(wchar_t *buffer, size_t capacity, const wchar_t *format,
         break;
       continue;
     }
-    const wchar_t *spec = f++;
+    const wchar_t *start = f++;
     if (*f == L'%') {
       ++f;
       if (!out.put(L'%'))
@@ -161,7 +161,7 @@ int32_t wide_format(wchar_t *buffer, size_t capacity, const wchar_t *format,
       break;
     }
     case L'f':
-      more = put_float(out, spec, f, va_arg(arguments, double));
+      more = put_float(out, start, f, va_arg(arguments, double));
       break;
     case L's': {
       const wchar_t *text = va_arg(arguments, const wchar_t *);

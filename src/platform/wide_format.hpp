@@ -11,7 +11,7 @@
 //
 // At most capacity - 1 characters are written and the output is always
 // terminated; the answer is the number of characters written. A null text for
-// %s ends formatting at once: the output is cut where that spec began and the
+// %s ends formatting at once: the output is cut where that conversion began and the
 // answer is 0. Capacity 0 or a null format answers 0 and writes nothing.
 #pragma once
 

@@ -38,7 +38,7 @@ TEST(WideFormatTest, Conversions) {
       {format(L"%07.3f", -2.5), L"-02.500"},
       {format(L"%x%d", 5), L"x5"}, // %x takes no argument
       {format(L"100%%"), L"100%"},
-      {format(L"tail %"), L"tail "}, // the format ends inside a spec
+      {format(L"tail %"), L"tail "}, // the format ends inside a conversion
       {format(L"%d", -42), L"-42"},
       {format(L"%5d", -42), L"  -42"},
       {format(L"%05d", -42), L"-0042"},
