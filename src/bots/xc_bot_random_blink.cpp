@@ -1,0 +1,55 @@
+#include "bots/xc_bot_random_blink.hpp"
+
+namespace VEX {
+
+XC_BOT_RANDOM_BLINK::XC_BOT_RANDOM_BLINK(
+    const char *name, XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
+    int32_t alpha_max, float time_min, float time_max, int32_t series_length,
+    float pause, uint8_t forever, float total_time, float delay)
+    : XC_BOT(name, ANSWERS_FINISH_EVENT), vertices(vertices),
+      alpha_min(alpha_min), alpha_max(alpha_max), time_min(time_min),
+      time_max(time_max), series_length(series_length), pause(pause),
+      total_time(total_time), forever(forever), delay(delay),
+      pause_left(pause) {}
+
+XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
+  if (count_down(delay))
+    return STEP_WAIT;
+  if (total_time <= 0.0f && !forever && series_length != 0) {
+    // Opaque in the mesh's own colour as it is now: the colour last written
+    // is opaque white when the time ran out before the first change.
+    XS_COLOR own(vertices->get_color());
+    own.a = 255;
+    color = own;
+    vertices->set_color(color.get());
+    return STEP_ENDED;
+  }
+  if (series_length != 0 && changes_done == series_length) {
+    if (pause_left > 0.0f) {
+      pause_left -= dt();
+      total_time -= dt();
+      return STEP_WAIT;
+    }
+    changes_done = 0;
+    pause_left = pause;
+  }
+  return STEP_GO_ON;
+}
+
+void XC_BOT_RANDOM_BLINK::write_alpha(uint8_t alpha) {
+  color.set(vertices->get_color());
+  color.a = alpha;
+  vertices->set_color(color.get());
+}
+
+XS_RANDOM &XC_BOT_RANDOM_BLINK::random() {
+  if (XS_RANDOM::current)
+    return *XS_RANDOM::current;
+  // Constructing a generator makes it current; this one only stands in
+  // until the engine makes its own.
+  static XS_RANDOM fallback(0);
+  XS_RANDOM::current = nullptr;
+  return fallback;
+}
+
+} // namespace VEX
