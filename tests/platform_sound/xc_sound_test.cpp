@@ -234,6 +234,24 @@ TEST_F(SoundTest, WholeSoundRestartsWhenLoopingAndStopsOtherwise) {
   EXPECT_EQ(XC_SOUND::sources_in_use(), 1);
 }
 
+TEST_F(SoundTest, SeekPlaysOnFromTheGivenFrame) {
+  const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 2.0);
+  XC_SOUND *streamed = create(clip, false);
+  XC_SOUND *whole = create(clip, true);
+  whole->seek_and_play(1000);
+  EXPECT_FALSE(whole->playing()); // holds no source: nothing to seek
+  ASSERT_EQ(streamed->play(), 0);
+  ASSERT_EQ(whole->play(), 0);
+  start_sound_thread();
+  const Clock::time_point start = Clock::now();
+  streamed->seek_and_play(22050 * 18 / 10);
+  whole->seek_and_play(22050 * 18 / 10);
+  ASSERT_TRUE(wait_until(
+      [&] { return !streamed->playing() && !whole->playing(); }, 3.0));
+  EXPECT_LT(seconds_since(start), 1.0);
+  EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+}
+
 TEST_F(SoundTest, DelayedStartCountsDownFrameTime) {
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 1.0);
   XC_SOUND *sound = create(clip, true);
