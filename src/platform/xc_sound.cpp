@@ -5,9 +5,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include <limits>
+#include <mutex>
 
 #include "SERVICE/xc_globals.hpp"
-#include "platform/xc_sound_lock.hpp"
+#include "platform/xc_mutex.hpp"
 
 namespace VEX {
 
@@ -64,7 +65,7 @@ bool channels_supported(OggVorbis_File *decoder, int channels) {
 } // namespace
 
 XC_SOUND::~XC_SOUND() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (context_) {
     release_al_source(source_);
     delete_buffers();
@@ -112,7 +113,7 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   }
   pcm_.resize(static_cast<size_t>(pcm_size_));
 
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   context_ = alcGetCurrentContext();
   if (!context_ || !whole_)
     return 1;
@@ -128,7 +129,7 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
 }
 
 int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!decoder_open_ || !info_)
     return OV_EINVAL;
   int32_t filled = 0;
@@ -156,7 +157,7 @@ int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
 int32_t XC_SOUND::play() {
   if (!context_)
     return 0;
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (playing_)
     return 1;
   source_ = acquire_al_source();
@@ -192,7 +193,7 @@ int32_t XC_SOUND::play() {
 void XC_SOUND::stop() {
   if (!context_)
     return;
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
   ov_pcm_seek(decoder_, 0);
@@ -218,13 +219,13 @@ void XC_SOUND::delete_buffers() {
 }
 
 void XC_SOUND::restart() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   stop();
   play();
 }
 
 void XC_SOUND::play_delayed(float seconds) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (seconds <= 0.0f) {
     start_delay_ = 0.0f;
     play();
@@ -234,7 +235,7 @@ void XC_SOUND::play_delayed(float seconds) {
 }
 
 bool XC_SOUND::check_error() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (alGetError() == AL_NO_ERROR)
     return false;
   stop();
@@ -242,13 +243,13 @@ bool XC_SOUND::check_error() {
 }
 
 bool XC_SOUND::is_playing() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return source_ != 0 && playing_ &&
          source_int(source_, AL_SOURCE_STATE) == AL_PLAYING;
 }
 
 void XC_SOUND::update() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (start_delay_ > 0.0f) {
     // Counts down by the main thread's last step time once per update.
     start_delay_ -= xcFRAME_DELTA;
@@ -321,12 +322,12 @@ bool XC_SOUND::refill_stream_buffers() {
 }
 
 double XC_SOUND::duration() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return info_ ? ov_time_total(decoder_, -1) : 0.0;
 }
 
 void XC_SOUND::seek_and_play(int64_t pcm_position) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!info_ || source_ == 0)
     return;
   alSourceStop(source_);
@@ -352,12 +353,12 @@ void XC_SOUND::seek_and_play(int64_t pcm_position) {
 }
 
 void XC_SOUND::set_position(const XS_VECTOR3 &position) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   position_ = position;
 }
 
 void XC_SOUND::set_gain(float gain) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
   alSourcef(source_, AL_GAIN, gain);
@@ -365,32 +366,32 @@ void XC_SOUND::set_gain(float gain) {
 }
 
 bool XC_SOUND::playing() const {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return playing_;
 }
 
 bool XC_SOUND::looping() const {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return looping_;
 }
 
 void XC_SOUND::set_looping(bool looping) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   looping_ = looping;
 }
 
 uint32_t XC_SOUND::source() const {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return source_;
 }
 
 uint32_t XC_SOUND::buffer(int index) const {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return index == 0 || index == 1 ? buffers_[index] : 0;
 }
 
 int32_t XC_SOUND::sources_in_use() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return g_source_count;
 }
 

@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "PRIMITIVES/xs_vector3.hpp"
 #include "platform/xc_ogg_memory_reader.hpp"
-#include "platform/xc_sound_vector_tmp.hpp"
 
 struct OggVorbis_File;
 struct vorbis_info;

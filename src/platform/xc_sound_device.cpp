@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "SERVICE/xc_globals.hpp"
-#include "platform/xc_sound_lock.hpp"
+#include "platform/xc_mutex.hpp"
 
 namespace VEX {
 
@@ -32,7 +33,7 @@ XC_SOUND_DEVICE::XC_SOUND_DEVICE()
 }
 
 XC_SOUND_DEVICE::~XC_SOUND_DEVICE() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (xcSOUND_DEVICE == this)
     xcSOUND_DEVICE = nullptr;
   if (instance == this)
@@ -49,7 +50,7 @@ XC_SOUND_DEVICE::~XC_SOUND_DEVICE() {
 }
 
 void XC_SOUND_DEVICE::open() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (device_)
     return;
   ALCdevice *device = alcOpenDevice(nullptr);
@@ -87,7 +88,7 @@ void XC_SOUND_DEVICE::open() {
 }
 
 void XC_SOUND_DEVICE::update_all() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!device_)
     return;
   for (const std::unique_ptr<XC_SOUND> &sound : live_sounds_)
@@ -99,13 +100,13 @@ XC_SOUND *XC_SOUND_DEVICE::create_sound(const void *bytes, int32_t byte_count,
   auto sound = std::make_unique<XC_SOUND>();
   if (sound->open(bytes, byte_count, buffer_count, whole) != 1)
     return nullptr;
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   live_sounds_.push_back(std::move(sound));
   return live_sounds_.back().get();
 }
 
 int32_t XC_SOUND_DEVICE::remove_sound(XC_SOUND *sound) {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   auto found = std::find_if(live_sounds_.begin(), live_sounds_.end(),
                             [sound](const std::unique_ptr<XC_SOUND> &live) {
                               return live.get() == sound;
@@ -117,7 +118,7 @@ int32_t XC_SOUND_DEVICE::remove_sound(XC_SOUND *sound) {
 }
 
 size_t XC_SOUND_DEVICE::sound_count() const {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return live_sounds_.size();
 }
 
@@ -126,7 +127,7 @@ int32_t XC_SOUND_DEVICE::last_error() {
 }
 
 void XC_SOUND_DEVICE::apply_listener_position() {
-  XC_SOUND_LOCK lock;
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!context_)
     return;
   const ALfloat position[3] = {listener_position.x, listener_position.y,

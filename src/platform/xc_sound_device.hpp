@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "PRIMITIVES/xs_vector3.hpp"
 #include "platform/xc_sound.hpp"
-#include "platform/xc_sound_vector_tmp.hpp"
 
 namespace VEX {
 

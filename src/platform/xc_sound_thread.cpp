@@ -1,27 +1,27 @@
 #include "platform/xc_sound_thread.hpp"
 
-#include <chrono>
-#include <condition_variable>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 
 #include "SERVICE/xc_globals.hpp"
+#include "platform/time_ms.hpp"
+#include "platform/xc_mutex.hpp"
 #include "platform/xc_sound_device.hpp"
-#include "platform/xc_sound_lock.hpp"
+#include "platform/xs_thread.hpp"
 
 namespace VEX {
 
 namespace {
 
-constexpr std::chrono::milliseconds kUpdatePeriod(10);
+constexpr uint32_t kUpdatePeriodMs = 10;
 
-// Not destroyed at exit: the exit hook below still needs them then.
+// Not destroyed at exit: the exit hook below still needs it then.
 struct SOUND_THREAD_STATE {
   std::mutex mutex;
-  std::condition_variable wake;
-  std::thread thread;
-  bool stop_requested = false;
+  XS_THREAD *thread = nullptr;
+  std::atomic<bool> stop_requested{false};
   bool exit_hook_registered = false;
 };
 
@@ -30,21 +30,19 @@ SOUND_THREAD_STATE &state() {
   return *shared;
 }
 
-void sound_thread_main() {
+int32_t sound_thread_main(intptr_t) {
   SOUND_THREAD_STATE &s = state();
-  std::unique_lock<std::mutex> guard(s.mutex);
-  while (!s.stop_requested) {
-    guard.unlock();
+  while (!s.stop_requested.load()) {
     {
       // The device pointer is read under the audio lock: the device clears
       // it under the same lock when it is destroyed.
-      XC_SOUND_LOCK lock;
+      std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
       if (xcSOUND_DEVICE)
         xcSOUND_DEVICE->update_all();
     }
-    guard.lock();
-    s.wake.wait_for(guard, kUpdatePeriod, [&s] { return s.stop_requested; });
+    sleep_ms(kUpdatePeriodMs);
   }
+  return 0;
 }
 
 } // namespace
@@ -52,37 +50,33 @@ void sound_thread_main() {
 void start_sound_thread() {
   SOUND_THREAD_STATE &s = state();
   std::lock_guard<std::mutex> guard(s.mutex);
-  if (s.thread.joinable())
+  if (s.thread)
     return;
   if (!s.exit_hook_registered) {
-    // Registered after the audio lock and the globals exist, so the hook
-    // runs before their destructors.
-    { XC_SOUND_LOCK construct_the_lock_first; }
+    // The audio lock and the globals were made during static
+    // initialisation, before this: the hook runs before their destructors.
     std::atexit(stop_sound_thread);
     s.exit_hook_registered = true;
   }
-  s.stop_requested = false;
-  s.thread = std::thread(sound_thread_main);
+  s.stop_requested.store(false);
+  s.thread = start_thread(sound_thread_main, 0);
 }
 
 void stop_sound_thread() {
   SOUND_THREAD_STATE &s = state();
-  std::thread thread;
-  {
-    std::lock_guard<std::mutex> guard(s.mutex);
-    if (!s.thread.joinable())
-      return;
-    s.stop_requested = true;
-    thread = std::move(s.thread);
-  }
-  s.wake.notify_all();
-  thread.join();
+  std::lock_guard<std::mutex> guard(s.mutex);
+  if (!s.thread)
+    return;
+  s.stop_requested.store(true);
+  join_thread(s.thread);
+  delete s.thread;
+  s.thread = nullptr;
 }
 
 bool sound_thread_running() {
   SOUND_THREAD_STATE &s = state();
   std::lock_guard<std::mutex> guard(s.mutex);
-  return s.thread.joinable();
+  return s.thread != nullptr;
 }
 
 } // namespace VEX

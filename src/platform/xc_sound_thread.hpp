@@ -9,7 +9,9 @@
 
 namespace VEX {
 
-// Starts the audio thread; nothing when it already runs.
+// Starts the audio thread (at a raised priority where the system allows);
+// nothing when it already runs. When no thread can be made the sounds are
+// not updated, and sound_thread_running says so.
 void start_sound_thread();
 // Asks the audio thread to finish and waits for it; nothing when none runs.
 // Call it from the thread that started it, never from the audio thread.
