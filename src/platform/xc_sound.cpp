@@ -100,6 +100,12 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
     return XR_UNDECODABLE;
   channels_ = info_->channels;
   rate_ = static_cast<int32_t>(info_->rate);
+  if (const vorbis_comment *comment = ov_comment(decoder_, -1)) {
+    vendor_ = comment->vendor ? comment->vendor : "";
+    for (int i = 0; i < comment->comments; ++i)
+      comments_.emplace_back(comment->user_comments[i],
+                             comment->comment_lengths[i]);
+  }
   format_ = channels_ == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 
   if (whole_) {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "PRIMITIVES/xs_vector3.hpp"
@@ -89,6 +90,18 @@ public:
   bool whole() const { return whole_; }
   int32_t channels() const { return channels_; }
   int32_t rate() const { return rate_; }
+  // A count of interleaved samples as sample frames, and a count of sample
+  // frames as seconds; 0 before the sound decodes.
+  int32_t frames_of_samples(int32_t samples) const {
+    return channels_ > 0 ? samples / channels_ : 0;
+  }
+  float seconds_of_frames(int32_t frames) const {
+    return rate_ > 0 ? static_cast<float>(frames) / rate_ : 0.0f;
+  }
+  // The stream's comment record: the encoder's vendor text and the user
+  // comments ("TITLE=..."), empty before the sound decodes.
+  std::string vendor() const { return vendor_; }
+  const std::vector<std::string> &comments() const { return comments_; }
   int32_t pcm_size() const { return pcm_size_; }
   int32_t buffer_count() const { return buffer_count_; }
   // The held source (0 for none) and the buffers the sound owns (0 for none).
@@ -114,6 +127,8 @@ private:
   int32_t pcm_size_ = 0;
   std::vector<uint8_t> pcm_;
   int32_t buffer_count_ = 1;
+  std::string vendor_;
+  std::vector<std::string> comments_;
   int32_t channels_ = 0;
   int32_t rate_ = 0;
   int32_t format_ = 0;

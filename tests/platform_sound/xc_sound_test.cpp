@@ -104,6 +104,9 @@ TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
     EXPECT_EQ(sound->pcm_size(), c.pcm_size);
     EXPECT_EQ(sound->whole(), c.whole);
     EXPECT_NEAR(sound->duration(), 0.5, 1e-3);
+    EXPECT_FALSE(sound->vendor().empty());
+    EXPECT_EQ(sound->frames_of_samples(600), 600 / c.channels);
+    EXPECT_FLOAT_EQ(sound->seconds_of_frames(sound->rate()), 1.0f);
   }
   EXPECT_EQ(device.sound_count(), 4u);
   EXPECT_EQ(device.create_sound(nullptr, 100, 1, true), nullptr);
