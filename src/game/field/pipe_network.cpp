@@ -1,0 +1,370 @@
+// Contents: set-up and equipment map; cell index; fill; questions on graphs;
+// equipment activation.
+#include "game/field/pipe_network.hpp"
+
+#include "game/field/level_data.hpp"
+#include "game/field/level_field.hpp"
+#include "game/field/pipe_kinds.hpp"
+
+namespace game {
+
+PIPE_NETWORK::PIPE_NETWORK() = default;
+PIPE_NETWORK::~PIPE_NETWORK() = default;
+
+void PIPE_NETWORK::setup(LEVEL_DATA *data, const LEVEL_FIELD *field) {
+  start_ = final_ = CELL_POS(-1, -1);
+  equipmentReached_ = false;
+  nextId_ = 1;
+  data_ = data;
+  field_ = field;
+  clear_graphs();
+  clear_discovery_order();
+  if (data_) {
+    for (int32_t x = 0; x < data_->grid_width(); ++x) {
+      for (int32_t y = 0; y < data_->grid_height(); ++y) {
+        const FIELD_CELL &cell = data_->cell(x, y);
+        if (cell.contentType != CELL_PIPE)
+          continue;
+        if (cell.isStarting)
+          start_ = CELL_POS(x, y);
+        if (cell.isFinal)
+          final_ = CELL_POS(x, y);
+      }
+    }
+  }
+  map_equipment_parts();
+}
+
+// An equipment pipe whose parts do not all lie in the grid is left out, so
+// every part cell read later exists.
+void PIPE_NETWORK::map_equipment_parts() {
+  equipment_.clear();
+  if (!data_)
+    return;
+  const int32_t height = data_->grid_height();
+  std::vector<bool> mapped(size_t(data_->grid_width()) * size_t(height));
+  for (int32_t x = 0; x < data_->grid_width(); ++x) {
+    for (int32_t y = 0; y < height; ++y) {
+      const FIELD_CELL &cell = data_->cell(x, y);
+      if (cell.contentType != CELL_PIPE || cell.pipeType <= 14 ||
+          mapped[size_t(x) * size_t(height) + size_t(y)])
+        continue;
+      EQUIPMENT equipment;
+      bool complete = true;
+      for (int32_t part = 0; part < 4 && complete; ++part) {
+        const CELL_XY at = special_pipe_part_cell(
+            cell.pipeType, cell.pipeAngle, cell.pipePartNumber, x, y, part);
+        complete =
+            at.is_valid() && data_->is_inside(int32_t(at.x), int32_t(at.y));
+        if (complete)
+          equipment.parts[part] = CELL_POS(int32_t(at.x), int32_t(at.y));
+      }
+      if (!complete)
+        continue;
+      for (const CELL_POS &part : equipment.parts)
+        mapped[size_t(part.x) * size_t(height) + size_t(part.y)] = true;
+      equipment_.push_back(equipment);
+    }
+  }
+}
+
+bool PIPE_NETWORK::is_joined(int32_t x, int32_t y, int32_t side) const {
+  const CELL_POS other = neighbour_cell(x, y, side);
+  return (field_->is_plain_pipe_at(other.x, other.y) ||
+          field_->is_equipment_at(other.x, other.y)) &&
+         field_->neighbour_opens_towards(x, y, side) &&
+         field_->neighbour_opens_towards(other.x, other.y, opposite_side(side));
+}
+
+// The level may have been reloaded in place with another size since set-up.
+void PIPE_NETWORK::prepare_cell_index() {
+  const size_t cells =
+      data_ ? size_t(data_->grid_width()) * size_t(data_->grid_height()) : 0;
+  if (cellNodes_.size() != cells) {
+    cellNodes_.assign(cells, nullptr);
+    cellEpochs_.assign(cells, 0);
+  }
+}
+
+PIPE_NODE *PIPE_NETWORK::node_in_graph(int32_t graph, int32_t x,
+                                       int32_t y) const {
+  if (!data_ || !data_->is_inside(x, y))
+    return nullptr;
+  const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
+  if (cell >= cellNodes_.size() || cellEpochs_[cell] != epoch_)
+    return nullptr;
+  for (PIPE_NODE *node = cellNodes_[cell]; node; node = node->nextInCell)
+    if (node->graph == graph)
+      return node;
+  return nullptr;
+}
+
+bool PIPE_NETWORK::is_in_any_graph(int32_t x, int32_t y) const {
+  if (!data_ || !data_->is_inside(x, y))
+    return false;
+  const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
+  return cell < cellNodes_.size() && cellEpochs_[cell] == epoch_ &&
+         cellNodes_[cell];
+}
+
+PIPE_NODE *PIPE_NETWORK::create_node(int32_t x, int32_t y, int32_t graph,
+                                     bool record) {
+  PIPE_NODE *node = record ? recordNodes_.create() : graphNodes_.create();
+  node->id = nextId_++;
+  node->graph = graph;
+  node->x = x;
+  node->y = y;
+  if (record)
+    record_.push_back(node);
+  if (data_ && data_->is_inside(x, y)) {
+    const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
+    if (cellEpochs_[cell] != epoch_) {
+      cellEpochs_[cell] = epoch_;
+      cellNodes_[cell] = nullptr;
+    }
+    node->nextInCell = cellNodes_[cell];
+    cellNodes_[cell] = node;
+  }
+  return node;
+}
+
+// Depth first with sides taken up, right, down, left, each neighbour's fill
+// finishing before the next side is looked at. A neighbour that already has
+// a node in this graph is linked to it, so a ring of pipes makes a second
+// link and never a second node.
+void PIPE_NETWORK::flood_fill(int32_t x, int32_t y, bool record) {
+  prepare_cell_index();
+  const int32_t graph = graph_count() + 1;
+  PIPE_NODE *first = create_node(x, y, graph, record);
+  graphs_.push_back(first);
+  if (record)
+    recordNodesInGraphs_ = true;
+  if (!field_)
+    return;
+  fillStack_.clear();
+  fillStack_.push_back({first, 0});
+  while (!fillStack_.empty()) {
+    FILL_FRAME &frame = fillStack_.back();
+    if (frame.side == 4) {
+      fillStack_.pop_back();
+      continue;
+    }
+    PIPE_NODE *node = frame.node;
+    const int32_t side = frame.side++;
+    if (!is_joined(node->x, node->y, side))
+      continue;
+    const CELL_POS cell = neighbour_cell(node->x, node->y, side);
+    PIPE_NODE *other = node_in_graph(graph, cell.x, cell.y);
+    lastFound_ = other;
+    const bool fresh = !other;
+    if (fresh)
+      other = create_node(cell.x, cell.y, graph, record);
+    node->links[side] = other;
+    other->links[opposite_side(side)] = node;
+    if (fresh)
+      fillStack_.push_back({other, 0});
+  }
+}
+
+bool PIPE_NETWORK::build_start_network() {
+  clear_graphs();
+  if (start_.x == -1 && start_.y == -1)
+    return false;
+  clear_discovery_order();
+  flood_fill(start_.x, start_.y, true);
+  return true;
+}
+
+const PIPE_NODE *PIPE_NETWORK::discovered_node(int32_t index) const {
+  if (index < 1 || index > start_network_size())
+    return nullptr;
+  return record_[size_t(index - 1)];
+}
+
+void PIPE_NETWORK::fill_from(int32_t x, int32_t y) {
+  flood_fill(x, y, false);
+}
+
+bool PIPE_NETWORK::graph_contains(int32_t graph, int32_t x, int32_t y) {
+  clear_visited();
+  PIPE_NODE *node = node_in_graph(graph, x, y);
+  if (node)
+    lastFound_ = node;
+  return node != nullptr;
+}
+
+bool PIPE_NETWORK::is_start_joined_to_final() {
+  return graph_contains(1, start_.x, start_.y) &&
+         graph_contains(1, final_.x, final_.y);
+}
+
+int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
+  touchesEquipment_ = false;
+  clear_visited();
+  const PIPE_NODE *first = first_node(graph);
+  if (!first || !field_)
+    return 0;
+  int32_t count = 0;
+  walkStack_.clear();
+  walkStack_.push_back(first);
+  first->visitMark = visitEpoch_;
+  while (!walkStack_.empty()) {
+    const PIPE_NODE *node = walkStack_.back();
+    walkStack_.pop_back();
+    for (int32_t side = 0; side < 4; ++side) {
+      if (field_->leaks_on_side(node->x, node->y, side))
+        ++count;
+      else if (field_->equipment_on_side(node->x, node->y, side))
+        touchesEquipment_ = true;
+      const PIPE_NODE *next = node->links[side];
+      if (next && next->visitMark != visitEpoch_) {
+        next->visitMark = visitEpoch_;
+        walkStack_.push_back(next);
+      }
+    }
+  }
+  return count;
+}
+
+bool PIPE_NETWORK::is_closed(int32_t x, int32_t y) {
+  clear_graphs();
+  fill_from(x, y);
+  return open_end_count(1) == 0;
+}
+
+bool PIPE_NETWORK::is_closed_with_start(int32_t x, int32_t y) {
+  clear_graphs();
+  fill_from(x, y);
+  return open_end_count(1) == 0 && graph_contains(1, start_.x, start_.y);
+}
+
+void PIPE_NETWORK::build_all_networks() {
+  clear_graphs();
+  fill_from(start_.x, start_.y);
+  if (!data_ || !field_)
+    return;
+  for (int32_t x = 0; x < data_->grid_width(); ++x)
+    for (int32_t y = 0; y < data_->grid_height(); ++y)
+      if (field_->is_plain_pipe_at(x, y) && !is_in_any_graph(x, y))
+        fill_from(x, y);
+}
+
+void PIPE_NETWORK::set_equipment_active(const EQUIPMENT &equipment,
+                                        bool active) {
+  for (const CELL_POS &part : equipment.parts) {
+    FIELD_CELL &cell = data_->cell(part.x, part.y);
+    cell.equipmentActive = active;
+    if (active)
+      cell.equipmentJoinedOnce = true;
+    else
+      cell.activeFrame = 0;
+  }
+}
+
+// One pipe at a time: the first equipment (in map order) that this call
+// finds newly joined is reported and the rest wait for the next call.
+int32_t PIPE_NETWORK::update_equipment() {
+  equipmentReached_ = false;
+  if (!data_ || !field_)
+    return 0;
+  for (const EQUIPMENT &equipment : equipment_) {
+    bool inside = true;
+    for (const CELL_POS &part : equipment.parts)
+      inside = inside && data_->is_inside(part.x, part.y);
+    if (!inside)
+      continue;
+    candidates_.clear();
+    for (const CELL_POS &part : equipment.parts) {
+      for (int32_t side = 0; side < 4; ++side) {
+        const CELL_POS other = neighbour_cell(part.x, part.y, side);
+        if (field_->is_plain_pipe_at(other.x, other.y) &&
+            field_->neighbour_opens_towards(part.x, part.y, side))
+          candidates_.push_back(other);
+      }
+    }
+    build_start_network();
+    bool joined = false;
+    for (const CELL_POS &candidate : candidates_) {
+      if (graph_contains(1, candidate.x, candidate.y)) {
+        joined = true;
+        break;
+      }
+    }
+    const FIELD_CELL &part0 =
+        data_->cell(equipment.parts[0].x, equipment.parts[0].y);
+    if (joined) {
+      if (part0.equipmentActive)
+        continue;
+      if (!part0.equipmentJoinedOnce)
+        equipmentReached_ = true;
+      set_equipment_active(equipment, true);
+      return part0.pipeType - 12;
+    }
+    if (data_->cell(equipment.parts[3].x, equipment.parts[3].y).equipmentActive)
+      set_equipment_active(equipment, false);
+  }
+  return 0;
+}
+
+bool PIPE_NETWORK::find_cell(const PIPE_NODE *node, int32_t x, int32_t y) {
+  if (!node)
+    return false;
+  const auto check = [&](const PIPE_NODE *candidate) {
+    if (candidate->x == x && candidate->y == y) {
+      lastFound_ = candidate;
+      return 1; // found
+    }
+    if (candidate->visitMark == visitEpoch_)
+      return -1; // skipped
+    candidate->visitMark = visitEpoch_;
+    return 0; // search its links
+  };
+  const int32_t first = check(node);
+  if (first != 0)
+    return first > 0;
+  // Pre-order with links 0 to 3, as a recursive search would go.
+  searchStack_.clear();
+  searchStack_.push_back({node, 0});
+  while (!searchStack_.empty()) {
+    SEARCH_FRAME &frame = searchStack_.back();
+    if (frame.link == 4) {
+      searchStack_.pop_back();
+      continue;
+    }
+    const PIPE_NODE *next = frame.node->links[frame.link++];
+    if (!next)
+      continue;
+    const int32_t result = check(next);
+    if (result > 0)
+      return true;
+    if (result == 0)
+      searchStack_.push_back({next, 0});
+  }
+  return false;
+}
+
+void PIPE_NETWORK::clear_graphs() {
+  graphs_.clear();
+  graphNodes_.clear();
+  if (record_.empty())
+    recordNodes_.clear();
+  recordNodesInGraphs_ = false;
+  lastFound_ = nullptr;
+  ++epoch_;
+}
+
+void PIPE_NETWORK::clear_discovery_order() {
+  record_.clear();
+  if (!recordNodesInGraphs_) {
+    recordNodes_.clear();
+    lastFound_ = nullptr;
+  }
+}
+
+const PIPE_NODE *PIPE_NETWORK::first_node(int32_t graph) const {
+  if (graph < 1 || graph > graph_count())
+    return nullptr;
+  return graphs_[size_t(graph - 1)];
+}
+
+} // namespace game
