@@ -80,31 +80,30 @@ bool PIPE_NETWORK::is_joined(int32_t x, int32_t y, int32_t side) const {
 void PIPE_NETWORK::prepare_cell_index() {
   const size_t cells =
       data_ ? size_t(data_->grid_width()) * size_t(data_->grid_height()) : 0;
-  if (cellNodes_.size() != cells) {
-    cellNodes_.assign(cells, nullptr);
-    cellEpochs_.assign(cells, 0);
-  }
+  if (cellNodes_.size() != cells)
+    cellNodes_.assign(cells, CELL_NODES());
+}
+
+const PIPE_NODE *PIPE_NETWORK::first_node_of_cell(int32_t x, int32_t y) const {
+  if (!data_ || !data_->is_inside(x, y))
+    return nullptr;
+  const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
+  if (cell >= cellNodes_.size() || cellNodes_[cell].epoch != epoch_)
+    return nullptr;
+  return cellNodes_[cell].first;
 }
 
 PIPE_NODE *PIPE_NETWORK::node_in_graph(int32_t graph, int32_t x,
                                        int32_t y) const {
-  if (!data_ || !data_->is_inside(x, y))
-    return nullptr;
-  const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
-  if (cell >= cellNodes_.size() || cellEpochs_[cell] != epoch_)
-    return nullptr;
-  for (PIPE_NODE *node = cellNodes_[cell]; node; node = node->nextInCell)
+  for (const PIPE_NODE *node = first_node_of_cell(x, y); node;
+       node = node->nextInCell)
     if (node->graph == graph)
-      return node;
+      return const_cast<PIPE_NODE *>(node);
   return nullptr;
 }
 
 bool PIPE_NETWORK::is_in_any_graph(int32_t x, int32_t y) const {
-  if (!data_ || !data_->is_inside(x, y))
-    return false;
-  const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
-  return cell < cellNodes_.size() && cellEpochs_[cell] == epoch_ &&
-         cellNodes_[cell];
+  return first_node_of_cell(x, y) != nullptr;
 }
 
 PIPE_NODE *PIPE_NETWORK::create_node(int32_t x, int32_t y, int32_t graph,
@@ -117,30 +116,39 @@ PIPE_NODE *PIPE_NETWORK::create_node(int32_t x, int32_t y, int32_t graph,
   if (record)
     record_.push_back(node);
   if (data_ && data_->is_inside(x, y)) {
-    const size_t cell = size_t(x) * size_t(data_->grid_height()) + size_t(y);
-    if (cellEpochs_[cell] != epoch_) {
-      cellEpochs_[cell] = epoch_;
-      cellNodes_[cell] = nullptr;
+    CELL_NODES &entry =
+        cellNodes_[size_t(x) * size_t(data_->grid_height()) + size_t(y)];
+    if (entry.epoch != epoch_) {
+      entry.epoch = epoch_;
+      entry.first = nullptr;
     }
-    node->nextInCell = cellNodes_[cell];
-    cellNodes_[cell] = node;
+    node->nextInCell = entry.first;
+    entry.first = node;
   }
   return node;
+}
+
+// The cell a fill starts from gets a node whatever it holds; only its
+// neighbours are tested.
+void PIPE_NETWORK::flood_fill(int32_t x, int32_t y, bool record) {
+  prepare_cell_index();
+  const int32_t graph = graph_count() + 1;
+  PIPE_NODE_POOL &pool = record ? recordNodes_ : graphNodes_;
+  const size_t begin = pool.size();
+  PIPE_NODE *first = create_node(x, y, graph, record);
+  if (record)
+    recordNodesInGraphs_ = true;
+  if (field_)
+    link_neighbours(first, graph, record);
+  graphs_.push_back({first, &pool, begin, pool.size() - begin});
 }
 
 // Depth first with sides taken up, right, down, left, each neighbour's fill
 // finishing before the next side is looked at. A neighbour that already has
 // a node in this graph is linked to it, so a ring of pipes makes a second
 // link and never a second node.
-void PIPE_NETWORK::flood_fill(int32_t x, int32_t y, bool record) {
-  prepare_cell_index();
-  const int32_t graph = graph_count() + 1;
-  PIPE_NODE *first = create_node(x, y, graph, record);
-  graphs_.push_back(first);
-  if (record)
-    recordNodesInGraphs_ = true;
-  if (!field_)
-    return;
+void PIPE_NETWORK::link_neighbours(PIPE_NODE *first, int32_t graph,
+                                   bool record) {
   fillStack_.clear();
   fillStack_.push_back({first, 0});
   while (!fillStack_.empty()) {
@@ -198,29 +206,22 @@ bool PIPE_NETWORK::is_start_joined_to_final() {
          graph_contains(1, final_.x, final_.y);
 }
 
+// Every node of the graph once, in the order they were made; the order does
+// not change the count or the flag.
 int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
   touchesEquipment_ = false;
   clear_visited();
-  const PIPE_NODE *first = first_node(graph);
-  if (!first || !field_)
+  if (graph < 1 || graph > graph_count() || !field_)
     return 0;
+  const GRAPH &nodes = graphs_[size_t(graph - 1)];
   int32_t count = 0;
-  walkStack_.clear();
-  walkStack_.push_back(first);
-  first->visitMark = visitEpoch_;
-  while (!walkStack_.empty()) {
-    const PIPE_NODE *node = walkStack_.back();
-    walkStack_.pop_back();
+  for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
+    const PIPE_NODE *node = nodes.pool->at(i);
     for (int32_t side = 0; side < 4; ++side) {
       if (field_->leaks_on_side(node->x, node->y, side))
         ++count;
       else if (field_->equipment_on_side(node->x, node->y, side))
         touchesEquipment_ = true;
-      const PIPE_NODE *next = node->links[side];
-      if (next && next->visitMark != visitEpoch_) {
-        next->visitMark = visitEpoch_;
-        walkStack_.push_back(next);
-      }
     }
   }
   return count;
@@ -364,7 +365,7 @@ void PIPE_NETWORK::clear_discovery_order() {
 const PIPE_NODE *PIPE_NETWORK::first_node(int32_t graph) const {
   if (graph < 1 || graph > graph_count())
     return nullptr;
-  return graphs_[size_t(graph - 1)];
+  return graphs_[size_t(graph - 1)].first;
 }
 
 } // namespace game

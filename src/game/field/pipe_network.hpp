@@ -125,6 +125,7 @@ private:
   bool is_in_any_graph(int32_t x, int32_t y) const;
   PIPE_NODE *create_node(int32_t x, int32_t y, int32_t graph, bool record);
   void flood_fill(int32_t x, int32_t y, bool record);
+  void link_neighbours(PIPE_NODE *first, int32_t graph, bool record);
   void map_equipment_parts();
   void set_equipment_active(const EQUIPMENT &equipment, bool active);
 
@@ -134,23 +135,35 @@ private:
   CELL_POS final_{-1, -1};
   int32_t nextId_ = 1;
 
-  std::vector<PIPE_NODE *> graphs_; // graph id g at index g - 1
+  // One fill makes all the nodes of its graph one after another in one pool,
+  // so a graph is a run of that pool and walks over it go in memory order.
+  struct GRAPH {
+    PIPE_NODE *first;
+    const PIPE_NODE_POOL *pool;
+    size_t begin;
+    size_t count;
+  };
+  std::vector<GRAPH> graphs_;       // graph id g at index g - 1
   std::vector<PIPE_NODE *> record_; // discovery index i at index i - 1
   PIPE_NODE_POOL graphNodes_;       // nodes of fills without recording
   PIPE_NODE_POOL recordNodes_;      // nodes of the recording fill
   bool recordNodesInGraphs_ = false;
 
   // Cell index: the nodes of a cell made since the last clear of the graphs,
-  // chained through nextInCell. An entry is current only when its epoch is.
-  std::vector<PIPE_NODE *> cellNodes_;
-  std::vector<uint64_t> cellEpochs_;
+  // chained through nextInCell. An entry is current only when its epoch is,
+  // so clearing the graphs only moves the epoch on.
+  struct CELL_NODES {
+    PIPE_NODE *first = nullptr;
+    uint64_t epoch = 0;
+  };
+  const PIPE_NODE *first_node_of_cell(int32_t x, int32_t y) const;
+  std::vector<CELL_NODES> cellNodes_; // column after column
   uint64_t epoch_ = 1;
 
   uint64_t visitEpoch_ = 1;
   const PIPE_NODE *lastFound_ = nullptr;
   std::vector<FILL_FRAME> fillStack_;
   std::vector<SEARCH_FRAME> searchStack_;
-  std::vector<const PIPE_NODE *> walkStack_;
   std::vector<CELL_POS> candidates_;
 
   bool touchesEquipment_ = false;

@@ -17,6 +17,10 @@ public:
   // Forgets every node; pointers to them must no longer be used.
   void clear() { used_ = 0; }
   size_t size() const { return used_; }
+  // The index-th node made since the last clear.
+  const PIPE_NODE *at(size_t index) const {
+    return &chunks_[index / CHUNK_NODES][index % CHUNK_NODES];
+  }
 
 private:
   static constexpr size_t CHUNK_NODES = 1024;
