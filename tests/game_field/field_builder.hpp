@@ -41,7 +41,8 @@ inline void put_obstacle(LEVEL_DATA &data, int32_t x, int32_t y,
 inline void put_two_cell_pipe(LEVEL_DATA &data, int32_t x, int32_t y,
                               int32_t type, int32_t angle = 0) {
   put_pipe(data, x, y, type, angle, 0);
-  const CELL_XY other = two_cell_pipe_part_cell(type, angle, 0, x, y, 1);
+  const VEX::XS_VECTOR2 other =
+      two_cell_pipe_part_cell(type, angle, 0, x, y, 1);
   put_pipe(data, int32_t(other.x), int32_t(other.y), type, angle, 1);
 }
 
@@ -49,7 +50,7 @@ inline void put_two_cell_pipe(LEVEL_DATA &data, int32_t x, int32_t y,
 inline void put_block(LEVEL_DATA &data, int32_t x, int32_t y,
                       int32_t contentType, int32_t type, int32_t angle = 0) {
   for (int32_t part = 0; part < 4; ++part) {
-    const CELL_XY at = obstacle_part_cell(type, angle, 0, x, y, part);
+    const VEX::XS_VECTOR2 at = obstacle_part_cell(type, angle, 0, x, y, part);
     if (contentType == CELL_PIPE)
       put_pipe(data, int32_t(at.x), int32_t(at.y), type, angle, part);
     else

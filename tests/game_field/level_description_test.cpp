@@ -398,7 +398,7 @@ TEST(LevelDescription, TurnsOnlyCompleteTwoByTwoObstacles) {
       EXPECT_EQ(cell.obstaclePartNumber, c.parts[corner]) << c.angle;
       EXPECT_EQ(cell.obstacleAngle, c.turned);
       // The turned block obeys the 2x2 layout from every corner.
-      const CELL_XY part0 =
+      const VEX::XS_VECTOR2 part0 =
           obstacle_part_cell(8, cell.obstacleAngle, cell.obstaclePartNumber,
                              corners[corner][0], corners[corner][1], 0);
       const FIELD_CELL &zero =
@@ -459,7 +459,7 @@ TEST(LevelDescription, RandomObstacleAnglesKeepBlocksWhole) {
       const FIELD_CELL &cell = data.cell(x, y);
       ASSERT_EQ(cell.obstacleType, 8);
       angles.insert(cell.obstacleAngle);
-      CELL_POS part0;
+      VEX::XS_POINT part0;
       ASSERT_TRUE(data.content_part_cell(x, y, 0, part0));
       EXPECT_EQ(data.cell(part0.x, part0.y).obstaclePartNumber, 0);
       EXPECT_EQ(data.cell(part0.x, part0.y).obstacleAngle, cell.obstacleAngle);

@@ -3,6 +3,7 @@
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/null_field_view.hpp"
+#include "platform/xc_input.hpp"
 
 namespace game {
 namespace {
@@ -15,9 +16,9 @@ public:
     lastView = view.get();
     return view;
   }
-  CELL_POS pointer_position() const override { return pointer; }
+  VEX::XS_POINT pointer_position() const override { return pointer; }
 
-  CELL_POS pointer;
+  VEX::XS_POINT pointer;
   NULL_FIELD_VIEW *lastView = nullptr;
 };
 
@@ -37,7 +38,7 @@ TEST(LevelField, PointsToCellsTruncateTowardZero) {
                {-38, -350, -1, -1},
                {511, 199, 9, 9}};
   for (const auto &c : cases) {
-    const CELL_XY cell = field.cell_at_point(c.px, c.py);
+    const VEX::XS_VECTOR2 cell = field.cell_at_point(c.px, c.py);
     EXPECT_EQ(cell.x, c.x) << c.px;
     EXPECT_EQ(cell.y, c.y) << c.py;
     if (cell.x == 0.0f) {
@@ -45,20 +46,35 @@ TEST(LevelField, PointsToCellsTruncateTowardZero) {
     }
   }
 
-  host.pointer = CELL_POS(99, -251);
-  const CELL_XY offset = field.mouse_offset_in_cell();
+  host.pointer = VEX::XS_POINT(99, -251);
+  const VEX::XS_VECTOR2 offset = field.mouse_offset_in_cell();
   EXPECT_EQ(offset.x, 37.0f);
   EXPECT_EQ(offset.y, 49.0f);
 
   // The centre comes from the drawing, which holds the same origin.
   ASSERT_NE(host.lastView, nullptr);
   EXPECT_EQ(host.lastView->origin().y, -300.0f);
-  const CELL_XY centre = field.cell_centre(2, 7);
+  const VEX::XS_VECTOR2 centre = field.cell_centre(2, 7);
   EXPECT_EQ(centre.x, 12.0f + 125.0f);
   EXPECT_EQ(centre.y, -300.0f + 375.0f);
 
   field.set_hovered_cell(3.0f, 4.0f);
   EXPECT_EQ(host.lastView->hovered_cell().x, 3.0f);
+}
+
+TEST(LevelField, NullHostReadsTheLiveMouse) {
+  LEVEL_DATA data = test::make_level(4, 4);
+  LEVEL_FIELD field;
+  field.setup(data);
+  EXPECT_EQ(field.mouse_offset_in_cell().x, 0.0f); // no input state yet
+  {
+    VEX::XC_INPUT input;
+    input.on_mouse_move(130, 7);
+    const VEX::XS_VECTOR2 offset = field.mouse_offset_in_cell();
+    EXPECT_EQ(offset.x, 30.0f);
+    EXPECT_EQ(offset.y, 7.0f);
+  }
+  EXPECT_EQ(field.mouse_offset_in_cell().x, 0.0f);
 }
 
 TEST(LevelField, CellQueries) {
@@ -101,7 +117,7 @@ TEST(LevelField, CellQueries) {
 
   // Equipment opens towards every side, types 13 and 14 towards none.
   for (int32_t side = 0; side < 4; ++side) {
-    const CELL_POS beside = neighbour_cell(4, 4, opposite_side(side));
+    const VEX::XS_POINT beside = neighbour_cell(4, 4, opposite_side(side));
     if (!field.is_equipment_at(beside.x, beside.y)) {
       EXPECT_TRUE(field.neighbour_opens_towards(beside.x, beside.y, side));
     }
@@ -115,13 +131,13 @@ TEST(LevelField, CellQueries) {
   EXPECT_FALSE(field.neighbour_opens_towards(2, 2, SIDE_RIGHT)); // obstacle
   EXPECT_FALSE(field.neighbour_opens_towards(1, 2, 4));
 
-  const CELL_XY own = field.part0_cell(2, 2);
+  const VEX::XS_VECTOR2 own = field.part0_cell(2, 2);
   EXPECT_EQ(own.x, 2.0f);
-  const CELL_XY block = field.part0_cell(5, 4);
+  const VEX::XS_VECTOR2 block = field.part0_cell(5, 4);
   EXPECT_EQ(block.x, 4.0f);
   EXPECT_EQ(block.y, 5.0f);
-  EXPECT_FALSE(field.part0_cell(1, 1).is_valid());
-  EXPECT_FALSE(field.part0_cell(9, 9).is_valid());
+  EXPECT_FALSE(is_cell(field.part0_cell(1, 1)));
+  EXPECT_FALSE(is_cell(field.part0_cell(9, 9)));
 }
 
 TEST(LevelField, OpenConnectionsNumberTheFrontierInScanOrder) {
@@ -145,7 +161,7 @@ TEST(LevelField, OpenConnectionsNumberTheFrontierInScanOrder) {
   ASSERT_EQ(field.open_connection_count(), 4);
   for (int32_t id = 1; id <= 4; ++id) {
     const auto &w = want[id - 1];
-    EXPECT_EQ(field.open_connection_cell(id), CELL_POS(w.x, w.y));
+    EXPECT_EQ(field.open_connection_cell(id), VEX::XS_POINT(w.x, w.y));
     EXPECT_EQ(field.open_connection_at(w.x, w.y), id);
     EXPECT_FALSE(field.open_connection_flag(id));
     for (int32_t side = 0; side < 4; ++side)
@@ -157,9 +173,9 @@ TEST(LevelField, OpenConnectionsNumberTheFrontierInScanOrder) {
   EXPECT_EQ(field.open_connection_at(2, 3), 0);
   EXPECT_EQ(field.open_connection_at(3, 0), 0);
   EXPECT_EQ(field.open_connection_at(-1, 1), 0);
-  EXPECT_EQ(field.open_connection_cell(5), CELL_POS(-1, -1));
-  EXPECT_EQ(field.open_connection_cell(0), CELL_POS(-1, -1));
-  EXPECT_EQ(field.open_connection_cell(-7), CELL_POS(-1, -1));
+  EXPECT_EQ(field.open_connection_cell(5), VEX::XS_POINT(-1, -1));
+  EXPECT_EQ(field.open_connection_cell(0), VEX::XS_POINT(-1, -1));
+  EXPECT_EQ(field.open_connection_cell(-7), VEX::XS_POINT(-1, -1));
   EXPECT_FALSE(field.open_connection_flag(0));
   EXPECT_EQ(host.lastView->open_connections().size(), 4u);
 

@@ -54,9 +54,10 @@ TEST(PipeKinds, OpenSidesFollowTheTurningRuleAtEveryAngle) {
 TEST(PipeKinds, TwoCellPartsOpenTowardsEachOtherAtEveryAngle) {
   for (int32_t type = 6; type <= 12; ++type) {
     for (int32_t angle = 0; angle < 360; angle += 90) {
-      const CELL_XY part1 = two_cell_pipe_part_cell(type, angle, 0, 4, 4, 1);
+      const VEX::XS_VECTOR2 part1 =
+          two_cell_pipe_part_cell(type, angle, 0, 4, 4, 1);
       for (int32_t side = 0; side < 4; ++side) {
-        const CELL_POS next = neighbour_cell(4, 4, side);
+        const VEX::XS_POINT next = neighbour_cell(4, 4, side);
         if (float(next.x) == part1.x && float(next.y) == part1.y) {
           EXPECT_TRUE(two_cell_pipe_opens(type, 0, angle, side));
           EXPECT_TRUE(two_cell_pipe_opens(type, 1, angle, opposite_side(side)));
@@ -97,14 +98,14 @@ TEST(PipeKinds, TwoCellPartCells) {
       {6, 90, 1, 4, 4, 0, 4, 3},  {3, 0, 1, 4, 4, 1, 4, 4},
   };
   for (const CASE &c : cases) {
-    const CELL_XY at =
+    const VEX::XS_VECTOR2 at =
         two_cell_pipe_part_cell(c.type, c.angle, c.from, c.x, c.y, c.to);
     EXPECT_EQ(at.x, c.wantX) << c.type << " at " << c.angle;
     EXPECT_EQ(at.y, c.wantY) << c.type << " at " << c.angle;
   }
-  EXPECT_FALSE(two_cell_pipe_part_cell(5, 0, 0, 4, 4, 1).is_valid());
-  EXPECT_FALSE(two_cell_pipe_part_cell(7, 0, 0, 4, 4, 2).is_valid());
-  EXPECT_FALSE(two_cell_pipe_part_cell(7, 45, 0, 4, 4, 1).is_valid());
+  EXPECT_FALSE(is_cell(two_cell_pipe_part_cell(5, 0, 0, 4, 4, 1)));
+  EXPECT_FALSE(is_cell(two_cell_pipe_part_cell(7, 0, 0, 4, 4, 2)));
+  EXPECT_FALSE(is_cell(two_cell_pipe_part_cell(7, 45, 0, 4, 4, 1)));
 }
 
 // Offsets of parts 1 to 3 from part 0 at each angle, as the block turns
@@ -122,9 +123,9 @@ TEST(PipeKinds, TwoByTwoPartCellsGoThroughPartZero) {
       for (int32_t to = 0; to < 4; ++to) {
         const int32_t *f = BLOCK[turn][from];
         const int32_t *t = BLOCK[turn][to];
-        const CELL_XY obstacle =
+        const VEX::XS_VECTOR2 obstacle =
             obstacle_part_cell(4, turn * 90, from, 10, 10, to);
-        const CELL_XY special =
+        const VEX::XS_VECTOR2 special =
             special_pipe_part_cell(16, turn * 90, from, 10, 10, to);
         EXPECT_EQ(obstacle.x, float(10 - f[0] + t[0]));
         EXPECT_EQ(obstacle.y, float(10 - f[1] + t[1]));
@@ -133,17 +134,17 @@ TEST(PipeKinds, TwoByTwoPartCellsGoThroughPartZero) {
       }
     }
   }
-  const CELL_XY example = obstacle_part_cell(8, 180, 0, 4, 4, 2);
+  const VEX::XS_VECTOR2 example = obstacle_part_cell(8, 180, 0, 4, 4, 2);
   EXPECT_EQ(example.x, 3.0f);
   EXPECT_EQ(example.y, 5.0f);
-  const CELL_XY via_zero = obstacle_part_cell(8, 0, 2, 4, 4, 3);
+  const VEX::XS_VECTOR2 via_zero = obstacle_part_cell(8, 0, 2, 4, 4, 3);
   EXPECT_EQ(via_zero.x, 4.0f);
   EXPECT_EQ(via_zero.y, 5.0f);
 
-  EXPECT_FALSE(obstacle_part_cell(4, 45, 0, 4, 4, 1).is_valid());
-  EXPECT_TRUE(obstacle_part_cell(4, 45, 2, 4, 4, 2).is_valid());
-  EXPECT_FALSE(obstacle_part_cell(4, 0, 0, 4, 4, 4).is_valid());
-  EXPECT_FALSE(obstacle_part_cell(4, 0, -1, 4, 4, 0).is_valid());
+  EXPECT_FALSE(is_cell(obstacle_part_cell(4, 45, 0, 4, 4, 1)));
+  EXPECT_TRUE(is_cell(obstacle_part_cell(4, 45, 2, 4, 4, 2)));
+  EXPECT_FALSE(is_cell(obstacle_part_cell(4, 0, 0, 4, 4, 4)));
+  EXPECT_FALSE(is_cell(obstacle_part_cell(4, 0, -1, 4, 4, 0)));
 }
 
 TEST(PipeKinds, CountsStrengthsCapacitiesAndFrames) {

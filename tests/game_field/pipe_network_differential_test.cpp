@@ -33,16 +33,16 @@ public:
         if (cell.contentType != CELL_PIPE)
           continue;
         if (cell.isStarting)
-          start_ = CELL_POS(x, y);
+          start_ = VEX::XS_POINT(x, y);
         if (cell.isFinal)
-          final_ = CELL_POS(x, y);
+          final_ = VEX::XS_POINT(x, y);
       }
     }
   }
 
   bool build_start_network() {
     graphs_.clear();
-    if (start_ == CELL_POS(-1, -1))
+    if (start_ == VEX::XS_POINT(-1, -1))
       return false;
     record_.clear();
     fill(nullptr, start_.x, start_.y, 0, true);
@@ -116,7 +116,7 @@ private:
                                side);
   }
   bool joined(int32_t x, int32_t y, int32_t side) const {
-    const CELL_POS b = neighbour_cell(x, y, side);
+    const VEX::XS_POINT b = neighbour_cell(x, y, side);
     return (is_plain(b.x, b.y) || is_equipment(b.x, b.y)) &&
            opens(b.x, b.y, opposite_side(side)) && opens(x, y, side);
   }
@@ -157,7 +157,7 @@ private:
     }
     for (int32_t s = 0; s < 4; ++s)
       if (joined(x, y, s)) {
-        const CELL_POS next = neighbour_cell(x, y, s);
+        const VEX::XS_POINT next = neighbour_cell(x, y, s);
         fill(node, next.x, next.y, s, record);
       }
   }
@@ -167,7 +167,7 @@ private:
     int32_t count = 0;
     const FIELD_CELL *c = data_.cell_at(node->x, node->y);
     for (int32_t side = 0; side < 4; ++side) {
-      const CELL_POS b = neighbour_cell(node->x, node->y, side);
+      const VEX::XS_POINT b = neighbour_cell(node->x, node->y, side);
       const FIELD_CELL *n = data_.cell_at(b.x, b.y);
       if (c && c->contentType == CELL_PIPE && c->pipeType <= 12 &&
           opens(node->x, node->y, side) && n && n->contentType == CELL_EMPTY)
@@ -182,8 +182,8 @@ private:
   }
 
   const LEVEL_DATA &data_;
-  CELL_POS start_{-1, -1};
-  CELL_POS final_{-1, -1};
+  VEX::XS_POINT start_{-1, -1};
+  VEX::XS_POINT final_{-1, -1};
   int32_t nextId_ = 1;
   std::vector<std::unique_ptr<NODE>> nodes_; // every node ever made
   std::vector<NODE *> graphs_;
@@ -253,7 +253,7 @@ LEVEL_DATA random_level(std::mt19937 &random) {
     const FIELD_CELL *cell = data.cell_at(x, y);
     return cell && cell->contentType == CELL_EMPTY;
   };
-  std::vector<CELL_POS> pipes;
+  std::vector<VEX::XS_POINT> pipes;
   for (int32_t x = 0; x < data.grid_width(); ++x) {
     for (int32_t y = 0; y < data.grid_height(); ++y) {
       if (!free(x, y))
@@ -266,14 +266,16 @@ LEVEL_DATA random_level(std::mt19937 &random) {
         test::put_pipe(data, x, y, pick(1, 5), angle);
       } else if (roll < 65) {
         const int32_t type = pick(6, 12);
-        const CELL_XY other = two_cell_pipe_part_cell(type, angle, 0, x, y, 1);
+        const VEX::XS_VECTOR2 other =
+            two_cell_pipe_part_cell(type, angle, 0, x, y, 1);
         if (free(int32_t(other.x), int32_t(other.y)))
           test::put_two_cell_pipe(data, x, y, type, angle);
       } else if (roll < 70) {
         const int32_t type = pick(13, 17);
         bool fits = true;
         for (int32_t part = 0; part < 4; ++part) {
-          const CELL_XY at = special_pipe_part_cell(type, angle, 0, x, y, part);
+          const VEX::XS_VECTOR2 at =
+              special_pipe_part_cell(type, angle, 0, x, y, part);
           fits = fits && free(int32_t(at.x), int32_t(at.y));
         }
         if (fits)
@@ -284,11 +286,12 @@ LEVEL_DATA random_level(std::mt19937 &random) {
     }
   }
   if (!pipes.empty() && pick(0, 9) < 8) {
-    const CELL_POS start = pipes[size_t(pick(0, int32_t(pipes.size()) - 1))];
+    const VEX::XS_POINT start =
+        pipes[size_t(pick(0, int32_t(pipes.size()) - 1))];
     data.cell(start.x, start.y).isStarting = true;
   }
   if (!pipes.empty() && pick(0, 9) < 8) {
-    const CELL_POS end = pipes[size_t(pick(0, int32_t(pipes.size()) - 1))];
+    const VEX::XS_POINT end = pipes[size_t(pick(0, int32_t(pipes.size()) - 1))];
     data.cell(end.x, end.y).isFinal = true;
   }
   return data;

@@ -12,8 +12,8 @@ using test::put_block;
 using test::put_obstacle;
 using test::put_pipe;
 
-std::vector<CELL_POS> recorded_cells(const PIPE_NETWORK &network) {
-  std::vector<CELL_POS> cells;
+std::vector<VEX::XS_POINT> recorded_cells(const PIPE_NETWORK &network) {
+  std::vector<VEX::XS_POINT> cells;
   for (int32_t i = 1; i <= network.start_network_size(); ++i)
     cells.emplace_back(network.discovered_node(i)->x,
                        network.discovered_node(i)->y);
@@ -29,8 +29,9 @@ int32_t link_count(const PIPE_NETWORK &network) {
         continue;
       ++links;
       EXPECT_EQ(node->links[side]->links[opposite_side(side)], node);
-      const CELL_POS next = neighbour_cell(node->x, node->y, side);
-      EXPECT_EQ(CELL_POS(node->links[side]->x, node->links[side]->y), next);
+      const VEX::XS_POINT next = neighbour_cell(node->x, node->y, side);
+      EXPECT_EQ(VEX::XS_POINT(node->links[side]->x, node->links[side]->y),
+                next);
     }
   }
   return links;
@@ -54,7 +55,7 @@ TEST(PipeNetwork, RingLinksTwiceInsteadOfMakingANode) {
 
   ASSERT_TRUE(network.build_start_network());
   EXPECT_EQ(recorded_cells(network),
-            (std::vector<CELL_POS>{{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
+            (std::vector<VEX::XS_POINT>{{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
   EXPECT_EQ(link_count(network), 8);
   EXPECT_EQ(network.open_end_count(1), 0);
   EXPECT_FALSE(network.touches_equipment());
@@ -137,8 +138,8 @@ TEST(PipeNetwork, WithoutAStartNothingIsJoined) {
   LEVEL_FIELD field;
   field.setup(data);
   PIPE_NETWORK &network = *field.network();
-  EXPECT_EQ(network.start_cell(), CELL_POS(-1, -1));
-  EXPECT_EQ(network.final_cell(), CELL_POS(1, 1));
+  EXPECT_EQ(network.start_cell(), VEX::XS_POINT(-1, -1));
+  EXPECT_EQ(network.final_cell(), VEX::XS_POINT(1, 1));
   network.fill_from(0, 0);
   EXPECT_FALSE(network.build_start_network());
   EXPECT_EQ(network.graph_count(), 0);
@@ -166,9 +167,9 @@ TEST(PipeNetwork, RecordsATJunctionBranchByBranch) {
   field.setup(data);
   PIPE_NETWORK &network = *field.network();
   ASSERT_TRUE(network.build_start_network());
-  EXPECT_EQ(
-      recorded_cells(network),
-      (std::vector<CELL_POS>{{2, 3}, {2, 2}, {2, 1}, {2, 0}, {2, 4}, {2, 5}}));
+  EXPECT_EQ(recorded_cells(network),
+            (std::vector<VEX::XS_POINT>{
+                {2, 3}, {2, 2}, {2, 1}, {2, 0}, {2, 4}, {2, 5}}));
   EXPECT_EQ(link_count(network), 10);
   EXPECT_EQ(network.discovered_node(0), nullptr);
   EXPECT_EQ(network.discovered_node(7), nullptr);
@@ -279,8 +280,8 @@ protected:
 TEST_F(EquipmentTest, ReportsOneNewlyJoinedPipePerCall) {
   PIPE_NETWORK &network = *field.network();
   ASSERT_EQ(network.equipment().size(), 2u);
-  EXPECT_EQ(network.equipment()[0].parts[0], CELL_POS(2, 1));
-  EXPECT_EQ(network.equipment()[0].parts[2], CELL_POS(3, 0));
+  EXPECT_EQ(network.equipment()[0].parts[0], VEX::XS_POINT(2, 1));
+  EXPECT_EQ(network.equipment()[0].parts[2], VEX::XS_POINT(3, 0));
   EXPECT_EQ(network.update_equipment(), 0);
 
   put_pipe(data, 2, 2, 3);
@@ -333,7 +334,7 @@ TEST(PipeNetwork, LargestGridFillsWithoutRecursion) {
   ASSERT_TRUE(network.build_start_network());
   EXPECT_EQ(network.start_network_size(), 512 * 512);
   const PIPE_NODE *last = network.discovered_node(512 * 512);
-  EXPECT_EQ(CELL_POS(last->x, last->y), network.final_cell());
+  EXPECT_EQ(VEX::XS_POINT(last->x, last->y), network.final_cell());
   EXPECT_EQ(network.open_end_count(1), 0);
   network.build_all_networks();
   EXPECT_EQ(network.graph_count(), 1);

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "game/field/cell_xy.hpp"
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/open_connection.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ public:
   // The screen position of the grid's top-left corner.
   virtual void set_origin(float x, float y) = 0;
   // The screen centre of a cell: origin + 50 x cell + 25 on each axis.
-  virtual CELL_XY cell_centre(int32_t x, int32_t y) const = 0;
+  virtual VEX::XS_VECTOR2 cell_centre(int32_t x, int32_t y) const = 0;
   // The cell under the pointer, drawn with the cursor picture.
   virtual void set_hovered_cell(float x, float y) = 0;
   // Replaces the drawing's copy of the open-connection map.

@@ -4,7 +4,7 @@
 //   the first character that is not a digit; 0 when missing or not a number,
 //   the nearest int32 when out of range ("0x10" is 0, " 12px" is 12);
 // - a float likewise, with a decimal point; 0 when missing, not a number,
-//   infinite or out of range;
+//   infinite or beyond the float range;
 // - a bool is true when the text begins with 1, T, t, y or Y, so a leading
 //   blank makes it false, and false when missing.
 #pragma once

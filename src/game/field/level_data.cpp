@@ -47,18 +47,18 @@ int32_t LEVEL_DATA::content_cell_count(int32_t x, int32_t y) const {
 }
 
 bool LEVEL_DATA::content_part_cell(int32_t x, int32_t y, int32_t toPart,
-                                   CELL_POS &out) const {
+                                   VEX::XS_POINT &out) const {
   const int32_t count = content_cell_count(x, y);
   if (toPart < 0 || toPart >= count)
     return false;
   const FIELD_CELL &c = cell(x, y);
-  CELL_XY found;
+  VEX::XS_VECTOR2 found;
   if (c.contentType == CELL_OBSTACLE) {
-    found = count == 1 ? CELL_XY(float(x), float(y))
+    found = count == 1 ? VEX::XS_VECTOR2(float(x), float(y))
                        : obstacle_part_cell(c.obstacleType, c.obstacleAngle,
                                             c.obstaclePartNumber, x, y, toPart);
   } else if (count == 1) {
-    found = CELL_XY(float(x), float(y));
+    found = VEX::XS_VECTOR2(float(x), float(y));
   } else if (count == 2) {
     found = two_cell_pipe_part_cell(c.pipeType, c.pipeAngle, c.pipePartNumber,
                                     x, y, toPart);
@@ -66,9 +66,9 @@ bool LEVEL_DATA::content_part_cell(int32_t x, int32_t y, int32_t toPart,
     found = special_pipe_part_cell(c.pipeType, c.pipeAngle, c.pipePartNumber, x,
                                    y, toPart);
   }
-  if (!found.is_valid())
+  if (!is_cell(found))
     return false;
-  const CELL_POS part(int32_t(found.x), int32_t(found.y));
+  const VEX::XS_POINT part(int32_t(found.x), int32_t(found.y));
   if (!is_inside(part.x, part.y))
     return false;
   out = part;

@@ -12,7 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "game/field/cell_xy.hpp"
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/field_cell.hpp"
 #include "game/field/level_decor.hpp"
 
@@ -71,7 +72,7 @@ public:
   // layout of its kind, angle and the part number of (x, y). False when there
   // is no such part or it would lie outside the grid; out is then untouched.
   bool content_part_cell(int32_t x, int32_t y, int32_t toPart,
-                         CELL_POS &out) const;
+                         VEX::XS_POINT &out) const;
 
 private:
   size_t index(int32_t x, int32_t y) const {

@@ -163,12 +163,12 @@ bool is_part_of_same_content(const FIELD_CELL &owner, const FIELD_CELL &other,
 // A cell belongs to exactly one block, which its own kind, angle and part fix;
 // a complete block checks out from each of its cells, so one pass decides.
 void remove_incomplete_contents(LEVEL_DATA &data) {
-  std::vector<CELL_POS> broken;
+  std::vector<VEX::XS_POINT> broken;
   for (int32_t x = 0; x < data.grid_width(); ++x) {
     for (int32_t y = 0; y < data.grid_height(); ++y) {
       const int32_t count = data.content_cell_count(x, y);
       for (int32_t part = 0; part < count; ++part) {
-        CELL_POS other;
+        VEX::XS_POINT other;
         if (!data.content_part_cell(x, y, part, other) ||
             !is_part_of_same_content(data.cell(x, y),
                                      data.cell(other.x, other.y), part)) {
@@ -178,7 +178,7 @@ void remove_incomplete_contents(LEVEL_DATA &data) {
       }
     }
   }
-  for (const CELL_POS &cell : broken)
+  for (const VEX::XS_POINT &cell : broken)
     data.cell(cell.x, cell.y) = FIELD_CELL();
 }
 
@@ -321,7 +321,8 @@ bool LEVEL_DESCRIPTION::rotate_four_cell_obstacle(int32_t x, int32_t y,
   if (!normalise_right_angle(angle, turned))
     return false;
   // Bottom-left, top-left, top-right, bottom-right: parts 0 to 3 at angle 0.
-  const CELL_POS block[4] = {{x, y}, {x, y - 1}, {x + 1, y - 1}, {x + 1, y}};
+  const VEX::XS_POINT block[4] = {
+      {x, y}, {x, y - 1}, {x + 1, y - 1}, {x + 1, y}};
   const FIELD_CELL *first = data_.cell_at(x, y);
   if (!first || first->contentType != CELL_OBSTACLE ||
       obstacle_cell_count(first->obstacleType) != 4)

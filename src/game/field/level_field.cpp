@@ -31,7 +31,7 @@ void LEVEL_FIELD::setup(LEVEL_DATA &data) {
   screenWidth_ = host_->screen_width();
   waterFinished_ = waterStarted_ = false;
   data_ = &data;
-  lastPlaced_[0] = lastPlaced_[1] = CELL_XY(-1.0f, -1.0f);
+  lastPlaced_[0] = lastPlaced_[1] = VEX::XS_VECTOR2(-1.0f, -1.0f);
   showDebugGrid_ = false;
   widthPixels_ = CELL_SIZE * data.grid_width();
   heightPixels_ = CELL_SIZE * data.grid_height();
@@ -49,24 +49,24 @@ void LEVEL_FIELD::set_origin(float x, float y) {
     view_->set_origin(x, y);
 }
 
-CELL_XY LEVEL_FIELD::cell_at_point(int32_t px, int32_t py) const {
-  return CELL_XY(whole_cells(float(px) - originX_),
-                 whole_cells(float(py) - originY_));
+VEX::XS_VECTOR2 LEVEL_FIELD::cell_at_point(int32_t px, int32_t py) const {
+  return VEX::XS_VECTOR2(whole_cells(float(px) - originX_),
+                         whole_cells(float(py) - originY_));
 }
 
-CELL_XY LEVEL_FIELD::mouse_offset_in_cell() const {
-  const CELL_POS pointer = host_->pointer_position();
+VEX::XS_VECTOR2 LEVEL_FIELD::mouse_offset_in_cell() const {
+  const VEX::XS_POINT pointer = host_->pointer_position();
   const float dx = float(pointer.x) - originX_;
   const float dy = float(pointer.y) - originY_;
-  return CELL_XY(dx - float(CELL_SIZE) * whole_cells(dx),
-                 dy - float(CELL_SIZE) * whole_cells(dy));
+  return VEX::XS_VECTOR2(dx - float(CELL_SIZE) * whole_cells(dx),
+                         dy - float(CELL_SIZE) * whole_cells(dy));
 }
 
-CELL_XY LEVEL_FIELD::cell_centre(int32_t x, int32_t y) const {
+VEX::XS_VECTOR2 LEVEL_FIELD::cell_centre(int32_t x, int32_t y) const {
   if (view_)
     return view_->cell_centre(x, y);
-  return CELL_XY(originX_ + float(CELL_SIZE * x + CELL_SIZE / 2),
-                 originY_ + float(CELL_SIZE * y + CELL_SIZE / 2));
+  return VEX::XS_VECTOR2(originX_ + float(CELL_SIZE * x + CELL_SIZE / 2),
+                         originY_ + float(CELL_SIZE * y + CELL_SIZE / 2));
 }
 
 void LEVEL_FIELD::set_hovered_cell(float x, float y) {
@@ -114,7 +114,7 @@ bool LEVEL_FIELD::is_equipment_at(int32_t x, int32_t y) const {
 bool LEVEL_FIELD::equipment_on_side(int32_t x, int32_t y, int32_t side) const {
   if (!is_side(side))
     return false;
-  const CELL_POS other = neighbour_cell(x, y, side);
+  const VEX::XS_POINT other = neighbour_cell(x, y, side);
   return is_equipment_at(other.x, other.y);
 }
 
@@ -123,7 +123,7 @@ bool LEVEL_FIELD::leaks_on_side(int32_t x, int32_t y, int32_t side) const {
   if (!cell || cell->contentType != CELL_PIPE ||
       is_special_pipe(cell->pipeType) || !is_side(side))
     return false;
-  const CELL_POS other = neighbour_cell(x, y, side);
+  const VEX::XS_POINT other = neighbour_cell(x, y, side);
   return content_type_at(other.x, other.y) == CELL_EMPTY &&
          pipe_opens(*cell, side);
 }
@@ -132,7 +132,7 @@ bool LEVEL_FIELD::neighbour_opens_towards(int32_t x, int32_t y,
                                           int32_t side) const {
   if (!is_side(side))
     return false;
-  const CELL_POS other = neighbour_cell(x, y, side);
+  const VEX::XS_POINT other = neighbour_cell(x, y, side);
   const FIELD_CELL *cell = cell_at(other.x, other.y);
   if (!cell || cell->contentType != CELL_PIPE)
     return false;
@@ -140,12 +140,12 @@ bool LEVEL_FIELD::neighbour_opens_towards(int32_t x, int32_t y,
          pipe_opens(*cell, opposite_side(side));
 }
 
-CELL_XY LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
-  CELL_POS part0;
+VEX::XS_VECTOR2 LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
+  VEX::XS_POINT part0;
   if (data_ && data_->content_part_cell(x, y, 0, part0))
-    return CELL_XY(float(part0.x), float(part0.y));
+    return VEX::XS_VECTOR2(float(part0.x), float(part0.y));
   const float none = std::numeric_limits<float>::quiet_NaN();
-  return CELL_XY(none, none);
+  return VEX::XS_VECTOR2(none, none);
 }
 
 // Entries are numbered in scan order, an entry made for a cell as soon as
@@ -163,7 +163,7 @@ void LEVEL_FIELD::rebuild_open_connections() {
       OPEN_CONNECTION entry;
       bool made = false;
       for (int32_t side = 0; side < 4; ++side) {
-        const CELL_POS other = neighbour_cell(x, y, side);
+        const VEX::XS_POINT other = neighbour_cell(x, y, side);
         if (!neighbour_opens_towards(x, y, side) ||
             is_equipment_at(other.x, other.y))
           continue;
@@ -190,11 +190,11 @@ int32_t LEVEL_FIELD::open_connection_at(int32_t x, int32_t y) const {
   return cell < connectionIds_.size() ? connectionIds_[cell] : 0;
 }
 
-CELL_POS LEVEL_FIELD::open_connection_cell(int32_t id) const {
+VEX::XS_POINT LEVEL_FIELD::open_connection_cell(int32_t id) const {
   if (id < 1 || id > open_connection_count())
-    return CELL_POS(-1, -1);
+    return VEX::XS_POINT(-1, -1);
   const OPEN_CONNECTION &entry = connections_[size_t(id - 1)];
-  return CELL_POS(entry.x, entry.y);
+  return VEX::XS_POINT(entry.x, entry.y);
 }
 
 bool LEVEL_FIELD::open_connection_flag(int32_t id) const {
@@ -203,9 +203,9 @@ bool LEVEL_FIELD::open_connection_flag(int32_t id) const {
   return connections_[size_t(id - 1)].flag;
 }
 
-CELL_XY LEVEL_FIELD::last_placed_cell(int32_t part) const {
+VEX::XS_VECTOR2 LEVEL_FIELD::last_placed_cell(int32_t part) const {
   if (part < 0 || part > 1)
-    return CELL_XY(-1.0f, -1.0f);
+    return VEX::XS_VECTOR2(-1.0f, -1.0f);
   return lastPlaced_[part];
 }
 

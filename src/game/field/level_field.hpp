@@ -16,7 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/field/cell_xy.hpp"
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/field_host.hpp"
 #include "game/field/field_view.hpp"
 #include "game/field/level_data.hpp"
@@ -51,11 +52,11 @@ public:
   // Geometry. Cells are 50 pixels; points up to 49 pixels left of or above
   // the grid still give column or row 0, as the quotient truncates to zero.
   void set_origin(float x, float y);
-  CELL_XY origin() const { return CELL_XY(originX_, originY_); }
-  CELL_XY cell_at_point(int32_t px, int32_t py) const;
+  VEX::XS_VECTOR2 origin() const { return VEX::XS_VECTOR2(originX_, originY_); }
+  VEX::XS_VECTOR2 cell_at_point(int32_t px, int32_t py) const;
   // The pointer's offset inside the cell under it; 0 to under 50 inside.
-  CELL_XY mouse_offset_in_cell() const;
-  CELL_XY cell_centre(int32_t x, int32_t y) const;
+  VEX::XS_VECTOR2 mouse_offset_in_cell() const;
+  VEX::XS_VECTOR2 cell_centre(int32_t x, int32_t y) const;
   void set_hovered_cell(float x, float y);
 
   // Cell queries.
@@ -73,7 +74,7 @@ public:
   bool neighbour_opens_towards(int32_t x, int32_t y, int32_t side) const;
   // The cell of part 0 of the content covering (x, y); NaN when the cell
   // holds nothing or its part 0 would lie outside the grid.
-  CELL_XY part0_cell(int32_t x, int32_t y) const;
+  VEX::XS_VECTOR2 part0_cell(int32_t x, int32_t y) const;
   int32_t scroll_state() const { return scrollState_; }
 
   // Open connections, ids from 1.
@@ -83,7 +84,7 @@ public:
   // The id of the entry for the cell; 0 when there is none.
   int32_t open_connection_at(int32_t x, int32_t y) const;
   // The entry's cell; (-1, -1) for an id outside 1..count.
-  CELL_POS open_connection_cell(int32_t id) const;
+  VEX::XS_POINT open_connection_cell(int32_t id) const;
   // The entry's flag; false for an id outside 1..count.
   bool open_connection_flag(int32_t id) const;
 
@@ -92,7 +93,7 @@ public:
   bool is_debug_grid_shown() const { return showDebugGrid_; }
   // Part 0 or 1 of the last piece laid; (-1, -1) before any or for another
   // part.
-  CELL_XY last_placed_cell(int32_t part) const;
+  VEX::XS_VECTOR2 last_placed_cell(int32_t part) const;
   // No empty coin cell is left and every coin cell holding a pipe holds
   // exactly the pipe it expects.
   bool all_special_pipes_placed() const;
@@ -109,13 +110,14 @@ private:
   int32_t heightPixels_ = 0; // 50 x fieldHeight
   float originX_ = 0.0f;     // screen position of the grid's top-left corner
   float originY_ = 0.0f;
-  CELL_XY lastPlaced_[2] = {CELL_XY(-1.0f, -1.0f), CELL_XY(-1.0f, -1.0f)};
+  VEX::XS_VECTOR2 lastPlaced_[2] = {VEX::XS_VECTOR2(-1.0f, -1.0f),
+                                    VEX::XS_VECTOR2(-1.0f, -1.0f)};
 
   // Scrolling: the origin runs from the end origin to the start origin in
   // the intro and then follows the frontier towards the scroll target.
-  CELL_XY startOrigin_;
-  CELL_XY endOrigin_;
-  CELL_XY scrollTarget_;
+  VEX::XS_VECTOR2 startOrigin_;
+  VEX::XS_VECTOR2 endOrigin_;
+  VEX::XS_VECTOR2 scrollTarget_;
   int32_t scrollDirection_ = 0; // the side the origin moves towards
   int32_t scrollState_ = FIELD_SCROLL_STILL;
   float introSpeed_ = 0.0f;     // pixels per second
@@ -129,7 +131,7 @@ private:
   // Water.
   bool waterStarted_ = false;
   bool waterFinished_ = false;
-  CELL_POS scrollFront_;
+  VEX::XS_POINT scrollFront_;
 
   int32_t pumpWaterHeight_ = 0; // pixels
   int32_t screenWidth_ = 1024;  // logical width taken at set-up

@@ -4,9 +4,9 @@
 
 namespace game {
 
-CELL_XY NULL_FIELD_VIEW::cell_centre(int32_t x, int32_t y) const {
-  return CELL_XY(origin_.x + float(CELL_SIZE * x + CELL_SIZE / 2),
-                 origin_.y + float(CELL_SIZE * y + CELL_SIZE / 2));
+VEX::XS_VECTOR2 NULL_FIELD_VIEW::cell_centre(int32_t x, int32_t y) const {
+  return VEX::XS_VECTOR2(origin_.x + float(CELL_SIZE * x + CELL_SIZE / 2),
+                         origin_.y + float(CELL_SIZE * y + CELL_SIZE / 2));
 }
 
 } // namespace game

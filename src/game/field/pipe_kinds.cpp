@@ -29,8 +29,8 @@ constexpr int32_t SIDE_DY[4] = {-1, 0, 1, 0};
 constexpr int32_t BLOCK_DX[4] = {0, 0, 1, 1};
 constexpr int32_t BLOCK_DY[4] = {0, -1, -1, 0};
 
-const CELL_XY NO_CELL(std::numeric_limits<float>::quiet_NaN(),
-                      std::numeric_limits<float>::quiet_NaN());
+const VEX::XS_VECTOR2 NO_CELL(std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::quiet_NaN());
 
 bool table_opens(int32_t type, int32_t part, int32_t angle, int32_t side) {
   if (!is_right_angle(angle) || !is_side(side))
@@ -53,10 +53,10 @@ void block_offset(int32_t angle, int32_t part, int32_t &dx, int32_t &dy) {
 
 } // namespace
 
-CELL_POS neighbour_cell(int32_t x, int32_t y, int32_t side) {
+VEX::XS_POINT neighbour_cell(int32_t x, int32_t y, int32_t side) {
   if (!is_side(side))
-    return CELL_POS(x, y);
-  return CELL_POS(x + SIDE_DX[side], y + SIDE_DY[side]);
+    return VEX::XS_POINT(x, y);
+  return VEX::XS_POINT(x + SIDE_DX[side], y + SIDE_DY[side]);
 }
 
 bool is_right_angle(int32_t angle) {
@@ -143,35 +143,38 @@ bool two_cell_pipe_opens(int32_t type, int32_t part, int32_t angle,
   return table_opens(type, part, angle, side);
 }
 
-CELL_XY two_cell_pipe_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                                int32_t x, int32_t y, int32_t toPart) {
+VEX::XS_VECTOR2 two_cell_pipe_part_cell(int32_t type, int32_t angle,
+                                        int32_t fromPart, int32_t x, int32_t y,
+                                        int32_t toPart) {
   if (fromPart == toPart)
-    return CELL_XY(float(x), float(y));
+    return VEX::XS_VECTOR2(float(x), float(y));
   if (type < 6 || type > 12 || !is_right_angle(angle))
     return NO_CELL;
   const int32_t side = (angle / 90 + 1) % 4;
   if (fromPart == 0 && toPart == 1)
-    return CELL_XY(float(x + SIDE_DX[side]), float(y + SIDE_DY[side]));
+    return VEX::XS_VECTOR2(float(x + SIDE_DX[side]), float(y + SIDE_DY[side]));
   if (fromPart == 1 && toPart == 0)
-    return CELL_XY(float(x - SIDE_DX[side]), float(y - SIDE_DY[side]));
+    return VEX::XS_VECTOR2(float(x - SIDE_DX[side]), float(y - SIDE_DY[side]));
   return NO_CELL;
 }
 
-CELL_XY obstacle_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                           int32_t x, int32_t y, int32_t toPart) {
+VEX::XS_VECTOR2 obstacle_part_cell(int32_t type, int32_t angle,
+                                   int32_t fromPart, int32_t x, int32_t y,
+                                   int32_t toPart) {
   if (fromPart == toPart)
-    return CELL_XY(float(x), float(y));
+    return VEX::XS_VECTOR2(float(x), float(y));
   if (!is_right_angle(angle) || fromPart < 0 || fromPart > 3 || toPart < 0 ||
       toPart > 3)
     return NO_CELL;
   int32_t fromDx, fromDy, toDx, toDy;
   block_offset(angle, fromPart, fromDx, fromDy);
   block_offset(angle, toPart, toDx, toDy);
-  return CELL_XY(float(x - fromDx + toDx), float(y - fromDy + toDy));
+  return VEX::XS_VECTOR2(float(x - fromDx + toDx), float(y - fromDy + toDy));
 }
 
-CELL_XY special_pipe_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                               int32_t x, int32_t y, int32_t toPart) {
+VEX::XS_VECTOR2 special_pipe_part_cell(int32_t type, int32_t angle,
+                                       int32_t fromPart, int32_t x, int32_t y,
+                                       int32_t toPart) {
   return obstacle_part_cell(type, angle, fromPart, x, y, toPart);
 }
 

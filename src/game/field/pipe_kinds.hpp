@@ -4,12 +4,14 @@
 //
 // Everything here is a pure function of small integers. Unknown types, parts,
 // sides and angles never index anything: they open nothing and their part
-// cells come back as NaN (see CELL_XY::is_valid).
+// cells come back as NaN, which is_cell tells apart.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
-#include "game/field/cell_xy.hpp"
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
 
 namespace game {
 
@@ -34,6 +36,11 @@ constexpr int32_t LAST_PIPE_TYPE = 17;
 // Two-cell pipes lay part 0 left of part 1 at angle 0.
 extern const bool PIPE_OPEN_SIDES[12][2][4];
 
+// False for the NaN pair that stands for a part that does not exist.
+inline bool is_cell(const VEX::XS_VECTOR2 &cell) {
+  return !std::isnan(cell.x) && !std::isnan(cell.y);
+}
+
 inline int32_t opposite_side(int32_t side) {
   return (side + 2) % 4;
 }
@@ -42,7 +49,7 @@ inline bool is_side(int32_t side) {
 }
 
 // The neighbour of (x, y) on a side; (x, y) itself for a value that is no side.
-CELL_POS neighbour_cell(int32_t x, int32_t y, int32_t side);
+VEX::XS_POINT neighbour_cell(int32_t x, int32_t y, int32_t side);
 
 // True for 0, 90, 180 and 270: the only angles a piece can lie at.
 bool is_right_angle(int32_t angle);
@@ -72,17 +79,20 @@ bool two_cell_pipe_opens(int32_t type, int32_t part, int32_t angle,
 // The cell of part toPart of a two-cell pipe whose part fromPart lies at
 // (x, y): part 1 lies on side (angle / 90 + 1) mod 4 of part 0. fromPart equal
 // to toPart answers (x, y); anything else unknown answers NaN.
-CELL_XY two_cell_pipe_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                                int32_t x, int32_t y, int32_t toPart);
+VEX::XS_VECTOR2 two_cell_pipe_part_cell(int32_t type, int32_t angle,
+                                        int32_t fromPart, int32_t x, int32_t y,
+                                        int32_t toPart);
 
 // The 2x2 layout shared by obstacles and special pipes: at angle 0 part 0 is
 // the bottom-left cell, part 1 above it, part 2 to the upper right, part 3 to
 // its right; other angles turn the block clockwise about part 0. The type is
 // not looked at.
-CELL_XY obstacle_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                           int32_t x, int32_t y, int32_t toPart);
-CELL_XY special_pipe_part_cell(int32_t type, int32_t angle, int32_t fromPart,
-                               int32_t x, int32_t y, int32_t toPart);
+VEX::XS_VECTOR2 obstacle_part_cell(int32_t type, int32_t angle,
+                                   int32_t fromPart, int32_t x, int32_t y,
+                                   int32_t toPart);
+VEX::XS_VECTOR2 special_pipe_part_cell(int32_t type, int32_t angle,
+                                       int32_t fromPart, int32_t x, int32_t y,
+                                       int32_t toPart);
 
 // The one-cell pipe that opens exactly on the flagged sides (flags by side).
 // False, outputs untouched, when no side is flagged. The angle is in degrees.

@@ -12,7 +12,7 @@ PIPE_NETWORK::PIPE_NETWORK() = default;
 PIPE_NETWORK::~PIPE_NETWORK() = default;
 
 void PIPE_NETWORK::setup(LEVEL_DATA *data, const LEVEL_FIELD *field) {
-  start_ = final_ = CELL_POS(-1, -1);
+  start_ = final_ = VEX::XS_POINT(-1, -1);
   equipmentReached_ = false;
   nextId_ = 1;
   data_ = data;
@@ -26,9 +26,9 @@ void PIPE_NETWORK::setup(LEVEL_DATA *data, const LEVEL_FIELD *field) {
         if (cell.contentType != CELL_PIPE)
           continue;
         if (cell.isStarting)
-          start_ = CELL_POS(x, y);
+          start_ = VEX::XS_POINT(x, y);
         if (cell.isFinal)
-          final_ = CELL_POS(x, y);
+          final_ = VEX::XS_POINT(x, y);
       }
     }
   }
@@ -52,16 +52,16 @@ void PIPE_NETWORK::map_equipment_parts() {
       EQUIPMENT equipment;
       bool complete = true;
       for (int32_t part = 0; part < 4 && complete; ++part) {
-        const CELL_XY at = special_pipe_part_cell(
+        const VEX::XS_VECTOR2 at = special_pipe_part_cell(
             cell.pipeType, cell.pipeAngle, cell.pipePartNumber, x, y, part);
         complete =
-            at.is_valid() && data_->is_inside(int32_t(at.x), int32_t(at.y));
+            is_cell(at) && data_->is_inside(int32_t(at.x), int32_t(at.y));
         if (complete)
-          equipment.parts[part] = CELL_POS(int32_t(at.x), int32_t(at.y));
+          equipment.parts[part] = VEX::XS_POINT(int32_t(at.x), int32_t(at.y));
       }
       if (!complete)
         continue;
-      for (const CELL_POS &part : equipment.parts)
+      for (const VEX::XS_POINT &part : equipment.parts)
         mapped[size_t(part.x) * size_t(height) + size_t(part.y)] = true;
       equipment_.push_back(equipment);
     }
@@ -69,7 +69,7 @@ void PIPE_NETWORK::map_equipment_parts() {
 }
 
 bool PIPE_NETWORK::is_joined(int32_t x, int32_t y, int32_t side) const {
-  const CELL_POS other = neighbour_cell(x, y, side);
+  const VEX::XS_POINT other = neighbour_cell(x, y, side);
   return (field_->is_plain_pipe_at(other.x, other.y) ||
           field_->is_equipment_at(other.x, other.y)) &&
          field_->neighbour_opens_towards(x, y, side) &&
@@ -161,7 +161,7 @@ void PIPE_NETWORK::link_neighbours(PIPE_NODE *first, int32_t graph,
     const int32_t side = frame.side++;
     if (!is_joined(node->x, node->y, side))
       continue;
-    const CELL_POS cell = neighbour_cell(node->x, node->y, side);
+    const VEX::XS_POINT cell = neighbour_cell(node->x, node->y, side);
     PIPE_NODE *other = node_in_graph(graph, cell.x, cell.y);
     lastFound_ = other;
     const bool fresh = !other;
@@ -252,7 +252,7 @@ void PIPE_NETWORK::build_all_networks() {
 
 void PIPE_NETWORK::set_equipment_active(const EQUIPMENT &equipment,
                                         bool active) {
-  for (const CELL_POS &part : equipment.parts) {
+  for (const VEX::XS_POINT &part : equipment.parts) {
     FIELD_CELL &cell = data_->cell(part.x, part.y);
     cell.equipmentActive = active;
     if (active)
@@ -270,14 +270,14 @@ int32_t PIPE_NETWORK::update_equipment() {
     return 0;
   for (const EQUIPMENT &equipment : equipment_) {
     bool inside = true;
-    for (const CELL_POS &part : equipment.parts)
+    for (const VEX::XS_POINT &part : equipment.parts)
       inside = inside && data_->is_inside(part.x, part.y);
     if (!inside)
       continue;
     candidates_.clear();
-    for (const CELL_POS &part : equipment.parts) {
+    for (const VEX::XS_POINT &part : equipment.parts) {
       for (int32_t side = 0; side < 4; ++side) {
-        const CELL_POS other = neighbour_cell(part.x, part.y, side);
+        const VEX::XS_POINT other = neighbour_cell(part.x, part.y, side);
         if (field_->is_plain_pipe_at(other.x, other.y) &&
             field_->neighbour_opens_towards(part.x, part.y, side))
           candidates_.push_back(other);
@@ -285,7 +285,7 @@ int32_t PIPE_NETWORK::update_equipment() {
     }
     build_start_network();
     bool joined = false;
-    for (const CELL_POS &candidate : candidates_) {
+    for (const VEX::XS_POINT &candidate : candidates_) {
       if (graph_contains(1, candidate.x, candidate.y)) {
         joined = true;
         break;

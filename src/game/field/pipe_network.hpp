@@ -24,7 +24,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/field/cell_xy.hpp"
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/pipe_node.hpp"
 #include "game/field/pipe_node_pool.hpp"
 
@@ -46,8 +47,8 @@ public:
   void setup(LEVEL_DATA *data, const LEVEL_FIELD *field);
 
   // The stored cells; (-1, -1) when the level has none.
-  CELL_POS start_cell() const { return start_; }
-  CELL_POS final_cell() const { return final_; }
+  VEX::XS_POINT start_cell() const { return start_; }
+  VEX::XS_POINT final_cell() const { return final_; }
 
   // Without a starting pipe: clears the graphs only and answers false.
   // Otherwise clears the graphs and the record and fills graph 1 from the
@@ -105,7 +106,7 @@ public:
   // Equipment pipes in column-major order of their first cell met, each with
   // its four part cells by part number.
   struct EQUIPMENT {
-    CELL_POS parts[4];
+    VEX::XS_POINT parts[4];
   };
   const std::vector<EQUIPMENT> &equipment() const { return equipment_; }
 
@@ -131,8 +132,8 @@ private:
 
   LEVEL_DATA *data_ = nullptr;
   const LEVEL_FIELD *field_ = nullptr;
-  CELL_POS start_{-1, -1};
-  CELL_POS final_{-1, -1};
+  VEX::XS_POINT start_{-1, -1};
+  VEX::XS_POINT final_{-1, -1};
   int32_t nextId_ = 1;
 
   // One fill makes all the nodes of its graph one after another in one pool,
@@ -164,7 +165,7 @@ private:
   const PIPE_NODE *lastFound_ = nullptr;
   std::vector<FILL_FRAME> fillStack_;
   std::vector<SEARCH_FRAME> searchStack_;
-  std::vector<CELL_POS> candidates_;
+  std::vector<VEX::XS_POINT> candidates_;
 
   bool touchesEquipment_ = false;
   bool equipmentReached_ = false;
