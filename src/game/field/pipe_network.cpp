@@ -51,14 +51,8 @@ void PIPE_NETWORK::map_equipment_parts() {
         continue;
       EQUIPMENT equipment;
       bool complete = true;
-      for (int32_t part = 0; part < 4 && complete; ++part) {
-        const VEX::XS_VECTOR2 at = special_pipe_part_cell(
-            cell.pipeType, cell.pipeAngle, cell.pipePartNumber, x, y, part);
-        complete =
-            is_cell(at) && data_->is_inside(int32_t(at.x), int32_t(at.y));
-        if (complete)
-          equipment.parts[part] = VEX::XS_POINT(int32_t(at.x), int32_t(at.y));
-      }
+      for (int32_t part = 0; part < 4 && complete; ++part)
+        complete = data_->content_part_cell(x, y, part, equipment.parts[part]);
       if (!complete)
         continue;
       for (const VEX::XS_POINT &part : equipment.parts)
