@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "PRIMITIVES/xs_point.hpp"
 #include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/open_connection.hpp"
 

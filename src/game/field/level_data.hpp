@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
-#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/field_cell.hpp"
 #include "game/field/level_decor.hpp"
 

@@ -11,9 +11,10 @@
 //
 // Graphs are rebuilt from the cells on every question. A fill is linear in
 // the number of cells it reaches: a cell index finds the node of a cell in
-// the graph being filled at once, and fills and walks keep their own stacks,
-// so no call recurses however large the grid. A cell outside the grid is in
-// no graph. Only the equipment flags of the cells are ever written.
+// the graph being filled at once, fills and searches keep their own stacks
+// and walks run over a graph's nodes in the order they were made, so no call
+// recurses however large the grid. A cell outside the grid is in no graph.
+// Only the equipment flags of the cells are ever written.
 //
 // Nodes are held by their graph and, when they were made by the recording
 // fill of build_start_network, by the start-network record: the record stays
@@ -25,7 +26,6 @@
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
-#include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/pipe_node.hpp"
 #include "game/field/pipe_node_pool.hpp"
 
