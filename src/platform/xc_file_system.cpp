@@ -441,6 +441,41 @@ int32_t XC_FILE_SYSTEM::load_bytes(const std::string &path, void *buffer,
   return static_cast<size_t>(in.gcount()) == length ? 1 : -1;
 }
 
+int32_t XC_FILE_SYSTEM::truncate_file(const std::string &path) {
+  std::string normalised = path;
+  replace_backslashes(normalised);
+  const size_t slash = normalised.rfind('/');
+  if (slash == std::string::npos)
+    return 0;
+  make_path(normalised.substr(0, slash + 1));
+  const int descriptor = ::open(normalised.c_str(), O_RDWR | O_TRUNC);
+  if (descriptor < 0)
+    return 0;
+  ::close(descriptor);
+  return 1;
+}
+
+int32_t XC_FILE_SYSTEM::test_archive_password(const std::string &path,
+                                              const std::string &password) {
+  XC_ZIP_ARCHIVE archive(path);
+  if (!archive.is_open())
+    return -1000;
+  std::vector<std::string> names;
+  archive.list(names);
+  if (names.empty())
+    return -49;
+  // Reading the whole entry checks the password by its check byte and the
+  // data by its CRC, which opening alone would not.
+  uint8_t *data = nullptr;
+  int32_t size = 0;
+  const int32_t result =
+      archive.read(names[names.size() > 1 ? 1 : 0], password, data, size);
+  if (result != XC_ZIP_ARCHIVE::READ_OK)
+    return result;
+  std::free(data);
+  return 0;
+}
+
 bool XC_FILE_SYSTEM::remove(const std::string &path) {
   struct stat status;
   if (path.empty() || ::lstat(path.c_str(), &status) != 0)

@@ -128,6 +128,15 @@ public:
   // Deletes a file, or a folder with everything in it (symbolic links are
   // removed, never followed); false at the first failure.
   static bool remove(const std::string &path);
+  // Empties an existing file, creating the folders of its path first: 1, or
+  // 0 when the path has no folder part or the file cannot be opened.
+  static int32_t truncate_file(const std::string &path);
+  // Tries the password on the archive's second entry (its first when it has
+  // only one): 0 when that entry reads whole with it, -1000 when the archive
+  // cannot be opened, -49 when it has no entry, otherwise the failed read's
+  // result (-1 for a wrong password, -109 for damaged data).
+  static int32_t test_archive_password(const std::string &path,
+                                       const std::string &password);
 
 private:
   std::string base_folder;

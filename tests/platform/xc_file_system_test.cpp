@@ -163,6 +163,17 @@ TEST_F(FileSystemTest, SaveLoadRenameRemove) {
   EXPECT_FALSE(XC_FILE_SYSTEM::remove(temp.file("tree")));
 }
 
+TEST_F(FileSystemTest, TruncateEmptiesOnlyExistingFiles) {
+  write_file(temp.file("t/full.txt"), "some text");
+  EXPECT_EQ(XC_FILE_SYSTEM::truncate_file(temp.file("t/full.txt")), 1);
+  EXPECT_TRUE(file_fixtures::read_file(temp.file("t/full.txt")).empty());
+  // The folders are made, but no file is created.
+  EXPECT_EQ(XC_FILE_SYSTEM::truncate_file(temp.file("new/dir/none.txt")), 0);
+  EXPECT_EQ(XC_FILE_SYSTEM::exists(temp.file("new/dir")), 2);
+  EXPECT_EQ(XC_FILE_SYSTEM::exists(temp.file("new/dir/none.txt")), 0);
+  EXPECT_EQ(XC_FILE_SYSTEM::truncate_file("no_folder_part.txt"), 0);
+}
+
 TEST_F(FileSystemTest, UserFolderFollowsXdgRules) {
   const char *saved_data = std::getenv("XDG_DATA_HOME");
   const char *saved_home = std::getenv("HOME");

@@ -86,6 +86,20 @@ protected:
   std::vector<uint8_t> archive;
 };
 
+TEST_F(ArchiveReadTest, TestArchivePassword) {
+  const std::string levels = temp.file("Resources/xml/Levels");
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(levels, PASSWORD), 0);
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(levels, "wrong"), -1);
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(levels, ""), -1);
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(temp.file("nothing"), ""),
+            -1000);
+  // minizip refuses to open an archive without entries.
+  ZIP_WRITER empty;
+  write_file(temp.file("empty.zip"), empty.finish());
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(temp.file("empty.zip"), ""),
+            -1000);
+}
+
 TEST_F(ArchiveReadTest, ReadTable) {
   struct CASE {
     const char *folder;
@@ -126,7 +140,7 @@ TEST_F(ArchiveReadTest, ReadTable) {
 
 TEST_F(ArchiveReadTest, WrongPasswordsAreErrorsNeverData) {
   for (const char *password :
-       {"Wr0ng-Secret", "fixture passwore", "Fixture password", "q"}) {
+       {"Wr0ng-Secret", "fixture passwore", "Fixture password", "q#7"}) {
     xcLAST_ERROR.clear();
     for (const char *name : {"Levels/level_1.xml", "Levels/stored.bin"}) {
       const READ got = read_entry(*fs, "xml/Levels", name, password);
