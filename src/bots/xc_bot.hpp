@@ -53,6 +53,15 @@ protected:
   // While the delay is running a tick only counts it down: subtracts dt and
   // answers true.
   static bool count_down(float &delay);
+  // count_down, and the tick that runs the delay out also runs on_end (the
+  // bots that capture their start values then).
+  template <typename F> static bool count_down(float &delay, F &&on_end) {
+    if (!count_down(delay))
+      return false;
+    if (delay <= 0.0f)
+      on_end();
+    return true;
+  }
 
 private:
   uint32_t answers_;

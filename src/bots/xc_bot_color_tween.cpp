@@ -27,11 +27,8 @@ void XC_BOT_COLOR_TWEEN::start() {
 }
 
 int32_t XC_BOT_COLOR_TWEEN::update() {
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   // remaining > 0 implies duration > 0: the division below is safe.
   if (!(remaining > 0.0f) || !(duration > 0.0f)) {
     finish();

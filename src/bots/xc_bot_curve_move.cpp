@@ -21,11 +21,8 @@ void XC_BOT_CURVE_MOVE::start() {
 }
 
 int32_t XC_BOT_CURVE_MOVE::update() {
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   // remaining > 0 implies duration > 0: advance() may divide by it.
   if (!(remaining > 0.0f)) {
     finish();

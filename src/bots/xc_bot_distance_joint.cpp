@@ -8,9 +8,8 @@ XC_BOT_DISTANCE_JOINT::XC_BOT_DISTANCE_JOINT(XS_TRANSFORM3 *held,
                                              XS_TRANSFORM3 *anchor,
                                              float total_time,
                                              float settle_time)
-    : XC_BOT("bot_distance_joint", ANSWERS_FINISH_EVENT), held(held),
-      anchor(anchor), settle_time(settle_time), total_time(total_time),
-      forever(total_time == 0.0f) {
+    : XC_BOT_TIMED("bot_distance_joint", ANSWERS_FINISH_EVENT, total_time),
+      held(held), anchor(anchor), settle_time(settle_time) {
   measure();
 }
 
@@ -24,7 +23,7 @@ int32_t XC_BOT_DISTANCE_JOINT::update() {
     measure();
     return 0;
   }
-  if (total_time <= 0.0f && !forever) {
+  if (time_used_up()) {
     finish();
     return BR_FINISHED;
   }
@@ -35,13 +34,6 @@ int32_t XC_BOT_DISTANCE_JOINT::update() {
                      anchor->position.y + offset.y, 0.0f);
   total_time -= dt();
   return 0;
-}
-
-void XC_BOT_DISTANCE_JOINT::finish() {
-  if (forever)
-    return;
-  total_time = 0.0f;
-  fire_finish_event();
 }
 
 XC_BOT_DISTANCE_JOINT *create_bot_distance_joint(XS_TRANSFORM3 *held,

@@ -8,24 +8,20 @@
 
 #include "PRIMITIVES/xs_transform3.hpp"
 #include "PRIMITIVES/xs_vector2.hpp"
-#include "bots/xc_bot.hpp"
+#include "bots/xc_bot_timed.hpp"
 
 namespace VEX {
 
-class XC_BOT_DISTANCE_JOINT : public XC_BOT {
+class XC_BOT_DISTANCE_JOINT : public XC_BOT_TIMED {
 public:
   XC_BOT_DISTANCE_JOINT(XS_TRANSFORM3 *held, XS_TRANSFORM3 *anchor,
                         float total_time, float settle_time);
 
   int32_t update() override;
-  // Unless forever: total time 0 and the record fired.
-  void finish() override;
 
   XS_TRANSFORM3 *held;
   XS_TRANSFORM3 *anchor;
   float settle_time;
-  float total_time;
-  uint8_t forever;
   XS_VECTOR2 gap;
   XS_VECTOR2 offset;
   // The measured distance (x) and the gap's direction angle (y); only the

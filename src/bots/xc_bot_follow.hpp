@@ -8,25 +8,21 @@
 
 #include "PRIMITIVES/xs_transform3.hpp"
 #include "PRIMITIVES/xs_vector3.hpp"
-#include "bots/xc_bot.hpp"
+#include "bots/xc_bot_timed.hpp"
 
 namespace VEX {
 
-class XC_BOT_FOLLOW : public XC_BOT {
+class XC_BOT_FOLLOW : public XC_BOT_TIMED {
 public:
   XC_BOT_FOLLOW(XS_TRANSFORM3 *follower, XS_TRANSFORM3 *leader, float speed,
                 float total_time, uint8_t stop_when_close, float delay);
 
   int32_t update() override;
-  // Unless forever: total time 0 and the record fired. Forever: nothing.
-  void finish() override;
 
   XS_TRANSFORM3 *follower;
   XS_TRANSFORM3 *leader;
   float speed;
   float delay;
-  float total_time;
-  uint8_t forever;
   uint8_t stop_when_close;
   XS_VECTOR3 step;
 };

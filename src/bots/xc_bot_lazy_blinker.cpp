@@ -39,11 +39,8 @@ void XC_BOT_LAZY_BLINKER::prepare_fade() {
 }
 
 int32_t XC_BOT_LAZY_BLINKER::update() {
-  if (count_down(blink_delay)) {
-    if (blink_delay <= 0.0f)
-      prepare_fade();
+  if (count_down(blink_delay, [this] { prepare_fade(); }))
     return 0;
-  }
   if (blinks_left <= 0 && !forever)
     return 0;
   if (fade_left > 0.0f) {

@@ -23,11 +23,8 @@ void XC_BOT_MOVE::start() {
 int32_t XC_BOT_MOVE::update() {
   if (!transform)
     return count_down(delay) ? 0 : BR_FINISHED;
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   if (duration < elapsed) {
     finish();
     return BR_FINISHED;

@@ -17,11 +17,8 @@ XC_BOT_MOVE_QUADBEZIER::XC_BOT_MOVE_QUADBEZIER(XS_TRANSFORM3 *transform,
 }
 
 int32_t XC_BOT_MOVE_QUADBEZIER::update() {
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   if (remaining > 0.0f) {
     remaining -= dt();
     if (remaining > 0.0f) {

@@ -7,24 +7,20 @@
 
 #include "PRIMITIVES/xs_transform3.hpp"
 #include "PRIMITIVES/xs_vector3.hpp"
-#include "bots/xc_bot.hpp"
+#include "bots/xc_bot_timed.hpp"
 
 namespace VEX {
 
-class XC_BOT_RIGID_JOINT : public XC_BOT {
+class XC_BOT_RIGID_JOINT : public XC_BOT_TIMED {
 public:
   XC_BOT_RIGID_JOINT(XS_TRANSFORM3 *held, XS_TRANSFORM3 *anchor,
                      float total_time, float settle_time);
 
   int32_t update() override;
-  // Unless forever: total time 0 and the record fired. Forever: nothing.
-  void finish() override;
 
   XS_TRANSFORM3 *held;
   XS_TRANSFORM3 *anchor;
   float settle_time;
-  float total_time;
-  uint8_t forever;
   XS_VECTOR3 offset;
 };
 

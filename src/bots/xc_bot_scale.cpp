@@ -25,11 +25,8 @@ void XC_BOT_SCALE::start() {
 }
 
 int32_t XC_BOT_SCALE::update() {
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   if (remaining <= 0.0f) {
     finish();
     return BR_FINISHED;

@@ -20,11 +20,8 @@ void XC_BOT_TRANSFORM::start() {
 int32_t XC_BOT_TRANSFORM::update() {
   if (!transform)
     return count_down(delay) ? 0 : BR_FINISHED;
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   elapsed += dt();
   // A tween of no length goes straight to the end instead of dividing by 0.
   if (duration > 0.0f && elapsed <= duration) {

@@ -55,11 +55,8 @@ void XC_BOT_ZOOM_INTO::apply() {
 }
 
 int32_t XC_BOT_ZOOM_INTO::update() {
-  if (count_down(delay)) {
-    if (delay <= 0.0f)
-      start();
+  if (count_down(delay, [this] { start(); }))
     return 0;
-  }
   if (!(duration > elapsed)) {
     finish();
     return BR_FINISHED;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PRIMITIVES/xs_callback.hpp"
+#include "PRIMITIVES/xs_transform3.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/xc_base.hpp"
 
@@ -23,6 +24,13 @@ inline std::vector<int32_t> ticks(XC_BASE &bot, float dt, int n) {
   for (int i = 0; i < n; ++i)
     answers.push_back(tick(bot, dt));
   return answers;
+}
+
+// A transform at a position, otherwise reset.
+inline XS_TRANSFORM3 at(float x, float y, float z = 0.0f) {
+  XS_TRANSFORM3 t;
+  t.set_position(x, y, z);
+  return t;
 }
 
 inline void set_finish_event(XC_BASE &bot, XS_CALLBACK *record) {

@@ -17,12 +17,6 @@
 namespace VEX {
 namespace {
 
-XS_TRANSFORM3 at(float x, float y, float z = 0.0f) {
-  XS_TRANSFORM3 t;
-  t.set_position(x, y, z);
-  return t;
-}
-
 TEST(BezierBot, StraightLineWithoutControls) {
   XS_TRANSFORM3 t;
   FINISH_COUNTER counter;

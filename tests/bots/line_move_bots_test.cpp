@@ -12,12 +12,6 @@
 namespace VEX {
 namespace {
 
-XS_TRANSFORM3 at(float x, float y, float z = 0.0f) {
-  XS_TRANSFORM3 t;
-  t.set_position(x, y, z);
-  return t;
-}
-
 // The x positions after each of n ticks.
 std::vector<float> xs_over(XC_BASE &bot, const XS_TRANSFORM3 &t, float dt,
                            int n) {

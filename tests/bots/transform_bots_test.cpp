@@ -19,12 +19,6 @@
 namespace VEX {
 namespace {
 
-XS_TRANSFORM3 at(float x, float y) {
-  XS_TRANSFORM3 t;
-  t.set_position(x, y, 0.0f);
-  return t;
-}
-
 TEST(RotateBot, SpeedFromDurationNormalisesDirection) {
   XS_TRANSFORM3 t;
   FINISH_COUNTER counter;
