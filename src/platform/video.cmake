@@ -3,8 +3,12 @@
 # device and the message box touch SDL or OpenGL, and their headers name none
 # of it, so the native libraries stay private to this target.
 target_sources(vex_platform PRIVATE
+  xc_gl_device.cpp
   xc_main_window.cpp
   xc_message_box.cpp
+  xc_recording_device.cpp
+  xc_renderer.cpp
+  xc_texture.cpp
   xs_image.cpp
   xs_letterbox.cpp
   xs_render_state.cpp
