@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace VEX {
@@ -45,18 +46,38 @@ bool decode_png(const void *bytes, size_t count, XS_IMAGE &image,
   return true;
 }
 
-bool write_png(const std::string &path, const XS_IMAGE &image) {
+std::vector<uint8_t> encode_png(const XS_IMAGE &image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() < size_t(image.width) * size_t(image.height) * 4)
-    return false;
+    return {};
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = png_uint_32(image.width);
   png.height = png_uint_32(image.height);
   png.format = PNG_FORMAT_RGBA;
-  return png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0,
-                                 nullptr) != 0;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(),
+                                 0, nullptr))
+    return {};
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0,
+                                 image.pixels.data(), 0, nullptr))
+    return {};
+  bytes.resize(size);
+  return bytes;
+}
+
+bool write_png(const std::string &path, const XS_IMAGE &image) {
+  const std::vector<uint8_t> bytes = encode_png(image);
+  if (bytes.empty())
+    return false;
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (!file)
+    return false;
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
 }
 
 } // namespace VEX

@@ -26,7 +26,10 @@ constexpr int32_t XC_IMAGE_MAX_SIDE = 16384;
 bool decode_png(const void *bytes, size_t count, XS_IMAGE &image,
                 std::string *error = nullptr);
 
-// Encodes RGBA rows (as in XS_IMAGE) to a PNG file; false on failure.
+// The picture as PNG bytes; empty on failure.
+std::vector<uint8_t> encode_png(const XS_IMAGE &image);
+
+// Writes the picture as a PNG file; false on failure.
 bool write_png(const std::string &path, const XS_IMAGE &image);
 
 } // namespace VEX
