@@ -1,0 +1,361 @@
+#include "oggwriter/description_parser.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <sstream>
+
+#include "oggwriter/synthesizer.hpp"
+
+namespace oggwriter {
+namespace {
+
+constexpr double longest_sound = 600.0; // seconds
+
+std::vector<std::string> split_words(const std::string &line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+bool valid_name(const std::string &name) {
+  if (name.empty() || name[0] == '.' || name[0] == '-')
+    return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    if (!ok)
+      return false;
+  }
+  return true;
+}
+
+class parser {
+public:
+  explicit parser(std::string source) : source_(std::move(source)) {}
+
+  void line(int number, const std::vector<std::string> &words);
+  std::vector<sound_spec> finish();
+
+private:
+  [[noreturn]] void fail(const std::string &message) const {
+    throw description_error(source_ + ":" + std::to_string(line_) + ": " +
+                            message);
+  }
+  sound_spec &current(const std::string &keyword);
+  void close_sound();
+  void expect_arguments(const std::vector<std::string> &words,
+                        std::size_t count);
+  double number(const std::string &word, const std::string &what, double low,
+                double high) const;
+  double frequency(const std::string &word, const std::string &what) const;
+  waveform wave(const std::string &word) const;
+  void read_options(const std::vector<std::string> &words, std::size_t first,
+                    std::initializer_list<const char *> allowed,
+                    sound_part &part, double *gap);
+  void add_tone(const std::vector<std::string> &words);
+  void add_noise(const std::vector<std::string> &words);
+  void add_silence(const std::vector<std::string> &words);
+  void add_notes(const std::vector<std::string> &words);
+
+  std::string source_;
+  int line_ = 0;
+  int sound_line_ = 0;
+  bool open_ = false;
+  std::vector<sound_spec> sounds_;
+  std::set<std::string> names_;
+};
+
+sound_spec &parser::current(const std::string &keyword) {
+  if (!open_)
+    fail("'" + keyword + "' outside a sound: begin one with 'sound NAME'");
+  return sounds_.back();
+}
+
+void parser::close_sound() {
+  if (!open_)
+    return;
+  open_ = false;
+  const sound_spec &spec = sounds_.back();
+  if (spec.parts.empty() || sound_length(spec) <= 0.0)
+    throw description_error(source_ + ":" + std::to_string(sound_line_) +
+                            ": sound '" + spec.name + "' has nothing in it");
+  if (sound_length(spec) > longest_sound)
+    throw description_error(source_ + ":" + std::to_string(sound_line_) +
+                            ": sound '" + spec.name +
+                            "' is longer than 600 seconds");
+}
+
+void parser::expect_arguments(const std::vector<std::string> &words,
+                              std::size_t count) {
+  if (words.size() != count + 1)
+    fail("'" + words[0] + "' takes " + std::to_string(count) +
+         (count == 1 ? " value" : " values"));
+}
+
+double parser::number(const std::string &word, const std::string &what,
+                      double low, double high) const {
+  double value = 0.0;
+  const char *end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value))
+    fail(what + " '" + word + "' is not a number");
+  if (value < low || value > high) {
+    std::ostringstream range;
+    range.imbue(std::locale::classic());
+    range << low << " to " << high;
+    fail(what + " " + word + " is outside " + range.str());
+  }
+  return value;
+}
+
+double parser::frequency(const std::string &word,
+                         const std::string &what) const {
+  // Below half the rate, or the tone folds back into a different pitch.
+  const double limit = sounds_.back().rate / 2.0 - 1.0;
+  double value = note_frequency(word);
+  if (value == 0.0)
+    value = number(word, what, 1.0, limit);
+  else if (value > limit)
+    fail(what + " " + word + " is too high for rate " +
+         std::to_string(sounds_.back().rate));
+  return value;
+}
+
+waveform parser::wave(const std::string &word) const {
+  if (word == "sine")
+    return waveform::sine;
+  if (word == "square")
+    return waveform::square;
+  if (word == "saw")
+    return waveform::saw;
+  if (word == "triangle")
+    return waveform::triangle;
+  fail("unknown waveform '" + word + "' (sine, square, saw, triangle)");
+}
+
+void parser::read_options(const std::vector<std::string> &words,
+                          std::size_t first,
+                          std::initializer_list<const char *> allowed,
+                          sound_part &part, double *gap) {
+  const sound_spec &spec = sounds_.back();
+  for (std::size_t i = first; i < words.size(); i += 2) {
+    const std::string &key = words[i];
+    bool known = false;
+    for (const char *name : allowed)
+      known = known || key == name;
+    if (!known)
+      fail("'" + words[0] + "' has no option '" + key + "'");
+    if (i + 1 >= words.size())
+      fail("option '" + key + "' needs a value");
+    const std::string &value = words[i + 1];
+    if (key == "volume")
+      part.volume = number(value, "volume", 0.0, 1.0);
+    else if (key == "attack")
+      part.attack = number(value, "attack", 0.0, longest_sound);
+    else if (key == "release")
+      part.release = number(value, "release", 0.0, longest_sound);
+    else if (key == "sweep")
+      part.sweep_to = frequency(value, "sweep");
+    else if (key == "lowpass")
+      part.lowpass = number(value, "lowpass", 1.0, spec.rate / 2.0);
+    else if (key == "at")
+      part.start = number(value, "at", 0.0, longest_sound);
+    else if (key == "seed")
+      part.seed =
+          static_cast<unsigned>(number(value, "seed", 0.0, 4294967295.0));
+    else if (key == "gap")
+      *gap = number(value, "gap", 0.0, longest_sound);
+    else if (key == "pan") {
+      if (spec.channels != 2)
+        fail("'pan' needs 'channels 2'");
+      part.pan = number(value, "pan", -1.0, 1.0);
+    }
+  }
+}
+
+void parser::add_tone(const std::vector<std::string> &words) {
+  if (words.size() < 4)
+    fail("'tone' takes WAVE FREQUENCY SECONDS and options");
+  sound_part part;
+  part.type = sound_part::kind::tone;
+  part.wave = wave(words[1]);
+  part.frequency = frequency(words[2], "frequency");
+  part.seconds = number(words[3], "seconds", 0.001, longest_sound);
+  read_options(words, 4,
+               {"volume", "attack", "release", "sweep", "lowpass", "pan", "at"},
+               part, nullptr);
+  sounds_.back().parts.push_back(part);
+}
+
+void parser::add_noise(const std::vector<std::string> &words) {
+  if (words.size() < 2)
+    fail("'noise' takes SECONDS and options");
+  sound_part part;
+  part.type = sound_part::kind::noise;
+  part.seconds = number(words[1], "seconds", 0.001, longest_sound);
+  read_options(words, 2,
+               {"volume", "attack", "release", "lowpass", "pan", "at", "seed"},
+               part, nullptr);
+  sounds_.back().parts.push_back(part);
+}
+
+void parser::add_silence(const std::vector<std::string> &words) {
+  expect_arguments(words, 1);
+  sound_part part;
+  part.type = sound_part::kind::silence;
+  part.seconds = number(words[1], "seconds", 0.001, longest_sound);
+  sounds_.back().parts.push_back(part);
+}
+
+// A note sequence becomes one tone (or, for a rest, one silence) per note,
+// with `gap` seconds of silence between notes.
+void parser::add_notes(const std::vector<std::string> &words) {
+  if (words.size() < 4)
+    fail("'notes' takes WAVE SECONDS NOTE... and options");
+  sound_part note;
+  note.type = sound_part::kind::tone;
+  note.wave = wave(words[1]);
+  note.seconds = number(words[2], "seconds", 0.001, longest_sound);
+  static const std::set<std::string> option_names = {
+      "volume", "attack", "release", "lowpass", "pan", "at", "gap"};
+  std::size_t options = 3;
+  while (options < words.size() && !option_names.count(words[options]))
+    ++options;
+  if (options == 3)
+    fail("'notes' needs at least one note");
+  double gap = 0.0;
+  read_options(words, options,
+               {"volume", "attack", "release", "lowpass", "pan", "at", "gap"},
+               note, &gap);
+
+  const double first_start = note.start;
+  const double step = note.seconds + gap;
+  sound_spec &spec = sounds_.back();
+  for (std::size_t i = 3; i < options; ++i) {
+    sound_part part = note;
+    const std::string &name = words[i];
+    if (name == "-" || name == "r" || name == "R")
+      part.type = sound_part::kind::silence;
+    else
+      part.frequency = frequency(name, "note");
+    const std::size_t index = i - 3;
+    if (first_start >= 0.0) {
+      part.start = first_start + index * step;
+    } else if (index > 0 && gap > 0.0) {
+      sound_part pause;
+      pause.type = sound_part::kind::silence;
+      pause.seconds = gap;
+      spec.parts.push_back(pause);
+    }
+    spec.parts.push_back(part);
+  }
+}
+
+void parser::line(int number_of_line, const std::vector<std::string> &words) {
+  line_ = number_of_line;
+  if (words.empty())
+    return;
+  const std::string &keyword = words[0];
+  if (keyword == "sound") {
+    expect_arguments(words, 1);
+    close_sound();
+    if (!valid_name(words[1]))
+      fail("sound name '" + words[1] +
+           "' may hold only letters, digits, '_', '-' and '.'");
+    if (!names_.insert(words[1]).second)
+      fail("sound '" + words[1] + "' is defined twice");
+    sounds_.emplace_back();
+    sounds_.back().name = words[1];
+    open_ = true;
+    sound_line_ = line_;
+    return;
+  }
+  if (keyword == "end") {
+    expect_arguments(words, 0);
+    current(keyword);
+    close_sound();
+    return;
+  }
+  sound_spec &spec = current(keyword);
+  if (keyword == "rate" || keyword == "channels" || keyword == "quality") {
+    expect_arguments(words, 1);
+    if (!spec.parts.empty())
+      fail("'" + keyword + "' must come before the sound's first part");
+    if (keyword == "rate") {
+      double rate = number(words[1], "rate", 22050, 44100);
+      if (rate != 22050 && rate != 44100)
+        fail("rate must be 22050 or 44100");
+      spec.rate = static_cast<int>(rate);
+    } else if (keyword == "channels") {
+      double channels = number(words[1], "channels", 1, 2);
+      if (channels != 1 && channels != 2)
+        fail("channels must be 1 or 2");
+      spec.channels = static_cast<int>(channels);
+    } else {
+      spec.quality = number(words[1], "quality", -0.1, 1.0);
+    }
+  } else if (keyword == "tone") {
+    add_tone(words);
+  } else if (keyword == "noise") {
+    add_noise(words);
+  } else if (keyword == "silence") {
+    add_silence(words);
+  } else if (keyword == "notes") {
+    add_notes(words);
+  } else {
+    fail("unknown keyword '" + keyword + "'");
+  }
+}
+
+std::vector<sound_spec> parser::finish() {
+  close_sound();
+  return std::move(sounds_);
+}
+
+} // namespace
+
+double note_frequency(const std::string &name) {
+  static const int semitones[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+  if (name.size() < 2)
+    return 0.0;
+  const char letter = name[0];
+  if (letter < 'A' || letter > 'G')
+    return 0.0;
+  int semitone = semitones[letter - 'A'];
+  std::size_t at = 1;
+  if (name[at] == '#')
+    ++semitone, ++at;
+  else if (name[at] == 'b')
+    --semitone, ++at;
+  if (at + 1 != name.size() || name[at] < '0' || name[at] > '9')
+    return 0.0;
+  const int octave = name[at] - '0';
+  const int midi = 12 * (octave + 1) + semitone;
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+std::vector<sound_spec> parse_description(const std::string &text,
+                                          const std::string &source) {
+  parser p(source);
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);)
+    p.line(++number, split_words(line));
+  return p.finish();
+}
+
+std::vector<sound_spec> read_description_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw description_error(path + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_description(text.str(), path);
+}
+
+} // namespace oggwriter

@@ -1,0 +1,168 @@
+// Oscillators are naive (not band-limited): fine for short effect sounds at
+// the rates we write, and free of any table or dependency.
+#include "oggwriter/synthesizer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace oggwriter {
+namespace {
+
+constexpr double two_pi = 6.283185307179586;
+
+double part_start(const sound_part &part, double timeline_end) {
+  return part.start >= 0.0 ? part.start : timeline_end;
+}
+
+double oscillator(waveform wave, double phase) {
+  switch (wave) {
+  case waveform::sine:
+    return std::sin(two_pi * phase);
+  case waveform::square:
+    return phase < 0.5 ? 1.0 : -1.0;
+  case waveform::saw:
+    return 2.0 * phase - 1.0;
+  case waveform::triangle:
+    return 4.0 * std::fabs(phase - 0.5) - 1.0;
+  }
+  return 0.0;
+}
+
+// Linear fade in over `attack` and out over `release`; when both together
+// are longer than the part they are shortened in proportion, so a short
+// note still starts and ends at zero and does not click.
+class envelope {
+public:
+  envelope(const sound_part &part, int rate, std::int64_t frames)
+      : frames_(frames) {
+    double attack = std::max(0.0, part.attack);
+    double release = std::max(0.0, part.release);
+    if (attack + release > part.seconds && attack + release > 0.0) {
+      double scale = part.seconds / (attack + release);
+      attack *= scale;
+      release *= scale;
+    }
+    attack_frames_ = attack * rate;
+    release_frames_ = release * rate;
+  }
+
+  double at(std::int64_t frame) const {
+    double gain = 1.0;
+    if (frame < attack_frames_)
+      gain = frame / attack_frames_;
+    double left = static_cast<double>(frames_ - frame);
+    if (left < release_frames_)
+      gain = std::min(gain, left / release_frames_);
+    return gain;
+  }
+
+private:
+  std::int64_t frames_;
+  double attack_frames_ = 0.0;
+  double release_frames_ = 0.0;
+};
+
+// Two one-pole stages: a soft 12 dB per octave roll-off above the cut-off.
+class lowpass_filter {
+public:
+  lowpass_filter(double cutoff, int rate)
+      : coefficient_(cutoff > 0.0 ? 1.0 - std::exp(-two_pi * cutoff / rate)
+                                  : 1.0) {}
+
+  double step(double in) {
+    first_ += coefficient_ * (in - first_);
+    second_ += coefficient_ * (first_ - second_);
+    return second_;
+  }
+
+private:
+  double coefficient_;
+  double first_ = 0.0;
+  double second_ = 0.0;
+};
+
+// xorshift32: tiny, and the same on every platform.
+class noise_source {
+public:
+  explicit noise_source(unsigned seed) : state_(seed ? seed : 0x9e3779b9u) {}
+
+  double next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_ / 2147483647.5 - 1.0;
+  }
+
+private:
+  std::uint32_t state_;
+};
+
+void render_part(const sound_part &part, std::int64_t first_frame,
+                 pcm_buffer &out) {
+  const int rate = out.rate;
+  const std::int64_t frames = std::llround(part.seconds * rate);
+  const envelope env(part, rate, frames);
+  lowpass_filter filter(part.lowpass, rate);
+  noise_source noise(part.seed);
+  double left_gain = 1.0, right_gain = 1.0;
+  if (out.channels == 2) {
+    left_gain = std::min(1.0, 1.0 - part.pan);
+    right_gain = std::min(1.0, 1.0 + part.pan);
+  }
+  double phase = 0.0;
+  for (std::int64_t i = 0; i < frames; ++i) {
+    const std::int64_t frame = first_frame + i;
+    if (frame < 0 || static_cast<std::size_t>(frame) >= out.frames())
+      break;
+    double value;
+    if (part.type == sound_part::kind::noise) {
+      value = noise.next();
+    } else {
+      value = oscillator(part.wave, phase);
+      double frequency = part.frequency;
+      if (part.sweep_to > 0.0)
+        frequency += (part.sweep_to - part.frequency) * i / frames;
+      phase += frequency / rate;
+      phase -= std::floor(phase);
+    }
+    value = filter.step(value) * env.at(i) * part.volume;
+    float *frame_samples = &out.samples[frame * out.channels];
+    if (out.channels == 2) {
+      frame_samples[0] += static_cast<float>(value * left_gain);
+      frame_samples[1] += static_cast<float>(value * right_gain);
+    } else {
+      frame_samples[0] += static_cast<float>(value);
+    }
+  }
+}
+
+} // namespace
+
+double sound_length(const sound_spec &spec) {
+  double end = 0.0;
+  for (const sound_part &part : spec.parts)
+    end = std::max(end, part_start(part, end) + part.seconds);
+  return end;
+}
+
+pcm_buffer synthesize(const sound_spec &spec) {
+  pcm_buffer out;
+  out.rate = spec.rate;
+  out.channels = spec.channels;
+  const std::int64_t total = std::llround(sound_length(spec) * spec.rate);
+  out.samples.assign(static_cast<std::size_t>(total) * spec.channels, 0.0f);
+
+  double end = 0.0;
+  for (const sound_part &part : spec.parts) {
+    const double start = part_start(part, end);
+    end = std::max(end, start + part.seconds);
+    if (part.type != sound_part::kind::silence)
+      render_part(part, std::llround(start * spec.rate), out);
+  }
+  for (float &sample : out.samples)
+    sample = std::clamp(sample, -1.0f, 1.0f);
+  return out;
+}
+
+} // namespace oggwriter
