@@ -3,6 +3,7 @@
 # device and the message box touch SDL or OpenGL, and their headers name none
 # of it, so the native libraries stay private to this target.
 target_sources(vex_platform PRIVATE
+  xc_event_pump.cpp
   xc_gl_device.cpp
   xc_main_window.cpp
   xc_message_box.cpp
@@ -14,4 +15,4 @@ target_sources(vex_platform PRIVATE
   xs_render_state.cpp
 )
 target_link_libraries(vex_platform PRIVATE
-  PkgConfig::SDL2 OpenGL::OpenGL PNG::PNG)
+  PkgConfig::SDL2 OpenGL::OpenGL PNG::PNG pugixml::pugixml)

@@ -60,6 +60,7 @@ int32_t XC_MAIN_WINDOW::create(const std::string &title) {
   update_styles();
   set_mode(client_width, client_height, fullscreen, letterbox);
   SDL_ShowWindow(window);
+  SDL_StartTextInput();
   return 1;
 }
 
@@ -157,6 +158,12 @@ void XC_MAIN_WINDOW::set_maximize_box(bool on) {
 void XC_MAIN_WINDOW::set_title(const std::string &title) {
   if (handle)
     SDL_SetWindowTitle(sdl(handle), title.c_str());
+}
+
+void XC_MAIN_WINDOW::get_drawable_size(int32_t &width, int32_t &height) const {
+  width = height = 0;
+  if (handle)
+    SDL_GL_GetDrawableSize(sdl(handle), &width, &height);
 }
 
 void XC_MAIN_WINDOW::hide() {

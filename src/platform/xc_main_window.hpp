@@ -46,6 +46,8 @@ public:
   bool is_cursor_shown() const { return cursor_shown; }
 
   XS_NATIVE_WINDOW *get_handle() const { return handle; }
+  // The size of the picture area in pixels; (0, 0) without a window.
+  void get_drawable_size(int32_t &width, int32_t &height) const;
   const XS_LETTERBOX &get_letterbox() const { return box; }
 
   // Windowed style switches; in full screen they do nothing.

@@ -6,6 +6,10 @@ flumara_add_test(video_logic_test
           xc_renderer_test.cpp xc_texture_test.cpp
   LIBS vex_platform ZLIB::ZLIB)
 
+flumara_add_test(event_pump_test
+  SOURCES xc_event_pump_test.cpp
+  LIBS vex_platform PkgConfig::SDL2)
+
 flumara_add_test(video_gl_test
   SOURCES xc_gl_device_test.cpp
   LIBS vex_platform vex_mesh
