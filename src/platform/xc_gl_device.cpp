@@ -103,6 +103,7 @@ struct XC_GL_DEVICE::XS_GL {
   GLuint point_vao = 0, point_vbo = 0;
   GLuint sampler = 0;
   GLuint bound = 0;
+  GLint target_width = 0, target_height = 0;
   bool point_sprites = false;
   float max_anisotropy = 0;
 

@@ -81,6 +81,11 @@ void XC_MAIN_WINDOW::set_mode(int32_t width, int32_t height, bool full,
   if (handle) {
     SDL_Window *window = sdl(handle);
     if (fullscreen) {
+      // Placed and sized by hand as well, for window systems that leave
+      // the full-screen request to a window manager there may not be.
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, desktop_width, desktop_height);
       SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
       SDL_SetWindowFullscreen(window, 0);

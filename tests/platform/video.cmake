@@ -7,10 +7,10 @@ flumara_add_test(video_logic_test
   LIBS vex_platform ZLIB::ZLIB)
 
 flumara_add_test(event_pump_test
-  SOURCES xc_event_pump_test.cpp
+  SOURCES xc_event_pump_test.cpp lsan_suppressions.cpp
   LIBS vex_platform PkgConfig::SDL2)
 
 flumara_add_test(video_gl_test
-  SOURCES xc_gl_device_test.cpp
+  SOURCES xc_gl_device_test.cpp gl_leak_check.cpp
   LIBS vex_platform vex_mesh
   LABELS gl)
