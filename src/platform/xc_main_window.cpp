@@ -19,6 +19,16 @@ void get_desktop_size(int32_t &width, int32_t &height) {
   height = desktop_height;
 }
 
+void get_desktop_size(XS_POINT &size) {
+  get_desktop_size(size.x, size.y);
+}
+
+XS_POINT get_desktop_size() {
+  XS_POINT size;
+  get_desktop_size(size);
+  return size;
+}
+
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
   owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_DisplayMode mode;

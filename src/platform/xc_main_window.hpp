@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PRIMITIVES/xs_point.hpp"
 #include "platform/xs_letterbox.hpp"
 
 namespace VEX {
@@ -79,7 +80,9 @@ private:
   bool owns_video = false;
 };
 
-// The desktop size read by the window's constructor.
+// The desktop size read by the window's constructor, in three forms.
 void get_desktop_size(int32_t &width, int32_t &height);
+void get_desktop_size(XS_POINT &size);
+XS_POINT get_desktop_size();
 
 } // namespace VEX

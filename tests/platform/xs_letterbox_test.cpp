@@ -58,6 +58,7 @@ TEST(Letterbox, FullScreenWindowMapsTheMouseIntoThePicture) {
   get_desktop_size(w, h);
   EXPECT_EQ(w, 1920);
   EXPECT_EQ(h, 1080);
+  EXPECT_EQ(get_desktop_size().x, 1920);
 }
 
 TEST(Letterbox, WindowedAndUnflaggedFullScreen) {
