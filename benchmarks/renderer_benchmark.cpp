@@ -95,21 +95,13 @@ void BM_OneCallPerQuad_GL(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_Batched)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_OneCallPerQuad)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Batched_GL)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_OneCallPerQuad_GL)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void per_frame(benchmark::internal::Benchmark *b) {
+  b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_Batched)->Apply(per_frame);
+BENCHMARK(BM_OneCallPerQuad)->Apply(per_frame);
+BENCHMARK(BM_Batched_GL)->Apply(per_frame);
+BENCHMARK(BM_OneCallPerQuad_GL)->Apply(per_frame);
 
 BENCHMARK_MAIN();

@@ -328,22 +328,19 @@ void XC_MESH::set_uv_bounds(float left, float top, float right, float bottom) {
   uv_max = XS_VECTOR2(right, bottom);
 }
 
-void XC_MESH::set_uv_direct(float left, float top, float right, float bottom) {
+void XC_MESH::set_own_uvs(const float (&uv)[4][2]) {
   if (!own_vertices)
     return;
-  own_vertices[0].set_uv(left, top);
-  own_vertices[1].set_uv(right, top);
-  own_vertices[2].set_uv(right, bottom);
-  own_vertices[3].set_uv(left, bottom);
+  for (int32_t i = 0; i < 4; ++i)
+    own_vertices[i].set_uv(uv[i][0], uv[i][1]);
+}
+
+void XC_MESH::set_uv_direct(float left, float top, float right, float bottom) {
+  set_own_uvs({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
 void XC_MESH::set_uv_rotated(float left, float top, float right, float bottom) {
-  if (!own_vertices)
-    return;
-  own_vertices[0].set_uv(left, bottom);
-  own_vertices[1].set_uv(left, top);
-  own_vertices[2].set_uv(right, top);
-  own_vertices[3].set_uv(right, bottom);
+  set_own_uvs({{left, bottom}, {left, top}, {right, top}, {right, bottom}});
 }
 
 void XC_MESH::inset_uv(float margin) {

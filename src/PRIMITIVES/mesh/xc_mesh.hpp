@@ -158,6 +158,8 @@ public:
 private:
   void clear_fields();
   void apply_hot_spot(int32_t anchor, float x, float y, float h);
+  // Texture coordinates of the own vertices 0 to 3.
+  void set_own_uvs(const float (&uv)[4][2]);
   XS_TRANSFORM3 &ensure_transform();
 
   std::unique_ptr<XS_VERTEX[]> own_vertices;
