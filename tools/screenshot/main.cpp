@@ -39,8 +39,8 @@ XC_TEXTURE *solid_texture(XC_RENDERER &renderer, int32_t w, int32_t h,
 XC_TEXTURE *quadrant_texture(XC_RENDERER &renderer) {
   XS_IMAGE image;
   image.width = image.height = 2;
-  image.pixels = {230, 40, 40, 255, 40, 200, 60, 255,
-                  40, 80, 230, 255, 250, 250, 250, 255};
+  image.pixels = {230, 40, 40,  255, 40,  200, 60,  255,
+                  40,  80, 230, 255, 250, 250, 250, 255};
   const std::vector<uint8_t> png = encode_png(image);
   return renderer.texture_from_memory(png.data(), png.size());
 }
@@ -147,16 +147,15 @@ int main(int argc, char **argv) {
   shot.width = renderer.get_target_width();
   shot.height = renderer.get_target_height();
   shot.pixels.resize(size_t(shot.width) * size_t(shot.height) * 4);
-  const bool read = renderer.read_pixels(0, 0, shot.width, shot.height,
-                                         shot.pixels.data());
+  const bool read =
+      renderer.read_pixels(0, 0, shot.width, shot.height, shot.pixels.data());
   const XS_FRAME_COUNTS counts = renderer.counts;
   renderer.end_frame();
   if (!read || !write_png(output, shot)) {
     std::fprintf(stderr, "screenshot: could not write %s\n", output.c_str());
     return 1;
   }
-  std::printf("%s: %dx%d, %d draw requests in %d draw calls\n",
-              output.c_str(), shot.width, shot.height, counts.draw_requests,
-              counts.flushes);
+  std::printf("%s: %dx%d, %d draw requests in %d draw calls\n", output.c_str(),
+              shot.width, shot.height, counts.draw_requests, counts.flushes);
   return 0;
 }
