@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_random.hpp"
-#include "PRIMITIVES/xs_vertex_array.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/xc_bot_blink_analog.hpp"
 #include "bots/xc_bot_change_float.hpp"
@@ -35,15 +35,13 @@ constexpr float LONG = 1.0e6f; // seconds: no bot ends during a run
 
 // The things the bots act on; they must outlive the container's bots.
 struct SCENE {
-  explicit SCENE(int n) : transforms(n), values(n), quads(n) {
-    for (int i = 0; i < n; ++i) {
+  explicit SCENE(int n) : transforms(n), values(n), meshes(n) {
+    for (int i = 0; i < n; ++i)
       transforms[i].set_position(float(i % 1024), float(i % 768), 0.0f);
-      quads[i].allocate(4);
-    }
   }
   std::vector<XS_TRANSFORM3> transforms;
   std::vector<float> values;
-  std::vector<XS_VERTEX_ARRAY> quads;
+  std::vector<XC_MESH> meshes;
 };
 
 XC_BASE *make_bot(SCENE &s, int i) {
@@ -61,19 +59,18 @@ XC_BASE *make_bot(SCENE &s, int i) {
   case 4:
     return create_bot_scale(t, LONG, 0.0f, 2.0f, 2.0f, 1.0f, 0.0f);
   case 5:
-    return create_bot_color(&s.quads[i], LONG, 0x00FFFFFFu, 0.0f);
+    return create_bot_color(&s.meshes[i], LONG, 0x00FFFFFFu, 0.0f);
   case 6:
-    return create_bot_blink_analog(&s.quads[i], 0, 255, 0.1f, 0.5f, 0, 0.0f,
-                                   1, 0.0f, 0.0f);
+    return create_bot_blink_analog(&s.meshes[i], 0, 255, 0.1f, 0.5f, 0, 0.0f, 1,
+                                   0.0f, 0.0f);
   case 7:
     return create_bot_swing(&s.values[i], 10.0f, 0.0f, 1.0f, 0.0f);
   case 8:
     return create_bot_follow(t, &s.transforms[i - 1], 0.5f, 0.0f, 0, 0.0f);
   default:
     return i % 20 < 10
-               ? static_cast<XC_BASE *>(
-                     create_bot_rigid_joint(t, &s.transforms[i - 2], 0.0f,
-                                            0.0f))
+               ? static_cast<XC_BASE *>(create_bot_rigid_joint(
+                     t, &s.transforms[i - 2], 0.0f, 0.0f))
                : create_bot_change_float(&s.values[i], 1.0f, LONG, 0.0f, 0.0f);
   }
 }

@@ -3,13 +3,13 @@
 namespace VEX {
 
 XC_BOT_BLINK_ANALOG::XC_BOT_BLINK_ANALOG(
-    XS_VERTEX_ARRAY *vertices, int32_t alpha_min, int32_t alpha_max,
-    float change_time_min, float change_time_max, int32_t series_length,
-    float pause, uint8_t forever, float total_time, float delay)
-    : XC_BOT_RANDOM_BLINK("bot_blink_analog", vertices, alpha_min, alpha_max,
+    XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max, float change_time_min,
+    float change_time_max, int32_t series_length, float pause, uint8_t forever,
+    float total_time, float delay)
+    : XC_BOT_RANDOM_BLINK("bot_blink_analog", mesh, alpha_min, alpha_max,
                           change_time_min, change_time_max, series_length,
                           pause, forever, total_time, delay) {
-  const float alpha = float(XS_COLOR(vertices->get_color()).a);
+  const float alpha = float(XS_COLOR(mesh->vertex_array.get_color()).a);
   change_start_alpha = change_target_alpha = current_alpha = alpha;
 }
 
@@ -43,13 +43,14 @@ int32_t XC_BOT_BLINK_ANALOG::update() {
   return 0;
 }
 
-XC_BOT_BLINK_ANALOG *create_bot_blink_analog(
-    XS_VERTEX_ARRAY *vertices, int32_t alpha_min, int32_t alpha_max,
-    float change_time_min, float change_time_max, int32_t series_length,
-    float pause, uint8_t forever, float total_time, float delay) {
-  return new XC_BOT_BLINK_ANALOG(
-      vertices, alpha_min, alpha_max, change_time_min, change_time_max,
-      series_length, pause, forever, total_time, delay);
+XC_BOT_BLINK_ANALOG *
+create_bot_blink_analog(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                        float change_time_min, float change_time_max,
+                        int32_t series_length, float pause, uint8_t forever,
+                        float total_time, float delay) {
+  return new XC_BOT_BLINK_ANALOG(mesh, alpha_min, alpha_max, change_time_min,
+                                 change_time_max, series_length, pause, forever,
+                                 total_time, delay);
 }
 
 } // namespace VEX

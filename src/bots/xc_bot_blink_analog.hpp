@@ -14,10 +14,10 @@ namespace VEX {
 
 class XC_BOT_BLINK_ANALOG : public XC_BOT_RANDOM_BLINK {
 public:
-  XC_BOT_BLINK_ANALOG(XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
-                      int32_t alpha_max, float change_time_min,
-                      float change_time_max, int32_t series_length, float pause,
-                      uint8_t forever, float total_time, float delay);
+  XC_BOT_BLINK_ANALOG(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                      float change_time_min, float change_time_max,
+                      int32_t series_length, float pause, uint8_t forever,
+                      float total_time, float delay);
 
   int32_t update() override;
 
@@ -28,9 +28,10 @@ public:
   float alpha_speed = 0.0f;
 };
 
-XC_BOT_BLINK_ANALOG *create_bot_blink_analog(
-    XS_VERTEX_ARRAY *vertices, int32_t alpha_min, int32_t alpha_max,
-    float change_time_min, float change_time_max, int32_t series_length,
-    float pause, uint8_t forever, float total_time, float delay);
+XC_BOT_BLINK_ANALOG *
+create_bot_blink_analog(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                        float change_time_min, float change_time_max,
+                        int32_t series_length, float pause, uint8_t forever,
+                        float total_time, float delay);
 
 } // namespace VEX

@@ -2,16 +2,16 @@
 
 namespace VEX {
 
-XC_BOT_BLINK_PULSE::XC_BOT_BLINK_PULSE(XS_VERTEX_ARRAY *vertices,
-                                       int32_t alpha_min, int32_t alpha_max,
-                                       float hold_time_min, float hold_time_max,
+XC_BOT_BLINK_PULSE::XC_BOT_BLINK_PULSE(XC_MESH *mesh, int32_t alpha_min,
+                                       int32_t alpha_max, float hold_time_min,
+                                       float hold_time_max,
                                        int32_t series_length, float pause,
                                        uint8_t forever, float total_time,
                                        float delay)
-    : XC_BOT_RANDOM_BLINK("bot_blink_pulse", vertices, alpha_min, alpha_max,
+    : XC_BOT_RANDOM_BLINK("bot_blink_pulse", mesh, alpha_min, alpha_max,
                           hold_time_min, hold_time_max, series_length, pause,
                           forever, total_time, delay),
-      alpha(XS_COLOR(vertices->get_color()).a),
+      alpha(XS_COLOR(mesh->vertex_array.get_color()).a),
       hold_time_left(random().range_float(hold_time_min, hold_time_max)) {}
 
 int32_t XC_BOT_BLINK_PULSE::update() {
@@ -35,11 +35,11 @@ int32_t XC_BOT_BLINK_PULSE::update() {
 }
 
 XC_BOT_BLINK_PULSE *
-create_bot_blink_pulse(XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
-                       int32_t alpha_max, float hold_time_min,
-                       float hold_time_max, int32_t series_length, float pause,
-                       uint8_t forever, float total_time, float delay) {
-  return new XC_BOT_BLINK_PULSE(vertices, alpha_min, alpha_max, hold_time_min,
+create_bot_blink_pulse(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                       float hold_time_min, float hold_time_max,
+                       int32_t series_length, float pause, uint8_t forever,
+                       float total_time, float delay) {
+  return new XC_BOT_BLINK_PULSE(mesh, alpha_min, alpha_max, hold_time_min,
                                 hold_time_max, series_length, pause, forever,
                                 total_time, delay);
 }

@@ -10,10 +10,10 @@ namespace VEX {
 
 class XC_BOT_BLINK_PULSE : public XC_BOT_RANDOM_BLINK {
 public:
-  XC_BOT_BLINK_PULSE(XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
-                     int32_t alpha_max, float hold_time_min,
-                     float hold_time_max, int32_t series_length, float pause,
-                     uint8_t forever, float total_time, float delay);
+  XC_BOT_BLINK_PULSE(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                     float hold_time_min, float hold_time_max,
+                     int32_t series_length, float pause, uint8_t forever,
+                     float total_time, float delay);
 
   int32_t update() override;
 
@@ -22,9 +22,9 @@ public:
 };
 
 XC_BOT_BLINK_PULSE *
-create_bot_blink_pulse(XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
-                       int32_t alpha_max, float hold_time_min,
-                       float hold_time_max, int32_t series_length, float pause,
-                       uint8_t forever, float total_time, float delay);
+create_bot_blink_pulse(XC_MESH *mesh, int32_t alpha_min, int32_t alpha_max,
+                       float hold_time_min, float hold_time_max,
+                       int32_t series_length, float pause, uint8_t forever,
+                       float total_time, float delay);
 
 } // namespace VEX

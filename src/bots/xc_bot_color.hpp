@@ -4,24 +4,25 @@
 // a delay).
 #pragma once
 
-#include "PRIMITIVES/xs_vertex_array.hpp"
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "bots/xc_bot_color_tween.hpp"
 
 namespace VEX {
 
 class XC_BOT_COLOR : public XC_BOT_COLOR_TWEEN {
 public:
-  XC_BOT_COLOR(XS_VERTEX_ARRAY *vertices, float duration, uint32_t target,
-               float delay);
+  XC_BOT_COLOR(XC_MESH *mesh, float duration, uint32_t target, float delay);
 
-  XS_VERTEX_ARRAY *vertices;
+  XC_MESH *mesh;
 
 private:
-  uint32_t read_color() const override { return vertices->get_color(); }
-  void write_color(uint32_t argb) override { vertices->set_color(argb); }
+  uint32_t read_color() const override {
+    return mesh->vertex_array.get_color();
+  }
+  void write_color(uint32_t argb) override { mesh->set_color(argb); }
 };
 
-XC_BOT_COLOR *create_bot_color(XS_VERTEX_ARRAY *vertices, float duration,
-                               uint32_t target, float delay);
+XC_BOT_COLOR *create_bot_color(XC_MESH *mesh, float duration, uint32_t target,
+                               float delay);
 
 } // namespace VEX

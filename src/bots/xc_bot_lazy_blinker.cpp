@@ -2,10 +2,10 @@
 
 namespace VEX {
 
-XC_BOT_LAZY_BLINKER::XC_BOT_LAZY_BLINKER(XS_VERTEX_ARRAY *vertices,
-                                         int32_t state, float fade_time,
-                                         float pause, int32_t word)
-    : XC_BOT("bot_lazy_blinker", ANSWERS_TICK), vertices(vertices),
+XC_BOT_LAZY_BLINKER::XC_BOT_LAZY_BLINKER(XC_MESH *mesh, int32_t state,
+                                         float fade_time, float pause,
+                                         int32_t word)
+    : XC_BOT("bot_lazy_blinker", ANSWERS_TICK), mesh(mesh),
       fade_time(fade_time), pause(pause), state(state), fade_left(fade_time),
       pause_left(pause), word(word) {}
 
@@ -32,7 +32,7 @@ void XC_BOT_LAZY_BLINKER::blink_once(float delay) {
 }
 
 void XC_BOT_LAZY_BLINKER::prepare_fade() {
-  fade_start = XS_COLORF(vertices->get_color());
+  fade_start = XS_COLORF(mesh->vertex_array.get_color());
   XS_COLORF end = fade_start;
   end.a = state == 0 ? 1.0f : 0.0f;
   fade_change = end - fade_start;
@@ -46,7 +46,7 @@ int32_t XC_BOT_LAZY_BLINKER::update() {
   if (fade_left > 0.0f) {
     // fade_left > 0 only ever holds with fade_time > 0.
     const float fraction = (fade_time - fade_left) / fade_time;
-    vertices->set_color((fade_start + fade_change * fraction).to_dword());
+    mesh->set_color((fade_start + fade_change * fraction).to_dword());
     fade_left -= dt();
     return 0;
   }
@@ -62,10 +62,10 @@ int32_t XC_BOT_LAZY_BLINKER::update() {
   return 0;
 }
 
-XC_BOT_LAZY_BLINKER *create_bot_lazy_blinker(XS_VERTEX_ARRAY *vertices,
-                                             int32_t state, float fade_time,
-                                             float pause, int32_t word) {
-  return new XC_BOT_LAZY_BLINKER(vertices, state, fade_time, pause, word);
+XC_BOT_LAZY_BLINKER *create_bot_lazy_blinker(XC_MESH *mesh, int32_t state,
+                                             float fade_time, float pause,
+                                             int32_t word) {
+  return new XC_BOT_LAZY_BLINKER(mesh, state, fade_time, pause, word);
 }
 
 } // namespace VEX

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_colorf.hpp"
-#include "PRIMITIVES/xs_vertex_array.hpp"
 #include "bots/xc_bot.hpp"
 
 namespace VEX {
@@ -19,7 +19,7 @@ namespace VEX {
 class XC_BOT_LAZY_BLINKER : public XC_BOT {
 public:
   // Arms nothing: an unarmed blinker stays idle.
-  XC_BOT_LAZY_BLINKER(XS_VERTEX_ARRAY *vertices, int32_t state, float fade_time,
+  XC_BOT_LAZY_BLINKER(XC_MESH *mesh, int32_t state, float fade_time,
                       float pause, int32_t word);
 
   // count fades (0: without end) after delay; with no delay the fade is
@@ -33,7 +33,7 @@ public:
   void prepare_fade();
   int32_t update() override;
 
-  XS_VERTEX_ARRAY *vertices;
+  XC_MESH *mesh;
   float fade_time;
   float pause;
   // 0: fade to opaque; any other value: fade to transparent.
@@ -49,8 +49,8 @@ public:
   int32_t word;
 };
 
-XC_BOT_LAZY_BLINKER *create_bot_lazy_blinker(XS_VERTEX_ARRAY *vertices,
-                                             int32_t state, float fade_time,
-                                             float pause, int32_t word);
+XC_BOT_LAZY_BLINKER *create_bot_lazy_blinker(XC_MESH *mesh, int32_t state,
+                                             float fade_time, float pause,
+                                             int32_t word);
 
 } // namespace VEX

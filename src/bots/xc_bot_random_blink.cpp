@@ -2,15 +2,16 @@
 
 namespace VEX {
 
-XC_BOT_RANDOM_BLINK::XC_BOT_RANDOM_BLINK(
-    const char *name, XS_VERTEX_ARRAY *vertices, int32_t alpha_min,
-    int32_t alpha_max, float time_min, float time_max, int32_t series_length,
-    float pause, uint8_t forever, float total_time, float delay)
-    : XC_BOT(name, ANSWERS_FINISH_EVENT), vertices(vertices),
-      alpha_min(alpha_min), alpha_max(alpha_max), time_min(time_min),
-      time_max(time_max), series_length(series_length), pause(pause),
-      total_time(total_time), forever(forever), delay(delay),
-      pause_left(pause) {}
+XC_BOT_RANDOM_BLINK::XC_BOT_RANDOM_BLINK(const char *name, XC_MESH *mesh,
+                                         int32_t alpha_min, int32_t alpha_max,
+                                         float time_min, float time_max,
+                                         int32_t series_length, float pause,
+                                         uint8_t forever, float total_time,
+                                         float delay)
+    : XC_BOT(name, ANSWERS_FINISH_EVENT), mesh(mesh), alpha_min(alpha_min),
+      alpha_max(alpha_max), time_min(time_min), time_max(time_max),
+      series_length(series_length), pause(pause), total_time(total_time),
+      forever(forever), delay(delay), pause_left(pause) {}
 
 XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
   if (count_down(delay))
@@ -18,10 +19,10 @@ XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
   if (total_time <= 0.0f && !forever && series_length != 0) {
     // Opaque in the mesh's own colour as it is now: the colour last written
     // is opaque white when the time ran out before the first change.
-    XS_COLOR own(vertices->get_color());
+    XS_COLOR own(mesh->vertex_array.get_color());
     own.a = 255;
     color = own;
-    vertices->set_color(color.get());
+    mesh->set_color(color.get());
     return STEP_ENDED;
   }
   if (series_length != 0 && changes_done == series_length) {
@@ -37,9 +38,9 @@ XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
 }
 
 void XC_BOT_RANDOM_BLINK::write_alpha(uint8_t alpha) {
-  color.set(vertices->get_color());
+  color.set(mesh->vertex_array.get_color());
   color.a = alpha;
-  vertices->set_color(color.get());
+  mesh->set_color(color.get());
 }
 
 XS_RANDOM &XC_BOT_RANDOM_BLINK::random() {

@@ -8,16 +8,16 @@
 
 #include <cstdint>
 
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_color.hpp"
 #include "PRIMITIVES/xs_random.hpp"
-#include "PRIMITIVES/xs_vertex_array.hpp"
 #include "bots/xc_bot.hpp"
 
 namespace VEX {
 
 class XC_BOT_RANDOM_BLINK : public XC_BOT {
 public:
-  XS_VERTEX_ARRAY *vertices;
+  XC_MESH *mesh;
   int32_t alpha_min;
   // Never drawn itself.
   int32_t alpha_max;
@@ -36,10 +36,10 @@ public:
   XS_COLOR color;
 
 protected:
-  XC_BOT_RANDOM_BLINK(const char *name, XS_VERTEX_ARRAY *vertices,
-                      int32_t alpha_min, int32_t alpha_max, float time_min,
-                      float time_max, int32_t series_length, float pause,
-                      uint8_t forever, float total_time, float delay);
+  XC_BOT_RANDOM_BLINK(const char *name, XC_MESH *mesh, int32_t alpha_min,
+                      int32_t alpha_max, float time_min, float time_max,
+                      int32_t series_length, float pause, uint8_t forever,
+                      float total_time, float delay);
 
   enum XE_STEP { STEP_GO_ON, STEP_WAIT, STEP_ENDED };
   // The shared head of a tick: the delay, the end, the pause between

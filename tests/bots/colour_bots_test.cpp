@@ -14,13 +14,10 @@
 namespace VEX {
 namespace {
 
-// A quad's worth of vertices in one colour.
+// A mesh in one colour.
 struct QUAD {
-  explicit QUAD(uint32_t argb = 0xFFFFFFFFu) {
-    vertices.allocate(4);
-    vertices.set_color(argb);
-  }
-  uint32_t color(int i = 0) const { return vertices.vertex_at(i)->color.get(); }
+  explicit QUAD(uint32_t argb = 0xFFFFFFFFu) { mesh.set_color(argb); }
+  uint32_t color(int i = 0) const { return mesh.get_vertex_color(i); }
   uint8_t alpha() const { return uint8_t(color() >> 24); }
   bool uniform() const {
     for (int i = 1; i < 4; ++i)
@@ -28,7 +25,7 @@ struct QUAD {
         return false;
     return true;
   }
-  XS_VERTEX_ARRAY vertices;
+  XC_MESH mesh;
 };
 
 struct ColourBotTest : ::testing::Test {
@@ -40,7 +37,7 @@ TEST(ColorBot, AlphaFadeSequence) {
   QUAD quad;
   FINISH_COUNTER counter;
   std::unique_ptr<XC_BOT_COLOR> fade(
-      create_bot_color(&quad.vertices, 1.0f, 0x00FFFFFFu, 0.0f));
+      create_bot_color(&quad.mesh, 1.0f, 0x00FFFFFFu, 0.0f));
   EXPECT_EQ(fade->name, "bot_color");
   set_finish_event(*fade, &counter.record);
   std::vector<int> alphas;
@@ -58,7 +55,7 @@ TEST(ColorBot, AlphaFadeSequence) {
 
 TEST(ColorBot, ChannelsMoveBothWays) {
   QUAD quad(0xFF0080FFu);
-  XC_BOT_COLOR bot(&quad.vertices, 1.0f, 0x80FF8000u, 0.0f);
+  XC_BOT_COLOR bot(&quad.mesh, 1.0f, 0x80FF8000u, 0.0f);
   tick(bot, 0.5f);
   tick(bot, 0.5f);
   // Halfway: alpha 255 - 63.5, red 0 + 127.5, green 128, blue 255 - 127.5.
@@ -67,9 +64,9 @@ TEST(ColorBot, ChannelsMoveBothWays) {
 
 TEST(ColorBot, DelayCapturesStartWhenItRunsOut) {
   QUAD quad(0xFF000000u);
-  XC_BOT_COLOR bot(&quad.vertices, 1.0f, 0xFF0000FFu, 0.5f);
+  XC_BOT_COLOR bot(&quad.mesh, 1.0f, 0xFF0000FFu, 0.5f);
   tick(bot, 0.25f);
-  quad.vertices.set_color(0xFF000080u);
+  quad.mesh.set_color(0xFF000080u);
   tick(bot, 0.25f);
   EXPECT_EQ(bot.start_color.get(), 0xFF000080u);
   tick(bot, 0.5f);
@@ -80,18 +77,18 @@ TEST(ColorBot, DelayCapturesStartWhenItRunsOut) {
 
 TEST(ColorBot, ZeroDurationAndFinishDuringDelay) {
   QUAD quad;
-  XC_BOT_COLOR now(&quad.vertices, 0.0f, 0x11223344u, 0.0f);
+  XC_BOT_COLOR now(&quad.mesh, 0.0f, 0x11223344u, 0.0f);
   EXPECT_EQ(tick(now, 0.0f), BR_FINISHED);
   EXPECT_EQ(quad.color(), 0x11223344u);
 
   QUAD later;
   FINISH_COUNTER counter;
-  XC_BOT_COLOR early(&later.vertices, 1.0f, 0x80000000u, 0.5f);
+  XC_BOT_COLOR early(&later.mesh, 1.0f, 0x80000000u, 0.5f);
   set_finish_event(early, &counter.record);
   early.message(BM_FINISH, 0, 0, 0, 0);
   EXPECT_EQ(later.color(), 0x80000000u);
   EXPECT_EQ(counter.calls, 1);
-  later.vertices.set_color(0xFFFFFFFFu);
+  later.mesh.set_color(0xFFFFFFFFu);
   EXPECT_EQ(ticks(early, 0.25f, 3), (std::vector<int32_t>{0, 0, BR_FINISHED}));
   EXPECT_EQ(later.color(), 0x80000000u);
   EXPECT_EQ(counter.calls, 1);
@@ -113,7 +110,7 @@ TEST(ColorBot, XsVariantChangesOnlyTheVariable) {
 TEST(ColorBot, DeletedByContainerAfterFinishing) {
   QUAD quad;
   XC_BOT_CONTAINER box;
-  box.add(create_bot_color(&quad.vertices, 0.5f, 0u, 0.0f));
+  box.add(create_bot_color(&quad.mesh, 0.5f, 0u, 0.0f));
   xcFRAME_DELTA = 0.25f;
   for (int i = 0; i < 3; ++i)
     box.update();
@@ -124,7 +121,7 @@ TEST(ColorBot, DeletedByContainerAfterFinishing) {
 TEST_F(ColourBotTest, AnalogWithoutSeriesNeverPausesOrEnds) {
   QUAD quad(0xFF204060u);
   std::unique_ptr<XC_BOT_BLINK_ANALOG> blink(create_bot_blink_analog(
-      &quad.vertices, 0, 256, 0.1f, 0.3f, 0, 1.0f, 0, 0.5f, 0.0f));
+      &quad.mesh, 0, 256, 0.1f, 0.3f, 0, 1.0f, 0, 0.5f, 0.0f));
   EXPECT_EQ(blink->name, "bot_blink_analog");
   for (int i = 0; i < 200; ++i)
     ASSERT_EQ(tick(*blink, 0.05f), 0);
@@ -135,8 +132,8 @@ TEST_F(ColourBotTest, AnalogWithoutSeriesNeverPausesOrEnds) {
 TEST_F(ColourBotTest, AnalogEndsOpaqueInOwnColour) {
   QUAD quad(0x80204060u);
   FINISH_COUNTER counter;
-  XC_BOT_BLINK_ANALOG blink(&quad.vertices, 0, 200, 0.2f, 0.4f, 3, 0.5f, 0,
-                            2.0f, 0.5f);
+  XC_BOT_BLINK_ANALOG blink(&quad.mesh, 0, 200, 0.2f, 0.4f, 3, 0.5f, 0, 2.0f,
+                            0.5f);
   set_finish_event(blink, &counter.record);
   float time = 0.0f;
   int32_t answer = 0;
@@ -156,8 +153,8 @@ TEST_F(ColourBotTest, AnalogEndsOpaqueInOwnColour) {
 TEST_F(ColourBotTest, AnalogSlidesByItsSpeed) {
   QUAD quad(0x00FFFFFFu);
   // Change times fixed at 1 s, targets fixed at 100.
-  XC_BOT_BLINK_ANALOG blink(&quad.vertices, 100, 101, 1.0f, 1.0f, 0, 0.0f, 1,
-                            0.0f, 0.0f);
+  XC_BOT_BLINK_ANALOG blink(&quad.mesh, 100, 101, 1.0f, 1.0f, 0, 0.0f, 1, 0.0f,
+                            0.0f);
   std::vector<int> alphas;
   for (int i = 0; i < 4; ++i) {
     tick(blink, 0.25f);
@@ -170,13 +167,13 @@ TEST_F(ColourBotTest, BlinkersEndingBeforeFirstChangeKeepMeshColour) {
   // The total time runs out before any change: the mesh must end opaque in
   // its own colour, not white.
   QUAD analog_quad(0x40102030u);
-  XC_BOT_BLINK_ANALOG analog(&analog_quad.vertices, 0, 255, 1.0f, 1.0f, 2, 0.0f,
-                             0, 0.0f, 0.0f);
+  XC_BOT_BLINK_ANALOG analog(&analog_quad.mesh, 0, 255, 1.0f, 1.0f, 2, 0.0f, 0,
+                             0.0f, 0.0f);
   EXPECT_EQ(tick(analog, 0.1f), BR_FINISHED);
   EXPECT_EQ(analog_quad.color(), 0xFF102030u);
 
   QUAD pulse_quad(0x40102030u);
-  XC_BOT_BLINK_PULSE pulse(&pulse_quad.vertices, 0, 255, 5.0f, 5.0f, 2, 0.0f, 0,
+  XC_BOT_BLINK_PULSE pulse(&pulse_quad.mesh, 0, 255, 5.0f, 5.0f, 2, 0.0f, 0,
                            1.0f, 0.0f);
   EXPECT_EQ(ticks(pulse, 0.25f, 4), (std::vector<int32_t>(4, 0)));
   EXPECT_EQ(pulse_quad.color(), 0x40102030u);
@@ -186,8 +183,8 @@ TEST_F(ColourBotTest, BlinkersEndingBeforeFirstChangeKeepMeshColour) {
 
 TEST_F(ColourBotTest, AnalogZeroChangeTimeJumpsWithoutNaN) {
   QUAD quad(0xFF000000u);
-  XC_BOT_BLINK_ANALOG blink(&quad.vertices, 60, 61, 0.0f, 0.0f, 0, 0.0f, 1,
-                            0.0f, 0.0f);
+  XC_BOT_BLINK_ANALOG blink(&quad.mesh, 60, 61, 0.0f, 0.0f, 0, 0.0f, 1, 0.0f,
+                            0.0f);
   tick(blink, 0.1f);
   EXPECT_EQ(quad.alpha(), 60);
   EXPECT_EQ(blink.alpha_speed, 0.0f);
@@ -196,7 +193,7 @@ TEST_F(ColourBotTest, AnalogZeroChangeTimeJumpsWithoutNaN) {
 TEST_F(ColourBotTest, PulseJumpsAfterHoldTimeAndNeverDrawsMax) {
   QUAD quad(0xFF102030u);
   std::unique_ptr<XC_BOT_BLINK_PULSE> pulse(create_bot_blink_pulse(
-      &quad.vertices, 0, 1, 0.5f, 0.5f, 0, 0.0f, 1, 0.0f, 0.0f));
+      &quad.mesh, 0, 1, 0.5f, 0.5f, 0, 0.0f, 1, 0.0f, 0.0f));
   EXPECT_EQ(pulse->name, "bot_blink_pulse");
   EXPECT_EQ(ticks(*pulse, 0.25f, 2), (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(quad.alpha(), 255); // held its own alpha so far
@@ -210,7 +207,7 @@ TEST_F(ColourBotTest, PulseJumpsAfterHoldTimeAndNeverDrawsMax) {
 
 TEST_F(ColourBotTest, PulseSeriesPausesBetweenSeries) {
   QUAD quad(0xFF000000u);
-  XC_BOT_BLINK_PULSE pulse(&quad.vertices, 10, 11, 0.0f, 0.0f, 2, 0.5f, 1, 0.0f,
+  XC_BOT_BLINK_PULSE pulse(&quad.mesh, 10, 11, 0.0f, 0.0f, 2, 0.5f, 1, 0.0f,
                            0.0f);
   // Jumps on every tick (hold 0), two per series, then a 0.5 s pause.
   for (int i = 0; i < 2; ++i)
@@ -226,7 +223,7 @@ TEST_F(ColourBotTest, PulseSeriesPausesBetweenSeries) {
 TEST(LazyBlinker, FadesInOncePausesAndGoesIdle) {
   QUAD quad(0x00FFFFFFu);
   std::unique_ptr<XC_BOT_LAZY_BLINKER> lazy(
-      create_bot_lazy_blinker(&quad.vertices, 0, 1.0f, 0.5f, 77));
+      create_bot_lazy_blinker(&quad.mesh, 0, 1.0f, 0.5f, 77));
   EXPECT_EQ(lazy->name, "bot_lazy_blinker");
   // Unarmed: idle.
   ticks(*lazy, 0.25f, 3);
@@ -249,10 +246,10 @@ TEST(LazyBlinker, FadesInOncePausesAndGoesIdle) {
 
 TEST(LazyBlinker, ToggleWithDelayPreparesWhenDelayEnds) {
   QUAD quad(0xFF000000u);
-  XC_BOT_LAZY_BLINKER lazy(&quad.vertices, 0, 0.5f, 0.0f, 0);
+  XC_BOT_LAZY_BLINKER lazy(&quad.mesh, 0, 0.5f, 0.0f, 0);
   lazy.toggle(0.5f);
   EXPECT_EQ(lazy.state, 1);
-  quad.vertices.set_color(0xFF0000FFu);
+  quad.mesh.set_color(0xFF0000FFu);
   ticks(lazy, 0.25f, 2);
   EXPECT_EQ(lazy.fade_start.b, 1.0f);
   EXPECT_EQ(lazy.fade_change.a, -1.0f);
