@@ -140,7 +140,7 @@ TEST_F(ArchiveReadTest, ReadTable) {
 
 TEST_F(ArchiveReadTest, WrongPasswordsAreErrorsNeverData) {
   for (const char *password :
-       {"Wr0ng-Secret", "fixture passwore", "Fixture password", "q"}) {
+       {"Wr0ng-Secret", "fixture passwore", "Fixture password", "q#7"}) {
     xcLAST_ERROR.clear();
     for (const char *name : {"Levels/level_1.xml", "Levels/stored.bin"}) {
       const READ got = read_entry(*fs, "xml/Levels", name, password);
