@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/string_helpers.hpp"
 #include "PRIMITIVES/text_numbers.hpp"
 #include "platform/xc_file_system.hpp"
@@ -132,13 +133,7 @@ std::wstring format_time(float seconds) {
 }
 
 int32_t hot_spot_from_name(const std::string &name) {
-  static const char *const names[] = {"HS_MID", "HS_UL", "HS_UR",
-                                      "HS_DL",  "HS_DR", "HS_MU",
-                                      "HS_MD",  "HS_ML", "HS_MR"};
-  for (int32_t i = 0; i < 9; ++i)
-    if (name == names[i])
-      return i;
-  return 0;
+  return hot_spot_by_name(name);
 }
 
 std::string platform_name(int32_t platform) {

@@ -52,7 +52,7 @@ void split_seconds(float seconds, int32_t &hours, int32_t &minutes,
 // "hh:mm:ss", or "mm:ss" when the hours are 0; two digits at least each.
 std::wstring format_time(float seconds);
 
-// "HS_MID" 0 to "HS_MR" 8 as the hot-spot anchors are numbered; exact and
+// The mesh's hot-spot anchor of a name, "HS_MID" 0 to "HS_MR" 8; exact and
 // case-sensitive; anything else 0.
 int32_t hot_spot_from_name(const std::string &name);
 
