@@ -13,15 +13,7 @@ XC_BOT_BLINK_ANALOG::XC_BOT_BLINK_ANALOG(
   change_start_alpha = change_target_alpha = current_alpha = alpha;
 }
 
-int32_t XC_BOT_BLINK_ANALOG::update() {
-  switch (series_step()) {
-  case STEP_WAIT:
-    return 0;
-  case STEP_ENDED:
-    return BR_FINISHED;
-  case STEP_GO_ON:
-    break;
-  }
+void XC_BOT_BLINK_ANALOG::step() {
   if (change_time_left <= 0.0f) {
     change_time_left = random().range_float(time_min, time_max);
     change_start_alpha = change_target_alpha;
@@ -40,7 +32,6 @@ int32_t XC_BOT_BLINK_ANALOG::update() {
   write_alpha(uint8_t(int32_t(current_alpha)));
   total_time -= dt();
   change_time_left -= dt();
-  return 0;
 }
 
 XC_BOT_BLINK_ANALOG *

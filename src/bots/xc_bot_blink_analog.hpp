@@ -19,13 +19,14 @@ public:
                       int32_t series_length, float pause, uint8_t forever,
                       float total_time, float delay);
 
-  int32_t update() override;
-
   float change_start_alpha;
   float change_target_alpha;
   float current_alpha;
   float change_time_left = 0.0f;
   float alpha_speed = 0.0f;
+
+private:
+  void step() override;
 };
 
 XC_BOT_BLINK_ANALOG *

@@ -14,15 +14,7 @@ XC_BOT_BLINK_PULSE::XC_BOT_BLINK_PULSE(XC_MESH *mesh, int32_t alpha_min,
       alpha(XS_COLOR(mesh->vertex_array.get_color()).a),
       hold_time_left(random().range_float(hold_time_min, hold_time_max)) {}
 
-int32_t XC_BOT_BLINK_PULSE::update() {
-  switch (series_step()) {
-  case STEP_WAIT:
-    return 0;
-  case STEP_ENDED:
-    return BR_FINISHED;
-  case STEP_GO_ON:
-    break;
-  }
+void XC_BOT_BLINK_PULSE::step() {
   if (hold_time_left <= 0.0f) {
     hold_time_left = random().range_float(time_min, time_max);
     alpha = random().range(alpha_min, alpha_max);
@@ -31,7 +23,6 @@ int32_t XC_BOT_BLINK_PULSE::update() {
   }
   total_time -= dt();
   hold_time_left -= dt();
-  return 0;
 }
 
 XC_BOT_BLINK_PULSE *

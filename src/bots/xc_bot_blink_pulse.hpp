@@ -15,10 +15,11 @@ public:
                      int32_t series_length, float pause, uint8_t forever,
                      float total_time, float delay);
 
-  int32_t update() override;
-
   int32_t alpha;
   float hold_time_left;
+
+private:
+  void step() override;
 };
 
 XC_BOT_BLINK_PULSE *

@@ -13,9 +13,9 @@ XC_BOT_RANDOM_BLINK::XC_BOT_RANDOM_BLINK(const char *name, XC_MESH *mesh,
       series_length(series_length), pause(pause), total_time(total_time),
       forever(forever), delay(delay), pause_left(pause) {}
 
-XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
+int32_t XC_BOT_RANDOM_BLINK::update() {
   if (count_down(delay))
-    return STEP_WAIT;
+    return 0;
   if (total_time <= 0.0f && !forever && series_length != 0) {
     // Opaque in the mesh's own colour as it is now: the colour last written
     // is opaque white when the time ran out before the first change.
@@ -23,18 +23,19 @@ XC_BOT_RANDOM_BLINK::XE_STEP XC_BOT_RANDOM_BLINK::series_step() {
     own.a = 255;
     color = own;
     mesh->set_color(color.get());
-    return STEP_ENDED;
+    return BR_FINISHED;
   }
   if (series_length != 0 && changes_done == series_length) {
     if (pause_left > 0.0f) {
       pause_left -= dt();
       total_time -= dt();
-      return STEP_WAIT;
+      return 0;
     }
     changes_done = 0;
     pause_left = pause;
   }
-  return STEP_GO_ON;
+  step();
+  return 0;
 }
 
 void XC_BOT_RANDOM_BLINK::write_alpha(uint8_t alpha) {

@@ -17,6 +17,10 @@ namespace VEX {
 
 class XC_BOT_RANDOM_BLINK : public XC_BOT {
 public:
+  // The delay, the end, the pause between series; then the derived bot's
+  // change or jump.
+  int32_t update() override;
+
   XC_MESH *mesh;
   int32_t alpha_min;
   // Never drawn itself.
@@ -41,10 +45,8 @@ protected:
                       int32_t series_length, float pause, uint8_t forever,
                       float total_time, float delay);
 
-  enum XE_STEP { STEP_GO_ON, STEP_WAIT, STEP_ENDED };
-  // The shared head of a tick: the delay, the end, the pause between
-  // series. On STEP_GO_ON the caller makes its change.
-  XE_STEP series_step();
+  // The rest of a tick that is neither waiting nor ending.
+  virtual void step() = 0;
   // Every vertex gets the first vertex's colour with this alpha byte.
   void write_alpha(uint8_t alpha);
   // The generator behaviours draw from; a private one when the engine has
