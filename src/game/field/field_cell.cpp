@@ -1,0 +1,27 @@
+#include "game/field/field_cell.hpp"
+
+#include <limits>
+
+#include "game/field/pipe_kinds.hpp"
+
+namespace game {
+
+void FIELD_CELL::clear() {
+  const int32_t frame = activeFrame;
+  const float alpha = fadeAlpha;
+  *this = FIELD_CELL();
+  activeFrame = frame;
+  fadeAlpha = alpha;
+}
+
+void FIELD_CELL::next_active_frame() {
+  if (activeFrame == std::numeric_limits<int32_t>::max()) {
+    activeFrame = 0;
+    return;
+  }
+  ++activeFrame;
+  if (activeFrame == active_frame_count(pipeType))
+    activeFrame = 0;
+}
+
+} // namespace game

@@ -1,0 +1,347 @@
+// Contents: defaults; loading (root, tapes and tasks, cells, multi-cell check,
+// decor); coin cells; obstacle angles.
+#include "game/field/level_description.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "game/field/level_attributes.hpp"
+#include "game/field/pipe_kinds.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t FALLBACK_WIDTH = 15;
+constexpr int32_t FALLBACK_HEIGHT = 300;
+
+void make_all_pipes_available(LEVEL_DATA &data) {
+  data.availablePipes.clear();
+  for (int32_t type = 1; type <= LAST_PIPE_TYPE; ++type)
+    data.availablePipes[type] = true;
+}
+
+void apply_defaults(LEVEL_DATA &data) {
+  data.fieldWidth = FALLBACK_WIDTH;
+  data.fieldHeight = FALLBACK_HEIGHT;
+  data.scrollingType = 0;
+  data.percentOfBonusPipesOnTape = 25;
+  data.timeFor2Stars = 300;
+  data.timeFor3Stars = 150;
+  data.stepOfWaterFlowingOut = 1.0f;
+  make_all_pipes_available(data);
+}
+
+int32_t int_of(const pugi::xml_node &node, const char *name) {
+  return read_level_int(node.attribute(name));
+}
+
+bool bool_of(const pugi::xml_node &node, const char *name) {
+  return read_level_bool(node.attribute(name));
+}
+
+// Every root attribute is assigned, so a missing one gives 0 and replaces the
+// default; only the star times are repaired.
+void read_root(const pugi::xml_node &root, LEVEL_DATA &data) {
+  data.fieldWidth = int_of(root, "fieldWidth");
+  data.fieldHeight = int_of(root, "fieldHeight");
+  data.scrollingType = int_of(root, "scrollingType");
+  data.percentOfBonusPipesOnTape = int_of(root, "percentOfBonusPipesOnTape");
+  data.timeFor2Stars = int_of(root, "timeFor2Stars");
+  if (data.timeFor2Stars < 1)
+    data.timeFor2Stars = 300;
+  data.timeFor3Stars = int_of(root, "timeFor3Stars");
+  if (data.timeFor3Stars < 1)
+    data.timeFor3Stars = 150;
+  data.stepOfWaterFlowingOut =
+      read_level_float(root.attribute("stepOfWaterFlowingOut"));
+  if (data.fieldWidth <= 0 || data.fieldHeight <= 0) {
+    data.fieldWidth = FALLBACK_WIDTH;
+    data.fieldHeight = FALLBACK_HEIGHT;
+    data.scrollingType = 1;
+  }
+}
+
+// Keys 1 to 16 are always present after a load; key 17 never is.
+void read_available_pipes(const pugi::xml_node &root, LEVEL_DATA &data) {
+  const pugi::xml_node pipes = root.child("availablePipes");
+  data.availablePipes.clear();
+  for (int32_t type = 1; type <= 16; ++type)
+    data.availablePipes[type] =
+        bool_of(pipes, ("pipe" + std::to_string(type)).c_str());
+}
+
+void read_tasks(const pugi::xml_node &root, LEVEL_DATA &data) {
+  const pugi::xml_node tasks = root.child("additionalTasks");
+  data.additionalTasks.clear();
+  for (int32_t task = 1; task <= 3; ++task) {
+    const pugi::xml_attribute value =
+        tasks.attribute(("task" + std::to_string(task)).c_str());
+    if (value)
+      data.additionalTasks[task] = read_level_int(value);
+  }
+}
+
+bool read_angle(const pugi::xml_node &node, const char *name, int32_t &angle) {
+  return normalise_right_angle(int_of(node, name), angle);
+}
+
+bool read_pipe(const pugi::xml_node &node, FIELD_CELL &cell) {
+  const int32_t type = int_of(node, "pipeType");
+  const int32_t part = int_of(node, "pipePartNumber");
+  int32_t angle = 0;
+  if (type < 1 || type > LAST_PIPE_TYPE || part < 0 ||
+      part >= pipe_cell_count(type) || !read_angle(node, "pipeAngle", angle))
+    return false;
+  cell.pipeType = type;
+  cell.pipeAngle = angle;
+  cell.pipePartNumber = part;
+  cell.isStarting = bool_of(node, "isStarting");
+  cell.isFinal = bool_of(node, "isFinal");
+  return true;
+}
+
+bool is_known_obstacle(int32_t type) {
+  return (type >= 1 && type <= 4) || type == 7 || type == 8;
+}
+
+bool read_obstacle(const pugi::xml_node &node, FIELD_CELL &cell) {
+  int32_t type = int_of(node, "obstacleType");
+  if (type == 5 || type == 6)
+    type = 4;
+  int32_t part = int_of(node, "obstaclePartNumber");
+  if (part < 0 || part > 3 || obstacle_cell_count(type) == 1)
+    part = 0;
+  int32_t angle = 0;
+  if (!is_known_obstacle(type) || !read_angle(node, "obstacleAngle", angle))
+    return false;
+  cell.obstacleType = type;
+  cell.obstacleAngle = angle;
+  cell.obstaclePartNumber = part;
+  return true;
+}
+
+// A later element for the same cell overwrites it field by field, as the
+// level editor relies on; a refused element changes nothing.
+bool read_cell(const pugi::xml_node &node, LEVEL_DATA &data) {
+  FIELD_CELL *target = data.cell_at(int_of(node, "x"), int_of(node, "y"));
+  if (!target)
+    return false;
+  FIELD_CELL cell = *target;
+  cell.contentType = int_of(node, "contentType");
+  if (cell.contentType == CELL_PIPE) {
+    if (!read_pipe(node, cell))
+      return false;
+  } else if (cell.contentType == CELL_OBSTACLE) {
+    if (!read_obstacle(node, cell))
+      return false;
+  } else if (cell.contentType != CELL_EMPTY) {
+    return false;
+  }
+  if (cell.contentType != CELL_EMPTY) {
+    cell.givesMoney = int_of(node, "givesMoney");
+    cell.isSpecial = bool_of(node, "isSpecial");
+    // Absent means false here, unlike a fresh cell.
+    cell.isDestructible = bool_of(node, "isDestructible");
+  }
+  *target = cell;
+  return true;
+}
+
+bool is_part_of_same_content(const FIELD_CELL &owner, const FIELD_CELL &other,
+                             int32_t part) {
+  if (other.contentType != owner.contentType)
+    return false;
+  if (owner.contentType == CELL_PIPE)
+    return other.pipeType == owner.pipeType &&
+           other.pipeAngle == owner.pipeAngle && other.pipePartNumber == part;
+  return other.obstacleType == owner.obstacleType &&
+         other.obstacleAngle == owner.obstacleAngle &&
+         other.obstaclePartNumber == part;
+}
+
+// A cell belongs to exactly one block, which its own kind, angle and part fix;
+// a complete block checks out from each of its cells, so one pass decides.
+void remove_incomplete_contents(LEVEL_DATA &data) {
+  std::vector<VEX::XS_POINT> broken;
+  for (int32_t x = 0; x < data.grid_width(); ++x) {
+    for (int32_t y = 0; y < data.grid_height(); ++y) {
+      const int32_t count = data.content_cell_count(x, y);
+      for (int32_t part = 0; part < count; ++part) {
+        VEX::XS_POINT other;
+        if (!data.content_part_cell(x, y, part, other) ||
+            !is_part_of_same_content(data.cell(x, y),
+                                     data.cell(other.x, other.y), part)) {
+          broken.emplace_back(x, y);
+          break;
+        }
+      }
+    }
+  }
+  for (const VEX::XS_POINT &cell : broken)
+    data.cell(cell.x, cell.y) = FIELD_CELL();
+}
+
+void read_decor(const pugi::xml_node &root, LEVEL_DATA &data) {
+  data.decor.clear();
+  int32_t key = 1;
+  for (const pugi::xml_node &node : root.children("decor")) {
+    LEVEL_DECOR decor;
+    decor.type = int_of(node, "type");
+    decor.x = int_of(node, "x");
+    decor.y = int_of(node, "y");
+    decor.offsetX = read_level_float(node.attribute("offsetX"));
+    decor.offsetY = read_level_float(node.attribute("offsetY"));
+    decor.angle = read_level_float(node.attribute("angle"));
+    if (data.is_inside(decor.x, decor.y))
+      data.decor[key++] = decor;
+  }
+}
+
+} // namespace
+
+LEVEL_DESCRIPTION::LEVEL_DESCRIPTION() {
+  clear();
+}
+
+void LEVEL_DESCRIPTION::clear() {
+  data_ = LEVEL_DATA();
+  make_all_pipes_available(data_);
+}
+
+void LEVEL_DESCRIPTION::set_defaults() {
+  apply_defaults(data_);
+}
+
+std::string LEVEL_DESCRIPTION::resource_name(int32_t number) {
+  return "xml/Levels Levels/level_" + std::to_string(number) + ".xml";
+}
+
+bool LEVEL_DESCRIPTION::load(int32_t number, LEVEL_DOCUMENT_SOURCE &source) {
+  const std::string name = resource_name(number);
+  const pugi::xml_document *document = source.get_xml(name);
+  if (!document) {
+    error_ = "The level file \"" + name + "\" is missing or does not parse.";
+    return false;
+  }
+  const bool loaded =
+      read_document(number, *document, "The level file \"" + name + "\"");
+  source.release_xml(document);
+  return loaded;
+}
+
+bool LEVEL_DESCRIPTION::load_document(int32_t number,
+                                      const pugi::xml_document &document) {
+  return read_document(number, document, "The level document");
+}
+
+bool LEVEL_DESCRIPTION::read_document(int32_t number,
+                                      const pugi::xml_document &document,
+                                      const std::string &subject) {
+  const pugi::xml_node root = document.child("level");
+  if (!root) {
+    error_ = subject + " has no level element.";
+    return false;
+  }
+  LEVEL_DATA data;
+  apply_defaults(data);
+  read_root(root, data);
+  if (!LEVEL_DATA::is_allowed_size(data.fieldWidth, data.fieldHeight)) {
+    error_ = subject + " describes a grid of " +
+             std::to_string(data.fieldWidth) + " x " +
+             std::to_string(data.fieldHeight) +
+             " cells, more than a level may have.";
+    return false;
+  }
+  data.allocate_grid();
+  read_available_pipes(root, data);
+  read_tasks(root, data);
+  for (const pugi::xml_node &node : root.children("cell"))
+    read_cell(node, data);
+  remove_incomplete_contents(data);
+  read_decor(root, data);
+
+  number_ = number;
+  data_ = std::move(data);
+  error_.clear();
+  return true;
+}
+
+void LEVEL_DESCRIPTION::hide_special_pipes() {
+  for (int32_t x = 0; x < data_.grid_width(); ++x) {
+    for (int32_t y = 0; y < data_.grid_height(); ++y) {
+      FIELD_CELL &cell = data_.cell(x, y);
+      if (cell.contentType != CELL_PIPE || !cell.isSpecial)
+        continue;
+      cell.targetPipeType = cell.pipeType;
+      cell.targetPipeAngle = cell.pipeAngle;
+      cell.targetPipePartNumber = cell.pipePartNumber;
+      cell.pipeType = cell.pipeAngle = cell.pipePartNumber = 0;
+      cell.contentType = CELL_EMPTY;
+    }
+  }
+}
+
+int32_t LEVEL_DESCRIPTION::special_money_total() const {
+  int64_t total = 0;
+  for (int32_t x = 0; x < data_.grid_width(); ++x)
+    for (int32_t y = 0; y < data_.grid_height(); ++y)
+      if (data_.cell(x, y).isSpecial)
+        total += data_.cell(x, y).givesMoney;
+  if (total > std::numeric_limits<int32_t>::max())
+    return std::numeric_limits<int32_t>::max();
+  if (total < std::numeric_limits<int32_t>::min())
+    return std::numeric_limits<int32_t>::min();
+  return int32_t(total);
+}
+
+void LEVEL_DESCRIPTION::randomize_obstacle_angles(const RANDOM_DRAW &draw) {
+  const auto quarter_turns = [&draw] { return (draw() % 4 + 4) % 4; };
+  for (int32_t x = 0; x < data_.grid_width(); ++x) {
+    for (int32_t y = 0; y < data_.grid_height(); ++y) {
+      FIELD_CELL &cell = data_.cell(x, y);
+      if (cell.contentType != CELL_OBSTACLE)
+        continue;
+      const int32_t type = cell.obstacleType;
+      if (type == 1 || type == 2 || type == 7) {
+        cell.obstacleAngle = quarter_turns() * 90;
+      } else if ((type == 4 || type == 8) && cell.obstaclePartNumber == 0 &&
+                 cell.obstacleAngle == 0) {
+        const int32_t turns = quarter_turns();
+        if (turns != 0)
+          rotate_four_cell_obstacle(x, y, turns * 90);
+      }
+    }
+  }
+}
+
+bool LEVEL_DESCRIPTION::rotate_four_cell_obstacle(int32_t x, int32_t y,
+                                                  int32_t angle) {
+  int32_t turned = 0;
+  if (!normalise_right_angle(angle, turned))
+    return false;
+  // Bottom-left, top-left, top-right, bottom-right: parts 0 to 3 at angle 0.
+  const VEX::XS_POINT block[4] = {
+      {x, y}, {x, y - 1}, {x + 1, y - 1}, {x + 1, y}};
+  const FIELD_CELL *first = data_.cell_at(x, y);
+  if (!first || first->contentType != CELL_OBSTACLE ||
+      obstacle_cell_count(first->obstacleType) != 4)
+    return false;
+  for (int32_t part = 0; part < 4; ++part) {
+    const FIELD_CELL *cell = data_.cell_at(block[part].x, block[part].y);
+    if (!cell || !is_part_of_same_content(*first, *cell, part) ||
+        cell->obstacleAngle != 0)
+      return false;
+  }
+  // The part each corner takes at 90, 180 and 270 degrees.
+  static const int32_t PARTS[3][4] = {{3, 0, 1, 2}, {2, 3, 0, 1}, {1, 2, 3, 0}};
+  for (int32_t corner = 0; corner < 4; ++corner) {
+    FIELD_CELL &cell = data_.cell(block[corner].x, block[corner].y);
+    if (turned != 0)
+      cell.obstaclePartNumber = PARTS[turned / 90 - 1][corner];
+    cell.obstacleAngle = turned;
+  }
+  return true;
+}
+
+} // namespace game

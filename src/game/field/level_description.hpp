@@ -1,0 +1,85 @@
+// The level being played: its number and its LEVEL_DATA, read from the level
+// file "Levels/level_<n>.xml" of the repository "xml/Levels".
+//
+// A load either replaces the whole description or leaves it as it was: a
+// missing or unparsable document, a document without a level element or a
+// grid larger than LEVEL_DATA allows is a failure with a readable reason, and
+// the data keeps its address, so a field that reads it stays valid.
+//
+// What the loader repairs or refuses, element by element:
+// - a size of 0 or less gives the 15 x 300 level that scrolls horizontally;
+// - cell and decor elements outside the grid are skipped;
+// - a cell element with an unknown content, pipe or obstacle type, an angle
+//   that is not a multiple of 90 degrees or a pipe part that the type does
+//   not have is skipped whole; angles are reduced to 0, 90, 180 or 270;
+// - a two-cell or 2x2 content whose other parts are not all in the grid with
+//   the same type, angle and the matching part numbers is removed, so every
+//   multi-cell content left in the grid is complete.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "game/field/level_data.hpp"
+#include "game/field/level_document_source.hpp"
+
+namespace game {
+
+class LEVEL_DESCRIPTION {
+public:
+  // The game's random draw (values 0..32767) that turns the obstacles.
+  using RANDOM_DRAW = std::function<int32_t()>;
+
+  LEVEL_DESCRIPTION();
+
+  int32_t number() const { return number_; }
+  LEVEL_DATA &data() { return data_; }
+  const LEVEL_DATA &data() const { return data_; }
+
+  // Size, scrolling kind and bonus percentage 0, no grid, no decor or tasks,
+  // pipe types 1 to 17 available.
+  void clear();
+  // 15 x 300, scrolling kind 0, 25 % bonus pieces, stars at 300 and 150
+  // seconds, water step 1, pipe types 1 to 17 available.
+  void set_defaults();
+
+  // The resource name of level n in the level archive.
+  static std::string resource_name(int32_t number);
+
+  // Reads level n from the source. False when it fails; error() says why and
+  // the description is unchanged.
+  bool load(int32_t number, LEVEL_DOCUMENT_SOURCE &source);
+  // The same from a document at hand. The document is not changed.
+  bool load_document(int32_t number, const pugi::xml_document &document);
+  const std::string &error() const { return error_; }
+
+  // Moves the pipe of every coin cell into its target fields and empties the
+  // cell, which then shows a coin and expects exactly that pipe.
+  void hide_special_pipes();
+  // Coins of every coin cell, whatever its content; saturates at the int32
+  // limits.
+  int32_t special_money_total() const;
+
+  // Turns the one-cell obstacles of types 1, 2 and 7 to a random angle, and
+  // the 2x2 obstacles of types 4 and 8 that lie at angle 0 by a random number
+  // of quarter turns; the other obstacles keep their angles.
+  void randomize_obstacle_angles(const RANDOM_DRAW &draw);
+  // Turns the complete 2x2 obstacle whose part 0 lies at (x, y) at angle 0 to
+  // the given angle, renumbering its parts. Refused (false, nothing changed)
+  // for a block that is not complete inside the grid at angle 0, or an angle
+  // that is not a multiple of 90 degrees.
+  bool rotate_four_cell_obstacle(int32_t x, int32_t y, int32_t angle);
+
+private:
+  bool read_document(int32_t number, const pugi::xml_document &document,
+                     const std::string &subject);
+
+  int32_t number_ = 0;
+  LEVEL_DATA data_;
+  std::string error_;
+};
+
+} // namespace game

@@ -1,0 +1,141 @@
+// The playing field of one level: the grid of the level data as seen on
+// screen, its geometry, the cell queries that placement, the open
+// connections and the pipe network rely on, and the map of open connections
+// (the empty cells a pipe opens into: the frontier the player builds on).
+//
+// The field reads and changes the level data but does not own it: the level
+// description reloads it in place. It owns its drawing object (made by its
+// host), its pipe network and the open-connection map. Main thread only.
+//
+// Every cell query answers false, or -1, for a cell outside the grid, and
+// every query is constant time; rebuilding the open connections scans the
+// grid once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "PRIMITIVES/xs_point.hpp"
+#include "PRIMITIVES/xs_vector2.hpp"
+#include "game/field/field_host.hpp"
+#include "game/field/field_view.hpp"
+#include "game/field/level_data.hpp"
+#include "game/field/open_connection.hpp"
+#include "game/field/pipe_network.hpp"
+
+namespace game {
+
+// Scroll states of the field.
+constexpr int32_t FIELD_SCROLL_STILL = 0;
+constexpr int32_t FIELD_SCROLL_INTRO = 1;
+constexpr int32_t FIELD_SCROLL_TO_TARGET = 2;
+
+class LEVEL_FIELD {
+public:
+  // A field without level data; the host (not owned, null for the null host)
+  // must outlive the field.
+  explicit LEVEL_FIELD(FIELD_HOST *host = nullptr);
+  LEVEL_FIELD(const LEVEL_FIELD &) = delete;
+  LEVEL_FIELD &operator=(const LEVEL_FIELD &) = delete;
+  ~LEVEL_FIELD();
+
+  // Takes the level: a new drawing object, a new pipe network and the open
+  // connections; the origin starts at (0, 0).
+  void setup(LEVEL_DATA &data);
+
+  LEVEL_DATA *level_data() { return data_; }
+  const LEVEL_DATA *level_data() const { return data_; }
+  PIPE_NETWORK *network() { return network_.get(); }
+  FIELD_VIEW *view() { return view_.get(); }
+
+  // Geometry. Cells are 50 pixels; points up to 49 pixels left of or above
+  // the grid still give column or row 0, as the quotient truncates to zero.
+  void set_origin(float x, float y);
+  VEX::XS_VECTOR2 origin() const { return VEX::XS_VECTOR2(originX_, originY_); }
+  VEX::XS_VECTOR2 cell_at_point(int32_t px, int32_t py) const;
+  // The pointer's offset inside the cell under it; 0 to under 50 inside.
+  VEX::XS_VECTOR2 mouse_offset_in_cell() const;
+  VEX::XS_VECTOR2 cell_centre(int32_t x, int32_t y) const;
+  void set_hovered_cell(float x, float y);
+
+  // Cell queries.
+  bool is_inside(int32_t x, int32_t y) const;
+  int32_t content_type_at(int32_t x, int32_t y) const;
+  bool is_destructible_at(int32_t x, int32_t y) const;
+  bool is_plain_pipe_at(int32_t x, int32_t y) const;
+  bool is_equipment_at(int32_t x, int32_t y) const;
+  bool equipment_on_side(int32_t x, int32_t y, int32_t side) const;
+  // A plain pipe at (x, y) opens on the side into an empty cell of the grid.
+  bool leaks_on_side(int32_t x, int32_t y, int32_t side) const;
+  // The neighbour on the side holds a pipe that opens back towards (x, y):
+  // a plain pipe by its kind, part and angle, an equipment pipe always,
+  // types 13 and 14 never.
+  bool neighbour_opens_towards(int32_t x, int32_t y, int32_t side) const;
+  // The cell of part 0 of the content covering (x, y); NaN when the cell
+  // holds nothing or its part 0 would lie outside the grid.
+  VEX::XS_VECTOR2 part0_cell(int32_t x, int32_t y) const;
+  int32_t scroll_state() const { return scrollState_; }
+
+  // Open connections, ids from 1.
+  void rebuild_open_connections();
+  const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
+  int32_t open_connection_count() const { return int32_t(connections_.size()); }
+  // The id of the entry for the cell; 0 when there is none.
+  int32_t open_connection_at(int32_t x, int32_t y) const;
+  // The entry's cell; (-1, -1) for an id outside 1..count.
+  VEX::XS_POINT open_connection_cell(int32_t id) const;
+  // The entry's flag; false for an id outside 1..count.
+  bool open_connection_flag(int32_t id) const;
+
+  // Offered for tools; the game does not use them.
+  void toggle_debug_grid() { showDebugGrid_ = !showDebugGrid_; }
+  bool is_debug_grid_shown() const { return showDebugGrid_; }
+  // Part 0 or 1 of the last piece laid; (-1, -1) before any or for another
+  // part.
+  VEX::XS_VECTOR2 last_placed_cell(int32_t part) const;
+  // No empty coin cell is left and every coin cell holding a pipe holds
+  // exactly the pipe it expects.
+  bool all_special_pipes_placed() const;
+
+private:
+  const FIELD_CELL *cell_at(int32_t x, int32_t y) const;
+  static bool pipe_opens(const FIELD_CELL &cell, int32_t side);
+
+  FIELD_HOST *host_;
+  bool showDebugGrid_ = false;
+  std::unique_ptr<FIELD_VIEW> view_;
+  LEVEL_DATA *data_ = nullptr;
+  int32_t widthPixels_ = 0;  // 50 x fieldWidth
+  int32_t heightPixels_ = 0; // 50 x fieldHeight
+  float originX_ = 0.0f;     // screen position of the grid's top-left corner
+  float originY_ = 0.0f;
+  VEX::XS_VECTOR2 lastPlaced_[2] = {VEX::XS_VECTOR2(-1.0f, -1.0f),
+                                    VEX::XS_VECTOR2(-1.0f, -1.0f)};
+
+  // Scrolling: the origin runs from the end origin to the start origin in
+  // the intro and then follows the frontier towards the scroll target.
+  VEX::XS_VECTOR2 startOrigin_;
+  VEX::XS_VECTOR2 endOrigin_;
+  VEX::XS_VECTOR2 scrollTarget_;
+  int32_t scrollDirection_ = 0; // the side the origin moves towards
+  int32_t scrollState_ = FIELD_SCROLL_STILL;
+  float introSpeed_ = 0.0f;     // pixels per second
+  float centredOriginX_ = 0.0f; // vertical kinds
+  float centredOriginY_ = 0.0f; // horizontal kinds
+
+  OPEN_CONNECTION_MAP connections_;
+  std::vector<int32_t> connectionIds_; // id by cell, column after column
+  std::unique_ptr<PIPE_NETWORK> network_;
+
+  // Water.
+  bool waterStarted_ = false;
+  bool waterFinished_ = false;
+  VEX::XS_POINT scrollFront_;
+
+  int32_t pumpWaterHeight_ = 0; // pixels
+  int32_t screenWidth_ = 1024;  // logical width taken at set-up
+  int32_t closeUpOffset_ = 80;  // pack levels: distance to the close-up
+};
+
+} // namespace game

@@ -1,0 +1,175 @@
+// The pipes lying on the field as graphs of joined cells. It answers whether
+// a piece closed its network, whether the starting and the final pipe are
+// joined, in which order water reaches the cells of the start network, and
+// which equipment pipes are joined to it.
+//
+// Two cells side by side are joined when the neighbour holds a plain pipe
+// (types 1 to 12) or an equipment pipe (15 to 17) and each opens towards the
+// other; equipment opens on every side, types 13 and 14 on none. A fill
+// visits the cells depth first, sides up, right, down, left, so the start
+// network is recorded in depth-first pre-order from the starting pipe.
+//
+// Graphs are rebuilt from the cells on every question. A fill is linear in
+// the number of cells it reaches: a cell index finds the node of a cell in
+// the graph being filled at once, fills and searches keep their own stacks
+// and walks run over a graph's nodes in the order they were made, so no call
+// recurses however large the grid. A cell outside the grid is in no graph.
+// Only the equipment flags of the cells are ever written.
+//
+// Nodes are held by their graph and, when they were made by the recording
+// fill of build_start_network, by the start-network record: the record stays
+// complete, linked as recorded, until the next build_start_network, however
+// often the graphs are rebuilt in between.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "PRIMITIVES/xs_point.hpp"
+#include "game/field/pipe_node.hpp"
+#include "game/field/pipe_node_pool.hpp"
+
+namespace game {
+
+class LEVEL_DATA;
+class LEVEL_FIELD;
+
+class PIPE_NETWORK {
+public:
+  PIPE_NETWORK();
+  PIPE_NETWORK(const PIPE_NETWORK &) = delete;
+  PIPE_NETWORK &operator=(const PIPE_NETWORK &) = delete;
+  ~PIPE_NETWORK();
+
+  // Takes the level and the field whose side tests it uses (neither owned),
+  // finds the starting and final pipes (the last of each in column-major
+  // order) and maps the equipment pipes.
+  void setup(LEVEL_DATA *data, const LEVEL_FIELD *field);
+
+  // The stored cells; (-1, -1) when the level has none.
+  VEX::XS_POINT start_cell() const { return start_; }
+  VEX::XS_POINT final_cell() const { return final_; }
+
+  // Without a starting pipe: clears the graphs only and answers false.
+  // Otherwise clears the graphs and the record and fills graph 1 from the
+  // starting pipe, recording every node in discovery order; true.
+  bool build_start_network();
+  int32_t start_network_size() const { return int32_t(record_.size()); }
+  // The index-th node (from 1) of the record; null outside 1..size.
+  const PIPE_NODE *discovered_node(int32_t index) const;
+
+  // Adds one graph filled from (x, y); the cell itself gets a node whatever
+  // it holds. Cells in other graphs are not looked at.
+  void fill_from(int32_t x, int32_t y);
+  bool graph_contains(int32_t graph, int32_t x, int32_t y);
+  // The starting and then the final pipe lie in graph 1.
+  bool is_start_joined_to_final();
+
+  // Pipe openings of the graph's cells that face an empty cell of the grid;
+  // two openings into one empty cell count twice. Also notes whether a cell
+  // of the graph lies beside an equipment pipe. 0 for a graph that does not
+  // exist.
+  int32_t open_end_count(int32_t graph);
+  bool touches_equipment() const { return touchesEquipment_; }
+
+  // Each clears the graphs and fills graph 1 from (x, y) first.
+  bool is_closed(int32_t x, int32_t y);
+  bool is_closed_with_start(int32_t x, int32_t y);
+
+  // Graph 1 from the starting pipe, then a graph of its own for every plain
+  // pipe in no graph yet, in column-major order.
+  void build_all_networks();
+
+  // Reports one equipment pipe newly joined to the start network: its number
+  // (pipe type - 12), 0 when none. Sets the cells' equipment flags, clears
+  // them on a pipe cut off again, and rebuilds the start network for every
+  // equipment pipe it examines.
+  int32_t update_equipment();
+  // The last update_equipment joined a pipe for the first time this level.
+  bool is_equipment_reached() const { return equipmentReached_; }
+
+  // Depth first from node through links, skipping nodes already visited
+  // since clear_visited: is there a node of (x, y)? It becomes last_found.
+  bool find_cell(const PIPE_NODE *node, int32_t x, int32_t y);
+  void clear_visited() { ++visitEpoch_; }
+  const PIPE_NODE *last_found() const { return lastFound_; }
+
+  // Gives up every graph; node ids are not reused.
+  void clear_graphs();
+  // Empties the start-network record.
+  void clear_discovery_order();
+
+  int32_t graph_count() const { return int32_t(graphs_.size()); }
+  // The node a graph was filled from; null for a graph that does not exist.
+  const PIPE_NODE *first_node(int32_t graph) const;
+
+  // Equipment pipes in column-major order of their first cell met, each with
+  // its four part cells by part number.
+  struct EQUIPMENT {
+    VEX::XS_POINT parts[4];
+  };
+  const std::vector<EQUIPMENT> &equipment() const { return equipment_; }
+
+private:
+  struct FILL_FRAME {
+    PIPE_NODE *node;
+    int32_t side; // the next side to look at
+  };
+  struct SEARCH_FRAME {
+    const PIPE_NODE *node;
+    int32_t link; // the next link to follow
+  };
+
+  bool is_joined(int32_t x, int32_t y, int32_t side) const;
+  void prepare_cell_index();
+  PIPE_NODE *node_in_graph(int32_t graph, int32_t x, int32_t y) const;
+  bool is_in_any_graph(int32_t x, int32_t y) const;
+  PIPE_NODE *create_node(int32_t x, int32_t y, int32_t graph, bool record);
+  void flood_fill(int32_t x, int32_t y, bool record);
+  void link_neighbours(PIPE_NODE *first, int32_t graph, bool record);
+  void map_equipment_parts();
+  void set_equipment_active(const EQUIPMENT &equipment, bool active);
+
+  LEVEL_DATA *data_ = nullptr;
+  const LEVEL_FIELD *field_ = nullptr;
+  VEX::XS_POINT start_{-1, -1};
+  VEX::XS_POINT final_{-1, -1};
+  int32_t nextId_ = 1;
+
+  // One fill makes all the nodes of its graph one after another in one pool,
+  // so a graph is a run of that pool and walks over it go in memory order.
+  struct GRAPH {
+    PIPE_NODE *first;
+    const PIPE_NODE_POOL *pool;
+    size_t begin;
+    size_t count;
+  };
+  std::vector<GRAPH> graphs_;       // graph id g at index g - 1
+  std::vector<PIPE_NODE *> record_; // discovery index i at index i - 1
+  PIPE_NODE_POOL graphNodes_;       // nodes of fills without recording
+  PIPE_NODE_POOL recordNodes_;      // nodes of the recording fill
+  bool recordNodesInGraphs_ = false;
+
+  // Cell index: the nodes of a cell made since the last clear of the graphs,
+  // chained through nextInCell. An entry is current only when its epoch is,
+  // so clearing the graphs only moves the epoch on.
+  struct CELL_NODES {
+    PIPE_NODE *first = nullptr;
+    uint64_t epoch = 0;
+  };
+  const PIPE_NODE *first_node_of_cell(int32_t x, int32_t y) const;
+  std::vector<CELL_NODES> cellNodes_; // column after column
+  uint64_t epoch_ = 1;
+
+  uint64_t visitEpoch_ = 1;
+  const PIPE_NODE *lastFound_ = nullptr;
+  std::vector<FILL_FRAME> fillStack_;
+  std::vector<SEARCH_FRAME> searchStack_;
+  std::vector<VEX::XS_POINT> candidates_;
+
+  bool touchesEquipment_ = false;
+  bool equipmentReached_ = false;
+  std::vector<EQUIPMENT> equipment_;
+};
+
+} // namespace game

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "field_builder.hpp"
+#include "game/field/level_field.hpp"
+#include "game/field/null_field_view.hpp"
+#include "platform/xc_input.hpp"
+
+namespace game {
+namespace {
+
+// A host with a pointer the test moves and a view the test can look into.
+class TEST_HOST : public FIELD_HOST {
+public:
+  std::unique_ptr<FIELD_VIEW> create_view() override {
+    auto view = std::make_unique<NULL_FIELD_VIEW>();
+    lastView = view.get();
+    return view;
+  }
+  VEX::XS_POINT pointer_position() const override { return pointer; }
+
+  VEX::XS_POINT pointer;
+  NULL_FIELD_VIEW *lastView = nullptr;
+};
+
+TEST(LevelField, PointsToCellsTruncateTowardZero) {
+  TEST_HOST host;
+  LEVEL_DATA data = test::make_level(10, 10);
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(12.0f, -300.0f);
+
+  const struct {
+    int32_t px, py;
+    float x, y;
+  } cases[] = {{11, 10, 0, 6},
+               {62, 10, 1, 6},
+               {-37, -349, 0, 0},
+               {-38, -350, -1, -1},
+               {511, 199, 9, 9}};
+  for (const auto &c : cases) {
+    const VEX::XS_VECTOR2 cell = field.cell_at_point(c.px, c.py);
+    EXPECT_EQ(cell.x, c.x) << c.px;
+    EXPECT_EQ(cell.y, c.y) << c.py;
+    if (cell.x == 0.0f) {
+      EXPECT_FALSE(std::signbit(cell.x)); // never -0
+    }
+  }
+
+  host.pointer = VEX::XS_POINT(99, -251);
+  const VEX::XS_VECTOR2 offset = field.mouse_offset_in_cell();
+  EXPECT_EQ(offset.x, 37.0f);
+  EXPECT_EQ(offset.y, 49.0f);
+
+  // The centre comes from the drawing, which holds the same origin.
+  ASSERT_NE(host.lastView, nullptr);
+  EXPECT_EQ(host.lastView->origin().y, -300.0f);
+  const VEX::XS_VECTOR2 centre = field.cell_centre(2, 7);
+  EXPECT_EQ(centre.x, 12.0f + 125.0f);
+  EXPECT_EQ(centre.y, -300.0f + 375.0f);
+
+  field.set_hovered_cell(3.0f, 4.0f);
+  EXPECT_EQ(host.lastView->hovered_cell().x, 3.0f);
+}
+
+TEST(LevelField, NullHostReadsTheLiveMouse) {
+  LEVEL_DATA data = test::make_level(4, 4);
+  LEVEL_FIELD field;
+  field.setup(data);
+  EXPECT_EQ(field.mouse_offset_in_cell().x, 0.0f); // no input state yet
+  {
+    VEX::XC_INPUT input;
+    input.on_mouse_move(130, 7);
+    const VEX::XS_VECTOR2 offset = field.mouse_offset_in_cell();
+    EXPECT_EQ(offset.x, 30.0f);
+    EXPECT_EQ(offset.y, 7.0f);
+  }
+  EXPECT_EQ(field.mouse_offset_in_cell().x, 0.0f);
+}
+
+TEST(LevelField, CellQueries) {
+  LEVEL_DATA data = test::make_level(6, 6);
+  test::put_pipe(data, 0, 0, 3);                   // cross in the corner
+  test::put_pipe(data, 2, 2, 5);                   // straight, opens left/right
+  test::put_obstacle(data, 3, 2);                  // right of the straight
+  test::put_block(data, 4, 5, CELL_PIPE, 16);      // equipment (4..5, 4..5)
+  test::put_block(data, 1, 5, CELL_PIPE, 14, 270); // special (0..1, 4..5)
+  data.cell(3, 2).isDestructible = false;
+  LEVEL_FIELD field;
+  field.setup(data);
+
+  EXPECT_TRUE(field.is_inside(5, 5));
+  EXPECT_FALSE(field.is_inside(6, 0));
+  EXPECT_FALSE(field.is_inside(0, -1));
+  EXPECT_EQ(field.content_type_at(2, 2), CELL_PIPE);
+  EXPECT_EQ(field.content_type_at(3, 2), CELL_OBSTACLE);
+  EXPECT_EQ(field.content_type_at(1, 1), CELL_EMPTY);
+  EXPECT_EQ(field.content_type_at(-1, 0), -1);
+  EXPECT_TRUE(field.is_destructible_at(2, 2));
+  EXPECT_FALSE(field.is_destructible_at(3, 2));
+  EXPECT_FALSE(field.is_destructible_at(1, 1)); // empty
+  EXPECT_TRUE(field.is_plain_pipe_at(2, 2));
+  EXPECT_FALSE(field.is_plain_pipe_at(4, 4));
+  EXPECT_TRUE(field.is_equipment_at(5, 4));
+  EXPECT_FALSE(field.is_equipment_at(0, 4));
+  EXPECT_TRUE(field.equipment_on_side(3, 4, SIDE_RIGHT));
+  EXPECT_FALSE(field.equipment_on_side(3, 4, SIDE_UP));
+
+  // Leaks: only into empty cells of the grid.
+  EXPECT_TRUE(field.leaks_on_side(2, 2, SIDE_LEFT));
+  EXPECT_FALSE(field.leaks_on_side(2, 2, SIDE_RIGHT)); // obstacle
+  EXPECT_FALSE(field.leaks_on_side(2, 2, SIDE_UP));    // closed
+  EXPECT_FALSE(field.leaks_on_side(0, 0, SIDE_UP));    // edge
+  EXPECT_FALSE(field.leaks_on_side(0, 0, SIDE_LEFT));
+  EXPECT_TRUE(field.leaks_on_side(0, 0, SIDE_DOWN));
+  EXPECT_FALSE(field.leaks_on_side(4, 4, SIDE_UP)); // special pipes never
+  EXPECT_FALSE(field.leaks_on_side(1, 1, SIDE_UP)); // no pipe
+
+  // Equipment opens towards every side, types 13 and 14 towards none.
+  for (int32_t side = 0; side < 4; ++side) {
+    const VEX::XS_POINT beside = neighbour_cell(4, 4, opposite_side(side));
+    if (!field.is_equipment_at(beside.x, beside.y)) {
+      EXPECT_TRUE(field.neighbour_opens_towards(beside.x, beside.y, side));
+    }
+  }
+  for (int32_t angle = 0; angle < 360; angle += 90) {
+    data.cell(0, 4).pipeAngle = angle;
+    EXPECT_FALSE(field.neighbour_opens_towards(0, 3, SIDE_DOWN));
+  }
+  EXPECT_TRUE(field.neighbour_opens_towards(1, 2, SIDE_RIGHT));
+  EXPECT_FALSE(field.neighbour_opens_towards(2, 1, SIDE_DOWN));
+  EXPECT_FALSE(field.neighbour_opens_towards(2, 2, SIDE_RIGHT)); // obstacle
+  EXPECT_FALSE(field.neighbour_opens_towards(1, 2, 4));
+
+  const VEX::XS_VECTOR2 own = field.part0_cell(2, 2);
+  EXPECT_EQ(own.x, 2.0f);
+  const VEX::XS_VECTOR2 block = field.part0_cell(5, 4);
+  EXPECT_EQ(block.x, 4.0f);
+  EXPECT_EQ(block.y, 5.0f);
+  EXPECT_FALSE(is_cell(field.part0_cell(1, 1)));
+  EXPECT_FALSE(is_cell(field.part0_cell(9, 9)));
+}
+
+TEST(LevelField, OpenConnectionsNumberTheFrontierInScanOrder) {
+  TEST_HOST host;
+  LEVEL_DATA data = test::make_level(5, 4);
+  test::put_pipe(data, 1, 1, 3);              // cross
+  test::put_pipe(data, 3, 1, 1);              // end piece, opens left
+  test::put_block(data, 3, 3, CELL_PIPE, 15); // equipment (3..4, 2..3)
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+
+  // Column-major: (1, 0) up of the cross, (0, 1) left, (1, 2) below, (2, 1)
+  // between cross and end piece, opened from both sides.
+  const struct {
+    int32_t x, y;
+    bool sides[4];
+  } want[] = {{0, 1, {false, true, false, false}},
+              {1, 0, {false, false, true, false}},
+              {1, 2, {true, false, false, false}},
+              {2, 1, {false, true, false, true}}};
+  ASSERT_EQ(field.open_connection_count(), 4);
+  for (int32_t id = 1; id <= 4; ++id) {
+    const auto &w = want[id - 1];
+    EXPECT_EQ(field.open_connection_cell(id), VEX::XS_POINT(w.x, w.y));
+    EXPECT_EQ(field.open_connection_at(w.x, w.y), id);
+    EXPECT_FALSE(field.open_connection_flag(id));
+    for (int32_t side = 0; side < 4; ++side)
+      EXPECT_EQ(field.open_connections()[size_t(id - 1)].sides[side],
+                w.sides[side])
+          << id << " side " << side;
+  }
+  // Equipment joins what comes but opens no frontier of its own.
+  EXPECT_EQ(field.open_connection_at(2, 3), 0);
+  EXPECT_EQ(field.open_connection_at(3, 0), 0);
+  EXPECT_EQ(field.open_connection_at(-1, 1), 0);
+  EXPECT_EQ(field.open_connection_cell(5), VEX::XS_POINT(-1, -1));
+  EXPECT_EQ(field.open_connection_cell(0), VEX::XS_POINT(-1, -1));
+  EXPECT_EQ(field.open_connection_cell(-7), VEX::XS_POINT(-1, -1));
+  EXPECT_FALSE(field.open_connection_flag(0));
+  EXPECT_EQ(host.lastView->open_connections().size(), 4u);
+
+  data.cell(2, 1).contentType = CELL_OBSTACLE;
+  field.rebuild_open_connections();
+  EXPECT_EQ(field.open_connection_count(), 3);
+  EXPECT_EQ(field.open_connection_at(2, 1), 0);
+  EXPECT_EQ(host.lastView->open_connections().size(), 3u);
+}
+
+TEST(LevelField, ToolQueries) {
+  LEVEL_DATA data = test::make_level(3, 3);
+  LEVEL_FIELD field;
+  EXPECT_FALSE(field.is_inside(0, 0)); // no level yet
+  EXPECT_EQ(field.open_connection_count(), 0);
+  field.setup(data);
+  EXPECT_EQ(field.last_placed_cell(0).x, -1.0f);
+  EXPECT_EQ(field.last_placed_cell(2).y, -1.0f);
+  EXPECT_FALSE(field.is_debug_grid_shown());
+  field.toggle_debug_grid();
+  EXPECT_TRUE(field.is_debug_grid_shown());
+
+  EXPECT_TRUE(field.all_special_pipes_placed());
+  FIELD_CELL &coin = data.cell(1, 1);
+  coin.isSpecial = true;
+  coin.targetPipeType = 4;
+  coin.targetPipeAngle = 90;
+  EXPECT_FALSE(field.all_special_pipes_placed()); // still empty
+  test::put_pipe(data, 1, 1, 4, 180);
+  EXPECT_FALSE(field.all_special_pipes_placed());
+  coin.pipeAngle = 90;
+  EXPECT_TRUE(field.all_special_pipes_placed());
+}
+
+} // namespace
+} // namespace game
