@@ -4,7 +4,7 @@
 
 #include "SERVICE/xc_globals.hpp"
 #include "platform/xc_sound.hpp"
-#include "resources/g_sound_resources.hpp"
+#include "resources/xc_resource_manager.hpp"
 
 namespace VEX_GF {
 
@@ -29,9 +29,9 @@ int32_t G_SOUND_BANK::load(const std::string &group) {
     return 0;
   for (auto &entry : found->sounds) {
     G_SOUND_BANK_ITEM &item = *entry.second;
-    if (!item.sound && gSoundResources)
-      item.sound = gSoundResources->get_sound(item.path, item.cnt_buffers,
-                                              item.streamed != 0);
+    if (!item.sound && VEX::xcRESOURCE_MANAGER)
+      item.sound = VEX::xcRESOURCE_MANAGER->get_sound(
+          item.path, item.cnt_buffers, item.streamed != 0);
   }
   return 1;
 }

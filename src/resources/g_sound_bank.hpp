@@ -5,7 +5,8 @@
 // The XML node handed to load_xml has one child element per group (with a
 // `name`), each with one child element per sound (attributes `name`, `path`,
 // `streamed`, `cnt_buffers`, `looped`); element names are not read. Sounds
-// are taken from the resource manager by load and handed back by unload.
+// are taken from the engine's resource manager (xcRESOURCE_MANAGER) by load
+// and handed back by unload.
 //
 // A playlist steps at most once per period: a sound that ended early waits
 // for the next check. Main thread only.

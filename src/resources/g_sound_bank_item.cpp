@@ -3,7 +3,8 @@
 #include <pugixml.hpp>
 
 #include "PRIMITIVES/text_numbers.hpp"
-#include "resources/g_sound_resources.hpp"
+#include "SERVICE/xc_globals.hpp"
+#include "resources/xc_resource_manager.hpp"
 
 namespace VEX_GF {
 
@@ -16,8 +17,8 @@ void G_SOUND_BANK_ITEM::load_xml(const pugi::xml_node &node) {
 }
 
 void G_SOUND_BANK_ITEM::release() {
-  if (sound && gSoundResources)
-    gSoundResources->release_sound(sound);
+  if (sound && VEX::xcRESOURCE_MANAGER)
+    VEX::xcRESOURCE_MANAGER->release_sound(sound);
   sound = nullptr;
 }
 

@@ -5,9 +5,11 @@
 #include "PRIMITIVES/text_numbers.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "platform/xc_sound.hpp"
-#include "resources/g_sound_resources.hpp"
+#include "resources/xc_resource_manager.hpp"
 
 namespace VEX_GF {
+
+using VEX::xcRESOURCE_MANAGER;
 
 namespace {
 
@@ -25,19 +27,19 @@ G_SOUND_MANAGER::~G_SOUND_MANAGER() {
 }
 
 void G_SOUND_MANAGER::hold_list(pugi::xml_document *document) {
-  if (list_document_ && gSoundResources)
-    gSoundResources->release_xml(list_document_);
+  if (list_document_ && xcRESOURCE_MANAGER)
+    xcRESOURCE_MANAGER->release_xml(list_document_);
   list_document_ = document;
 }
 
 bool G_SOUND_MANAGER::load(const std::string &list) {
   list_name_ = list;
   pugi::xml_document *document =
-      gSoundResources ? gSoundResources->get_xml(list) : nullptr;
+      xcRESOURCE_MANAGER ? xcRESOURCE_MANAGER->get_xml(list) : nullptr;
   if (!document)
     return false;
   if (!document->child("sounds")) {
-    gSoundResources->release_xml(document);
+    xcRESOURCE_MANAGER->release_xml(document);
     hold_list(nullptr);
     return false;
   }
@@ -62,8 +64,8 @@ void G_SOUND_MANAGER::read_sounds() {
     if (sounds_.count(name.as_string()))
       continue;
     VEX::XC_SOUND *sound =
-        gSoundResources
-            ? gSoundResources->get_sound(
+        xcRESOURCE_MANAGER
+            ? xcRESOURCE_MANAGER->get_sound(
                   path.as_string(), VEX::text_to_int(buffcount.as_string()),
                   streamed.as_bool())
             : nullptr;
@@ -190,8 +192,8 @@ void G_SOUND_MANAGER::set_mute(bool on) {
 
 void G_SOUND_MANAGER::release_all() {
   for (auto &entry : sounds_) {
-    if (entry.second && gSoundResources)
-      gSoundResources->release_sound(entry.second);
+    if (entry.second && xcRESOURCE_MANAGER)
+      xcRESOURCE_MANAGER->release_sound(entry.second);
     entry.second = nullptr;
   }
 }

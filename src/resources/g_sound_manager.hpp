@@ -17,6 +17,11 @@
 // sounds that hold a source at that moment; a sound started later gets the
 // current gain from play.
 //
+// The list and the sounds come from the engine's resource manager
+// (xcRESOURCE_MANAGER), each with one reference; while there is none nothing
+// loads and nothing is handed back, so the engine clears the pointer when it
+// destroys the resource manager.
+//
 // Main thread only. The sounds' own operations take the audio lock, so the
 // audio thread cannot take a source away while a gain is set on it.
 #pragma once

@@ -93,8 +93,8 @@ TEST_F(SoundBankTest, LoadsPlaysAtTheGroupVolumeAndUnloads) {
   EXPECT_EQ(bank.load("fx"), 1);
   EXPECT_EQ(bank.load("fx"), 1);
   EXPECT_EQ(resources.references("a.ogg"), 1);
-  EXPECT_EQ(resources.buffer_count_of("a.ogg"), 3);
   ASSERT_NE(sound_of("fx", "a"), nullptr);
+  EXPECT_EQ(sound_of("fx", "a")->buffer_count(), 3);
   EXPECT_TRUE(sound_of("fx", "a")->whole());
   EXPECT_FALSE(sound_of("fx", "b")->whole());
   EXPECT_EQ(sound_of("fx", "gone"), nullptr);

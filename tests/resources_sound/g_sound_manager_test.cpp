@@ -68,7 +68,7 @@ TEST_F(SoundManagerTest, ReadsCompleteEntriesAndTheFirstOfEachName) {
   // the second took nothing.
   ASSERT_NE(manager.find("click"), nullptr);
   EXPECT_FALSE(manager.find("click")->whole());
-  EXPECT_EQ(resources.buffer_count_of("click.ogg"), 3);
+  EXPECT_EQ(manager.find("click")->buffer_count(), 3);
   EXPECT_EQ(resources.references("click.ogg"), 1);
   EXPECT_EQ(resources.references("theme.ogg"), 1);
   ASSERT_NE(manager.find("theme"), nullptr);

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "PRIMITIVES/xc_resource.hpp"
 #include "oggwriter/ogg_writer.hpp"
 #include "platform/xc_mutex.hpp"
 
@@ -24,67 +25,26 @@ float gain_of(VEX::XC_SOUND *sound) {
   return gain;
 }
 
-int32_t FAKE_SOUND_RESOURCES::references(const std::string &name) const {
-  const auto found = loaded.find(name);
-  return found == loaded.end() ? 0 : found->second.references;
+TEST_RESOURCES::TEST_RESOURCES(VEX::XC_SOUND_DEVICE &device)
+    : factory(device),
+      file_system(std::make_unique<VEX::XC_FILE_SYSTEM>(temp.path())),
+      resource_manager(std::make_unique<VEX::XC_RESOURCE_MANAGER>(
+          *file_system, nullptr, &factory)) {}
+
+void TEST_RESOURCES::add_file(const std::string &name,
+                              const std::vector<uint8_t> &bytes) {
+  file_fixtures::write_file(temp.file("Resources/" + name), bytes);
+  resource_manager->add_repository("");
 }
 
-int32_t FAKE_SOUND_RESOURCES::buffer_count_of(const std::string &name) const {
-  const auto found = loaded.find(name);
-  return found == loaded.end() ? 0 : found->second.buffer_count;
+void TEST_RESOURCES::add_file(const std::string &name,
+                              const std::string &text) {
+  add_file(name, file_fixtures::bytes_of(text));
 }
 
-FAKE_SOUND_RESOURCES::LOADED *
-FAKE_SOUND_RESOURCES::loaded_by(const void *form) {
-  for (auto &entry : loaded)
-    if (form &&
-        (entry.second.document.get() == form || entry.second.sound == form))
-      return &entry.second;
-  return nullptr;
-}
-
-pugi::xml_document *FAKE_SOUND_RESOURCES::get_xml(const std::string &name) {
-  const auto file = files.find(name);
-  if (file == files.end())
-    return nullptr;
-  LOADED &entry = loaded[name];
-  if (!entry.document) {
-    auto document = std::make_unique<pugi::xml_document>();
-    if (!document->load_buffer(file->second.data(), file->second.size()))
-      return nullptr;
-    entry.document = std::move(document);
-  }
-  ++entry.references;
-  return entry.document.get();
-}
-
-void FAKE_SOUND_RESOURCES::release_xml(const pugi::xml_document *document) {
-  if (LOADED *entry = loaded_by(document))
-    --entry->references;
-}
-
-VEX::XC_SOUND *FAKE_SOUND_RESOURCES::get_sound(const std::string &name,
-                                               int32_t buffer_count,
-                                               bool streamed) {
-  const auto file = files.find(name);
-  if (file == files.end())
-    return nullptr;
-  LOADED &entry = loaded[name];
-  if (!entry.sound) {
-    entry.sound = device.create_sound(file->second.data(),
-                                      static_cast<int32_t>(file->second.size()),
-                                      buffer_count, streamed);
-    if (!entry.sound)
-      return nullptr;
-    entry.buffer_count = buffer_count;
-  }
-  ++entry.references;
-  return entry.sound;
-}
-
-void FAKE_SOUND_RESOURCES::release_sound(VEX::XC_SOUND *sound) {
-  if (LOADED *entry = loaded_by(sound))
-    --entry->references;
+int32_t TEST_RESOURCES::references(const std::string &name) const {
+  const VEX::XC_RESOURCE *entry = resource_manager->find(name);
+  return entry ? entry->count : 0;
 }
 
 } // namespace sound_tests
