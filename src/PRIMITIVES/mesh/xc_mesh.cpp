@@ -410,6 +410,17 @@ void XC_MESH::draw_no_transform() {
                    vertex_array.num_indices);
 }
 
+void XC_MESH::draw_3d() {
+  XC_RENDERER *renderer = XC_RENDERER::instance;
+  if (!renderer)
+    return;
+  if (transform)
+    renderer->set_world(transform);
+  renderer->draw_immediate(vertex_array.vertices, texture, &render_state,
+                           vertex_array.num_vertices, vertex_array.indices,
+                           vertex_array.num_indices);
+}
+
 void XC_MESH::draw_at(float x, float y, float angle, float scale_x,
                       float scale_y) {
   if (!transform)

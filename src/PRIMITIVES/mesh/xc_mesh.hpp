@@ -139,6 +139,9 @@ public:
   // The transform with its parent chain becomes the renderer's world.
   void draw_world();
   void draw_no_transform();
+  // At once, not batched: the transform becomes the device world matrix
+  // over the screen set, so the vertices reach the device as they are.
+  void draw_3d();
   // Draws placed, turned and scaled as given, then puts the transform back
   // (position z ends 0, scale z 1). Nothing without a transform.
   void draw_at(float x, float y, float angle, float scale_x, float scale_y);
