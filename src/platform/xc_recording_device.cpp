@@ -159,7 +159,8 @@ bool XC_RECORDING_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
   if (keep_geometry)
     draws.push_back(XS_DRAW{
         std::vector<XS_VERTEX>(vertices, vertices + vertex_count),
-        std::vector<uint16_t>(indices, indices + (indices ? index_count : 0))});
+        std::vector<uint16_t>(indices, indices + (indices ? index_count : 0)),
+        last_transform});
   return true;
 }
 

@@ -147,6 +147,8 @@ public:
   struct XS_DRAW {
     std::vector<XS_VERTEX> vertices;
     std::vector<uint16_t> indices;
+    // The transform the draw was made under.
+    XS_MATRIX4 transform;
   };
   std::vector<XS_DRAW> draws;
   XS_MATRIX4 last_transform;

@@ -6,8 +6,8 @@
 // A device is made by make_render_device and owned by the renderer.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -7,11 +7,11 @@
 #include <iterator>
 
 #include "PRIMITIVES/xs_vertex_array.hpp"
+#include "platform/render_math.hpp"
 #include "platform/xc_gl_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_recording_device.hpp"
-#include "platform/render_math.hpp"
 #include "platform/xs_image.hpp"
 
 namespace VEX {
@@ -19,7 +19,6 @@ namespace VEX {
 XC_RENDERER *XC_RENDERER::instance = nullptr;
 
 namespace {
-
 
 XE_DRAW_KIND draw_kind(uint32_t primitive, int32_t items, int32_t &count) {
   switch (primitive) {
@@ -196,11 +195,11 @@ void XC_RENDERER::set_world(const XS_TRANSFORM3 *t) {
     world = XS_MATRIX4();
     return;
   }
-  world =
-      then(then(then(translation_matrix(-t->pivot.x, -t->pivot.y, t->pivot.z),
-                  yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
-              scaling_matrix(t->scale.x, t->scale.y, t->scale.z)),
-          translation_matrix(t->position.x, t->position.y, t->position.z));
+  world = then(
+      then(then(translation_matrix(-t->pivot.x, -t->pivot.y, t->pivot.z),
+                yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
+           scaling_matrix(t->scale.x, t->scale.y, t->scale.z)),
+      translation_matrix(t->position.x, t->position.y, t->position.z));
 }
 
 int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,

@@ -207,8 +207,8 @@ public:
   int32_t draw_immediate(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
                          const XS_RENDER_STATE *state, int32_t vertex_count,
                          const uint16_t *indices, int32_t index_count);
-  void draw_line_3d(float x0, float y0, float z0, float x1, float y1,
-                    float z1, XS_COLOR color);
+  void draw_line_3d(float x0, float y0, float z0, float x1, float y1, float z1,
+                    XS_COLOR color);
 
   // --- Lights and shader --------------------------------------------------
   // Kept, never lit with: each answers -1.

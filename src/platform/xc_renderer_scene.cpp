@@ -44,8 +44,8 @@ void XC_RENDERER::compose_device_world(const XS_TRANSFORM3 *t) {
   if (!t)
     return;
   screen_world = then(
-      then(then(then(screen_world, translation_matrix(-t->pivot.x, t->pivot.y,
-                                                      t->pivot.z)),
+      then(then(then(screen_world,
+                     translation_matrix(-t->pivot.x, t->pivot.y, t->pivot.z)),
                 yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
            translation_matrix(t->position.x, -t->position.y, t->position.z)),
       scaling_matrix(t->scale.x, t->scale.y, t->scale.z));
@@ -76,8 +76,8 @@ int32_t XC_RENDERER::draw_immediate(const XS_VERTEX *vertices,
   return drawn;
 }
 
-void XC_RENDERER::draw_line_3d(float x0, float y0, float z0, float x1,
-                               float y1, float z1, XS_COLOR color) {
+void XC_RENDERER::draw_line_3d(float x0, float y0, float z0, float x1, float y1,
+                               float z1, XS_COLOR color) {
   static const uint16_t indices[2] = {0, 1};
   static const XS_RENDER_STATE line_state(0, 0x10, 0x00);
   XS_VERTEX v[2];

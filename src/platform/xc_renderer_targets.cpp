@@ -37,9 +37,8 @@ XS_RENDER_TARGET *XC_RENDERER::create_render_target(int32_t width,
                                                     int32_t height) {
   // A target the device cannot make gives no record: drawing into it would
   // have nowhere to go.
-  if (!device_ready || width <= 0 || height <= 0 ||
-      width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE ||
-      targets.size() > UINT16_MAX)
+  if (!device_ready || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
+      height > MAX_TEXTURE_SIDE || targets.size() > UINT16_MAX)
     return nullptr;
   auto target = std::make_unique<XS_RENDER_TARGET>();
   target->width = width;
@@ -67,8 +66,7 @@ int32_t XC_RENDERER::begin_render_target(XS_RENDER_TARGET *target) {
   if (found == targets.end() || found->second.get() != target)
     return -1;
   flush();
-  if (!device->set_render_target(target->handle, target->width,
-                                 target->height))
+  if (!device->set_render_target(target->handle, target->width, target->height))
     return -1;
   device_projection = target->projection;
   device_view = target->view;
@@ -143,11 +141,11 @@ int32_t XC_RENDERER::clear_stencil() {
   return clear_buffers(XF_CLEAR_STENCIL, false, false);
 }
 
-// --- Stencil masks ------------------------------------------------------------
-// The reference starts at 255 for the mask; each use compares one below it
-// and leaves every pixel it touched (passing or failing) at that value, so
-// overlapping draws through the mask show each pixel once. The next use
-// starts one lower again.
+// --- Stencil masks
+// ------------------------------------------------------------ The reference
+// starts at 255 for the mask; each use compares one below it and leaves every
+// pixel it touched (passing or failing) at that value, so overlapping draws
+// through the mask show each pixel once. The next use starts one lower again.
 
 void XC_RENDERER::begin_stencil_mask() {
   // Draws queued before the mask must not mark it.
