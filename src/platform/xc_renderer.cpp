@@ -205,11 +205,9 @@ void XC_RENDERER::set_world(const XS_TRANSFORM3 *t) {
 int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
                           const XS_RENDER_STATE *next, int32_t n,
                           const uint16_t *indices, int32_t m) {
-  if (!next)
-    return 0;
-  ++counts.draw_requests;
-  if (check_draw(vertices, n, indices, m) != 1)
-    return -1;
+  const int32_t admitted = admit_draw(next, vertices, n, indices, m);
+  if (admitted != 1)
+    return admitted;
 
   const uint64_t serial = texture ? texture->get_serial() : 0;
   if (XS_RENDER_STATE::differs(*next, state) || serial != current_serial ||
@@ -232,8 +230,12 @@ int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
   return 1;
 }
 
-int32_t XC_RENDERER::check_draw(const XS_VERTEX *vertices, int32_t n,
-                                const uint16_t *indices, int32_t &m) const {
+int32_t XC_RENDERER::admit_draw(const XS_RENDER_STATE *next,
+                                const XS_VERTEX *vertices, int32_t n,
+                                const uint16_t *indices, int32_t &m) {
+  if (!next)
+    return 0;
+  ++counts.draw_requests;
   if (!indices)
     m = 0;
   // A draw that could never fit the buffers is refused whole rather than

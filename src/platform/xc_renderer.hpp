@@ -251,10 +251,10 @@ private:
   void bind(const XC_TEXTURE *texture, const XS_RENDER_STATE &with);
   // Hands device world x view x projection to the device.
   void push_transform();
-  // 1 when a draw of n vertices and m indices fits the buffers, -1 when it
-  // never can; m is zeroed without indices.
-  int32_t check_draw(const XS_VERTEX *vertices, int32_t n,
-                     const uint16_t *indices, int32_t &m) const;
+  // Counts a draw request: 0 for a null state, -1 for a draw that can never
+  // fit the buffers, else 1; m is zeroed without indices.
+  int32_t admit_draw(const XS_RENDER_STATE *next, const XS_VERTEX *vertices,
+                     int32_t n, const uint16_t *indices, int32_t &m);
   bool make_target_objects(XS_RENDER_TARGET &target);
   void release_target_objects(XS_RENDER_TARGET &target);
   // Back to the screen with the renderer's projection and the current

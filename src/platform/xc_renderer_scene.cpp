@@ -56,11 +56,9 @@ int32_t XC_RENDERER::draw_immediate(const XS_VERTEX *vertices,
                                     const XC_TEXTURE *texture,
                                     const XS_RENDER_STATE *next, int32_t n,
                                     const uint16_t *indices, int32_t m) {
-  if (!next)
-    return 0;
-  ++counts.draw_requests;
-  if (check_draw(vertices, n, indices, m) != 1)
-    return -1;
+  const int32_t admitted = admit_draw(next, vertices, n, indices, m);
+  if (admitted != 1)
+    return admitted;
   flush();
   apply_state(*next);
   bind(texture, *next);

@@ -251,3 +251,21 @@ TEST_F(Gl, StencilMaskShowsEachPixelOnceInsideTheMask) {
   expect_color(at(3 * W / 4, H / 2), 0, 128, 0);
   renderer->end_frame();
 }
+
+TEST_F(Gl, ReleasedDeviceComesBackOnReset) {
+  ASSERT_EQ(renderer->release_all(), 1);
+  EXPECT_EQ(renderer->begin_frame(), -1);
+  EXPECT_EQ(white->get_handle(), 0u);
+  renderer->reset();
+  ASSERT_TRUE(renderer->has_device());
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  // The texture without a picture draws in its vertex colour alone.
+  XC_MESH quad(white);
+  quad.set_size(100, 100);
+  quad.set_color(0xFF00FF00u);
+  quad.draw();
+  expect_color(at(50, 50), 0, 255, 0);
+  expect_color(at(150, 150), 0, 0, 0);
+  renderer->end_frame();
+}

@@ -26,6 +26,7 @@
 
 namespace VEX {
 
+class XC_RENDERER;
 class XC_TEXTURE;
 
 // Hot-spot anchors: which point of the quad the pivot marks.
@@ -164,6 +165,8 @@ private:
   // Texture coordinates of the own vertices 0 to 3.
   void set_own_uvs(const float (&uv)[4][2]);
   XS_TRANSFORM3 &ensure_transform();
+  // The renderer, its CPU world set from the transform when there is one.
+  XC_RENDERER *renderer_with_world() const;
 
   std::unique_ptr<XS_VERTEX[]> own_vertices;
   std::unique_ptr<XS_TRANSFORM3> own_transform;
