@@ -125,6 +125,23 @@ TEST(FadeAnimation, BadTextAndZeroGridsAreRefused) {
   EXPECT_EQ(animation.to_str(), before);
 }
 
+TEST(FadeAnimation, FrameCellsCountFromOneRowByRow) {
+  XC_FADE_ANIMATION animation(nullptr, nullptr, 2, 2, 4, 10, true, true, false,
+                              false);
+  const XS_VERTEX *v = animation.vertex_array.vertices;
+  animation.set_frame_uv(3);
+  EXPECT_FLOAT_EQ(v[0].u, 0.0f);
+  EXPECT_FLOAT_EQ(v[0].v, 0.5f);
+  EXPECT_FLOAT_EQ(v[2].u, 0.5f);
+  EXPECT_FLOAT_EQ(v[2].v, 1.0f);
+  animation.flip_u = animation.flip_v = true;
+  animation.set_frame_uv(2);
+  EXPECT_FLOAT_EQ(v[0].u, 1.0f);
+  EXPECT_FLOAT_EQ(v[0].v, 0.5f);
+  EXPECT_FLOAT_EQ(v[2].u, 0.5f);
+  EXPECT_FLOAT_EQ(v[2].v, 0.0f);
+}
+
 class FadeDrawing : public RecordingRenderer {};
 
 // At a frame change the outgoing frame has run out: it is drawn fully
