@@ -69,6 +69,7 @@ SMOKE_SCENE::SMOKE_SCENE() {
     auto background = std::make_unique<XC_MESH>(textures[0]);
     background->set_size(1024, 768);
     background->set_wrap(3);
+    background->set_filter(0);
     background->set_uv_rect(0, 0, 1024.0f / 64, 768.0f / 64);
     meshes.push_back(std::move(background));
     for (int i = 0; i < 3; ++i) {
