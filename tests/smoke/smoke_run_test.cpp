@@ -92,7 +92,7 @@ TEST_F(SmokeRun, FrameCountFromTheEnvironmentAndLimitsOff) {
   unsetenv("FLUMARA_SMOKE_FRAMES");
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   // Without limits every pass updates and draws.
-  EXPECT_NE(run.out.find("frames=12 updates=13 "), std::string::npos)
+  EXPECT_NE(run.out.find("frames=12 updates=12 "), std::string::npos)
       << run.out;
 }
 

@@ -52,15 +52,16 @@ int32_t on_update(intptr_t, intptr_t) {
     g_counts.start_seconds = clock_seconds(CLOCK_MONOTONIC);
     g_counts.start_cpu_seconds = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
   }
-  if (g_options.frames > 0 && g_counts.frames >= g_options.frames)
-    xcGAME->running = false;
   g_scene->update(xcFRAME_DELTA);
   return 0;
 }
 
 int32_t on_render(intptr_t, intptr_t) {
-  ++g_counts.frames;
   g_scene->draw();
+  // Checked here, not in the update: passes whose update the gate skipped
+  // may still draw.
+  if (++g_counts.frames == g_options.frames)
+    xcGAME->running = false;
   return 0;
 }
 
