@@ -1,0 +1,91 @@
+// The engine settings file of the engine module (see xc_game_service_one.hpp).
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "SERVICE/xc_game_service_one.hpp"
+#include "SERVICE/xc_globals.hpp"
+#include "platform/write_whole_file.hpp"
+#include "platform/xc_file_system.hpp"
+#include "platform/xc_message_box.hpp"
+
+namespace VEX {
+namespace {
+
+const char *const kFileName = "config.xml";
+const char *const kRoot = "vexlund_settings";
+
+// Empty when the per-user folder cannot be made.
+std::string config_path(const XC_GAME &game) {
+  const std::string folder =
+      XC_FILE_SYSTEM::user_folder(game.company_name, game.game_name);
+  return folder.empty() ? std::string() : folder + kFileName;
+}
+
+int32_t fail(const std::string &text) {
+  report_error(text);
+  return -1;
+}
+
+} // namespace
+
+int32_t service_write_config(XC_GAME *game) {
+  const std::string path = config_path(*game);
+  if (path.empty())
+    return fail("Cannot make the folder of the engine settings file");
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child(kRoot);
+  root.append_attribute("game_name") = game->game_name.c_str();
+  root.append_attribute("company_name") = game->company_name.c_str();
+  root.append_attribute("resolution") = game->resolution.to_str();
+  std::ostringstream text;
+  document.save(text, "\t", pugi::format_default | pugi::format_write_bom,
+                pugi::encoding_utf8);
+  const std::string bytes = text.str();
+  if (!write_whole_file(path, reinterpret_cast<const uint8_t *>(bytes.data()),
+                        bytes.size()))
+    return fail("Cannot write the engine settings file " + path);
+  return 1;
+}
+
+int32_t service_read_config(XC_GAME *game) {
+  const std::string path = config_path(*game);
+  if (path.empty())
+    return fail("Cannot make the folder of the engine settings file");
+  if (XC_FILE_SYSTEM::exists(path) == 0)
+    return service_write_config(game);
+
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  if (parsed.status == pugi::status_file_not_found ||
+      parsed.status == pugi::status_io_error ||
+      parsed.status == pugi::status_out_of_memory)
+    return fail("Cannot read the engine settings file " + path);
+  if (!parsed) {
+    // Kept for the player to look at; the values in force are written in
+    // its place.
+    const std::string aside = path + ".broken";
+    const std::string text = "The engine settings file " + path +
+                             " is damaged (" + parsed.description() +
+                             "); it was kept as " + aside +
+                             " and the settings start afresh.";
+    if (!XC_FILE_SYSTEM::rename(aside, path))
+      return fail("Cannot move the damaged engine settings file " + path +
+                  " aside");
+    report_error(text);
+    message_box(text, kFileName);
+    return service_write_config(game);
+  }
+
+  const pugi::xml_node root = document.child(kRoot);
+  if (const pugi::xml_attribute name = root.attribute("game_name"))
+    game->game_name = name.value();
+  if (const pugi::xml_attribute company = root.attribute("company_name"))
+    game->company_name = company.value();
+  if (const pugi::xml_attribute resolution = root.attribute("resolution"))
+    game->resolution.by_str(resolution.value());
+  return 1;
+}
+
+} // namespace VEX

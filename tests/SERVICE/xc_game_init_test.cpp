@@ -1,0 +1,126 @@
+// The engine's start on a real window (headless under Xvfb) and sound device
+// (OpenAL Soft's null backend), then its shutdown.
+#include <gtest/gtest.h>
+
+#include "PRIMITIVES/xs_random.hpp"
+#include "SERVICE/xc_game_service_one.hpp"
+#include "SERVICE/xc_globals.hpp"
+#include "platform/file_fixtures.hpp"
+#include "platform/time_ms.hpp"
+#include "platform/xc_file_system.hpp"
+#include "platform/xc_input.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
+#include "platform/xc_sound_device.hpp"
+#include "platform/xc_timer.hpp"
+#include "resources/xc_resource_manager.hpp"
+#include "tools/scratch_folder.hpp"
+
+namespace VEX {
+namespace {
+
+uint32_t g_now = 0;
+uint32_t fake_clock() {
+  return g_now;
+}
+
+// What the init callback found made when it ran.
+bool g_all_made = false;
+
+int32_t init_game(intptr_t, intptr_t) {
+  g_all_made = xcINPUT && xcWINDOW && xcRENDERER && xcTIMER && xcRANDOM &&
+               xcSOUND_DEVICE && xcRESOURCE_MANAGER && xcON_FRAME &&
+               xcON_RELEASE_RESOURCE;
+  // Loading the game's data takes a while.
+  g_now += 250;
+  return 7;
+}
+
+class EngineStart : public testing::Test {
+protected:
+  void SetUp() override {
+    previous_clock = set_clock(fake_clock);
+    previous_hook = set_message_hook(
+        [this](const std::string &text, const std::string &caption) {
+          messages.push_back(caption + ": " + text);
+        });
+    xcON_INIT = &init_record;
+  }
+  void TearDown() override {
+    service_shutdown();
+    xcON_INIT = nullptr;
+    xcGAME = nullptr;
+    set_message_hook(previous_hook);
+    set_clock(previous_clock);
+  }
+
+  file_fixtures::CURRENT_FOLDER_KEEPER keeper;
+  tool_tests::scratch_folder temp;
+  XC_FILE_SYSTEM file_system{temp.path()};
+  XC_GAME game{&file_system};
+  XS_CALLBACK init_record{init_game, "init", nullptr};
+  std::vector<std::string> messages;
+  XF_CLOCK previous_clock = nullptr;
+  XF_MESSAGE_HOOK previous_hook;
+};
+
+TEST_F(EngineStart, MakesEveryServiceBeforeTheGamesInitAndShutsThemDown) {
+  g_now = 1000;
+  game.resolution = XS_POINT(800, 600);
+  ASSERT_EQ(service_init(&game, "Engine start test"), 7);
+  EXPECT_TRUE(g_all_made);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(game.game_name, "Engine start test");
+  EXPECT_EQ(game.desktop_size, get_desktop_size());
+  EXPECT_GT(game.desktop_size.x, 0);
+  ASSERT_NE(xcWINDOW->get_handle(), nullptr);
+  EXPECT_EQ(xcWINDOW->client_width, 800);
+  EXPECT_TRUE(xcRENDERER->has_device());
+  EXPECT_EQ(xcRENDERER->get_target_width(), 800);
+  EXPECT_EQ(xcTIMER->output, &xcFRAME_DELTA);
+  EXPECT_EQ(XS_RANDOM::current, xcRANDOM);
+  EXPECT_EQ(xcRANDOM->state(), 0u);
+  EXPECT_TRUE(xcSOUND_DEVICE->is_open());
+  EXPECT_EQ(xcFILE_SYSTEM, &file_system);
+
+  // The first update's frame time holds everything since the frame timer
+  // was made, the game's init included.
+  xcGAME = &game;
+  game.running = true;
+  g_now = 1260;
+  EXPECT_EQ(invoke_callback(xcON_FRAME, 0), XR_FRAME_DONE);
+  EXPECT_FLOAT_EQ(xcFRAME_DELTA, 0.26f);
+  EXPECT_EQ(game.frame_count, 1);
+
+  EXPECT_EQ(service_shutdown(), 1);
+  EXPECT_FALSE(xcINPUT || xcWINDOW || xcRENDERER || xcTIMER || xcRANDOM ||
+               xcSOUND_DEVICE || xcRESOURCE_MANAGER || xcON_FRAME ||
+               xcON_RELEASE_RESOURCE);
+  EXPECT_EQ(XS_RANDOM::current, nullptr);
+}
+
+TEST_F(EngineStart, WindowOpensInTheModeTheRendererIsGiven) {
+  game.fullscreen = true;
+  game.letterbox = true;
+  ASSERT_EQ(service_init(&game, "full screen"), 7);
+  EXPECT_TRUE(xcWINDOW->fullscreen);
+  EXPECT_TRUE(xcWINDOW->letterbox);
+  // The 1024 x 768 screen inside the wider desktop has bars.
+  if (game.desktop_size.x * 3 != game.desktop_size.y * 4) {
+    EXPECT_FALSE(xcWINDOW->get_letterbox().identity);
+  }
+}
+
+TEST_F(EngineStart, WithoutAnEngineObjectNothingStarts) {
+  EXPECT_EQ(service_init(nullptr, "no engine"), -1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "SERVICE/XC_GAME_SERVICE_ONE: XC_GAME not exist. "
+                         "Need do some xcGAME = XC_GAME::fGetGame();");
+  EXPECT_EQ(xcINPUT, nullptr);
+  EXPECT_EQ(xcWINDOW, nullptr);
+  EXPECT_EQ(service_run(nullptr), 0);
+}
+
+} // namespace
+} // namespace VEX

@@ -1,0 +1,37 @@
+// flumara_smoke: the engine's smoke program, a small game that exercises the
+// whole engine (window, input, renderer, sound, main loop, exit path) until
+// the real game exists. See smoke_game.hpp for what it does and prints and
+// smoke_options.hpp for its arguments.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "SERVICE/xc_game_service_one.hpp"
+#include "platform/xc_message_box.hpp"
+#include "smoke/smoke_game.hpp"
+
+namespace {
+
+VEX::XC_MAIN_REGISTRAR registrar(smoke::smoke_main);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  smoke::SMOKE_OPTIONS options;
+  std::string error;
+  if (!smoke::parse_options(argc, argv, std::getenv("FLUMARA_SMOKE_FRAMES"),
+                            options, error)) {
+    std::fprintf(stderr,
+                 "flumara_smoke: %s\nusage: flumara_smoke [--frames N] "
+                 "[--max-ups N] [--max-fps N]\n",
+                 error.c_str());
+    return 2;
+  }
+  smoke::set_options(options);
+  // Nothing may wait for a click in a headless run.
+  VEX::set_message_hook(
+      [](const std::string &text, const std::string &caption) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+      });
+  return VEX::exit_status(VEX::main());
+}
