@@ -10,6 +10,7 @@
 #include "PRIMITIVES/xs_random.hpp"
 #include "SERVICE/loop_sleep.hpp"
 #include "SERVICE/xc_globals.hpp"
+#include "bots/screen_size.hpp"
 #include "platform/xc_event_pump.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
@@ -113,6 +114,7 @@ int32_t service_init(XC_GAME *game, const std::string &title) {
   xcWINDOW->letterbox = game->letterbox;
   xcWINDOW->create(game->game_name);
   game->desktop_size = get_desktop_size();
+  set_logical_screen_size(game->resolution.x, game->resolution.y);
 
   xcRENDERER = new XC_RENDERER();
   if (xcRENDERER->init(xcWINDOW, 0.1f, 0.0f) == 1)
@@ -226,6 +228,7 @@ void service_set_display_mode(XC_GAME *game, int32_t width, int32_t height,
   game->resolution = XS_POINT(width, height);
   game->fullscreen = fullscreen;
   game->letterbox = letterbox;
+  set_logical_screen_size(width, height);
   if (xcWINDOW)
     xcWINDOW->set_mode(width, height, fullscreen, letterbox);
   if (xcRENDERER)

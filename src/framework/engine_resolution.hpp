@@ -1,9 +1,9 @@
 // The engine's screen resolution as the framework reads it.
 //
-// Until the engine object is linked in here, this answers the logical screen
-// size that the engine publishes to the behaviours (1024 x 768 until set),
-// which is the same resolution; once it is, this reads the engine object's
-// settings instead. Main thread only.
+// The engine object publishes its resolution as the logical screen size at
+// start and on every display-mode change (1024 x 768 until then), so the
+// framework reads it there without depending on the engine module. Main
+// thread only.
 #pragma once
 
 #include "PRIMITIVES/xs_point.hpp"

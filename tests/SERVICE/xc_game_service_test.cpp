@@ -2,6 +2,8 @@
 // its exit path.
 #include <gtest/gtest.h>
 
+#include "bots/screen_size.hpp"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -59,6 +61,8 @@ TEST_F(DisplayModeTest, AnyDifferenceReappliesWindowAndRenderer) {
     EXPECT_EQ(window.client_height, m.height);
     EXPECT_EQ(window.fullscreen, m.fullscreen);
     EXPECT_EQ(window.letterbox, m.letterbox);
+    // Behaviours and the framework read the screen size from here.
+    EXPECT_EQ(logical_screen_size(), XS_POINT(m.width, m.height));
     EXPECT_EQ(device->count_of(XS_DEVICE_CALL::RESET), 1u) << m.width;
   }
 }
