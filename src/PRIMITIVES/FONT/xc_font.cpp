@@ -213,44 +213,33 @@ int32_t XC_FONT::middle_offset(const CHAR *text) const {
   return -truncate(float(height) / vertical_divisor);
 }
 
-int32_t XC_FONT::horizontal_offset(const char *text) const {
-  const int32_t w = text_width(text);
-  switch (alignment) {
-  case HS_MID:
-  case HS_MU:
-  case HS_MD:
-    return -w / 2;
-  case HS_DR:
-  case HS_MR:
-    return -w;
-  default: // HS_UL, HS_UR, HS_DL, HS_ML and unknown codes
-    return 0;
-  }
-}
-
-int32_t XC_FONT::horizontal_offset(const wchar_t *text) const {
-  const int32_t w = text_width(text);
+// The anchor table. Narrow and wide text differ on purpose at HS_UR (only
+// wide text moves left) and HS_UL (only narrow text moves down).
+int32_t XC_FONT::x_offset(int32_t w, bool wide) const {
   switch (alignment) {
   case HS_MID:
   case HS_MU:
   case HS_MD:
     return -w / 2;
   case HS_UR:
+    return wide ? -w : 0;
   case HS_DR:
   case HS_MR:
     return -w;
-  default:
+  default: // HS_UL, HS_DL, HS_ML and unknown codes
     return 0;
   }
 }
 
-int32_t XC_FONT::vertical_offset(const char *text) const {
+template <typename CHAR> int32_t XC_FONT::y_offset(const CHAR *text) const {
+  constexpr bool wide = std::is_same<CHAR, wchar_t>::value;
   switch (alignment) {
   case HS_MID:
   case HS_ML:
   case HS_MR:
     return middle_offset(text);
   case HS_UL:
+    return wide ? 0 : block_height(text) / 2;
   case HS_MU:
     return block_height(text) / 2;
   case HS_DR:
@@ -261,20 +250,20 @@ int32_t XC_FONT::vertical_offset(const char *text) const {
   }
 }
 
+int32_t XC_FONT::horizontal_offset(const char *text) const {
+  return x_offset(text_width(text), false);
+}
+
+int32_t XC_FONT::horizontal_offset(const wchar_t *text) const {
+  return x_offset(text_width(text), true);
+}
+
+int32_t XC_FONT::vertical_offset(const char *text) const {
+  return y_offset(text);
+}
+
 int32_t XC_FONT::vertical_offset(const wchar_t *text) const {
-  switch (alignment) {
-  case HS_MID:
-  case HS_ML:
-  case HS_MR:
-    return middle_offset(text);
-  case HS_MU:
-    return block_height(text) / 2;
-  case HS_DR:
-  case HS_MD:
-    return -block_height(text);
-  default:
-    return 0;
-  }
+  return y_offset(text);
 }
 
 // --- Drawing

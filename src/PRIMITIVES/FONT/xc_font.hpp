@@ -135,6 +135,8 @@ public:
 private:
   template <typename CHAR> int32_t block_height(const CHAR *text) const;
   template <typename CHAR> int32_t middle_offset(const CHAR *text) const;
+  int32_t x_offset(int32_t width, bool wide) const;
+  template <typename CHAR> int32_t y_offset(const CHAR *text) const;
   template <typename CHAR>
   void draw_lines(int32_t x, int32_t y, const CHAR *text);
 
