@@ -23,38 +23,7 @@ G_ANIMATION::G_ANIMATION(const pugi::xml_node &node) {
   G_ANIMATION::load_xml(node);
 }
 
-G_ANIMATION::G_ANIMATION(const G_ANIMATION &other) : G_SPRITE(other) {
-  copy_members(other);
-  delay = 0;
-}
-
-G_ANIMATION &G_ANIMATION::operator=(const G_ANIMATION &other) {
-  if (this != &other) {
-    G_SPRITE::operator=(other);
-    const float kept_delay = delay;
-    copy_members(other);
-    delay = kept_delay;
-  }
-  return *this;
-}
-
 G_ANIMATION::~G_ANIMATION() = default;
-
-void G_ANIMATION::copy_members(const G_ANIMATION &other) {
-  reverese = other.reverese;
-  ping_pong = other.ping_pong;
-  loop = other.loop;
-  flip = other.flip;
-  playing = other.playing;
-  grid = other.grid;
-  frame = other.frame;
-  frame_count = other.frame_count;
-  step = other.step;
-  fps = other.fps;
-  time = other.time;
-  cell_width = other.cell_width;
-  cell_height = other.cell_height;
-}
 
 void G_ANIMATION::init_defaults() {
   set_wrap(3);
@@ -70,7 +39,7 @@ void G_ANIMATION::init_defaults() {
   time = 0;
   playing = false;
   set_frame(0);
-  delay = 0;
+  delay.seconds = 0;
 }
 
 void G_ANIMATION::load_texture() {
@@ -128,7 +97,7 @@ void G_ANIMATION::set_frame(int32_t index) {
 
 void G_ANIMATION::play(float seconds) {
   playing = true;
-  delay = seconds;
+  delay.seconds = seconds;
   frame = reverese ? 0 : frame_count - 1;
   set_frame(frame);
 }
@@ -175,9 +144,9 @@ void G_ANIMATION::below_zero() {
 int32_t G_ANIMATION::update() {
   if (!playing || xcFRAME_DELTA == 0)
     return 0;
-  if (delay > 0) {
-    delay -= xcFRAME_DELTA;
-    if (delay > 0)
+  if (delay.seconds > 0) {
+    delay.seconds -= xcFRAME_DELTA;
+    if (delay.seconds > 0)
       return 0;
   }
   time += xcFRAME_DELTA * fps;

@@ -29,9 +29,9 @@ public:
   // The defaults, then load_xml of the node.
   explicit G_ANIMATION(const pugi::xml_node &node);
   // Every member but the delay, which starts at 0.
-  G_ANIMATION(const G_ANIMATION &other);
+  G_ANIMATION(const G_ANIMATION &other) = default;
   // Every member but the delay, which keeps its value.
-  G_ANIMATION &operator=(const G_ANIMATION &other);
+  G_ANIMATION &operator=(const G_ANIMATION &other) = default;
   ~G_ANIMATION() override;
 
   // The sprite's picture, then the grid again for its size.
@@ -76,7 +76,15 @@ public:
   bool is_reverese() const { return reverese; }
 
 private:
-  void copy_members(const G_ANIMATION &other);
+  // Seconds before the first advance. Never copied: a copy starts without
+  // a delay, an assigned animation keeps its own.
+  struct XS_START_DELAY {
+    float seconds = 0;
+    XS_START_DELAY() = default;
+    XS_START_DELAY(const XS_START_DELAY &) {}
+    XS_START_DELAY &operator=(const XS_START_DELAY &) { return *this; }
+  };
+
   // Turns the step round and takes the index back inside.
   void bounce();
   // The index ran past an end; false when update must answer at once.
@@ -95,7 +103,7 @@ private:
   float fps = 1;
   // Fraction of a frame gathered so far.
   float time = 0;
-  float delay = 0;
+  XS_START_DELAY delay;
   float cell_width = 1;
   float cell_height = 1;
 };
