@@ -122,6 +122,27 @@ TEST_F(SpriteTest, XmlElementsApplyInAFixedOrder) {
   EXPECT_FALSE(loaded("wide.png"));
 }
 
+TEST_F(SpriteTest, PivotOfEveryAnchor) {
+  struct CASE {
+    int32_t code;
+    float x, y;
+  };
+  // A 20 x 10 quad, offset (1, 2); an unknown code is stored and moves
+  // nothing.
+  const CASE cases[] = {{HS_MID, 11, 7}, {HS_UL, 1, 2},   {HS_UR, 21, 2},
+                        {HS_DL, 1, 12},  {HS_DR, 21, 12}, {HS_MU, 11, 2},
+                        {HS_MD, 11, 12}, {HS_ML, 1, 7},   {HS_MR, 21, 7},
+                        {9, 21, 7}};
+  G_SPRITE sprite;
+  sprite.set_size(20, 10);
+  for (const CASE &c : cases) {
+    sprite.set_hot_spot(c.code, 1, 2);
+    EXPECT_EQ(sprite.get_hot_spot(), c.code);
+    EXPECT_FLOAT_EQ(pivot_of(sprite).x, c.x) << c.code;
+    EXPECT_FLOAT_EQ(pivot_of(sprite).y, c.y) << c.code;
+  }
+}
+
 TEST_F(SpriteTest, AnchorOffsetIsLostOnResize) {
   G_SPRITE sprite;
   sprite.set_size(10, 10);
@@ -139,8 +160,21 @@ TEST_F(SpriteTest, AnchorOffsetIsLostOnResize) {
 TEST_F(SpriteTest, GridCellsAndTextureCoordinates) {
   G_SPRITE sprite("wide.png");
   sprite.load_texture();
-  sprite.set_frame(4, 2, 5);
-  expect_uv(sprite, 0.25f, 0.5f, 0.5f, 1.0f);
+  struct CASE {
+    int32_t columns, rows, index;
+    float left, top, right, bottom;
+  };
+  const CASE cases[] = {
+      {4, 2, 5, 0.25f, 0.5f, 0.5f, 1.0f},
+      {4, 2, 0, 0, 0, 0.25f, 0.5f},
+      {4, 2, 3, 0.75f, 0, 1, 0.5f},
+      {3, 1, 2, 2.0f / 3, 0, 1, 1},
+      {1, 1, 0, 0, 0, 1, 1},
+  };
+  for (const CASE &c : cases) {
+    sprite.set_frame(c.columns, c.rows, c.index);
+    expect_uv(sprite, c.left, c.top, c.right, c.bottom);
+  }
   // A grid side of 0 counts as one cell, rather than dividing by zero.
   sprite.set_frame(4, 0, 1);
   expect_uv(sprite, 0.25f, 0, 0.5f, 1);
