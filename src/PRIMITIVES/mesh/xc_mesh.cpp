@@ -65,7 +65,9 @@ XC_MESH::XC_MESH(const XC_MESH &other) {
   render_state = other.render_state;
   render_state.word &= 0x00FFFFFFu;
   XS_TRANSFORM3 *shared = other.transform;
-  if (other.own_transform) {
+  // A mesh that was handed a transform keeps the one it made alive, but no
+  // longer uses it: the copy shares the transform in use.
+  if (other.owns_transform()) {
     own_transform = std::make_unique<XS_TRANSFORM3>(*other.own_transform);
     shared = own_transform.get();
   }

@@ -101,6 +101,10 @@ public:
   float get_scale_x() const;
   float get_scale_y() const;
   XS_TRANSFORM3 *get_transform() const { return transform; }
+  // Whether the transform in use is the one the mesh made (and frees).
+  bool owns_transform() const {
+    return transform && transform == own_transform.get();
+  }
   // Copies everything but the flags word's owner and the parent link.
   void copy_transform(const XS_TRANSFORM3 &source);
   // A given transform replaces the mesh's (not owned); null changes nothing.

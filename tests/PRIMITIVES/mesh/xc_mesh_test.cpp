@@ -208,6 +208,12 @@ TEST_F(Mesh, CopyOwnsACopyOfAnOwnedTransformAndSharesAGivenOne) {
   XC_MESH borrower(texture, &shared);
   XC_MESH second(borrower);
   EXPECT_EQ(second.get_transform(), &shared);
+
+  // A mesh handed a transform after it made its own shares the one in use.
+  owner.set_transform(&shared);
+  EXPECT_FALSE(owner.owns_transform());
+  XC_MESH third(owner);
+  EXPECT_EQ(third.get_transform(), &shared);
 }
 
 TEST_F(Mesh, TextureAndStateSetters) {
