@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "field_builder.hpp"
@@ -68,6 +69,33 @@ TEST(PipeNetwork, RingLinksTwiceInsteadOfMakingANode) {
   data.cell(2, 2) = FIELD_CELL(); // two bends now open into one empty cell
   EXPECT_FALSE(network.is_closed(1, 1));
   EXPECT_EQ(network.open_end_count(1), 2);
+}
+
+TEST(PipeNetwork, DumpsEachLinkOfAGraphCountedFromOne) {
+  LEVEL_DATA data = test::make_level(4, 4);
+  put_ring(data, 1, 1);
+  data.cell(1, 1).isStarting = true;
+  LEVEL_FIELD field;
+  field.setup(data);
+  PIPE_NETWORK &network = *field.network();
+  network.build_all_networks();
+
+  std::ostringstream out;
+  network.dump_links(1, out);
+  // (1, 1) links right and down, (2, 1) down and left, (2, 2) up and left,
+  // (1, 2) up and right, in the order the fill made them.
+  EXPECT_EQ(out.str(), "   links[1].x=3  links[1].y=2\n"
+                       "   links[2].x=2  links[2].y=3\n"
+                       "   links[2].x=3  links[2].y=3\n"
+                       "   links[3].x=2  links[3].y=2\n"
+                       "   links[0].x=3  links[0].y=2\n"
+                       "   links[3].x=2  links[3].y=3\n"
+                       "   links[0].x=2  links[0].y=2\n"
+                       "   links[1].x=3  links[1].y=3\n");
+  std::ostringstream none;
+  network.dump_links(2, none);
+  network.dump_links(0, none);
+  EXPECT_TRUE(none.str().empty());
 }
 
 TEST(PipeNetwork, OpenEndsFaceOnlyEmptyCellsOfTheGrid) {

@@ -97,9 +97,29 @@ public:
   // No empty coin cell is left and every coin cell holding a pipe holds
   // exactly the pipe it expects.
   bool all_special_pipes_placed() const;
+  // The grid as the rectangle (0, 0, fieldWidth, fieldHeight).
+  struct BOUNDS {
+    int32_t left, top, right, bottom;
+  };
+  BOUNDS bounds() const;
+  // Searches from the cell under a screen point, row by row upwards and
+  // within each row rightwards, for the first coin cell (from under
+  // (screen width / 2 - 300, 550), up to column fieldWidth - 4) or the first
+  // destructible obstacle that one hit removes (from under
+  // (screen width / 2, 520), up to column fieldWidth - 6); (0, 0) when
+  // there is none. Cells outside the grid are not looked at.
+  VEX::XS_POINT find_special_cell_near_screen() const;
+  VEX::XS_POINT find_destructible_obstacle() const;
+  // Starts the fade-out of the content covering (x, y): every cell of it is
+  // marked as being destroyed at alpha 255, and an explosion starts at the
+  // cell's centre. Nothing for an empty cell or one outside the grid.
+  void start_destroying_cell(int32_t x, int32_t y);
 
 private:
   const FIELD_CELL *cell_at(int32_t x, int32_t y) const;
+  template <typename MATCH>
+  VEX::XS_POINT find_cell_upwards(int32_t px, int32_t py, int32_t lastColumn,
+                                  MATCH match) const;
   static bool pipe_opens(const FIELD_CELL &cell, int32_t side);
 
   FIELD_HOST *host_;

@@ -1,0 +1,27 @@
+#include "game/field/game_services.hpp"
+
+#include "SERVICE/xc_globals.hpp"
+
+namespace game {
+
+float GAME_SERVICES::frame_time() const {
+  return VEX::xcFRAME_DELTA;
+}
+
+int32_t GAME_SERVICES::config_int(const std::string &) const {
+  return 0;
+}
+
+float GAME_SERVICES::config_float(const std::string &) const {
+  return 0.0f;
+}
+
+int32_t GAME_SERVICES::shop_level(int32_t) const {
+  return 0;
+}
+
+void GAME_SERVICES::play_sound(const std::string &, bool, float, float) {}
+
+void GAME_SERVICES::stop_sound(const std::string &) {}
+
+} // namespace game
