@@ -11,8 +11,8 @@
 //
 // At most capacity - 1 characters are written and the output is always
 // terminated; the answer is the number of characters written. A null text for
-// %s ends formatting at once: the output is cut where that conversion began and the
-// answer is 0. Capacity 0 or a null format answers 0 and writes nothing.
+// %s ends formatting at once: the output is cut where that conversion began and
+// the answer is 0. Capacity 0 or a null format answers 0 and writes nothing.
 #pragma once
 
 #include <cstdarg>

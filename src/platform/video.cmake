@@ -1,0 +1,18 @@
+# Window, event pump, renderer and textures. The renderer's batching logic and
+# the recording device are plain C++; only the SDL window, the pump, the GL
+# device and the message box touch SDL or OpenGL, and their headers name none
+# of it, so the native libraries stay private to this target.
+target_sources(vex_platform PRIVATE
+  xc_event_pump.cpp
+  xc_gl_device.cpp
+  xc_main_window.cpp
+  xc_message_box.cpp
+  xc_recording_device.cpp
+  xc_renderer.cpp
+  xc_texture.cpp
+  xs_image.cpp
+  xs_letterbox.cpp
+  xs_render_state.cpp
+)
+target_link_libraries(vex_platform PRIVATE
+  PkgConfig::SDL2 OpenGL::OpenGL PNG::PNG pugixml::pugixml)

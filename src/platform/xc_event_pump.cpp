@@ -1,0 +1,261 @@
+#include "platform/xc_event_pump.hpp"
+
+#include <SDL.h>
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "SERVICE/xc_globals.hpp"
+#include "platform/xc_input.hpp"
+#include "platform/xc_main_window.hpp"
+
+namespace VEX {
+namespace {
+
+// Virtual-key codes of the keys that are not letters or digits.
+int32_t special_key(SDL_Keycode key) {
+  switch (key) {
+  case SDLK_BACKSPACE:
+    return 8;
+  case SDLK_TAB:
+    return 9;
+  case SDLK_RETURN:
+  case SDLK_KP_ENTER:
+    return 13;
+  case SDLK_LSHIFT:
+  case SDLK_RSHIFT:
+    return 16;
+  case SDLK_LCTRL:
+  case SDLK_RCTRL:
+    return 17;
+  case SDLK_LALT:
+  case SDLK_RALT:
+    return 18;
+  case SDLK_PAUSE:
+    return 19;
+  case SDLK_CAPSLOCK:
+    return 20;
+  case SDLK_ESCAPE:
+    return 27;
+  case SDLK_SPACE:
+    return 32;
+  case SDLK_PAGEUP:
+    return 33;
+  case SDLK_PAGEDOWN:
+    return 34;
+  case SDLK_END:
+    return 35;
+  case SDLK_HOME:
+    return 36;
+  case SDLK_LEFT:
+    return 37;
+  case SDLK_UP:
+    return 38;
+  case SDLK_RIGHT:
+    return 39;
+  case SDLK_DOWN:
+    return 40;
+  case SDLK_PRINTSCREEN:
+    return 44;
+  case SDLK_INSERT:
+    return 45;
+  case SDLK_DELETE:
+    return 46;
+  case SDLK_LGUI:
+    return 91;
+  case SDLK_RGUI:
+    return 92;
+  case SDLK_APPLICATION:
+    return 93;
+  case SDLK_KP_MULTIPLY:
+    return 106;
+  case SDLK_KP_PLUS:
+    return 107;
+  case SDLK_KP_MINUS:
+    return 109;
+  case SDLK_KP_PERIOD:
+    return 110;
+  case SDLK_KP_DIVIDE:
+    return 111;
+  case SDLK_NUMLOCKCLEAR:
+    return 144;
+  case SDLK_SCROLLLOCK:
+    return 145;
+  case SDLK_SEMICOLON:
+    return 186;
+  case SDLK_EQUALS:
+    return 187;
+  case SDLK_COMMA:
+    return 188;
+  case SDLK_MINUS:
+    return 189;
+  case SDLK_PERIOD:
+    return 190;
+  case SDLK_SLASH:
+    return 191;
+  case SDLK_BACKQUOTE:
+    return 192;
+  case SDLK_LEFTBRACKET:
+    return 219;
+  case SDLK_BACKSLASH:
+    return 220;
+  case SDLK_RIGHTBRACKET:
+    return 221;
+  case SDLK_QUOTE:
+    return 222;
+  default:
+    return 0;
+  }
+}
+
+int32_t virtual_key(const SDL_Keysym &sym) {
+  const SDL_Keycode key = sym.sym;
+  if (key >= SDLK_a && key <= SDLK_z)
+    return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9)
+    return '0' + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12)
+    return 112 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+    return 97 + (key - SDLK_KP_1);
+  if (key == SDLK_KP_0)
+    return 96;
+  if (const int32_t code = special_key(key))
+    return code;
+  // Layouts whose letters are not Latin: the key's place decides.
+  const SDL_Scancode place = sym.scancode;
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
+    return 'A' + (place - SDL_SCANCODE_A);
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9)
+    return '1' + (place - SDL_SCANCODE_1);
+  if (place == SDL_SCANCODE_0)
+    return '0';
+  return 0;
+}
+
+int32_t button_key(uint8_t button) {
+  switch (button) {
+  case SDL_BUTTON_LEFT:
+    return 1;
+  case SDL_BUTTON_RIGHT:
+    return 2;
+  case SDL_BUTTON_MIDDLE:
+    return 4;
+  default:
+    return 0;
+  }
+}
+
+// The engine events of one native event.
+void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
+               std::vector<XS_PUMP_EVENT> &out) {
+  XS_PUMP_EVENT event;
+  switch (e.type) {
+  case SDL_KEYDOWN:
+  case SDL_KEYUP:
+    event.key = virtual_key(e.key.keysym);
+    if (event.key == 0)
+      return;
+    event.kind =
+        e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::KEY_DOWN : XS_PUMP_EVENT::KEY_UP;
+    break;
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP:
+    event.key = button_key(e.button.button);
+    if (event.key == 0)
+      return;
+    event.kind = e.type == SDL_MOUSEBUTTONDOWN ? XS_PUMP_EVENT::KEY_DOWN
+                                               : XS_PUMP_EVENT::KEY_UP;
+    break;
+  case SDL_MOUSEMOTION:
+    event.kind = XS_PUMP_EVENT::MOUSE_MOVE;
+    event.x = e.motion.x;
+    event.y = e.motion.y;
+    if (window)
+      window->screen_to_game(e.motion.x, e.motion.y, event.x, event.y);
+    break;
+  case SDL_TEXTINPUT: {
+    event.kind = XS_PUMP_EVENT::TYPED;
+    for (wchar_t c : pugi::as_wide(e.text.text)) {
+      event.character = c;
+      out.push_back(event);
+    }
+    return;
+  }
+  case SDL_QUIT:
+    event.kind = XS_PUMP_EVENT::CLOSE;
+    break;
+  case SDL_WINDOWEVENT:
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      event.kind = XS_PUMP_EVENT::CLOSE;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      event.kind = XS_PUMP_EVENT::ACTIVATE;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      event.kind = XS_PUMP_EVENT::DEACTIVATE;
+      break;
+    default:
+      return;
+    }
+    break;
+  default:
+    return;
+  }
+  out.push_back(event);
+}
+
+} // namespace
+
+void dispatch_event(const XS_PUMP_EVENT &event, XC_INPUT *input, bool &closed) {
+  switch (event.kind) {
+  case XS_PUMP_EVENT::KEY_DOWN:
+    if (input)
+      input->on_key_down(event.key);
+    break;
+  case XS_PUMP_EVENT::KEY_UP:
+    if (input)
+      input->on_key_up(event.key);
+    break;
+  case XS_PUMP_EVENT::MOUSE_MOVE:
+    if (input)
+      input->on_mouse_move(event.x, event.y);
+    break;
+  case XS_PUMP_EVENT::TYPED:
+    // The input state refuses control characters.
+    if (input)
+      input->on_text_input(event.character);
+    break;
+  case XS_PUMP_EVENT::CLOSE:
+    if (!closed)
+      invoke_callback(xcON_CLOSE, 0);
+    closed = true;
+    break;
+  case XS_PUMP_EVENT::ACTIVATE:
+    invoke_callback(xcON_ACTIVATE, 0);
+    break;
+  case XS_PUMP_EVENT::DEACTIVATE:
+    invoke_callback(xcON_DEACTIVATE, 0);
+    break;
+  case XS_PUMP_EVENT::NONE:
+    break;
+  }
+}
+
+int32_t pump_messages(XC_INPUT *input, XC_MAIN_WINDOW *window) {
+  int32_t handled = 0;
+  bool closed = false;
+  std::vector<XS_PUMP_EVENT> events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ++handled;
+    events.clear();
+    translate(e, window, events);
+    for (const XS_PUMP_EVENT &event : events)
+      dispatch_event(event, input, closed);
+  }
+  return handled;
+}
+
+} // namespace VEX

@@ -1,0 +1,428 @@
+#include "platform/xc_gl_device.hpp"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "PRIMITIVES/xs_matrix4.hpp"
+#include "PRIMITIVES/xs_vertex.hpp"
+#include "platform/xc_main_window.hpp"
+
+#ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
+#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
+#define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
+#endif
+
+namespace VEX {
+namespace {
+
+const char *const VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_size;
+uniform mat4 u_transform;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+  gl_Position = u_transform * vec4(a_position, 1.0);
+  v_color = a_color;
+  v_uv = a_uv;
+  gl_PointSize = a_size;
+}
+)";
+
+const char *const FRAGMENT_SHADER = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform bool u_textured;
+uniform bool u_point_sprite;
+out vec4 o_color;
+void main() {
+  vec4 color = v_color;
+  if (u_textured)
+    color *= texture(u_texture, u_point_sprite ? gl_PointCoord : v_uv);
+  o_color = color;
+}
+)";
+
+GLuint compile(GLenum kind, const char *source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    std::fprintf(stderr, "renderer: shader does not compile: %s\n", log);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+// Forgets errors left by earlier calls, so a check covers only its own.
+void drain_errors() {
+  for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+GLenum pixel_format(XE_PIXEL_ORDER order) {
+  return order == XE_PIXEL_ORDER::bgra ? GL_BGRA : GL_RGBA;
+}
+
+GLenum gl_mode(XE_DRAW_KIND kind, int32_t &per_primitive) {
+  switch (kind) {
+  case XE_DRAW_KIND::points:
+    per_primitive = 1;
+    return GL_POINTS;
+  case XE_DRAW_KIND::lines:
+    per_primitive = 2;
+    return GL_LINES;
+  case XE_DRAW_KIND::triangles:
+    break;
+  }
+  per_primitive = 3;
+  return GL_TRIANGLES;
+}
+
+} // namespace
+
+struct XC_GL_DEVICE::XS_GL {
+  SDL_Window *window = nullptr;
+  SDL_GLContext context = nullptr;
+  GLuint program = 0;
+  GLint u_transform = -1, u_textured = -1, u_point_sprite = -1;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLuint point_vao = 0, point_vbo = 0;
+  GLuint sampler = 0;
+  GLuint bound = 0;
+  GLint target_width = 0, target_height = 0;
+  bool point_sprites = false;
+  float max_anisotropy = 0;
+
+  void use_program(bool point_sprite) {
+    glUseProgram(program);
+    glUniform1i(u_textured, bound != 0);
+    glUniform1i(u_point_sprite, point_sprite);
+  }
+  // Leaves the texture of the batch bound after touching another one.
+  template <typename F> bool with_texture(GLuint texture, F work) {
+    drain_errors();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    work();
+    glBindTexture(GL_TEXTURE_2D, bound);
+    return glGetError() == GL_NO_ERROR;
+  }
+};
+
+XC_GL_DEVICE::XC_GL_DEVICE(XC_MAIN_WINDOW *window) : gl(new XS_GL) {
+  gl->window =
+      window ? reinterpret_cast<SDL_Window *>(window->get_handle()) : nullptr;
+}
+
+XC_GL_DEVICE::~XC_GL_DEVICE() {
+  if (!gl->context)
+    return;
+  glDeleteSamplers(1, &gl->sampler);
+  glDeleteBuffers(1, &gl->vbo);
+  glDeleteBuffers(1, &gl->ibo);
+  glDeleteBuffers(1, &gl->point_vbo);
+  glDeleteVertexArrays(1, &gl->vao);
+  glDeleteVertexArrays(1, &gl->point_vao);
+  glDeleteProgram(gl->program);
+  SDL_GL_DeleteContext(gl->context);
+}
+
+bool XC_GL_DEVICE::create() {
+  if (gl->context)
+    return true;
+  if (!gl->window)
+    return false;
+  gl->context = SDL_GL_CreateContext(gl->window);
+  if (!gl->context) {
+    std::fprintf(stderr, "renderer: no OpenGL 3.3 core context: %s\n",
+                 SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+
+  GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+  GLint linked = GL_FALSE;
+  if (vs && fs) {
+    gl->program = glCreateProgram();
+    glAttachShader(gl->program, vs);
+    glAttachShader(gl->program, fs);
+    glLinkProgram(gl->program);
+    glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
+  }
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  if (linked != GL_TRUE) {
+    glDeleteProgram(gl->program);
+    SDL_GL_DeleteContext(gl->context);
+    gl->context = nullptr;
+    return false;
+  }
+  gl->u_transform = glGetUniformLocation(gl->program, "u_transform");
+  gl->u_textured = glGetUniformLocation(gl->program, "u_textured");
+  gl->u_point_sprite = glGetUniformLocation(gl->program, "u_point_sprite");
+  glUseProgram(gl->program);
+  glUniform1i(glGetUniformLocation(gl->program, "u_texture"), 0);
+
+  // The batch vertex as it is: position at 0, colour (B, G, R, A bytes) at
+  // 24, texture coordinates at 28; the normal is not read.
+  glGenVertexArrays(1, &gl->vao);
+  glGenBuffers(1, &gl->vbo);
+  glGenBuffers(1, &gl->ibo);
+  glBindVertexArray(gl->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ibo);
+  const GLsizei stride = sizeof(XS_VERTEX);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void *)0);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        (void *)24);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void *)28);
+
+  // The point-sprite vertex: position, size, colour.
+  glGenVertexArrays(1, &gl->point_vao);
+  glGenBuffers(1, &gl->point_vbo);
+  glBindVertexArray(gl->point_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gl->point_vbo);
+  const GLsizei point_stride = sizeof(XS_POINT_VERTEX);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, point_stride, (void *)0);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, point_stride, (void *)12);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, point_stride,
+                        (void *)16);
+  glBindVertexArray(0);
+  // Attributes a layout does not feed: quads are one pixel "points", sprites
+  // take their coordinates from the point.
+  glVertexAttrib1f(3, 1.0f);
+  glVertexAttrib2f(2, 0.0f, 0.0f);
+
+  glGenSamplers(1, &gl->sampler);
+  glBindSampler(0, gl->sampler);
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  if (SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic") ||
+      SDL_GL_ExtensionSupported("GL_ARB_texture_filter_anisotropic"))
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &gl->max_anisotropy);
+
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_PROGRAM_POINT_SIZE);
+  glDepthFunc(GL_LEQUAL);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool XC_GL_DEVICE::reset(int32_t target_width, int32_t target_height) {
+  if (!gl->context)
+    return false;
+  glViewport(0, 0, target_width, target_height);
+  return true;
+}
+
+bool XC_GL_DEVICE::begin_scene() {
+  return gl->context != nullptr;
+}
+
+bool XC_GL_DEVICE::clear(uint32_t argb) {
+  drain_errors();
+  glClearColor(float((argb >> 16) & 0xFF) / 255,
+               float((argb >> 8) & 0xFF) / 255, float(argb & 0xFF) / 255,
+               float(argb >> 24) / 255);
+  glClearDepth(1.0);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return glGetError() == GL_NO_ERROR;
+}
+
+void XC_GL_DEVICE::present() {
+  SDL_GL_SwapWindow(gl->window);
+}
+
+void XC_GL_DEVICE::set_blend(bool on) {
+  on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
+void XC_GL_DEVICE::set_additive(bool on) {
+  glBlendFunc(GL_SRC_ALPHA, on ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void XC_GL_DEVICE::set_depth_test(bool on) {
+  on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+}
+
+void XC_GL_DEVICE::set_filter(XE_FILTER filter) {
+  const GLint mode = filter == XE_FILTER::point ? GL_NEAREST : GL_LINEAR;
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_MIN_FILTER, mode);
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_MAG_FILTER, mode);
+  if (gl->max_anisotropy >= 1.0f)
+    glSamplerParameterf(gl->sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        filter == XE_FILTER::anisotropic ? gl->max_anisotropy
+                                                         : 1.0f);
+}
+
+bool XC_GL_DEVICE::supports_anisotropy() const {
+  return gl->max_anisotropy > 1.0f;
+}
+
+void XC_GL_DEVICE::set_point_sprites(bool on) {
+  gl->point_sprites = on;
+}
+
+void XC_GL_DEVICE::set_wrap(bool u, bool v, bool w) {
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_WRAP_S,
+                      u ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_WRAP_T,
+                      v ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(gl->sampler, GL_TEXTURE_WRAP_R,
+                      w ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void XC_GL_DEVICE::set_antialias(bool on) {
+  on ? glEnable(GL_MULTISAMPLE) : glDisable(GL_MULTISAMPLE);
+  on ? glEnable(GL_LINE_SMOOTH) : glDisable(GL_LINE_SMOOTH);
+}
+
+void XC_GL_DEVICE::set_transform(const XS_MATRIX4 &matrix) {
+  if (!gl->context)
+    return;
+  // Row-major rows for row vectors read as GL's columns give the same
+  // product with column vectors.
+  glUseProgram(gl->program);
+  glUniformMatrix4fv(gl->u_transform, 1, GL_FALSE, &matrix.m[0][0]);
+}
+
+uint32_t XC_GL_DEVICE::create_texture(int32_t width, int32_t height,
+                                      XE_PIXEL_ORDER order,
+                                      const void *pixels) {
+  if (!gl->context)
+    return 0;
+  std::vector<uint8_t> blank;
+  if (!pixels) {
+    blank.assign(size_t(width) * size_t(height) * 4, 0);
+    pixels = blank.data();
+  }
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  const bool made = gl->with_texture(texture, [&] {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0,
+                 pixel_format(order), GL_UNSIGNED_BYTE, pixels);
+  });
+  if (!made) {
+    glDeleteTextures(1, &texture);
+    return 0;
+  }
+  return texture;
+}
+
+bool XC_GL_DEVICE::write_texture(uint32_t texture, int32_t width,
+                                 int32_t height, XE_PIXEL_ORDER order,
+                                 const void *pixels) {
+  return gl->context && gl->with_texture(texture, [&] {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, pixel_format(order),
+                    GL_UNSIGNED_BYTE, pixels);
+  });
+}
+
+bool XC_GL_DEVICE::read_texture(uint32_t texture, int32_t width, int32_t height,
+                                XE_PIXEL_ORDER order, void *pixels) {
+  return gl->context && gl->with_texture(texture, [&] {
+    glGetTexImage(GL_TEXTURE_2D, 0, pixel_format(order), GL_UNSIGNED_BYTE,
+                  pixels);
+  });
+}
+
+void XC_GL_DEVICE::destroy_texture(uint32_t texture) {
+  if (!gl->context)
+    return;
+  GLuint name = texture;
+  glDeleteTextures(1, &name);
+  if (gl->bound == name)
+    gl->bound = 0;
+}
+
+void XC_GL_DEVICE::bind_texture(uint32_t texture) {
+  gl->bound = texture;
+  if (!gl->context)
+    return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+bool XC_GL_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
+                        int32_t vertex_count, const uint16_t *indices,
+                        int32_t index_count, int32_t count) {
+  if (!gl->context)
+    return false;
+  int32_t per_primitive = 3;
+  const GLenum mode = gl_mode(kind, per_primitive);
+  gl->use_program(false);
+  glBindVertexArray(gl->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
+  // A fresh store each batch, so the driver never waits for the last draw.
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertex_count) * sizeof(XS_VERTEX),
+               vertices, GL_STREAM_DRAW);
+  if (indices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 GLsizeiptr(index_count) * sizeof(uint16_t), indices,
+                 GL_STREAM_DRAW);
+    glDrawElements(mode, count * per_primitive, GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    glDrawArrays(mode, 0, count * per_primitive);
+  }
+  glBindVertexArray(0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool XC_GL_DEVICE::draw_points(const XS_POINT_VERTEX *points, int32_t count) {
+  if (!gl->context)
+    return false;
+  gl->use_program(gl->point_sprites);
+  glBindVertexArray(gl->point_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gl->point_vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count) * sizeof(XS_POINT_VERTEX),
+               points, GL_STREAM_DRAW);
+  glDrawArrays(GL_POINTS, 0, count);
+  glBindVertexArray(0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool XC_GL_DEVICE::read_pixels(int32_t x, int32_t y, int32_t width,
+                               int32_t height, void *rgba) {
+  if (!gl->context || width <= 0 || height <= 0)
+    return false;
+  int drawable_width = 0, drawable_height = 0;
+  SDL_GL_GetDrawableSize(gl->window, &drawable_width, &drawable_height);
+  std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, drawable_height - y - height, width, height, GL_RGBA,
+               GL_UNSIGNED_BYTE, rows.data());
+  // GL counts rows from the bottom.
+  const size_t pitch = size_t(width) * 4;
+  auto *out = static_cast<uint8_t *>(rgba);
+  for (int32_t row = 0; row < height; ++row)
+    std::memcpy(out + size_t(row) * pitch,
+                rows.data() + size_t(height - 1 - row) * pitch, pitch);
+  return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace VEX

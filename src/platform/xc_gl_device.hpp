@@ -1,0 +1,60 @@
+// The render device of the game: OpenGL 3.3 core on the main window.
+//
+// One small shader pair stands for the fixed-function pipeline (vertex colour
+// times the texture sample, or the vertex colour alone without a texture) and
+// one sampler object for the device-wide sampler state. The 36-byte vertex
+// goes to the buffer as it is. GL has no lost device: status is always ready.
+#pragma once
+
+#include <memory>
+
+#include "platform/xc_render_device.hpp"
+
+namespace VEX {
+
+class XC_GL_DEVICE : public XC_RENDER_DEVICE {
+public:
+  explicit XC_GL_DEVICE(XC_MAIN_WINDOW *window);
+  ~XC_GL_DEVICE() override;
+
+  const char *name() const override { return "OpenGL 3.3"; }
+  bool create() override;
+  bool reset(int32_t target_width, int32_t target_height) override;
+  XE_DEVICE_STATUS status() override { return XE_DEVICE_STATUS::ready; }
+  bool begin_scene() override;
+  bool clear(uint32_t argb) override;
+  void end_scene() override {}
+  void present() override;
+  void set_blend(bool on) override;
+  void set_additive(bool on) override;
+  void set_depth_test(bool on) override;
+  // Fixed-function lighting has no counterpart in the shader pair; the flag
+  // is kept and ignored.
+  void set_lighting(bool on) override {}
+  void set_filter(XE_FILTER filter) override;
+  bool supports_anisotropy() const override;
+  void set_point_sprites(bool on) override;
+  void set_wrap(bool u, bool v, bool w) override;
+  void set_antialias(bool on) override;
+  void set_transform(const XS_MATRIX4 &matrix) override;
+  uint32_t create_texture(int32_t width, int32_t height, XE_PIXEL_ORDER order,
+                          const void *pixels) override;
+  bool write_texture(uint32_t texture, int32_t width, int32_t height,
+                     XE_PIXEL_ORDER order, const void *pixels) override;
+  bool read_texture(uint32_t texture, int32_t width, int32_t height,
+                    XE_PIXEL_ORDER order, void *pixels) override;
+  void destroy_texture(uint32_t texture) override;
+  void bind_texture(uint32_t texture) override;
+  bool draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices, int32_t vertex_count,
+            const uint16_t *indices, int32_t index_count,
+            int32_t count) override;
+  bool draw_points(const XS_POINT_VERTEX *points, int32_t count) override;
+  bool read_pixels(int32_t x, int32_t y, int32_t width, int32_t height,
+                   void *rgba) override;
+
+private:
+  struct XS_GL;
+  std::unique_ptr<XS_GL> gl;
+};
+
+} // namespace VEX

@@ -1,0 +1,198 @@
+#include "platform/xc_main_window.hpp"
+
+#include <SDL.h>
+
+namespace VEX {
+namespace {
+
+int32_t desktop_width = 0;
+int32_t desktop_height = 0;
+
+SDL_Window *sdl(XS_NATIVE_WINDOW *handle) {
+  return reinterpret_cast<SDL_Window *>(handle);
+}
+
+} // namespace
+
+void get_desktop_size(int32_t &width, int32_t &height) {
+  width = desktop_width;
+  height = desktop_height;
+}
+
+void get_desktop_size(XS_POINT &size) {
+  get_desktop_size(size.x, size.y);
+}
+
+XS_POINT get_desktop_size() {
+  XS_POINT size;
+  get_desktop_size(size);
+  return size;
+}
+
+XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
+  owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_DisplayMode mode;
+  if (owns_video && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    desktop_width = mode.w;
+    desktop_height = mode.h;
+  }
+}
+
+XC_MAIN_WINDOW::XC_MAIN_WINDOW(int32_t width, int32_t height) {
+  desktop_width = width;
+  desktop_height = height;
+}
+
+XC_MAIN_WINDOW::~XC_MAIN_WINDOW() {
+  if (handle)
+    SDL_DestroyWindow(sdl(handle));
+  if (owns_video)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int32_t XC_MAIN_WINDOW::create(const std::string &title) {
+  if (!owns_video || handle)
+    return handle ? 1 : -1;
+  // The pixel format is chosen with the window, so the renderer's needs are
+  // stated here: an OpenGL 3.3 core context with depth and stencil.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_Window *window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      client_width, client_height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window == nullptr)
+    return -1;
+  handle = reinterpret_cast<XS_NATIVE_WINDOW *>(window);
+  update_styles();
+  set_mode(client_width, client_height, fullscreen, letterbox);
+  SDL_ShowWindow(window);
+  SDL_StartTextInput();
+  return 1;
+}
+
+void XC_MAIN_WINDOW::update_styles() {
+  if (fullscreen || !handle)
+    return;
+  SDL_SetWindowBordered(sdl(handle), caption ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(sdl(handle),
+                         caption && resizable ? SDL_TRUE : SDL_FALSE);
+}
+
+void XC_MAIN_WINDOW::set_mode(int32_t width, int32_t height, bool full,
+                              bool with_letterbox) {
+  client_width = width;
+  client_height = height;
+  fullscreen = full;
+  letterbox = with_letterbox;
+  if (handle) {
+    SDL_Window *window = sdl(handle);
+    if (fullscreen) {
+      // Placed and sized by hand as well, for window systems that leave
+      // the full-screen request to a window manager there may not be.
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, desktop_width, desktop_height);
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window, 0);
+      update_styles();
+      SDL_SetWindowSize(window, width, height);
+      SDL_SetWindowPosition(window, desktop_width / 2 - width / 2,
+                            desktop_height / 2 - height / 2);
+    }
+  }
+  update_letterbox();
+}
+
+void XC_MAIN_WINDOW::update_letterbox() {
+  if (!fullscreen) {
+    box = XS_LETTERBOX();
+    apply_clip(false);
+    return;
+  }
+  box =
+      letterbox_for(desktop_width, desktop_height, client_width, client_height);
+  apply_clip(!box.identity);
+}
+
+void XC_MAIN_WINDOW::apply_clip(bool clipped) {
+  if (!handle)
+    return;
+  if (!clipped) {
+    SDL_SetWindowMouseRect(sdl(handle), nullptr);
+    return;
+  }
+  SDL_Rect rect{box.clip_left, box.clip_top, box.clip_right - box.clip_left,
+                box.clip_bottom - box.clip_top};
+  SDL_SetWindowMouseRect(sdl(handle), &rect);
+}
+
+void XC_MAIN_WINDOW::screen_to_game(int32_t x, int32_t y, int32_t &game_x,
+                                    int32_t &game_y) const {
+  if (!fullscreen) {
+    game_x = x;
+    game_y = y;
+    return;
+  }
+  letterbox_to_logical(box, x, y, game_x, game_y);
+}
+
+int32_t XC_MAIN_WINDOW::show_cursor(bool show) {
+  cursor_shown = show;
+  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  return show ? 0 : -1;
+}
+
+void XC_MAIN_WINDOW::set_style_flag(bool &flag, bool on) {
+  if (fullscreen)
+    return;
+  flag = on;
+  update_styles();
+  set_mode(client_width, client_height, fullscreen, letterbox);
+}
+
+void XC_MAIN_WINDOW::set_caption(bool on) {
+  set_style_flag(caption, on);
+}
+void XC_MAIN_WINDOW::set_resizable(bool on) {
+  set_style_flag(resizable, on);
+}
+// The window system decides which boxes a frame shows; the flags are kept
+// for the windowed style all the same.
+void XC_MAIN_WINDOW::set_minimize_box(bool on) {
+  set_style_flag(minimize_box, on);
+}
+void XC_MAIN_WINDOW::set_maximize_box(bool on) {
+  set_style_flag(maximize_box, on);
+}
+
+void XC_MAIN_WINDOW::set_title(const std::string &title) {
+  if (handle)
+    SDL_SetWindowTitle(sdl(handle), title.c_str());
+}
+
+void XC_MAIN_WINDOW::get_drawable_size(int32_t &width, int32_t &height) const {
+  width = height = 0;
+  if (handle)
+    SDL_GL_GetDrawableSize(sdl(handle), &width, &height);
+}
+
+void XC_MAIN_WINDOW::hide() {
+  if (handle)
+    SDL_HideWindow(sdl(handle));
+}
+
+void XC_MAIN_WINDOW::reclip_cursor() {
+  if (fullscreen && !box.identity)
+    apply_clip(true);
+}
+
+void XC_MAIN_WINDOW::restore_clip() {
+  apply_clip(false);
+}
+
+} // namespace VEX

@@ -1,0 +1,573 @@
+#include "platform/xc_renderer.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "PRIMITIVES/xs_vertex_array.hpp"
+#include "platform/xc_gl_device.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_recording_device.hpp"
+#include "platform/xs_image.hpp"
+
+namespace VEX {
+
+XC_RENDERER *XC_RENDERER::instance = nullptr;
+
+namespace {
+
+constexpr float PI = 3.1415927f;
+constexpr float TAN_PI_8 = 0.41421357f;
+constexpr float FOV_Y = 0.7853982f;
+constexpr int32_t MAX_TEXTURE_SIDE = 16384;
+
+// a x b as row-vector matrices compose: a acts first on a point.
+XS_MATRIX4 mul(const XS_MATRIX4 &a, const XS_MATRIX4 &b) {
+  return XS_MATRIX4::multiply(b, a);
+}
+
+XS_MATRIX4 translation(float x, float y, float z) {
+  XS_MATRIX4 m;
+  return m.translation(XS_VECTOR3(x, y, z));
+}
+
+XS_MATRIX4 scaling(float x, float y, float z) {
+  XS_MATRIX4 m;
+  return m.scaling(XS_VECTOR3(x, y, z));
+}
+
+// Roll about z first, then pitch about x, then yaw about y.
+XS_MATRIX4 yaw_pitch_roll(float yaw, float pitch, float roll) {
+  XS_MATRIX4 z, x, y;
+  z.rotation_z(roll);
+  x.rotation_x(pitch);
+  y.rotation_y(yaw);
+  return mul(mul(z, x), y);
+}
+
+XS_VECTOR3 normalised(const XS_VECTOR3 &v) {
+  const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return length > 0 ? XS_VECTOR3(v.x / length, v.y / length, v.z / length) : v;
+}
+
+XS_VECTOR3 cross(const XS_VECTOR3 &a, const XS_VECTOR3 &b) {
+  return XS_VECTOR3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z,
+                    a.x * b.y - a.y * b.x);
+}
+
+float dot(const XS_VECTOR3 &a, const XS_VECTOR3 &b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Left-handed view from eye to target.
+XS_MATRIX4 look_at(const XS_VECTOR3 &eye, const XS_VECTOR3 &at,
+                   const XS_VECTOR3 &up) {
+  const XS_VECTOR3 z =
+      normalised(XS_VECTOR3(at.x - eye.x, at.y - eye.y, at.z - eye.z));
+  const XS_VECTOR3 x = normalised(cross(up, z));
+  const XS_VECTOR3 y = cross(z, x);
+  XS_MATRIX4 m;
+  const XS_VECTOR3 axes[3] = {x, y, z};
+  for (int column = 0; column < 3; ++column) {
+    m.m[0][column] = axes[column].x;
+    m.m[1][column] = axes[column].y;
+    m.m[2][column] = axes[column].z;
+    m.m[3][column] = -dot(axes[column], eye);
+  }
+  return m;
+}
+
+// Left-handed perspective; depth runs 0 at the near plane to 1 at the far.
+XS_MATRIX4 perspective(float fov_y, float aspect, float zn, float zf) {
+  const float y_scale = 1.0f / std::tan(fov_y / 2);
+  XS_MATRIX4 m;
+  m.m[0][0] = y_scale / aspect;
+  m.m[1][1] = y_scale;
+  m.m[2][2] = zf / (zf - zn);
+  m.m[2][3] = 1.0f;
+  m.m[3][2] = -zn * zf / (zf - zn);
+  m.m[3][3] = 0.0f;
+  return m;
+}
+
+XE_DRAW_KIND draw_kind(uint32_t primitive, int32_t items, int32_t &count) {
+  switch (primitive) {
+  case PRIM_POINTS:
+  case PRIM_POINT_SPRITES:
+    count = items;
+    return XE_DRAW_KIND::points;
+  case PRIM_LINES:
+    count = items / 2;
+    return XE_DRAW_KIND::lines;
+  case PRIM_TRIANGLES:
+    count = items / 3;
+    return XE_DRAW_KIND::triangles;
+  default:
+    count = 0;
+    return XE_DRAW_KIND::triangles;
+  }
+}
+
+} // namespace
+
+std::unique_ptr<XC_RENDER_DEVICE> make_render_device(XC_MAIN_WINDOW *window) {
+  if (window && window->get_handle())
+    return std::make_unique<XC_GL_DEVICE>(window);
+  std::fprintf(stderr, "renderer: no window, drawing nothing\n");
+  return std::make_unique<XC_RECORDING_DEVICE>();
+}
+
+XC_RENDERER::XC_RENDERER() : XC_RENDERER(nullptr) {}
+
+XC_RENDERER::XC_RENDERER(std::unique_ptr<XC_RENDER_DEVICE> given)
+    : device(std::move(given)), batch_vertices(BATCH_CAPACITY),
+      batch_indices(INDEX_CAPACITY) {
+  instance = this;
+}
+
+XC_RENDERER::~XC_RENDERER() {
+  // Textures give their handles back while the device still exists.
+  textures.clear();
+  if (instance == this)
+    instance = nullptr;
+}
+
+// --- Frame and modes --------------------------------------------------------
+
+int32_t XC_RENDERER::init(XC_MAIN_WINDOW *window, float near, float far) {
+  if (!device)
+    device = make_render_device(window);
+  near_plane = near;
+  far_plane = far;
+  set_mode(1024, 768, false, false);
+  default_texture = create_blank_texture(16, 16);
+  if (!device_ready || !default_texture)
+    return -1;
+  set_3d_transforms();
+  return 1;
+}
+
+void XC_RENDERER::set_mode(int32_t width, int32_t height, bool full,
+                           bool with_letterbox) {
+  if (mode_set && width == back_width && height == back_height &&
+      full == fullscreen && with_letterbox == letterbox)
+    return;
+  mode_set = true;
+  fullscreen = full;
+  letterbox = with_letterbox;
+  requested_width = back_width = width;
+  requested_height = back_height = height;
+  target_width = width;
+  target_height = height;
+  if (fullscreen) {
+    // Full screen is a desktop-sized window: the picture is always
+    // letterboxed into it, whatever the letterbox flag says.
+    get_desktop_size(target_width, target_height);
+    if (target_width <= 0 || target_height <= 0) {
+      target_width = width;
+      target_height = height;
+    }
+    back_width = target_width;
+    back_height = target_height;
+  }
+  reset();
+}
+
+void XC_RENDERER::reset() {
+  vertex_count = 0;
+  index_count = 0;
+  if (!device)
+    return;
+  if (!device_ready && !create_device())
+    return;
+  if (!device->reset(target_width, target_height))
+    return;
+
+  state.clear();
+  state.set_alpha_blend(true);
+  state.set_full_transform(true);
+  current_texture = nullptr;
+  current_serial = 0;
+  device->set_depth_test(false);
+  device->set_lighting(false);
+  device->set_blend(true);
+  device->set_additive(false);
+  device->set_filter(XE_FILTER::point);
+  device->set_wrap(false, false, false);
+  device->bind_texture(0);
+  set_letterbox();
+  set_camera();
+}
+
+bool XC_RENDERER::create_device() {
+  device_ready = device && device->create();
+  return device_ready;
+}
+
+int32_t XC_RENDERER::begin_frame() {
+  if (frame_state != FRAME_BETWEEN || !device_ready)
+    return -1;
+  switch (device->status()) {
+  case XE_DEVICE_STATUS::lost:
+    return -1;
+  case XE_DEVICE_STATUS::needs_reset:
+    reset();
+    return XR_DEVICE_RESET;
+  case XE_DEVICE_STATUS::ready:
+    break;
+  }
+  if (!device->begin_scene())
+    return 0;
+  if (clear() != 1) {
+    // A scene left open would make every later begin fail: close it.
+    device->end_scene();
+    return -1;
+  }
+  frame_state = FRAME_INSIDE;
+  counts = XS_FRAME_COUNTS();
+  return 1;
+}
+
+int32_t XC_RENDERER::clear() {
+  return device && device->clear(clear_color.get()) ? 1 : -1;
+}
+
+int32_t XC_RENDERER::end_frame() {
+  if (frame_state != FRAME_INSIDE)
+    return -1;
+  if (vertex_count > 0)
+    flush();
+  device->end_scene();
+  device->present();
+  frame_state = FRAME_BETWEEN;
+  return 0;
+}
+
+// --- Queuing and flushing ---------------------------------------------------
+
+void XC_RENDERER::set_world(const XS_TRANSFORM3 *t) {
+  if (!t) {
+    world = XS_MATRIX4();
+    return;
+  }
+  world =
+      mul(mul(mul(translation(-t->pivot.x, -t->pivot.y, t->pivot.z),
+                  yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
+              scaling(t->scale.x, t->scale.y, t->scale.z)),
+          translation(t->position.x, t->position.y, t->position.z));
+}
+
+int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
+                          const XS_RENDER_STATE *next, int32_t n,
+                          const uint16_t *indices, int32_t m) {
+  if (!next)
+    return 0;
+  ++counts.draw_requests;
+  if (!indices)
+    m = 0;
+  // A draw that could never fit the buffers is refused whole rather than
+  // written past their ends.
+  if (n < 0 || m < 0 || n > BATCH_CAPACITY || m > INDEX_CAPACITY ||
+      (n > 0 && !vertices))
+    return -1;
+
+  const uint64_t serial = texture ? texture->get_serial() : 0;
+  if (XS_RENDER_STATE::differs(*next, state) || serial != current_serial ||
+      vertex_count + n > BATCH_CAPACITY || index_count + m > INDEX_CAPACITY) {
+    flush();
+    apply_state(*next);
+    bind(texture, *next);
+  }
+
+  XS_VERTEX *out = batch_vertices.data() + vertex_count;
+  for (int32_t i = 0; i < n; ++i) {
+    out[i] = vertices[i];
+    transform_coord(out[i].x, out[i].y, out[i].z, world);
+  }
+  uint16_t *out_indices = batch_indices.data() + index_count;
+  for (int32_t i = 0; i < m; ++i)
+    out_indices[i] = uint16_t(indices[i] + vertex_count);
+  vertex_count += n;
+  index_count += m;
+  return 1;
+}
+
+void XC_RENDERER::bind(const XC_TEXTURE *texture, const XS_RENDER_STATE &with) {
+  if (with.textured() && texture) {
+    device->bind_texture(texture->get_handle());
+    current_texture = texture;
+    current_serial = texture->get_serial();
+  } else {
+    device->bind_texture(0);
+    current_texture = nullptr;
+    current_serial = 0;
+  }
+}
+
+int32_t XC_RENDERER::flush() {
+  if (vertex_count == 0 && index_count == 0)
+    return 0;
+  ++counts.flushes;
+  counts.vertices += vertex_count;
+  counts.indices += index_count;
+  int32_t count = 0;
+  const XE_DRAW_KIND kind = draw_kind(
+      state.primitive(), index_count > 0 ? index_count : vertex_count, count);
+  const bool drawn = device->draw(
+      kind, batch_vertices.data(), vertex_count,
+      index_count > 0 ? batch_indices.data() : nullptr, index_count, count);
+  vertex_count = 0;
+  index_count = 0;
+  return drawn ? 1 : -1;
+}
+
+void XC_RENDERER::draw_point_sprites(const XS_POINT_SPRITE *list,
+                                     const XC_TEXTURE *texture,
+                                     const XS_RENDER_STATE *with) {
+  flush();
+  if (!list || !with)
+    return;
+  apply_state(*with);
+  bind(texture, *with);
+  std::vector<XS_POINT_VERTEX> block;
+  block.reserve(POINT_BLOCK);
+  auto send = [&] {
+    ++counts.flushes;
+    counts.vertices += int32_t(block.size());
+    device->draw_points(block.data(), int32_t(block.size()));
+    block.clear();
+  };
+  for (const XS_POINT_SPRITE *p = list; p; p = p->next) {
+    XS_POINT_VERTEX v{p->x, p->y, p->z, p->size, p->color.get()};
+    transform_coord(v.x, v.y, v.z, world);
+    block.push_back(v);
+    if (int32_t(block.size()) == POINT_BLOCK)
+      send();
+  }
+  if (!block.empty())
+    send();
+}
+
+void XC_RENDERER::draw_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                            XS_COLOR color) {
+  static const uint16_t indices[2] = {0, 1};
+  static const XS_RENDER_STATE line_state(0, 0x10, 0x02);
+  XS_VERTEX v[2];
+  v[0].set_position(float(x0), float(y0), 1.0f);
+  v[1].set_position(float(x1), float(y1), 1.0f);
+  for (XS_VERTEX &vertex : v)
+    vertex.color = color;
+  world = XS_MATRIX4();
+  draw(v, nullptr, &line_state, 2, indices, 2);
+}
+
+void XC_RENDERER::draw_square(int32_t x, int32_t y, XS_COLOR color,
+                              float side) {
+  static const uint16_t indices[6] = {0, 1, 2, 2, 3, 0};
+  static const XS_RENDER_STATE square_state(0, 0x20, 0x02);
+  XS_VERTEX v[4];
+  v[0].set_position(float(x), float(y), 1.0f);
+  v[1].set_position(float(x) + side, float(y), 1.0f);
+  v[2].set_position(float(x) + side, float(y) + side, 1.0f);
+  v[3].set_position(float(x), float(y) + side, 1.0f);
+  for (XS_VERTEX &vertex : v)
+    vertex.color = color;
+  world = XS_MATRIX4();
+  draw(v, nullptr, &square_state, 4, indices, 6);
+}
+
+// --- State ------------------------------------------------------------------
+
+int32_t XC_RENDERER::apply_state(const XS_RENDER_STATE &next) {
+  if (XS_RENDER_STATE::equals(state, next))
+    return 0;
+  ++counts.state_changes;
+
+  // Leaving the blend-off state with an unchanged alpha-blend bit sets
+  // nothing: kept as the states in use rely on it.
+  if (next.blend_off() && !state.blend_off())
+    device->set_blend(false);
+  else if (next.alpha_blend() != state.alpha_blend())
+    device->set_blend(next.alpha_blend());
+  if (next.additive() != state.additive())
+    device->set_additive(next.additive());
+  if (next.depth_test() != state.depth_test())
+    device->set_depth_test(next.depth_test());
+  if (next.lighting() != state.lighting())
+    device->set_lighting(next.lighting());
+
+  const uint32_t filter = next.filter(), current = state.filter();
+  if (filter != current) {
+    if (filter == 2)
+      device->set_filter(XE_FILTER::linear);
+    else if (filter == 3)
+      device->set_filter(device->supports_anisotropy() ? XE_FILTER::anisotropic
+                                                       : XE_FILTER::linear);
+    else if (filter <= 1 && current >= 2)
+      device->set_filter(XE_FILTER::point);
+  }
+  if (next.primitive() != state.primitive())
+    device->set_point_sprites(next.primitive() == PRIM_POINT_SPRITES);
+  const bool transform_changed =
+      next.full_transform() != state.full_transform();
+  state.word = next.word & 0x00FFFFFFu;
+  if (transform_changed) {
+    if (next.full_transform())
+      set_3d_transforms();
+    else
+      set_2d_transforms();
+  }
+  device->set_wrap(next.wrap_u(), next.wrap_v(),
+                   next.wrap_u() || next.wrap_v());
+  device->set_antialias(next.antialias());
+  return 1;
+}
+
+void XC_RENDERER::set_camera() {
+  const float w = float(requested_width + 1);
+  const float h = float(requested_height + 1);
+  const float d = (h / 2) / TAN_PI_8;
+  full_world = yaw_pitch_roll(PI, 0.0f, PI);
+  screen_world = full_world;
+  view = look_at(XS_VECTOR3(w / 2, -h / 2, -d), XS_VECTOR3(w / 2, -h / 2, 0),
+                 XS_VECTOR3(0, 1, 0));
+  // The automatic far plane is fixed at the first camera set-up.
+  if (far_plane == 0)
+    far_plane = 5 * d;
+  projection =
+      mul(perspective(FOV_Y, w / h, 0.1f, far_plane), letterbox_matrix);
+  apply_device_transform(full_world);
+  world = XS_MATRIX4();
+}
+
+void XC_RENDERER::set_letterbox() {
+  letterbox_matrix = XS_MATRIX4();
+  if (!fullscreen)
+    return;
+  const XS_LETTERBOX box = letterbox_for(target_width, target_height,
+                                         requested_width, requested_height);
+  letterbox_matrix = scaling(box.picture_x, box.picture_y, 1.0f);
+}
+
+void XC_RENDERER::apply_device_transform(const XS_MATRIX4 &device_world) {
+  if (device)
+    device->set_transform(mul(mul(device_world, view), projection));
+}
+
+void XC_RENDERER::set_2d_transforms() {
+  flush();
+  apply_device_transform(screen_world);
+}
+
+void XC_RENDERER::set_3d_transforms() {
+  flush();
+  apply_device_transform(full_world);
+}
+
+// --- Textures ---------------------------------------------------------------
+
+XC_TEXTURE *XC_RENDERER::register_texture(XC_TEXTURE texture) {
+  auto owned = std::make_unique<XC_TEXTURE>(std::move(texture));
+  XC_TEXTURE *raw = owned.get();
+  textures[raw->get_serial()] = std::move(owned);
+  return raw;
+}
+
+XC_TEXTURE *XC_RENDERER::texture_from_file(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes;
+  if (file)
+    bytes.assign(std::istreambuf_iterator<char>(file),
+                 std::istreambuf_iterator<char>());
+  return texture_from_memory(bytes.data(), bytes.size());
+}
+
+XC_TEXTURE *XC_RENDERER::texture_from_memory(const void *bytes, size_t count) {
+  XS_IMAGE image;
+  uint32_t handle = 0;
+  if (device && decode_png(bytes, count, image))
+    handle = device->create_texture(image.width, image.height,
+                                    XE_PIXEL_ORDER::rgba, image.pixels.data());
+  if (handle == 0) {
+    if (default_texture)
+      return default_texture;
+    message_box("defaultTexture not exist!!!", "error");
+    return nullptr;
+  }
+  return register_texture(XC_TEXTURE(device.get(), handle, image.width,
+                                     image.height, XE_PIXEL_ORDER::rgba));
+}
+
+XC_TEXTURE *XC_RENDERER::create_blank_texture(int32_t width, int32_t height) {
+  if (!device || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
+      height > MAX_TEXTURE_SIDE)
+    return nullptr;
+  const uint32_t handle =
+      device->create_texture(width, height, XE_PIXEL_ORDER::bgra, nullptr);
+  if (handle == 0)
+    return nullptr;
+  return register_texture(
+      XC_TEXTURE(device.get(), handle, width, height, XE_PIXEL_ORDER::bgra));
+}
+
+void XC_RENDERER::release_texture(XC_TEXTURE *texture) {
+  if (!texture || texture == default_texture)
+    return;
+  auto found = textures.find(texture->get_serial());
+  if (found == textures.end() || found->second.get() != texture)
+    return;
+  if (current_serial == texture->get_serial()) {
+    // The pending batch still draws with it.
+    flush();
+    device->bind_texture(0);
+    current_texture = nullptr;
+    current_serial = 0;
+  }
+  textures.erase(found);
+}
+
+void *XC_RENDERER::lock_texture(XC_TEXTURE *texture) {
+  if (!texture || !device || texture->handle == 0)
+    return nullptr;
+  texture->locked.resize(size_t(texture->size.x) * size_t(texture->size.y) * 4);
+  if (!device->read_texture(texture->handle, texture->size.x, texture->size.y,
+                            texture->order, texture->locked.data())) {
+    texture->locked.clear();
+    return nullptr;
+  }
+  return texture->locked.data();
+}
+
+bool XC_RENDERER::unlock_texture(XC_TEXTURE *texture) {
+  if (!texture || !device || texture->locked.empty())
+    return false;
+  const bool written =
+      device->write_texture(texture->handle, texture->size.x, texture->size.y,
+                            texture->order, texture->locked.data());
+  texture->locked.clear();
+  texture->locked.shrink_to_fit();
+  return written;
+}
+
+bool XC_RENDERER::upload_pixels(XC_TEXTURE *texture, const void *pixels) {
+  if (!pixels)
+    return false;
+  void *target = lock_texture(texture);
+  if (!target)
+    return false;
+  std::memcpy(target, pixels, texture->locked.size());
+  return unlock_texture(texture);
+}
+
+// --- Helpers ----------------------------------------------------------------
+
+bool XC_RENDERER::read_pixels(int32_t x, int32_t y, int32_t width,
+                              int32_t height, void *rgba) {
+  flush();
+  return device && device->read_pixels(x, y, width, height, rgba);
+}
+
+} // namespace VEX

@@ -1,0 +1,39 @@
+// A renderer on the recording device, initialised, with helpers to queue
+// quads. Shared by the renderer, texture and mesh suites.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/xc_recording_device.hpp"
+#include "platform/xc_renderer.hpp"
+
+namespace VEX {
+
+class RecordingRenderer : public testing::Test {
+protected:
+  void SetUp() override {
+    auto owned = std::make_unique<XC_RECORDING_DEVICE>();
+    device = owned.get();
+    renderer = std::make_unique<XC_RENDERER>(std::move(owned));
+    ASSERT_EQ(renderer->init(nullptr, 0.1f, 0.0f), 1);
+    device->forget();
+  }
+
+  // A w x h quad at (x, y) through `draw`, under the identity world.
+  int32_t quad(const XC_TEXTURE *texture, const XS_RENDER_STATE &state,
+               float x = 0, float y = 0, float w = 10, float h = 10) {
+    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    XS_VERTEX v[4];
+    v[0].set_position(x, y, 0);
+    v[1].set_position(x + w, y, 0);
+    v[2].set_position(x + w, y + h, 0);
+    v[3].set_position(x, y + h, 0);
+    return renderer->draw(v, texture, &state, 4, indices, 6);
+  }
+
+  XS_RENDER_STATE mesh_state{0x32, 0x24, 0x00};
+  XC_RECORDING_DEVICE *device = nullptr;
+  std::unique_ptr<XC_RENDERER> renderer;
+};
+
+} // namespace VEX

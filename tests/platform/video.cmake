@@ -1,0 +1,16 @@
+# Window, pump, renderer and textures. The renderer's logic runs on the
+# recording device; the "gl" suite opens a real OpenGL 3.3 context (headless
+# under Xvfb with Mesa's software renderer) and probes pixels.
+flumara_add_test(video_logic_test
+  SOURCES xs_letterbox_test.cpp xs_render_state_test.cpp xs_image_test.cpp
+          xc_renderer_test.cpp xc_texture_test.cpp
+  LIBS vex_platform ZLIB::ZLIB)
+
+flumara_add_test(event_pump_test
+  SOURCES xc_event_pump_test.cpp lsan_suppressions.cpp
+  LIBS vex_platform PkgConfig::SDL2)
+
+flumara_add_test(video_gl_test
+  SOURCES xc_gl_device_test.cpp gl_leak_check.cpp
+  LIBS vex_platform vex_mesh
+  LABELS gl)

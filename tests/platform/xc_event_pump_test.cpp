@@ -1,0 +1,196 @@
+// The pump over real SDL events pushed into SDL's queue (events only, no
+// display needed).
+#include "platform/xc_event_pump.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "SERVICE/xc_globals.hpp"
+#include "platform/xc_input.hpp"
+#include "platform/xc_main_window.hpp"
+
+using namespace VEX;
+
+namespace {
+
+// Raises of xcON_CLOSE, xcON_ACTIVATE, xcON_DEACTIVATE; each slot's record
+// carries its index as the target.
+int32_t raised[3];
+
+int32_t count_raise(intptr_t slot, intptr_t) {
+  ++raised[slot];
+  return 1;
+}
+
+class Pump : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::memset(raised, 0, sizeof raised);
+    for (intptr_t i = 0; i < 3; ++i)
+      records[i] =
+          XS_CALLBACK(count_raise, "count", reinterpret_cast<void *>(i));
+    saved[0] = xcON_CLOSE, saved[1] = xcON_ACTIVATE, saved[2] = xcON_DEACTIVATE;
+    xcON_CLOSE = &records[0];
+    xcON_ACTIVATE = &records[1];
+    xcON_DEACTIVATE = &records[2];
+  }
+  void TearDown() override {
+    xcON_CLOSE = saved[0], xcON_ACTIVATE = saved[1], xcON_DEACTIVATE = saved[2];
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+
+  static void key(Uint32 type, SDL_Keycode sym,
+                  SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = place;
+    SDL_PushEvent(&e);
+  }
+  static void button(Uint32 type, Uint8 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = 500;
+    e.button.y = 500;
+    SDL_PushEvent(&e);
+  }
+  static void motion(int32_t x, int32_t y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void text(const char *utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+  }
+  static void window_event(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    SDL_PushEvent(&e);
+  }
+  static void quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  }
+
+  XS_CALLBACK records[3];
+  XS_CALLBACK *saved[3] = {};
+  XC_INPUT input;
+};
+
+} // namespace
+
+TEST_F(Pump, KeysReachTheInputStateAsVirtualKeys) {
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode place;
+    int32_t virtual_key;
+  };
+  const Case cases[] = {
+      {SDLK_a, SDL_SCANCODE_A, 'A'},
+      {SDLK_z, SDL_SCANCODE_Z, 'Z'},
+      {SDLK_7, SDL_SCANCODE_7, '7'},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 16},
+      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
+      {SDLK_END, SDL_SCANCODE_END, 35},
+      {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+      {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
+      {SDLK_F1, SDL_SCANCODE_F1, 112},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+      // A Cyrillic layout's key in the place of Q.
+      {SDL_Keycode(0x0439), SDL_SCANCODE_Q, 'Q'},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.virtual_key);
+    key(SDL_KEYDOWN, c.sym, c.place);
+    EXPECT_EQ(pump_messages(&input, nullptr), 1);
+    EXPECT_EQ(input.key_state(c.virtual_key), 1);
+    EXPECT_EQ(input.last_key, c.virtual_key);
+    key(SDL_KEYUP, c.sym, c.place);
+    pump_messages(&input, nullptr);
+    EXPECT_EQ(input.key_state(c.virtual_key), 255);
+    input.end_frame();
+  }
+  // Auto-repeat counts a held key up.
+  key(SDL_KEYDOWN, SDLK_a);
+  key(SDL_KEYDOWN, SDLK_a);
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(input.key_state('A'), 2);
+}
+
+TEST_F(Pump, MouseButtonsAndMovesThroughTheLetterbox) {
+  XC_MAIN_WINDOW window(1920, 1080);
+  window.set_mode(1024, 768, true, true);
+  motion(240, 0);
+  pump_messages(&input, &window);
+  EXPECT_EQ(input.mouse.x, 0);
+  EXPECT_EQ(input.mouse.y, 0);
+  motion(1679, 1079);
+  pump_messages(&input, &window);
+  EXPECT_EQ(input.mouse.x, 1023);
+  EXPECT_EQ(input.mouse.y, 767);
+
+  // Buttons map left 1, right 2, middle 4, and do not move the pointer.
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
+  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+  pump_messages(&input, &window);
+  EXPECT_EQ(input.key_state(1), 1);
+  EXPECT_EQ(input.key_state(2), 1);
+  EXPECT_EQ(input.key_state(4), 255);
+  EXPECT_EQ(input.key_state(3), 0);
+  EXPECT_EQ(input.mouse.x, 1023);
+
+  window.set_mode(1024, 768, false, true);
+  motion(100, 50);
+  pump_messages(&input, &window);
+  EXPECT_EQ(input.mouse.x, 100);
+  EXPECT_EQ(input.mouse.y, 50);
+}
+
+TEST_F(Pump, TypedTextRefusesControlCharacters) {
+  text("\xC3\xA9"); // é
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(input.typed[0], L'\u00E9');
+  input.end_frame();
+  text("\x01");
+  text("\x7F");
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(input.typed[0], L'\0');
+  // Several characters in one event: the later one stays.
+  text("ab");
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(input.typed[0], L'b');
+}
+
+TEST_F(Pump, CloseIsRaisedOncePerRequestAndFocusBothWays) {
+  window_event(SDL_WINDOWEVENT_CLOSE);
+  quit();
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(raised[0], 1);
+  quit();
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(raised[0], 2);
+
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+  window_event(SDL_WINDOWEVENT_MOVED);
+  EXPECT_EQ(pump_messages(&input, nullptr), 3);
+  EXPECT_EQ(raised[1], 1);
+  EXPECT_EQ(raised[2], 1);
+}

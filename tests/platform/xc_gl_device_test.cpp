@@ -1,0 +1,189 @@
+// Pixels drawn through the OpenGL device and read back. Runs with a display
+// (headless under Xvfb with Mesa's software renderer); probes points well
+// inside or outside shapes rather than comparing whole pictures.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "platform/xc_event_pump.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
+#include "platform/xs_image.hpp"
+
+using namespace VEX;
+
+namespace {
+
+struct RGBA {
+  int r, g, b, a;
+};
+
+constexpr int32_t W = 320, H = 240;
+
+class Gl : public testing::Test {
+protected:
+  void SetUp() override {
+    previous =
+        set_message_hook([this](const std::string &text, const std::string &) {
+          messages.push_back(text);
+        });
+    window = std::make_unique<XC_MAIN_WINDOW>();
+    window->client_width = W;
+    window->client_height = H;
+    ASSERT_EQ(window->create("Flumara test"), 1)
+        << "no window: run under a display (xvfb-run)";
+    renderer = std::make_unique<XC_RENDERER>();
+    ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);
+    renderer->set_mode(W, H, false, false);
+    white = renderer->create_blank_texture(1, 1);
+    const XS_COLOR pixel(0xFFFFFFFFu);
+    ASSERT_TRUE(white->upload(&pixel));
+  }
+  void TearDown() override {
+    renderer.reset();
+    window.reset();
+    set_message_hook(previous);
+  }
+
+  // The pixel under a logical point: the camera spans one unit more than
+  // the logical size.
+  RGBA at(float x, float y, int32_t width = W, int32_t height = H) {
+    const int32_t px = int32_t(x * float(width) / float(width + 1));
+    const int32_t py = int32_t(y * float(height) / float(height + 1));
+    return pixel(px, py);
+  }
+  RGBA pixel(int32_t px, int32_t py) {
+    uint8_t rgba[4] = {};
+    EXPECT_TRUE(renderer->read_pixels(px, py, 1, 1, rgba));
+    return RGBA{rgba[0], rgba[1], rgba[2], rgba[3]};
+  }
+  static void expect_color(const RGBA &got, int r, int g, int b,
+                           int tolerance = 1) {
+    EXPECT_NEAR(got.r, r, tolerance);
+    EXPECT_NEAR(got.g, g, tolerance);
+    EXPECT_NEAR(got.b, b, tolerance);
+  }
+
+  XF_MESSAGE_HOOK previous;
+  std::vector<std::string> messages;
+  std::unique_ptr<XC_MAIN_WINDOW> window;
+  std::unique_ptr<XC_RENDERER> renderer;
+  XC_TEXTURE *white = nullptr;
+};
+
+} // namespace
+
+TEST_F(Gl, ClearColour) {
+  renderer->clear_color = XS_COLOR(0xFF102030u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  expect_color(at(W / 2, H / 2), 0x10, 0x20, 0x30, 0);
+  expect_color(pixel(0, 0), 0x10, 0x20, 0x30, 0);
+  EXPECT_EQ(renderer->end_frame(), 0);
+}
+
+TEST_F(Gl, TexturedQuadInsideAndOutside) {
+  XC_TEXTURE *red = renderer->create_blank_texture(4, 4);
+  const std::vector<XS_COLOR> pixels(16, XS_COLOR(0xFFFF0000u));
+  ASSERT_TRUE(red->upload(pixels.data()));
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH quad(red);
+  quad.set_size(100, 80);
+  quad.set_position(100, 60);
+  quad.draw();
+  expect_color(at(150, 100), 255, 0, 0);
+  expect_color(at(105, 65), 255, 0, 0);
+  expect_color(at(90, 100), 0, 0, 0);
+  expect_color(at(150, 150), 0, 0, 0);
+  expect_color(at(250, 100), 0, 0, 0);
+  renderer->end_frame();
+  EXPECT_EQ(renderer->counts.flushes, 1);
+}
+
+TEST_F(Gl, HalfTransparentWhiteOverBlack) {
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH quad(white);
+  quad.set_size(W, H);
+  quad.set_color(0x80FFFFFFu);
+  quad.draw();
+  expect_color(at(W / 2, H / 2), 128, 128, 128);
+  renderer->end_frame();
+}
+
+TEST_F(Gl, PngQuadrantsInOrder) {
+  XS_IMAGE image;
+  image.width = 2;
+  image.height = 2;
+  image.pixels = {255, 0, 0,   255, 0,   255, 0,   255,
+                  0,   0, 255, 255, 255, 255, 255, 255};
+  const std::vector<uint8_t> png = encode_png(image);
+  XC_TEXTURE *texture = renderer->texture_from_memory(png.data(), png.size());
+  ASSERT_NE(texture, renderer->get_default_texture());
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH quad(texture);
+  quad.set_filter(0);
+  quad.set_size(200, 200);
+  quad.set_position(10, 10);
+  quad.draw();
+  expect_color(at(60, 60), 255, 0, 0, 0);
+  expect_color(at(160, 60), 0, 255, 0, 0);
+  expect_color(at(60, 160), 0, 0, 255, 0);
+  expect_color(at(160, 160), 255, 255, 255, 0);
+  renderer->end_frame();
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Gl, FullScreenLetterboxBarsMatchTheMouseMapping) {
+  // 2:1 has bars on every usual desktop.
+  const int32_t lw = 400, lh = 200;
+  window->set_mode(lw, lh, true, true);
+  renderer->set_mode(lw, lh, true, true);
+  int32_t dw = 0, dh = 0, width = 0, height = 0;
+  get_desktop_size(dw, dh);
+  for (int i = 0; i < 100 && (width != dw || height != dh); ++i) {
+    pump_messages(nullptr, window.get());
+    window->get_drawable_size(width, height);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(width, dw);
+  ASSERT_EQ(height, dh);
+  const XS_LETTERBOX &box = window->get_letterbox();
+  ASSERT_FALSE(box.identity);
+
+  // The driver takes the new drawable size at the first presentation.
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  renderer->end_frame();
+
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH picture(white);
+  picture.set_size(lw, lh);
+  picture.draw();
+  expect_color(pixel(dw / 2, dh / 2), 255, 255, 255);
+  // Just inside the picture's edge and in the middle of the bar beyond it.
+  if (box.clip_left >= 6) {
+    expect_color(pixel(box.clip_left + 3, dh / 2), 255, 255, 255);
+    expect_color(pixel(box.clip_left / 2, dh / 2), 0, 0, 0);
+    expect_color(pixel(box.clip_left - 3, dh / 2), 0, 0, 0);
+  }
+  if (box.clip_top >= 6) {
+    expect_color(pixel(dw / 2, box.clip_top + 3), 255, 255, 255);
+    expect_color(pixel(dw / 2, box.clip_top / 2), 0, 0, 0);
+    expect_color(pixel(dw / 2, box.clip_top - 3), 0, 0, 0);
+  }
+  EXPECT_TRUE(box.clip_left >= 6 || box.clip_top >= 6);
+  // The mouse maps the picture's corner to the logical origin.
+  int32_t x = -1, y = -1;
+  window->screen_to_game(box.clip_left, box.clip_top, x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  renderer->end_frame();
+}
