@@ -40,6 +40,8 @@ void LEVEL_FIELD::setup(LEVEL_DATA &data) {
   network_ = std::make_unique<PIPE_NETWORK>();
   network_->setup(data_, this);
   rebuild_open_connections();
+  const int32_t pack = host_->level_number() / 5;
+  closeUpOffset_ = pack == 3 || pack == 9 ? -40 : pack == 6 ? -20 : 80;
 }
 
 void LEVEL_FIELD::set_origin(float x, float y) {
