@@ -2,8 +2,14 @@
 
 #include <filesystem>
 
+#include "PRIMITIVES/xc_resource.hpp"
+#include "SERVICE/xc_globals.hpp"
 #include "game/field/pipe_piece.hpp"
+#include "platform/file_fixtures.hpp"
+#include "platform/xc_file_system.hpp"
 #include "platform/xc_texture.hpp"
+#include "resources/xc_resource_manager.hpp"
+#include "resources/xc_texture_factory.hpp"
 #include "tools/scratch_folder.hpp"
 
 namespace game {
@@ -191,6 +197,63 @@ TEST_F(PipePieceTest, HidingKeepsTheRememberedColour) {
   piece.set_glide_duration(0.3f);
   EXPECT_EQ(piece.glide_target(), VEX::XS_VECTOR2(3.0f, 4.0f));
   EXPECT_EQ(piece.glide_duration(), 0.3f);
+}
+
+// Textures of 256 x 128 pixels from any image bytes.
+class SIZED_TEXTURES : public VEX::XC_TEXTURE_FACTORY {
+public:
+  VEX::XC_TEXTURE *texture_from_memory(const void *, size_t) override {
+    made.push_back(std::make_unique<VEX::XC_TEXTURE>(
+        nullptr, 0, 256, 128, VEX::XE_PIXEL_ORDER::bgra));
+    return made.back().get();
+  }
+  void release_texture(VEX::XC_TEXTURE *) override { ++released; }
+  VEX::XC_TEXTURE *get_default_texture() override { return &fallback; }
+
+  std::vector<std::unique_ptr<VEX::XC_TEXTURE>> made;
+  VEX::XC_TEXTURE fallback;
+  int32_t released = 0;
+};
+
+TEST(PipePieceResources, TakesTheAtlasTextureFromTheResourceManager) {
+  file_fixtures::CURRENT_FOLDER_KEEPER keeper;
+  tool_tests::scratch_folder folder;
+  file_fixtures::write_file(
+      folder.file("Resources/xml/atlas/game_elements_atlas.xml"),
+      "<images><image id='main_elements_pipes_pipe2' aX='64' aY='32'"
+      " aW='50' aH='50'/></images>");
+  file_fixtures::write_file(
+      folder.file("Resources/graphics/main/game_elements_atlas.png"), "png");
+  VEX::XC_FILE_SYSTEM files(folder.path());
+  SIZED_TEXTURES textures;
+  VEX::XC_RESOURCE_MANAGER manager(files, &textures, nullptr);
+  ASSERT_EQ(manager.add_repository("graphics/main"), 1);
+  VEX::XC_RESOURCE_MANAGER *const previous = VEX::xcRESOURCE_MANAGER;
+  VEX::xcRESOURCE_MANAGER = &manager;
+
+  PIPE_PICTURE_SOURCE source; // the data folder of the file system
+  {
+    PIPE_PIECE held(&source);
+    held.load_sprite(2);
+    const VEX::XC_RESOURCE *entry =
+        manager.find(PIPE_PICTURE_SOURCE::TEXTURE_NAME);
+    ASSERT_NE(entry, nullptr);
+    const int32_t start = entry->count;
+    EXPECT_EQ(held.sprite()->get_texture(), textures.made.at(0).get());
+    EXPECT_FLOAT_EQ(held.sprite()->vertex_array.vertices[0].u,
+                    0.25f + 1.0f / 4096.0f);
+    for (int32_t i = 0; i < 20; ++i) {
+      PIPE_PIECE piece(&source);
+      piece.load_sprite(2);
+      piece.set_bonus(true);
+      piece.set_type(3);
+    }
+    EXPECT_EQ(entry->count, start);
+    EXPECT_EQ(textures.made.size(), 1u);
+  }
+  EXPECT_EQ(manager.find(PIPE_PICTURE_SOURCE::TEXTURE_NAME)->count, 0);
+  EXPECT_EQ(source.atlas_reads(), 1);
+  VEX::xcRESOURCE_MANAGER = previous;
 }
 
 } // namespace

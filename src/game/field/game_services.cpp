@@ -1,6 +1,7 @@
 #include "game/field/game_services.hpp"
 
 #include "SERVICE/xc_globals.hpp"
+#include "resources/game_config.hpp"
 
 namespace game {
 
@@ -8,12 +9,12 @@ float GAME_SERVICES::frame_time() const {
   return VEX::xcFRAME_DELTA;
 }
 
-int32_t GAME_SERVICES::config_int(const std::string &) const {
-  return 0;
+int32_t GAME_SERVICES::config_int(const std::string &key) const {
+  return VEX::fGetConfig()->get_int(key);
 }
 
-float GAME_SERVICES::config_float(const std::string &) const {
-  return 0.0f;
+float GAME_SERVICES::config_float(const std::string &key) const {
+  return VEX::fGetConfig()->get_float(key);
 }
 
 int32_t GAME_SERVICES::shop_level(int32_t) const {

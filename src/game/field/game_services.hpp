@@ -1,9 +1,9 @@
 // The services of the rest of the game that the field model and the press
 // both use: the frame time, the configuration store, the player's shop
-// upgrades and the sound manager. This base is the null form: the engine's
-// frame time, every configuration value 0 (as the store reads a missing
-// key), nothing bought, and silence. The game derives its own; tests
-// override what they need, so a frame sequence replays exactly.
+// upgrades and the sound manager. This base reads the engine's frame time
+// and the game's configuration store, and stands in for the player and the
+// sound manager with nothing bought and silence. The game derives its own;
+// tests override what they need, so a frame sequence replays exactly.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ public:
   // The last frame's duration in seconds.
   virtual float frame_time() const;
 
-  // Configuration values by key, read at the moment of use.
+  // Configuration values by key, read at the moment of use; a missing key
+  // reads as 0.
   virtual int32_t config_int(const std::string &key) const;
   virtual float config_float(const std::string &key) const;
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "SERVICE/xc_globals.hpp"
 #include "platform/xc_file_system.hpp"
+#include "resources/xc_resource_manager.hpp"
 
 namespace game {
 
@@ -23,10 +25,15 @@ const ELEMENT_ATLAS &PIPE_PICTURE_SOURCE::atlas() {
 }
 
 VEX::XC_TEXTURE *PIPE_PICTURE_SOURCE::take_texture() {
-  return nullptr;
+  return VEX::xcRESOURCE_MANAGER
+             ? VEX::xcRESOURCE_MANAGER->get_texture(TEXTURE_NAME)
+             : nullptr;
 }
 
-void PIPE_PICTURE_SOURCE::release_texture(VEX::XC_TEXTURE *) {}
+void PIPE_PICTURE_SOURCE::release_texture(VEX::XC_TEXTURE *texture) {
+  if (VEX::xcRESOURCE_MANAGER)
+    VEX::xcRESOURCE_MANAGER->release_texture(texture);
+}
 
 PIPE_PICTURE_SOURCE &PIPE_PICTURE_SOURCE::shared() {
   static PIPE_PICTURE_SOURCE source;

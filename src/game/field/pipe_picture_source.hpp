@@ -1,8 +1,9 @@
 // Where pipe pieces get their pictures: the element atlas description, read
 // from its file under the data folder once and kept for every later piece,
-// and the atlas texture, one reference per picture. This base takes no
-// texture (a piece then has a picture of the atlas entry's size that draws
-// nothing); the game's source takes the texture from the resource manager.
+// and the atlas texture, one reference per picture, from the engine's
+// resource manager (its default texture when the image is missing). Without
+// a resource manager there is no texture: a piece then has a picture of the
+// atlas entry's size that draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
   const ELEMENT_ATLAS &atlas();
   int32_t atlas_reads() const { return atlasReads_; }
 
-  // The atlas texture with one reference more; null when there is none.
+  // The atlas texture with one reference more; null without a resource
+  // manager.
   virtual VEX::XC_TEXTURE *take_texture();
   // Gives back a reference that take_texture handed out.
   virtual void release_texture(VEX::XC_TEXTURE *texture);
