@@ -148,12 +148,14 @@ bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
   rebuild_open_connections();
 
   // Closing a network before the last gap would leave water nowhere to go;
-  // closing the last gap is the level's end and stays.
+  // closing the last gap is the level's end and stays. A closed network is
+  // kept only when it reaches equipment and does not hold the start; the
+  // graph filled for the first question answers the second as well.
   const VEX::XS_POINT at = covered.cells[0];
-  if (open_connection_count() > 0) {
-    const bool takeBack =
-        (network_->is_closed(at.x, at.y) && !network_->touches_equipment()) ||
-        network_->is_closed_with_start(at.x, at.y);
+  if (open_connection_count() > 0 && network_->is_closed(at.x, at.y)) {
+    const VEX::XS_POINT start = network_->start_cell();
+    const bool takeBack = !network_->touches_equipment() ||
+                          network_->graph_contains(1, start.x, start.y);
     if (takeBack) {
       remove_content(at.x, at.y, false);
       return false;
