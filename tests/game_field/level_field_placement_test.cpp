@@ -455,5 +455,40 @@ TEST(Placement, CompletionFitShowsTheMatchingPieceGrey) {
   field.auto_fit_piece(1, 1, nullptr);
 }
 
+TEST(Placement, FollowsTheFrontierOfTheScrollingKind) {
+  // A 30 x 30 grid at (-300, -275) with open connections at (5, 17) and
+  // (20, 2); the end origin stays at (0, 0), which bounds the targets.
+  const struct {
+    int32_t kind;
+    float targetX, targetY;
+    int32_t direction;
+  } cases[] = {
+      {0, 0.0f, -325.0f, 0}, // lowest at y 600: up by 50
+      {1, 0.0f, 0.0f, 1},    // leftmost at x -25: right, to the end
+      {2, 0.0f, 25.0f, 2},   // topmost at y -150: down by 300
+      {3, -205.8f, 0.0f, 1}, // rightmost at x 725: right by 94.2
+  };
+  for (const auto &c : cases) {
+    test::TEST_FIELD_HOST host;
+    LEVEL_DATA data = test::make_level(30, 30);
+    data.scrollingType = c.kind;
+    put_pipe(data, 5, 18, 1, 90); // opens up into (5, 17)
+    put_pipe(data, 20, 3, 1, 90); // opens up into (20, 2)
+    LEVEL_FIELD field(&host);
+    field.setup(data);
+    field.set_origin(-300.0f, -275.0f);
+    field.follow_open_connections();
+    EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET) << c.kind;
+    EXPECT_FLOAT_EQ(field.scroll_target().x, c.targetX) << c.kind;
+    EXPECT_FLOAT_EQ(field.scroll_target().y, c.targetY) << c.kind;
+    EXPECT_EQ(field.scroll_direction(), c.direction) << c.kind;
+  }
+  LEVEL_DATA data = test::make_level(3, 3);
+  LEVEL_FIELD field;
+  field.setup(data);
+  field.follow_open_connections(); // no frontier: nothing moves
+  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_STILL);
+}
+
 } // namespace
 } // namespace game

@@ -134,6 +134,8 @@ TEST(PipePress, TheGlideRunsFromThePieceToTheCentre) {
   EXPECT_EQ(press.state(), PRESS_READY);
   EXPECT_FALSE(press.update());
   EXPECT_EQ(press.state(), PRESS_READY);
+  press.accept_piece(nullptr); // nothing to glide: stays ready
+  EXPECT_EQ(press.state(), PRESS_READY);
   EXPECT_EQ(press.finished_piece_id(), -1);
   EXPECT_EQ(press.give_piece(), nullptr);
 }

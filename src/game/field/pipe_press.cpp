@@ -70,16 +70,18 @@ void PIPE_PRESS::compute_cool_down() {
   coolDown_ = float(seconds);
 }
 
+// Without a piece nothing would ever leave the gliding state, so none is
+// taken.
 void PIPE_PRESS::accept_piece(std::unique_ptr<PIPE_PIECE> piece) {
+  if (!piece)
+    return;
   host_->play_sound("sound_tube_box", false, 0.0f, 0.0f);
   held_ = std::move(piece);
-  if (held_) {
-    const VEX::XS_VECTOR2 from = held_->position();
-    held_->set_glide_target(centre_.x, centre_.y);
-    held_->set_glide_start(from.x, from.y);
-    held_->set_glide_elapsed(0.0f);
-    held_->set_glide_duration(GLIDE_SECONDS);
-  }
+  const VEX::XS_VECTOR2 from = held_->position();
+  held_->set_glide_target(centre_.x, centre_.y);
+  held_->set_glide_start(from.x, from.y);
+  held_->set_glide_elapsed(0.0f);
+  held_->set_glide_duration(GLIDE_SECONDS);
   state_ = PRESS_GLIDING;
 }
 

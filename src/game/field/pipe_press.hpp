@@ -46,7 +46,8 @@ public:
   void compute_cool_down();
 
   // Takes the piece (the scene hands it over in READY only), plays the box
-  // sound and starts its glide to the press centre; GLIDING.
+  // sound and starts its glide to the press centre; GLIDING. A null piece
+  // changes nothing.
   void accept_piece(std::unique_ptr<PIPE_PIECE> piece);
   // One frame; true in the frame in which the held piece arrived and was
   // destroyed, which the scene counts as a pressed piece.
