@@ -23,6 +23,16 @@ uint32_t time_ms() {
   return g_clock.load()();
 }
 
+uint32_t time_ms_into(int32_t &into) {
+  const uint32_t now = time_ms();
+  into = static_cast<int32_t>(now);
+  return now;
+}
+
+double zero_seconds() {
+  return 0.0;
+}
+
 XF_CLOCK set_clock(XF_CLOCK source) {
   return g_clock.exchange(source ? source : monotonic_ms);
 }

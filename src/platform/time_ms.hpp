@@ -18,6 +18,12 @@ uint32_t time_ms();
 // one it replaces.
 XF_CLOCK set_clock(XF_CLOCK source);
 
+// time_ms, also stored into `into` (as the same 32 bits).
+uint32_t time_ms_into(int32_t &into);
+
+// Always 0 seconds.
+double zero_seconds();
+
 // Blocks the calling thread for at least the given number of milliseconds;
 // an interrupted sleep goes on for the rest.
 void sleep_ms(uint32_t milliseconds);

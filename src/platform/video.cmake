@@ -3,12 +3,15 @@
 # device and the message box touch SDL or OpenGL, and their headers name none
 # of it, so the native libraries stay private to this target.
 target_sources(vex_platform PRIVATE
+  render_math.cpp
   xc_event_pump.cpp
   xc_gl_device.cpp
   xc_main_window.cpp
   xc_message_box.cpp
   xc_recording_device.cpp
   xc_renderer.cpp
+  xc_renderer_scene.cpp
+  xc_renderer_targets.cpp
   xc_texture.cpp
   xs_image.cpp
   xs_letterbox.cpp

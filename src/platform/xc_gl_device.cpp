@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "PRIMITIVES/xs_matrix4.hpp"
@@ -106,6 +108,23 @@ struct XC_GL_DEVICE::XS_GL {
   GLint target_width = 0, target_height = 0;
   bool point_sprites = false;
   float max_anisotropy = 0;
+  // Render targets: framebuffer to its depth-and-stencil buffer.
+  std::map<GLuint, GLuint> targets;
+  GLuint target = 0;
+  std::set<GLuint> buffers;
+  XS_MATRIX4 transform;
+  GLenum stencil_fail = GL_KEEP, stencil_pass = GL_KEEP;
+
+  // The transform as the current target needs it: turned upside down in a
+  // framebuffer object, whose row 0 GL puts at the bottom.
+  void upload_transform() {
+    XS_MATRIX4 matrix = transform;
+    if (target != 0)
+      for (auto &row : matrix.m)
+        row[1] = -row[1];
+    glUseProgram(program);
+    glUniformMatrix4fv(u_transform, 1, GL_FALSE, &matrix.m[0][0]);
+  }
 
   void use_program(bool point_sprite) {
     glUseProgram(program);
@@ -129,8 +148,19 @@ XC_GL_DEVICE::XC_GL_DEVICE(XC_MAIN_WINDOW *window) : gl(new XS_GL) {
 }
 
 XC_GL_DEVICE::~XC_GL_DEVICE() {
+  release();
+}
+
+void XC_GL_DEVICE::release() {
   if (!gl->context)
     return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (const auto &target : gl->targets) {
+    glDeleteFramebuffers(1, &target.first);
+    glDeleteRenderbuffers(1, &target.second);
+  }
+  for (GLuint buffer : gl->buffers)
+    glDeleteBuffers(1, &buffer);
   glDeleteSamplers(1, &gl->sampler);
   glDeleteBuffers(1, &gl->vbo);
   glDeleteBuffers(1, &gl->ibo);
@@ -138,7 +168,11 @@ XC_GL_DEVICE::~XC_GL_DEVICE() {
   glDeleteVertexArrays(1, &gl->vao);
   glDeleteVertexArrays(1, &gl->point_vao);
   glDeleteProgram(gl->program);
+  // Textures die with the context.
   SDL_GL_DeleteContext(gl->context);
+  SDL_Window *window = gl->window;
+  *gl = XS_GL();
+  gl->window = window;
 }
 
 bool XC_GL_DEVICE::create() {
@@ -233,7 +267,10 @@ bool XC_GL_DEVICE::create() {
 bool XC_GL_DEVICE::reset(int32_t target_width, int32_t target_height) {
   if (!gl->context)
     return false;
-  glViewport(0, 0, target_width, target_height);
+  gl->target_width = target_width;
+  gl->target_height = target_height;
+  if (gl->target == 0)
+    glViewport(0, 0, target_width, target_height);
   return true;
 }
 
@@ -241,14 +278,25 @@ bool XC_GL_DEVICE::begin_scene() {
   return gl->context != nullptr;
 }
 
-bool XC_GL_DEVICE::clear(uint32_t argb) {
+bool XC_GL_DEVICE::clear(uint32_t flags, uint32_t argb) {
+  if (!gl->context)
+    return false;
   drain_errors();
   glClearColor(float((argb >> 16) & 0xFF) / 255,
                float((argb >> 8) & 0xFF) / 255, float(argb & 0xFF) / 255,
                float(argb >> 24) / 255);
   glClearDepth(1.0);
+  glClearStencil(0);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xFF);
+  GLbitfield mask = 0;
+  if (flags & XF_CLEAR_TARGET)
+    mask |= GL_COLOR_BUFFER_BIT;
+  if (flags & XF_CLEAR_DEPTH)
+    mask |= GL_DEPTH_BUFFER_BIT;
+  if (flags & XF_CLEAR_STENCIL)
+    mask |= GL_STENCIL_BUFFER_BIT;
+  glClear(mask);
   return glGetError() == GL_NO_ERROR;
 }
 
@@ -301,12 +349,122 @@ void XC_GL_DEVICE::set_antialias(bool on) {
 }
 
 void XC_GL_DEVICE::set_transform(const XS_MATRIX4 &matrix) {
-  if (!gl->context)
-    return;
   // Row-major rows for row vectors read as GL's columns give the same
   // product with column vectors.
-  glUseProgram(gl->program);
-  glUniformMatrix4fv(gl->u_transform, 1, GL_FALSE, &matrix.m[0][0]);
+  gl->transform = matrix;
+  if (gl->context)
+    gl->upload_transform();
+}
+
+void XC_GL_DEVICE::set_stencil(bool on) {
+  on ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+}
+
+void XC_GL_DEVICE::set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) {
+  glStencilFunc(test == XE_STENCIL_TEST::less ? GL_LESS : GL_ALWAYS, reference,
+                0xFF);
+}
+
+void XC_GL_DEVICE::set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) {
+  auto op = [](XE_STENCIL_OP value) {
+    return value == XE_STENCIL_OP::replace ? GL_REPLACE : GL_KEEP;
+  };
+  glStencilMask(0xFF);
+  glStencilOp(op(fail), GL_KEEP, op(pass));
+}
+
+uint32_t XC_GL_DEVICE::create_render_target(uint32_t texture, int32_t width,
+                                            int32_t height) {
+  if (!gl->context || texture == 0 || width <= 0 || height <= 0)
+    return 0;
+  drain_errors();
+  GLuint framebuffer = 0, depth_stencil = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &depth_stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT,
+                            GL_RENDERBUFFER, depth_stencil);
+  const bool complete =
+      glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+      glGetError() == GL_NO_ERROR;
+  glBindFramebuffer(GL_FRAMEBUFFER, gl->target);
+  if (!complete) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth_stencil);
+    return 0;
+  }
+  gl->targets[framebuffer] = depth_stencil;
+  return framebuffer;
+}
+
+void XC_GL_DEVICE::destroy_render_target(uint32_t target) {
+  auto found = gl->targets.find(target);
+  if (!gl->context || found == gl->targets.end())
+    return;
+  if (gl->target == target)
+    set_render_target(0, gl->target_width, gl->target_height);
+  glDeleteFramebuffers(1, &found->first);
+  glDeleteRenderbuffers(1, &found->second);
+  gl->targets.erase(found);
+}
+
+bool XC_GL_DEVICE::set_render_target(uint32_t target, int32_t width,
+                                     int32_t height) {
+  if (!gl->context || (target != 0 && gl->targets.count(target) == 0))
+    return false;
+  gl->target = target;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  if (target == 0)
+    glViewport(0, 0, gl->target_width, gl->target_height);
+  else
+    glViewport(0, 0, width, height);
+  gl->upload_transform();
+  return true;
+}
+
+uint32_t XC_GL_DEVICE::create_vertex_buffer(size_t bytes) {
+  if (!gl->context)
+    return 0;
+  drain_errors();
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  gl->buffers.insert(buffer);
+  return buffer;
+}
+
+void XC_GL_DEVICE::destroy_vertex_buffer(uint32_t buffer) {
+  if (!gl->context || gl->buffers.erase(buffer) == 0)
+    return;
+  GLuint name = buffer;
+  glDeleteBuffers(1, &name);
+}
+
+std::vector<XS_DISPLAY_MODE> XC_GL_DEVICE::display_modes() {
+  std::vector<XS_DISPLAY_MODE> modes;
+  const int count = SDL_GetNumDisplayModes(0);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(0, i, &mode) != 0)
+      continue;
+    XS_DISPLAY_MODE entry;
+    entry.width = mode.w;
+    entry.height = mode.h;
+    entry.refresh_hz = mode.refresh_rate;
+    entry.xrgb8888 = mode.format == SDL_PIXELFORMAT_RGB888;
+    modes.push_back(entry);
+  }
+  return modes;
 }
 
 uint32_t XC_GL_DEVICE::create_texture(int32_t width, int32_t height,
@@ -410,6 +568,13 @@ bool XC_GL_DEVICE::read_pixels(int32_t x, int32_t y, int32_t width,
                                int32_t height, void *rgba) {
   if (!gl->context || width <= 0 || height <= 0)
     return false;
+  drain_errors();
+  if (gl->target != 0) {
+    // Drawn upside down: GL's row order is already top first here.
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return glGetError() == GL_NO_ERROR;
+  }
   int drawable_width = 0, drawable_height = 0;
   SDL_GL_GetDrawableSize(gl->window, &drawable_width, &drawable_height);
   std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);

@@ -4,6 +4,9 @@
 // times the texture sample, or the vertex colour alone without a texture) and
 // one sampler object for the device-wide sampler state. The 36-byte vertex
 // goes to the buffer as it is. GL has no lost device: status is always ready.
+// Render targets are framebuffer objects with a depth and stencil buffer of
+// their own; the picture is turned upside down into them so that their
+// texture has its top row first, like every other texture.
 #pragma once
 
 #include <memory>
@@ -21,8 +24,9 @@ public:
   bool create() override;
   bool reset(int32_t target_width, int32_t target_height) override;
   XE_DEVICE_STATUS status() override { return XE_DEVICE_STATUS::ready; }
+  void release() override;
   bool begin_scene() override;
-  bool clear(uint32_t argb) override;
+  bool clear(uint32_t flags, uint32_t argb) override;
   void end_scene() override {}
   void present() override;
   void set_blend(bool on) override;
@@ -37,6 +41,17 @@ public:
   void set_wrap(bool u, bool v, bool w) override;
   void set_antialias(bool on) override;
   void set_transform(const XS_MATRIX4 &matrix) override;
+  void set_stencil(bool on) override;
+  void set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) override;
+  void set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) override;
+  uint32_t create_render_target(uint32_t texture, int32_t width,
+                                int32_t height) override;
+  void destroy_render_target(uint32_t target) override;
+  bool set_render_target(uint32_t target, int32_t width,
+                         int32_t height) override;
+  uint32_t create_vertex_buffer(size_t bytes) override;
+  void destroy_vertex_buffer(uint32_t buffer) override;
+  std::vector<XS_DISPLAY_MODE> display_modes() override;
   uint32_t create_texture(int32_t width, int32_t height, XE_PIXEL_ORDER order,
                           const void *pixels) override;
   bool write_texture(uint32_t texture, int32_t width, int32_t height,

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/system_info.hpp"
+
 namespace VEX {
 namespace {
 
@@ -141,6 +143,12 @@ void XC_MAIN_WINDOW::screen_to_game(int32_t x, int32_t y, int32_t &game_x,
   letterbox_to_logical(box, x, y, game_x, game_y);
 }
 
+XS_POINT XC_MAIN_WINDOW::screen_to_game_point(const XS_POINT &point) const {
+  XS_POINT game;
+  screen_to_game(point.x, point.y, game.x, game.y);
+  return game;
+}
+
 int32_t XC_MAIN_WINDOW::show_cursor(bool show) {
   cursor_shown = show;
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
@@ -184,6 +192,10 @@ void XC_MAIN_WINDOW::get_drawable_size(int32_t &width, int32_t &height) const {
 void XC_MAIN_WINDOW::hide() {
   if (handle)
     SDL_HideWindow(sdl(handle));
+}
+
+uint64_t XC_MAIN_WINDOW::working_set() const {
+  return working_set_bytes();
 }
 
 void XC_MAIN_WINDOW::reclip_cursor() {

@@ -2,6 +2,9 @@
 // placement, the letterbox mapping of the mouse and the cursor clip, the
 // desktop size and cursor visibility.
 //
+// The window system decides which boxes a frame shows: the minimise and
+// maximise flags are kept for the windowed style but change nothing.
+//
 // Full screen never changes the display mode: it is a borderless window the
 // size of the desktop, and the logical screen sits in it by the letterbox
 // rule, the same rule the renderer draws with. Main thread only. The native
@@ -41,6 +44,7 @@ public:
   // A point in window pixels to logical pixels.
   void screen_to_game(int32_t x, int32_t y, int32_t &game_x,
                       int32_t &game_y) const;
+  XS_POINT screen_to_game_point(const XS_POINT &window_point) const;
 
   // Answers the display counter: 0 or more when shown, below 0 when hidden.
   int32_t show_cursor(bool show);
@@ -60,6 +64,11 @@ public:
   void hide();
   void reclip_cursor();
   void restore_clip();
+
+  // Bytes of the process resident in memory (0 when it cannot be told), or
+  // the same in whole megabytes.
+  uint64_t working_set() const;
+  uint32_t working_set_mb() const { return uint32_t(working_set() >> 20); }
 
   int32_t client_width = 1024;
   int32_t client_height = 768;

@@ -31,17 +31,66 @@ XE_DEVICE_STATUS XC_RECORDING_DEVICE::status() {
   return next;
 }
 
+void XC_RECORDING_DEVICE::release() {
+  log(XS_DEVICE_CALL::RELEASE);
+  textures.clear();
+  targets.clear();
+  buffers.clear();
+  current_target = 0;
+  in_scene = false;
+}
+
 bool XC_RECORDING_DEVICE::begin_scene() {
   // As on a real device, a scene that is still open cannot begin again.
-  const bool begun = !in_scene;
+  const bool begun = !in_scene && !fail_begin;
   log(XS_DEVICE_CALL::BEGIN_SCENE, begun);
-  in_scene = true;
+  if (!fail_begin)
+    in_scene = true;
   return begun;
 }
 
-bool XC_RECORDING_DEVICE::clear(uint32_t argb) {
-  log(XS_DEVICE_CALL::CLEAR, int32_t(argb), !fail_clear);
+bool XC_RECORDING_DEVICE::clear(uint32_t flags, uint32_t argb) {
+  log(XS_DEVICE_CALL::CLEAR, int32_t(argb), !fail_clear, int32_t(flags));
   return !fail_clear;
+}
+
+uint32_t XC_RECORDING_DEVICE::create_render_target(uint32_t texture,
+                                                   int32_t width,
+                                                   int32_t height) {
+  log(XS_DEVICE_CALL::CREATE_TARGET, int32_t(texture), width, height);
+  if (fail_texture || textures.count(texture) == 0)
+    return 0;
+  targets[next_target] = {width, height};
+  return next_target++;
+}
+
+void XC_RECORDING_DEVICE::destroy_render_target(uint32_t target) {
+  log(XS_DEVICE_CALL::DESTROY_TARGET, int32_t(target));
+  targets.erase(target);
+  if (current_target == target)
+    current_target = 0;
+}
+
+bool XC_RECORDING_DEVICE::set_render_target(uint32_t target, int32_t width,
+                                            int32_t height) {
+  log(XS_DEVICE_CALL::SET_TARGET, int32_t(target), width, height);
+  if (target != 0 && targets.count(target) == 0)
+    return false;
+  current_target = target;
+  return true;
+}
+
+uint32_t XC_RECORDING_DEVICE::create_vertex_buffer(size_t bytes) {
+  log(XS_DEVICE_CALL::CREATE_BUFFER, int32_t(bytes));
+  if (fail_texture)
+    return 0;
+  buffers[next_buffer] = bytes;
+  return next_buffer++;
+}
+
+void XC_RECORDING_DEVICE::destroy_vertex_buffer(uint32_t buffer) {
+  log(XS_DEVICE_CALL::DESTROY_BUFFER, int32_t(buffer));
+  buffers.erase(buffer);
 }
 
 void XC_RECORDING_DEVICE::end_scene() {
@@ -110,7 +159,8 @@ bool XC_RECORDING_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
   if (keep_geometry)
     draws.push_back(XS_DRAW{
         std::vector<XS_VERTEX>(vertices, vertices + vertex_count),
-        std::vector<uint16_t>(indices, indices + (indices ? index_count : 0))});
+        std::vector<uint16_t>(indices, indices + (indices ? index_count : 0)),
+        last_transform});
   return true;
 }
 

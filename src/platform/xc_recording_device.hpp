@@ -2,8 +2,9 @@
 // logic runs on it in tests and benchmarks, with no window and no GL.
 //
 // It behaves like a real device where the logic depends on it: a scene
-// cannot begin twice, a reset is needed after the status says so, and the
-// results of create, reset, status and clear can be set to fail. Geometry of
+// cannot begin twice, a reset is needed after the status says so, a target
+// must exist to be drawn into, and the results of create, reset, status,
+// begin_scene and clear can be set to fail. Geometry of
 // each draw is kept when `keep_geometry` is set (the default).
 #pragma once
 
@@ -41,6 +42,15 @@ struct XS_DEVICE_CALL {
     BIND_TEXTURE,
     DRAW,
     DRAW_POINTS,
+    RELEASE,
+    STENCIL,
+    STENCIL_TEST,
+    STENCIL_OPS,
+    CREATE_TARGET,
+    DESTROY_TARGET,
+    SET_TARGET,
+    CREATE_BUFFER,
+    DESTROY_BUFFER,
   };
   XE_KIND kind;
   // Arguments in the order of the call: a flag as 0 or 1, a filter or draw
@@ -55,8 +65,10 @@ public:
   bool create() override;
   bool reset(int32_t target_width, int32_t target_height) override;
   XE_DEVICE_STATUS status() override;
+  void release() override;
   bool begin_scene() override;
-  bool clear(uint32_t argb) override;
+  // Logs the colour, whether it succeeded and the flags.
+  bool clear(uint32_t flags, uint32_t argb) override;
   void end_scene() override;
   void present() override;
   void set_blend(bool on) override { log(XS_DEVICE_CALL::BLEND, on); }
@@ -75,6 +87,22 @@ public:
   }
   void set_antialias(bool on) override { log(XS_DEVICE_CALL::ANTIALIAS, on); }
   void set_transform(const XS_MATRIX4 &matrix) override;
+  void set_stencil(bool on) override { log(XS_DEVICE_CALL::STENCIL, on); }
+  void set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) override {
+    log(XS_DEVICE_CALL::STENCIL_TEST, int32_t(test), reference);
+  }
+  void set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) override {
+    log(XS_DEVICE_CALL::STENCIL_OPS, int32_t(fail), int32_t(pass));
+  }
+  // Logs (texture, width, height) and answers a handle of its own.
+  uint32_t create_render_target(uint32_t texture, int32_t width,
+                                int32_t height) override;
+  void destroy_render_target(uint32_t target) override;
+  bool set_render_target(uint32_t target, int32_t width,
+                         int32_t height) override;
+  uint32_t create_vertex_buffer(size_t bytes) override;
+  void destroy_vertex_buffer(uint32_t buffer) override;
+  std::vector<XS_DISPLAY_MODE> display_modes() override { return modes; }
 
   uint32_t create_texture(int32_t width, int32_t height, XE_PIXEL_ORDER order,
                           const void *pixels) override;
@@ -105,21 +133,30 @@ public:
   bool fail_create = false;
   bool fail_reset = false;
   bool fail_clear = false;
+  bool fail_begin = false;
+  // Textures, render targets and vertex buffers cannot be made.
   bool fail_texture = false;
   bool anisotropy = true;
   // Statuses answered in turn; `ready` once they run out. A failed reset
   // keeps answering `needs_reset`.
   std::vector<XE_DEVICE_STATUS> statuses;
   bool keep_geometry = true;
+  std::vector<XS_DISPLAY_MODE> modes;
 
   std::vector<XS_DEVICE_CALL> calls;
   struct XS_DRAW {
     std::vector<XS_VERTEX> vertices;
     std::vector<uint16_t> indices;
+    // The transform the draw was made under.
+    XS_MATRIX4 transform;
   };
   std::vector<XS_DRAW> draws;
   XS_MATRIX4 last_transform;
   std::map<uint32_t, std::vector<uint8_t>> textures;
+  // Render targets and vertex buffers alive, by handle, with their sizes.
+  std::map<uint32_t, std::pair<int32_t, int32_t>> targets;
+  std::map<uint32_t, size_t> buffers;
+  uint32_t current_target = 0;
   int32_t draw_calls = 0;
   int64_t vertices_drawn = 0;
   bool in_scene = false;
@@ -129,6 +166,8 @@ private:
            int32_t c = 0, int32_t d = 0);
   bool needs_reset = false;
   uint32_t next_texture = 1;
+  uint32_t next_target = 1;
+  uint32_t next_buffer = 1;
 };
 
 } // namespace VEX

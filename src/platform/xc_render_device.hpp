@@ -6,8 +6,10 @@
 // A device is made by make_render_device and owned by the renderer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace VEX {
 
@@ -30,6 +32,26 @@ enum class XE_DRAW_KIND { points, lines, triangles };
 // colours upload unchanged.
 enum class XE_PIXEL_ORDER { rgba, bgra };
 
+// What clear touches; depth clears to 1.0, stencil to 0.
+enum : uint32_t {
+  XF_CLEAR_TARGET = 1,
+  XF_CLEAR_DEPTH = 2,
+  XF_CLEAR_STENCIL = 4,
+};
+
+// Stencil comparison of the reference against the stored value: `less`
+// passes where reference < stored.
+enum class XE_STENCIL_TEST { always, less };
+enum class XE_STENCIL_OP { keep, replace };
+
+// One display mode of the first display.
+struct XS_DISPLAY_MODE {
+  int32_t width = 0, height = 0;
+  int32_t refresh_hz = 0;
+  // 32-bit pixels of 8-bit red, green and blue without alpha.
+  bool xrgb8888 = false;
+};
+
 // The point-sprite vertex: 20 bytes.
 struct XS_POINT_VERTEX {
   float x, y, z;
@@ -48,8 +70,12 @@ public:
   virtual bool reset(int32_t target_width, int32_t target_height) = 0;
   virtual XE_DEVICE_STATUS status() = 0;
 
+  // Gives back everything the device made; a later create starts afresh.
+  virtual void release() = 0;
+
   virtual bool begin_scene() = 0;
-  virtual bool clear(uint32_t argb) = 0;
+  // Clears what the XF_CLEAR_ flags name of the current target.
+  virtual bool clear(uint32_t flags, uint32_t argb) = 0;
   virtual void end_scene() = 0;
   virtual void present() = 0;
 
@@ -68,6 +94,31 @@ public:
   // World x view x projection, for row vectors.
   virtual void set_transform(const XS_MATRIX4 &matrix) = 0;
 
+  virtual void set_stencil(bool on) = 0;
+  virtual void set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) = 0;
+  // What a pixel's stored stencil becomes when the test fails or passes.
+  virtual void set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) = 0;
+
+  // A target drawn into instead of the screen, with its own depth and
+  // stencil, whose picture lands in `texture` (made by create_texture) with
+  // row 0 at the top, as in any other texture. Handles are the device's
+  // own; 0 is none.
+  virtual uint32_t create_render_target(uint32_t texture, int32_t width,
+                                        int32_t height) = 0;
+  // The texture stays; it is given back on its own.
+  virtual void destroy_render_target(uint32_t target) = 0;
+  // Draws and clears go to the target (0: the screen) and the viewport
+  // covers it whole.
+  virtual bool set_render_target(uint32_t target, int32_t width,
+                                 int32_t height) = 0;
+
+  // A vertex store of the given size whose contents the caller writes.
+  virtual uint32_t create_vertex_buffer(size_t bytes) = 0;
+  virtual void destroy_vertex_buffer(uint32_t buffer) = 0;
+
+  // Every mode the first display offers, in the system's order.
+  virtual std::vector<XS_DISPLAY_MODE> display_modes() = 0;
+
   // Texture handles are the device's own; 0 is none.
   virtual uint32_t create_texture(int32_t width, int32_t height,
                                   XE_PIXEL_ORDER order, const void *pixels) = 0;
@@ -85,8 +136,8 @@ public:
                     int32_t index_count, int32_t count) = 0;
   virtual bool draw_points(const XS_POINT_VERTEX *points, int32_t count) = 0;
 
-  // The picture drawn so far, rows from the top, RGBA; false when the device
-  // cannot read back.
+  // The picture drawn so far into the current target, rows from the top,
+  // RGBA; false when the device cannot read back.
   virtual bool read_pixels(int32_t x, int32_t y, int32_t width, int32_t height,
                            void *rgba) = 0;
 };

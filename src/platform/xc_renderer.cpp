@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "PRIMITIVES/xs_vertex_array.hpp"
+#include "platform/render_math.hpp"
 #include "platform/xc_gl_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
@@ -18,80 +19,6 @@ namespace VEX {
 XC_RENDERER *XC_RENDERER::instance = nullptr;
 
 namespace {
-
-constexpr float PI = 3.1415927f;
-constexpr float TAN_PI_8 = 0.41421357f;
-constexpr float FOV_Y = 0.7853982f;
-constexpr int32_t MAX_TEXTURE_SIDE = 16384;
-
-// a x b as row-vector matrices compose: a acts first on a point.
-XS_MATRIX4 mul(const XS_MATRIX4 &a, const XS_MATRIX4 &b) {
-  return XS_MATRIX4::multiply(b, a);
-}
-
-XS_MATRIX4 translation(float x, float y, float z) {
-  XS_MATRIX4 m;
-  return m.translation(XS_VECTOR3(x, y, z));
-}
-
-XS_MATRIX4 scaling(float x, float y, float z) {
-  XS_MATRIX4 m;
-  return m.scaling(XS_VECTOR3(x, y, z));
-}
-
-// Roll about z first, then pitch about x, then yaw about y.
-XS_MATRIX4 yaw_pitch_roll(float yaw, float pitch, float roll) {
-  XS_MATRIX4 z, x, y;
-  z.rotation_z(roll);
-  x.rotation_x(pitch);
-  y.rotation_y(yaw);
-  return mul(mul(z, x), y);
-}
-
-XS_VECTOR3 normalised(const XS_VECTOR3 &v) {
-  const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return length > 0 ? XS_VECTOR3(v.x / length, v.y / length, v.z / length) : v;
-}
-
-XS_VECTOR3 cross(const XS_VECTOR3 &a, const XS_VECTOR3 &b) {
-  return XS_VECTOR3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z,
-                    a.x * b.y - a.y * b.x);
-}
-
-float dot(const XS_VECTOR3 &a, const XS_VECTOR3 &b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-// Left-handed view from eye to target.
-XS_MATRIX4 look_at(const XS_VECTOR3 &eye, const XS_VECTOR3 &at,
-                   const XS_VECTOR3 &up) {
-  const XS_VECTOR3 z =
-      normalised(XS_VECTOR3(at.x - eye.x, at.y - eye.y, at.z - eye.z));
-  const XS_VECTOR3 x = normalised(cross(up, z));
-  const XS_VECTOR3 y = cross(z, x);
-  XS_MATRIX4 m;
-  const XS_VECTOR3 axes[3] = {x, y, z};
-  for (int column = 0; column < 3; ++column) {
-    m.m[0][column] = axes[column].x;
-    m.m[1][column] = axes[column].y;
-    m.m[2][column] = axes[column].z;
-    m.m[3][column] = -dot(axes[column], eye);
-  }
-  return m;
-}
-
-// Left-handed perspective; depth runs 0 at the near plane to 1 at the far.
-XS_MATRIX4 perspective(float fov_y, float aspect, float zn, float zf) {
-  const float y_scale = 1.0f / std::tan(fov_y / 2);
-  XS_MATRIX4 m;
-  m.m[0][0] = y_scale / aspect;
-  m.m[1][1] = y_scale;
-  m.m[2][2] = zf / (zf - zn);
-  m.m[2][3] = 1.0f;
-  m.m[3][2] = -zn * zf / (zf - zn);
-  m.m[3][3] = 0.0f;
-  return m;
-}
 
 XE_DRAW_KIND draw_kind(uint32_t primitive, int32_t items, int32_t &count) {
   switch (primitive) {
@@ -129,8 +56,13 @@ XC_RENDERER::XC_RENDERER(std::unique_ptr<XC_RENDER_DEVICE> given)
 }
 
 XC_RENDERER::~XC_RENDERER() {
-  // Textures give their handles back while the device still exists.
+  // Everything gives its handles back while the device still exists.
+  for (auto &entry : targets)
+    release_target_objects(*entry.second);
+  targets.clear();
   textures.clear();
+  if (device && quad_buffer)
+    device->destroy_vertex_buffer(quad_buffer);
   if (instance == this)
     instance = nullptr;
 }
@@ -181,10 +113,17 @@ void XC_RENDERER::reset() {
   index_count = 0;
   if (!device)
     return;
+  // Render targets are remade with the device, as a device that loses its
+  // memory needs; a reset that fails leaves them without a picture.
+  if (device_ready)
+    for (auto &entry : targets)
+      release_target_objects(*entry.second);
   if (!device_ready && !create_device())
     return;
   if (!device->reset(target_width, target_height))
     return;
+  for (auto &entry : targets)
+    make_target_objects(*entry.second);
 
   state.clear();
   state.set_alpha_blend(true);
@@ -232,7 +171,10 @@ int32_t XC_RENDERER::begin_frame() {
 }
 
 int32_t XC_RENDERER::clear() {
-  return device && device->clear(clear_color.get()) ? 1 : -1;
+  return device && device->clear(XF_CLEAR_TARGET | XF_CLEAR_DEPTH,
+                                 clear_color.get())
+             ? 1
+             : -1;
 }
 
 int32_t XC_RENDERER::end_frame() {
@@ -253,26 +195,19 @@ void XC_RENDERER::set_world(const XS_TRANSFORM3 *t) {
     world = XS_MATRIX4();
     return;
   }
-  world =
-      mul(mul(mul(translation(-t->pivot.x, -t->pivot.y, t->pivot.z),
-                  yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
-              scaling(t->scale.x, t->scale.y, t->scale.z)),
-          translation(t->position.x, t->position.y, t->position.z));
+  world = then(
+      then(then(translation_matrix(-t->pivot.x, -t->pivot.y, t->pivot.z),
+                yaw_pitch_roll(t->rotation.y, t->rotation.x, t->rotation.z)),
+           scaling_matrix(t->scale.x, t->scale.y, t->scale.z)),
+      translation_matrix(t->position.x, t->position.y, t->position.z));
 }
 
 int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
                           const XS_RENDER_STATE *next, int32_t n,
                           const uint16_t *indices, int32_t m) {
-  if (!next)
-    return 0;
-  ++counts.draw_requests;
-  if (!indices)
-    m = 0;
-  // A draw that could never fit the buffers is refused whole rather than
-  // written past their ends.
-  if (n < 0 || m < 0 || n > BATCH_CAPACITY || m > INDEX_CAPACITY ||
-      (n > 0 && !vertices))
-    return -1;
+  const int32_t admitted = admit_draw(next, vertices, n, indices, m);
+  if (admitted != 1)
+    return admitted;
 
   const uint64_t serial = texture ? texture->get_serial() : 0;
   if (XS_RENDER_STATE::differs(*next, state) || serial != current_serial ||
@@ -292,6 +227,22 @@ int32_t XC_RENDERER::draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
     out_indices[i] = uint16_t(indices[i] + vertex_count);
   vertex_count += n;
   index_count += m;
+  return 1;
+}
+
+int32_t XC_RENDERER::admit_draw(const XS_RENDER_STATE *next,
+                                const XS_VERTEX *vertices, int32_t n,
+                                const uint16_t *indices, int32_t &m) {
+  if (!next)
+    return 0;
+  ++counts.draw_requests;
+  if (!indices)
+    m = 0;
+  // A draw that could never fit the buffers is refused whole rather than
+  // written past their ends.
+  if (n < 0 || m < 0 || n > BATCH_CAPACITY || m > INDEX_CAPACITY ||
+      (n > 0 && !vertices))
+    return -1;
   return 1;
 }
 
@@ -430,7 +381,7 @@ void XC_RENDERER::set_camera() {
   const float w = float(requested_width + 1);
   const float h = float(requested_height + 1);
   const float d = (h / 2) / TAN_PI_8;
-  full_world = yaw_pitch_roll(PI, 0.0f, PI);
+  full_world = yaw_pitch_roll(RENDER_PI, 0.0f, RENDER_PI);
   screen_world = full_world;
   view = look_at(XS_VECTOR3(w / 2, -h / 2, -d), XS_VECTOR3(w / 2, -h / 2, 0),
                  XS_VECTOR3(0, 1, 0));
@@ -438,8 +389,11 @@ void XC_RENDERER::set_camera() {
   if (far_plane == 0)
     far_plane = 5 * d;
   projection =
-      mul(perspective(FOV_Y, w / h, 0.1f, far_plane), letterbox_matrix);
-  apply_device_transform(full_world);
+      then(perspective(FOV_Y, w / h, 0.1f, far_plane), letterbox_matrix);
+  device_world = full_world;
+  device_view = view;
+  device_projection = projection;
+  push_transform();
   world = XS_MATRIX4();
 }
 
@@ -449,22 +403,35 @@ void XC_RENDERER::set_letterbox() {
     return;
   const XS_LETTERBOX box = letterbox_for(target_width, target_height,
                                          requested_width, requested_height);
-  letterbox_matrix = scaling(box.picture_x, box.picture_y, 1.0f);
+  letterbox_matrix = scaling_matrix(box.picture_x, box.picture_y, 1.0f);
 }
 
-void XC_RENDERER::apply_device_transform(const XS_MATRIX4 &device_world) {
+XS_MATRIX4 XC_RENDERER::get_device_transform() const {
+  return then(then(device_world, device_view), device_projection);
+}
+
+void XC_RENDERER::push_transform() {
   if (device)
-    device->set_transform(mul(mul(device_world, view), projection));
+    device->set_transform(get_device_transform());
 }
 
 void XC_RENDERER::set_2d_transforms() {
   flush();
-  apply_device_transform(screen_world);
+  device_world = screen_world;
+  if (camera && frame_state != FRAME_TARGET)
+    device_view = camera->view();
+  push_transform();
 }
 
 void XC_RENDERER::set_3d_transforms() {
   flush();
-  apply_device_transform(full_world);
+  device_world = full_world;
+  // A render-target pass keeps the target's camera for every draw.
+  if (frame_state != FRAME_TARGET) {
+    device_view = view;
+    device_projection = projection;
+  }
+  push_transform();
 }
 
 // --- Textures ---------------------------------------------------------------

@@ -169,6 +169,7 @@ int32_t XC_SOUND::play() {
   source_ = acquire_al_source();
   if (source_ == 0)
     return 0;
+  alSourcef(source_, AL_GAIN, gain_);
   playing_ = true;
   if (whole_) {
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffers_[0]));
@@ -365,10 +366,16 @@ void XC_SOUND::set_position(const XS_VECTOR3 &position) {
 
 void XC_SOUND::set_gain(float gain) {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  gain_ = gain;
   if (source_ == 0)
     return;
   alSourcef(source_, AL_GAIN, gain);
   check_error();
+}
+
+float XC_SOUND::gain() const {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  return gain_;
 }
 
 bool XC_SOUND::playing() const {

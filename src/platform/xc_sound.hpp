@@ -80,9 +80,10 @@ public:
   void seek_and_play(int64_t pcm_position);
   // Stored only; sounds are not placed in space.
   void set_position(const XS_VECTOR3 &position);
-  // Gain of the source; nothing while the sound holds no source (a new source
-  // starts at gain 1).
+  // Gain of the source. Kept by the sound, so a source taken later (a delayed
+  // start, a replay) starts at the last gain set; 1 until one is set.
   void set_gain(float gain);
+  float gain() const;
 
   bool playing() const;
   bool looping() const;
@@ -129,6 +130,7 @@ private:
   int32_t buffer_count_ = 1;
   std::string vendor_;
   std::vector<std::string> comments_;
+  float gain_ = 1.0f;
   int32_t channels_ = 0;
   int32_t rate_ = 0;
   int32_t format_ = 0;

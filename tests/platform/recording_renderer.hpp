@@ -9,6 +9,16 @@
 
 namespace VEX {
 
+// A point through a device transform to normalised device coordinates.
+inline void to_device(const XS_MATRIX4 &m, float x, float y, float &nx,
+                      float &ny, float z = 0) {
+  const float cx = x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0];
+  const float cy = x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1];
+  const float cw = x * m.m[0][3] + y * m.m[1][3] + z * m.m[2][3] + m.m[3][3];
+  nx = cx / cw;
+  ny = cy / cw;
+}
+
 class RecordingRenderer : public testing::Test {
 protected:
   void SetUp() override {

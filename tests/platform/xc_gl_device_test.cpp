@@ -187,3 +187,85 @@ TEST_F(Gl, FullScreenLetterboxBarsMatchTheMouseMapping) {
   EXPECT_EQ(y, 0);
   renderer->end_frame();
 }
+
+TEST_F(Gl, RenderTargetPictureHasItsTopRowFirst) {
+  XS_RENDER_TARGET *target = renderer->create_render_target(64, 64);
+  ASSERT_NE(target, nullptr);
+  ASSERT_EQ(renderer->begin_render_target(target), 1);
+  XC_MESH top(white);
+  top.set_size(64, 32);
+  top.set_color(0xFFFF0000u);
+  top.draw();
+  uint8_t inside[4] = {};
+  ASSERT_TRUE(renderer->read_pixels(32, 8, 1, 1, inside));
+  EXPECT_EQ(inside[0], 255);
+  ASSERT_EQ(renderer->end_render_target(), 0);
+
+  // Rows from the top: red above, cleared (transparent black) below.
+  const uint8_t *bgra =
+      static_cast<const uint8_t *>(renderer->lock_texture(&target->texture));
+  ASSERT_NE(bgra, nullptr);
+  const uint8_t *upper = bgra + (8 * 64 + 32) * 4;
+  const uint8_t *lower = bgra + (56 * 64 + 32) * 4;
+  EXPECT_EQ(upper[2], 255);
+  EXPECT_EQ(upper[3], 255);
+  EXPECT_EQ(lower[2], 0);
+  EXPECT_EQ(lower[3], 0);
+  renderer->unlock_texture(&target->texture);
+
+  // Drawn on the screen like any texture, the same way up.
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH shown(&target->texture);
+  shown.set_filter(0);
+  shown.set_size(128, 128);
+  shown.set_position(20, 20);
+  shown.draw();
+  expect_color(at(84, 40), 255, 0, 0);
+  expect_color(at(84, 130), 0, 0, 0);
+  renderer->end_frame();
+  renderer->release_render_target(target);
+}
+
+TEST_F(Gl, StencilMaskShowsEachPixelOnceInsideTheMask) {
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  // An invisible mask over the left half.
+  renderer->begin_stencil_mask();
+  XC_MESH mask(white);
+  mask.set_size(W / 2, H);
+  mask.set_color(0x00FFFFFFu);
+  mask.draw();
+  renderer->use_stencil_mask();
+  // Two half-transparent green layers: inside the mask only the first shows.
+  XC_MESH layer(white);
+  layer.set_size(W, H);
+  layer.set_color(0x8000FF00u);
+  layer.draw();
+  layer.draw();
+  renderer->end_stencil_mask();
+  expect_color(at(W / 4, H / 2), 0, 128, 0);
+  expect_color(at(3 * W / 4, H / 2), 0, 0, 0);
+  // Without the mask drawing goes everywhere again.
+  layer.draw();
+  expect_color(at(3 * W / 4, H / 2), 0, 128, 0);
+  renderer->end_frame();
+}
+
+TEST_F(Gl, ReleasedDeviceComesBackOnReset) {
+  ASSERT_EQ(renderer->release_all(), 1);
+  EXPECT_EQ(renderer->begin_frame(), -1);
+  EXPECT_EQ(white->get_handle(), 0u);
+  renderer->reset();
+  ASSERT_TRUE(renderer->has_device());
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  // The texture without a picture draws in its vertex colour alone.
+  XC_MESH quad(white);
+  quad.set_size(100, 100);
+  quad.set_color(0xFF00FF00u);
+  quad.draw();
+  expect_color(at(50, 50), 0, 255, 0);
+  expect_color(at(150, 150), 0, 0, 0);
+  renderer->end_frame();
+}

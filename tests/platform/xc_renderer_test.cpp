@@ -221,20 +221,6 @@ TEST_F(Renderer, SameModeTwiceResetsOnce) {
   EXPECT_EQ(resets[0].b, 600);
 }
 
-namespace {
-
-// A logical point through the device transform to normalised device
-// coordinates.
-void to_device(const XS_MATRIX4 &m, float x, float y, float &nx, float &ny) {
-  const float cx = x * m.m[0][0] + y * m.m[1][0] + m.m[3][0];
-  const float cy = x * m.m[0][1] + y * m.m[1][1] + m.m[3][1];
-  const float cw = x * m.m[0][3] + y * m.m[1][3] + m.m[3][3];
-  nx = cx / cw;
-  ny = cy / cw;
-}
-
-} // namespace
-
 TEST_F(Renderer, CameraSpansOneMoreThanTheLogicalSize) {
   float nx = 0, ny = 0;
   to_device(device->last_transform, 0, 0, nx, ny);

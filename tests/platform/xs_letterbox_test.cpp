@@ -53,6 +53,8 @@ TEST(Letterbox, FullScreenWindowMapsTheMouseIntoThePicture) {
     window.screen_to_game(p[0], p[1], x, y);
     EXPECT_EQ(x, p[2]);
     EXPECT_EQ(y, p[3]);
+    EXPECT_EQ(window.screen_to_game_point(XS_POINT(p[0], p[1])),
+              XS_POINT(p[2], p[3]));
   }
   int32_t w = 0, h = 0;
   get_desktop_size(w, h);

@@ -237,6 +237,20 @@ TEST_F(SoundTest, WholeSoundRestartsWhenLoopingAndStopsOtherwise) {
   EXPECT_EQ(XC_SOUND::sources_in_use(), 1);
 }
 
+// A delayed start or a replay takes a new source: it must sound at the gain
+// set while the sound held none.
+TEST_F(SoundTest, GainSetWithoutSourceReachesTheNextSource) {
+  XC_SOUND *sound = create(make_ogg_tone(1, 22050, 0.2), true);
+  EXPECT_EQ(sound->gain(), 1.0f);
+  sound->set_gain(0.3f);
+  EXPECT_EQ(sound->gain(), 0.3f);
+  sound->play();
+  ASSERT_NE(sound->source(), 0u);
+  ALfloat gain = 0.0f;
+  alGetSourcef(sound->source(), AL_GAIN, &gain);
+  EXPECT_FLOAT_EQ(gain, 0.3f);
+}
+
 TEST_F(SoundTest, SeekPlaysOnFromTheGivenFrame) {
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 2.0);
   XC_SOUND *streamed = create(clip, false);

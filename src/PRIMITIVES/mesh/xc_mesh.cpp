@@ -383,13 +383,16 @@ void XC_MESH::set_text_hot_spot(int32_t anchor, float x, float y) {
 
 // --- Drawing ----------------------------------------------------------------
 
-void XC_MESH::draw() {
+XC_RENDERER *XC_MESH::renderer_with_world() const {
   XC_RENDERER *renderer = XC_RENDERER::instance;
-  if (!renderer)
-    return;
-  if (transform)
+  if (renderer && transform)
     renderer->set_world(transform);
-  draw_no_transform();
+  return renderer;
+}
+
+void XC_MESH::draw() {
+  if (renderer_with_world())
+    draw_no_transform();
 }
 
 void XC_MESH::draw_world() {
@@ -408,6 +411,15 @@ void XC_MESH::draw_no_transform() {
     renderer->draw(vertex_array.vertices, texture, &render_state,
                    vertex_array.num_vertices, vertex_array.indices,
                    vertex_array.num_indices);
+}
+
+void XC_MESH::draw_3d() {
+  XC_RENDERER *renderer = renderer_with_world();
+  if (!renderer)
+    return;
+  renderer->draw_immediate(vertex_array.vertices, texture, &render_state,
+                           vertex_array.num_vertices, vertex_array.indices,
+                           vertex_array.num_indices);
 }
 
 void XC_MESH::draw_at(float x, float y, float angle, float scale_x,

@@ -26,6 +26,7 @@
 
 namespace VEX {
 
+class XC_RENDERER;
 class XC_TEXTURE;
 
 // Hot-spot anchors: which point of the quad the pivot marks.
@@ -139,6 +140,9 @@ public:
   // The transform with its parent chain becomes the renderer's world.
   void draw_world();
   void draw_no_transform();
+  // At once, not batched: the transform becomes the device world matrix
+  // over the screen set, so the vertices reach the device as they are.
+  void draw_3d();
   // Draws placed, turned and scaled as given, then puts the transform back
   // (position z ends 0, scale z 1). Nothing without a transform.
   void draw_at(float x, float y, float angle, float scale_x, float scale_y);
@@ -161,6 +165,8 @@ private:
   // Texture coordinates of the own vertices 0 to 3.
   void set_own_uvs(const float (&uv)[4][2]);
   XS_TRANSFORM3 &ensure_transform();
+  // The renderer, its CPU world set from the transform when there is one.
+  XC_RENDERER *renderer_with_world() const;
 
   std::unique_ptr<XS_VERTEX[]> own_vertices;
   std::unique_ptr<XS_TRANSFORM3> own_transform;

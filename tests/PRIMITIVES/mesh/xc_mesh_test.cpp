@@ -178,6 +178,24 @@ TEST_F(Mesh, MeshesOfOneTextureShareADrawCall) {
   EXPECT_FLOAT_EQ(device->draws[0].vertices[5].x, 300);
 }
 
+TEST_F(Mesh, Draw3dGoesOutAtOnceWithItsTransformOnTheDevice) {
+  XC_MESH queued(texture), immediate(texture);
+  immediate.set_position(200, 0);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  queued.draw();
+  immediate.draw_3d();
+  // The queued mesh first, then the immediate one alone, untransformed.
+  ASSERT_EQ(device->draw_calls, 2);
+  EXPECT_EQ(renderer->pending_vertices(), 0);
+  EXPECT_FLOAT_EQ(device->draws[1].vertices[1].x, 100);
+  float nx = 0, ny = 0, ex = 0, ey = 0;
+  to_device(device->draws[1].transform, 100, 0, nx, ny);
+  to_device(device->last_transform, 300, 0, ex, ey);
+  EXPECT_NEAR(nx, ex, 1e-4);
+  EXPECT_NEAR(ny, ey, 1e-4);
+  renderer->end_frame();
+}
+
 TEST_F(Mesh, CopyOwnsACopyOfAnOwnedTransformAndSharesAGivenOne) {
   XC_MESH owner(texture);
   owner.set_position(5, 6);
