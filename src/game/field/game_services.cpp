@@ -1,6 +1,7 @@
 #include "game/field/game_services.hpp"
 
 #include "SERVICE/xc_globals.hpp"
+#include "resources/g_sound_manager.hpp"
 #include "resources/game_config.hpp"
 
 namespace game {
@@ -21,8 +22,13 @@ int32_t GAME_SERVICES::shop_level(int32_t) const {
   return 0;
 }
 
-void GAME_SERVICES::play_sound(const std::string &, bool, float, float) {}
+void GAME_SERVICES::play_sound(const std::string &name, bool looped,
+                               float playSeconds, float pauseSeconds) {
+  VEX_GF::fGetSoundManager()->play(name, looped, playSeconds, pauseSeconds);
+}
 
-void GAME_SERVICES::stop_sound(const std::string &) {}
+void GAME_SERVICES::stop_sound(const std::string &name) {
+  VEX_GF::fGetSoundManager()->stop(name);
+}
 
 } // namespace game

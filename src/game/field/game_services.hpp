@@ -1,9 +1,9 @@
 // The services of the rest of the game that the field model and the press
 // both use: the frame time, the configuration store, the player's shop
-// upgrades and the sound manager. This base reads the engine's frame time
-// and the game's configuration store, and stands in for the player and the
-// sound manager with nothing bought and silence. The game derives its own;
-// tests override what they need, so a frame sequence replays exactly.
+// upgrades and the sound manager. This base reads the engine's frame time,
+// the game's configuration store and sound manager, and stands in for the
+// player with nothing bought. The game derives its own; tests override what
+// they need, so a frame sequence replays exactly.
 #pragma once
 
 #include <cstdint>
