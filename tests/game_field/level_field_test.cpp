@@ -4,31 +4,12 @@
 #include "game/field/level_field.hpp"
 #include "game/field/null_field_view.hpp"
 #include "platform/xc_input.hpp"
+#include "test_field_host.hpp"
 
 namespace game {
 namespace {
 
-// A host with a pointer the test moves and a view the test can look into.
-class TEST_HOST : public FIELD_HOST {
-public:
-  std::unique_ptr<FIELD_VIEW> create_view() override {
-    auto view = std::make_unique<NULL_FIELD_VIEW>();
-    lastView = view.get();
-    return view;
-  }
-  VEX::XS_POINT pointer_position() const override { return pointer; }
-  void add_effect(int32_t kind, float x, float y) override {
-    effects.push_back({kind, x, y});
-  }
-
-  struct EFFECT {
-    int32_t kind;
-    float x, y;
-  };
-  VEX::XS_POINT pointer;
-  NULL_FIELD_VIEW *lastView = nullptr;
-  std::vector<EFFECT> effects;
-};
+using TEST_HOST = test::TEST_FIELD_HOST;
 
 TEST(LevelField, PointsToCellsTruncateTowardZero) {
   TEST_HOST host;

@@ -58,28 +58,6 @@ TEST(PipeNetwork, RingLinksTwiceInsteadOfMakingANode) {
   EXPECT_EQ(recorded_cells(network),
             (std::vector<VEX::XS_POINT>{{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
   EXPECT_EQ(link_count(network), 8);
-  EXPECT_EQ(network.open_end_count(1), 0);
-  EXPECT_FALSE(network.touches_equipment());
-  EXPECT_TRUE(network.is_closed(2, 2));
-  EXPECT_TRUE(network.is_closed_with_start(2, 2));
-
-  data.cell(2, 2).pipeAngle = 90; // up and right: a leak to the right
-  EXPECT_FALSE(network.is_closed(1, 1));
-  EXPECT_EQ(network.open_end_count(1), 1);
-  data.cell(2, 2) = FIELD_CELL(); // two bends now open into one empty cell
-  EXPECT_FALSE(network.is_closed(1, 1));
-  EXPECT_EQ(network.open_end_count(1), 2);
-}
-
-TEST(PipeNetwork, DumpsEachLinkOfAGraphCountedFromOne) {
-  LEVEL_DATA data = test::make_level(4, 4);
-  put_ring(data, 1, 1);
-  data.cell(1, 1).isStarting = true;
-  LEVEL_FIELD field;
-  field.setup(data);
-  PIPE_NETWORK &network = *field.network();
-  network.build_all_networks();
-
   std::ostringstream out;
   network.dump_links(1, out);
   // (1, 1) links right and down, (2, 1) down and left, (2, 2) up and left,
@@ -96,6 +74,17 @@ TEST(PipeNetwork, DumpsEachLinkOfAGraphCountedFromOne) {
   network.dump_links(2, none);
   network.dump_links(0, none);
   EXPECT_TRUE(none.str().empty());
+  EXPECT_EQ(network.open_end_count(1), 0);
+  EXPECT_FALSE(network.touches_equipment());
+  EXPECT_TRUE(network.is_closed(2, 2));
+  EXPECT_TRUE(network.is_closed_with_start(2, 2));
+
+  data.cell(2, 2).pipeAngle = 90; // up and right: a leak to the right
+  EXPECT_FALSE(network.is_closed(1, 1));
+  EXPECT_EQ(network.open_end_count(1), 1);
+  data.cell(2, 2) = FIELD_CELL(); // two bends now open into one empty cell
+  EXPECT_FALSE(network.is_closed(1, 1));
+  EXPECT_EQ(network.open_end_count(1), 2);
 }
 
 TEST(PipeNetwork, OpenEndsFaceOnlyEmptyCellsOfTheGrid) {
