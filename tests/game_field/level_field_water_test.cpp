@@ -70,6 +70,8 @@ protected:
 TEST_F(WaterTest, FillsCellByCellAndEndsTheWonLevelOnce) {
   build_chain();
   host.won = true;
+  field.flow_water(); // not started: nothing to fill, nothing ends
+  EXPECT_EQ(host.finished, 0);
   field.start_water();
   EXPECT_TRUE(field.is_water_started());
   EXPECT_TRUE(host.lastView->is_water_visible());

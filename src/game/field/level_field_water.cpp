@@ -40,6 +40,8 @@ void LEVEL_FIELD::start_water() {
   waterStarted_ = true;
 
   const VEX::XS_POINT start = network_->start_cell();
+  if (!data_->is_inside(start.x, start.y))
+    return;
   FIELD_CELL &first = data_->cell(start.x, start.y);
   first.waterEntrySide = water_source_side(start.x, start.y);
   VEX::XS_POINT other;
@@ -111,22 +113,27 @@ void LEVEL_FIELD::hand_on_water(const PIPE_NODE &node) {
     const PIPE_NODE *next = node.links[side];
     if (!next)
       continue;
-    FIELD_CELL &cell = data_->cell(next->x, next->y);
-    if (cell.waterEntrySide == -1) {
-      cell.waterEntrySide = opposite_side(side);
-      cell.waterFill = 0.0f;
+    FIELD_CELL *cell = data_->cell_at(next->x, next->y);
+    if (cell && cell->waterEntrySide == -1) {
+      cell->waterEntrySide = opposite_side(side);
+      cell->waterFill = 0.0f;
     }
   }
 }
 
 void LEVEL_FIELD::flow_water() {
-  if (!network_ || !data_)
+  // Before the water starts there is no start network to fill, and an empty
+  // one must not count as full.
+  if (!waterStarted_ || !network_ || !data_)
     return;
   const float dt = host_->frame_time();
   bool full = true;
   for (int32_t i = 1; i <= network_->start_network_size(); ++i) {
     const PIPE_NODE &node = *network_->discovered_node(i);
-    FIELD_CELL &cell = data_->cell(node.x, node.y);
+    FIELD_CELL *found = data_->cell_at(node.x, node.y);
+    if (!found)
+      continue; // the level was resized under a running flow
+    FIELD_CELL &cell = *found;
     const float capacity = float(pipe_water_capacity(cell.pipeType));
     if (cell.waterEntrySide != -1 && cell.waterFill < capacity) {
       if (cell.waterFill == -1.0f)
