@@ -1,11 +1,18 @@
 #include "platform/system_info.hpp"
 
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <thread>
 
 namespace VEX {
 
@@ -60,16 +67,62 @@ int32_t free_memory_mb() {
 }
 
 std::string locale_name() {
-  for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char *value = std::getenv(name);
-    if (value && *value)
-      return value;
-  }
   return "no locale";
 }
 
 bool set_wallpaper(const std::string &) {
   return false;
+}
+
+namespace {
+
+bool starts_with(const std::string &text, const char *prefix) {
+  return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool ends_with_any(std::string text, std::initializer_list<const char *> ends) {
+  for (char &c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char *end : ends) {
+    const size_t length = std::strlen(end);
+    if (text.size() >= length &&
+        text.compare(text.size() - length, length, end) == 0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+bool shell_openable(const std::string &path) {
+  if (path.empty() || path.find('\0') != std::string::npos)
+    return false;
+  if (starts_with(path, "http://") || starts_with(path, "https://"))
+    return path.find_first_of(" \t\r\n") == std::string::npos;
+  // Anything else that looks like an address (mailto:, file:, javascript:...)
+  // or an option to xdg-open is refused.
+  if (path[0] == '-' || path.find("://") != std::string::npos ||
+      path.find(':') != std::string::npos)
+    return false;
+  if (ends_with_any(path, {".exe", ".bat", ".com", ".cmd", ".msi"}))
+    return false;
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+bool shell_open(const std::string &path) {
+  if (!shell_openable(path))
+    return false;
+  std::string program = "xdg-open";
+  std::string argument = path;
+  char *arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (::posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments,
+                     environ) != 0)
+    return false;
+  // Reap the child in the background so it leaves no zombie.
+  std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+  return true;
 }
 
 } // namespace VEX

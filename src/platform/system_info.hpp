@@ -16,13 +16,20 @@ int32_t free_memory_mb();
 // The same rule from the total and available amounts in kilobytes.
 int32_t free_memory_mb_of(uint64_t total_kb, uint64_t available_kb);
 
-// The user's locale as the environment names it (LC_ALL, then LC_MESSAGES,
-// then LANG, as the C library looks them up), or "no locale" when none is
-// set.
+// The engine never asks the system for a locale: always "no locale".
 std::string locale_name();
 
 // Desktops on Linux have no common way to set their picture: always false,
 // as when the system refuses, and nothing changes.
 bool set_wallpaper(const std::string &path);
+
+// Opens a file or folder with the desktop's chosen program, or a web page in
+// the browser: xdg-open started with an argument vector, never through a
+// shell. Only existing files and folders and http or https addresses are
+// opened; Windows programs (.exe, .bat, .com) never. True when xdg-open was
+// started; it is not waited for.
+bool shell_open(const std::string &path);
+// Whether shell_open would hand this path to xdg-open.
+bool shell_openable(const std::string &path);
 
 } // namespace VEX

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -37,25 +40,42 @@ TEST(SystemInfo, FreeMemoryTakesTheLoadInWholePercent) {
   EXPECT_GT(mb, 0);
 }
 
-TEST(SystemInfo, LocaleFromTheEnvironment) {
-  const char *names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::vector<std::pair<std::string, bool>> saved;
-  for (const char *name : names) {
-    const char *value = std::getenv(name);
-    saved.emplace_back(value ? value : "", value != nullptr);
-    unsetenv(name);
-  }
+TEST(SystemInfo, LocaleIsNeverAsked) {
+  setenv("LC_ALL", "fr_FR.UTF-8", 0);
   EXPECT_EQ(locale_name(), "no locale");
-  setenv("LANG", "de_DE.UTF-8", 1);
-  EXPECT_EQ(locale_name(), "de_DE.UTF-8");
-  setenv("LC_ALL", "fr_FR.UTF-8", 1);
-  EXPECT_EQ(locale_name(), "fr_FR.UTF-8");
-  for (size_t i = 0; i < saved.size(); ++i) {
-    if (saved[i].second)
-      setenv(names[i], saved[i].first.c_str(), 1);
-    else
-      unsetenv(names[i]);
-  }
+}
+
+// Only existing files and folders and web addresses reach xdg-open; nothing
+// else is started (no xdg-open runs in this test).
+TEST(SystemInfo, ShellOpenTakesOnlySafePaths) {
+  char folder[] = "/tmp/shell_open_XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string base = folder;
+  for (const char *name : {"/play.url", "/zorun.exe", "/-flag", "/a:b"})
+    std::ofstream(base + name) << "x";
+  struct CASE {
+    std::string path;
+    bool openable;
+  };
+  const CASE cases[] = {
+      {base + "/play.url", true},
+      {base, true},
+      {"https://example.org/page?a=1", true},
+      {"http://example.org", true},
+      {"https://example.org/a b", false},
+      {base + "/zorun.exe", false},
+      {base + "/missing.txt", false},
+      {"mailto:someone@example.org", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"-flag", false},
+      {base + "/a:b", false},
+      {"", false},
+  };
+  for (const CASE &c : cases)
+    EXPECT_EQ(shell_openable(c.path), c.openable) << c.path;
+  EXPECT_FALSE(shell_open(base + "/zorun.exe"));
+  std::filesystem::remove_all(base);
 }
 
 namespace {
