@@ -4,23 +4,12 @@
 #include "game/field/level_field.hpp"
 #include "game/field/null_field_view.hpp"
 #include "platform/xc_input.hpp"
+#include "test_field_host.hpp"
 
 namespace game {
 namespace {
 
-// A host with a pointer the test moves and a view the test can look into.
-class TEST_HOST : public FIELD_HOST {
-public:
-  std::unique_ptr<FIELD_VIEW> create_view() override {
-    auto view = std::make_unique<NULL_FIELD_VIEW>();
-    lastView = view.get();
-    return view;
-  }
-  VEX::XS_POINT pointer_position() const override { return pointer; }
-
-  VEX::XS_POINT pointer;
-  NULL_FIELD_VIEW *lastView = nullptr;
-};
+using TEST_HOST = test::TEST_FIELD_HOST;
 
 TEST(LevelField, PointsToCellsTruncateTowardZero) {
   TEST_HOST host;
@@ -208,6 +197,72 @@ TEST(LevelField, ToolQueries) {
   EXPECT_FALSE(field.all_special_pipes_placed());
   coin.pipeAngle = 90;
   EXPECT_TRUE(field.all_special_pipes_placed());
+}
+
+TEST(LevelField, ToolSearchesLookUpwardsFromTheirScreenPoints) {
+  TEST_HOST host;
+  LEVEL_DATA data = test::make_level(20, 20);
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  const LEVEL_FIELD::BOUNDS bounds = field.bounds();
+  EXPECT_EQ(bounds.left, 0);
+  EXPECT_EQ(bounds.top, 0);
+  EXPECT_EQ(bounds.right, 20);
+  EXPECT_EQ(bounds.bottom, 20);
+
+  // Coins: from cell (4, 11) under (212, 550), columns 4 to 16.
+  EXPECT_EQ(field.find_special_cell_near_screen(), VEX::XS_POINT(0, 0));
+  for (const VEX::XS_POINT coin :
+       {VEX::XS_POINT(3, 5), VEX::XS_POINT(10, 12), VEX::XS_POINT(17, 8),
+        VEX::XS_POINT(5, 7), VEX::XS_POINT(16, 9)})
+    data.cell(coin.x, coin.y).isSpecial = true;
+  EXPECT_EQ(field.find_special_cell_near_screen(), VEX::XS_POINT(16, 9));
+  data.cell(16, 9).isSpecial = false;
+  EXPECT_EQ(field.find_special_cell_near_screen(), VEX::XS_POINT(5, 7));
+
+  // Obstacles one hit removes: from cell (10, 10) under (512, 520), columns
+  // 10 to 14.
+  test::put_obstacle(data, 11, 10, 1); // takes three hits
+  test::put_obstacle(data, 12, 9, 3);
+  data.cell(12, 9).isDestructible = false;
+  test::put_obstacle(data, 15, 9, 7); // beyond the last column
+  EXPECT_EQ(field.find_destructible_obstacle(), VEX::XS_POINT(0, 0));
+  test::put_obstacle(data, 14, 8, 7);
+  EXPECT_EQ(field.find_destructible_obstacle(), VEX::XS_POINT(14, 8));
+
+  // Far down the field the search starts at the bottom row.
+  field.set_origin(0.0f, -5000.0f);
+  EXPECT_EQ(field.find_destructible_obstacle(), VEX::XS_POINT(14, 8));
+}
+
+TEST(LevelField, DestroyingACellFadesTheWholeContentWithAnExplosion) {
+  TEST_HOST host;
+  LEVEL_DATA data = test::make_level(5, 5);
+  test::put_block(data, 1, 3, CELL_OBSTACLE, 4, 90); // (1..2, 3..4)
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(100.0f, 10.0f);
+
+  field.start_destroying_cell(0, 0); // empty
+  field.start_destroying_cell(7, 7); // outside
+  EXPECT_TRUE(host.effects.empty());
+
+  field.start_destroying_cell(2, 4);
+  int32_t fading = 0;
+  for (int32_t x = 0; x < 5; ++x) {
+    for (int32_t y = 0; y < 5; ++y) {
+      if (!data.cell(x, y).beingDestroyed)
+        continue;
+      ++fading;
+      EXPECT_EQ(data.cell(x, y).contentType, CELL_OBSTACLE);
+      EXPECT_EQ(data.cell(x, y).fadeAlpha, 255.0f);
+    }
+  }
+  EXPECT_EQ(fading, 4);
+  ASSERT_EQ(host.effects.size(), 1u);
+  EXPECT_EQ(host.effects[0].kind, EFFECT_EXPLOSION);
+  EXPECT_EQ(host.effects[0].x, 100.0f + 125.0f);
+  EXPECT_EQ(host.effects[0].y, 10.0f + 225.0f);
 }
 
 } // namespace

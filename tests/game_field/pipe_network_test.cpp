@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "field_builder.hpp"
@@ -57,6 +58,22 @@ TEST(PipeNetwork, RingLinksTwiceInsteadOfMakingANode) {
   EXPECT_EQ(recorded_cells(network),
             (std::vector<VEX::XS_POINT>{{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
   EXPECT_EQ(link_count(network), 8);
+  std::ostringstream out;
+  network.dump_links(1, out);
+  // (1, 1) links right and down, (2, 1) down and left, (2, 2) up and left,
+  // (1, 2) up and right, in the order the fill made them.
+  EXPECT_EQ(out.str(), "   links[1].x=3  links[1].y=2\n"
+                       "   links[2].x=2  links[2].y=3\n"
+                       "   links[2].x=3  links[2].y=3\n"
+                       "   links[3].x=2  links[3].y=2\n"
+                       "   links[0].x=3  links[0].y=2\n"
+                       "   links[3].x=2  links[3].y=3\n"
+                       "   links[0].x=2  links[0].y=2\n"
+                       "   links[1].x=3  links[1].y=3\n");
+  std::ostringstream none;
+  network.dump_links(2, none);
+  network.dump_links(0, none);
+  EXPECT_TRUE(none.str().empty());
   EXPECT_EQ(network.open_end_count(1), 0);
   EXPECT_FALSE(network.touches_equipment());
   EXPECT_TRUE(network.is_closed(2, 2));

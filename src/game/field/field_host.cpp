@@ -9,8 +9,18 @@ std::unique_ptr<FIELD_VIEW> FIELD_HOST::create_view() {
   return std::make_unique<NULL_FIELD_VIEW>();
 }
 
+void FIELD_HOST::add_effect(int32_t, float, float) {}
+
 VEX::XS_POINT FIELD_HOST::pointer_position() const {
   return VEX::xcMOUSE ? *VEX::xcMOUSE : VEX::XS_POINT(0, 0);
 }
+
+void FIELD_HOST::finish_level() {}
+
+void FIELD_HOST::add_collected_money(int32_t) {}
+
+void FIELD_HOST::add_player_money(int32_t) {}
+
+void FIELD_HOST::add_collected_coin(int32_t, int32_t) {}
 
 } // namespace game

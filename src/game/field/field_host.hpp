@@ -1,9 +1,11 @@
-// The services around the level field that belong to other parts of the game:
-// its drawing object, the pointer and the screen width. This base is the
-// null host: a drawing object that draws nothing, the live input state's
-// mouse (or (0, 0) while there is none) and a 1024-pixel screen, enough to
-// run the field without a window. The game derives its own host; tests
-// override what they need.
+// The services around the level field that belong to other parts of the
+// game: its drawing object and effects, the pointer and the screen, the level
+// scene and the player. This base is the null host: a drawing object that
+// draws nothing, no effects, the live input state's mouse (or (0, 0) while
+// there is none), a 1024-pixel screen, level 1 still being played, no
+// tutorial, and a scene and player that take money and coins without a
+// trace. Enough to run the field without a window; the game derives its own
+// host and tests override what they need.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +13,45 @@
 
 #include "PRIMITIVES/xs_point.hpp"
 #include "game/field/field_view.hpp"
+#include "game/field/game_services.hpp"
 
 namespace game {
 
-class FIELD_HOST {
-public:
-  virtual ~FIELD_HOST() = default;
+// Kinds of field effect.
+constexpr int32_t EFFECT_COIN = 0;
+constexpr int32_t EFFECT_EXPLOSION = 2;
 
+class FIELD_HOST : public GAME_SERVICES {
+public:
+  // The drawing side.
+  //
   // A new drawing object for a field being set up.
   virtual std::unique_ptr<FIELD_VIEW> create_view();
+  // Starts an effect of the kind at a screen point.
+  virtual void add_effect(int32_t kind, float x, float y);
+
   // The pointer in logical screen pixels.
   virtual VEX::XS_POINT pointer_position() const;
   // The logical screen width in pixels, 1024 or 1366.
   virtual int32_t screen_width() const { return 1024; }
+
+  // The level scene.
+  //
+  // The number of the level being played; every fifth ends a pack.
+  virtual int32_t level_number() const { return 1; }
+  // The scene has declared the level won.
+  virtual bool is_level_won() const { return false; }
+  // Ends the level once the water has filled the pipes.
+  virtual void finish_level();
+  // The level's collected money grows (the scene plays its coin sound).
+  virtual void add_collected_money(int32_t amount);
+  virtual bool is_tutorial_running() const { return false; }
+  virtual int32_t tutorial_step() const { return 0; }
+
+  // The current player.
+  virtual void add_player_money(int32_t amount);
+  // Records a collected coin cell in the player's record of the level.
+  virtual void add_collected_coin(int32_t x, int32_t y);
 };
 
 } // namespace game

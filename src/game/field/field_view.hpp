@@ -22,6 +22,8 @@ public:
   virtual void set_hovered_cell(float x, float y) = 0;
   // Replaces the drawing's copy of the open-connection map.
   virtual void set_open_connections(const OPEN_CONNECTION_MAP &map) = 0;
+  // Switches the drawing of the water inside the pipes on or off.
+  virtual void set_water_visible(bool visible) = 0;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/field/level_data.hpp"
 
 #include <cassert>
+#include <utility>
 
 #include "game/field/pipe_kinds.hpp"
 
@@ -21,6 +22,25 @@ void LEVEL_DATA::allocate_grid() {
   gridWidth_ = fieldWidth;
   gridHeight_ = fieldHeight;
   cells_.assign(size_t(gridWidth_) * size_t(gridHeight_), FIELD_CELL());
+}
+
+bool LEVEL_DATA::resize_grid(int32_t width, int32_t height, int32_t offsetX,
+                             int32_t offsetY) {
+  if (!is_allowed_size(width, height))
+    return false;
+  std::vector<FIELD_CELL> cells(size_t(width) * size_t(height));
+  for (int32_t x = 0; x < gridWidth_; ++x) {
+    for (int32_t y = 0; y < gridHeight_; ++y) {
+      const int64_t toX = int64_t(x) + offsetX;
+      const int64_t toY = int64_t(y) + offsetY;
+      if (toX >= 0 && toY >= 0 && toX < width && toY < height)
+        cells[size_t(toX) * size_t(height) + size_t(toY)] = cells_[index(x, y)];
+    }
+  }
+  cells_ = std::move(cells);
+  fieldWidth = gridWidth_ = width;
+  fieldHeight = gridHeight_ = height;
+  return true;
 }
 
 FIELD_CELL &LEVEL_DATA::cell(int32_t x, int32_t y) {

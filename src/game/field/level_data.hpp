@@ -45,6 +45,12 @@ public:
   // A grid of fresh cells of fieldWidth x fieldHeight; an empty grid when
   // that size is not allowed.
   void allocate_grid();
+  // A grid of width x height in which the old cell (x, y) moves to
+  // (x + offsetX, y + offsetY); cells that land outside are dropped and the
+  // new places get fresh cells. fieldWidth and fieldHeight follow. False,
+  // nothing changed, for a size that is not allowed.
+  bool resize_grid(int32_t width, int32_t height, int32_t offsetX,
+                   int32_t offsetY);
   int32_t grid_width() const { return gridWidth_; }
   int32_t grid_height() const { return gridHeight_; }
 

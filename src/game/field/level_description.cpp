@@ -3,10 +3,15 @@
 #include "game/field/level_description.hpp"
 
 #include <limits>
+#include <sstream>
 #include <utility>
 
+#include "PRIMITIVES/string_helpers.hpp"
 #include "game/field/level_attributes.hpp"
+#include "game/field/level_file_writer.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "platform/write_whole_file.hpp"
+#include "platform/xc_file_system.hpp"
 
 namespace game {
 
@@ -198,6 +203,20 @@ void read_decor(const pugi::xml_node &root, LEVEL_DATA &data) {
   }
 }
 
+// Relative, without a ".." part, naming a file: it cannot leave the folder
+// it is taken under. Backslashes count as separators too.
+bool stays_inside_folder(const std::string &path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+      path.back() == '/' || path.back() == '\\')
+    return false;
+  std::string slashed = path;
+  VEX::replace_backslashes(slashed);
+  for (const std::string &part : VEX::split(slashed, '/', true))
+    if (part == "..")
+      return false;
+  return true;
+}
+
 } // namespace
 
 LEVEL_DESCRIPTION::LEVEL_DESCRIPTION() {
@@ -264,6 +283,71 @@ bool LEVEL_DESCRIPTION::read_document(int32_t number,
   number_ = number;
   data_ = std::move(data);
   error_.clear();
+  return true;
+}
+
+std::string LEVEL_DESCRIPTION::file_name(int32_t number) {
+  return "xml/Levels/level_" + std::to_string(number) + ".xml";
+}
+
+bool LEVEL_DESCRIPTION::save(const std::string &dataFolder) {
+  return save_as(dataFolder, file_name(number_));
+}
+
+bool LEVEL_DESCRIPTION::save_as(const std::string &dataFolder,
+                                const std::string &relativePath) {
+  if (!stays_inside_folder(relativePath)) {
+    error_ = "The level file \"" + relativePath +
+             "\" would not lie inside the data folder.";
+    return false;
+  }
+  std::string folder = dataFolder.empty() ? std::string(".") : dataFolder;
+  if (folder.back() != '/')
+    folder += '/';
+  const std::string path = folder + relativePath;
+  const size_t slash = path.find_last_of('/');
+  pugi::xml_document document;
+  write_level_document(data_, document);
+  std::ostringstream text;
+  document.save(text, "\t");
+  const std::string bytes = text.str();
+  if (!VEX::XC_FILE_SYSTEM::make_path(path.substr(0, slash)) ||
+      !VEX::write_whole_file(path,
+                             reinterpret_cast<const uint8_t *>(bytes.data()),
+                             bytes.size())) {
+    error_ = "The level file \"" + path + "\" could not be written.";
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+bool LEVEL_DESCRIPTION::create_empty(int32_t number,
+                                     const std::string &dataFolder) {
+  number_ = number;
+  data_.allocate_grid();
+  return save(dataFolder);
+}
+
+bool LEVEL_DESCRIPTION::resize(int32_t width, int32_t height, int32_t mode) {
+  if (mode < 0 || mode > 3 || !LEVEL_DATA::is_allowed_size(width, height))
+    return false;
+  const int32_t addedColumns = width - data_.grid_width();
+  const int32_t addedRows = height - data_.grid_height();
+  const int32_t offsetX = mode == 3 ? addedColumns : 0;
+  const int32_t offsetY = mode == 0 || mode == 3 ? addedRows : 0;
+  if (!data_.resize_grid(width, height, offsetX, offsetY))
+    return false;
+  remove_incomplete_contents(data_);
+  std::map<int32_t, LEVEL_DECOR> decor;
+  int32_t key = 1;
+  for (auto &[old, item] : data_.decor) {
+    item.x += offsetX;
+    item.y += offsetY;
+    if (data_.is_inside(item.x, item.y))
+      decor[key++] = item;
+  }
+  data_.decor = std::move(decor);
   return true;
 }
 

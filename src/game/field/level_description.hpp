@@ -63,6 +63,27 @@ public:
   // limits.
   int32_t special_money_total() const;
 
+  // Editing, for the level editor; the game does not use it.
+  //
+  // The file of level n, relative to the data folder.
+  static std::string file_name(int32_t number);
+  // Writes the level, whole or not at all, to file_name(number()) under the
+  // data folder (given with or without a trailing '/'), making the folders
+  // on the way. False when it fails; error() says why.
+  bool save(const std::string &dataFolder);
+  // The same to another file under the data folder. An absolute path, one
+  // with a ".." part or an empty one is refused: nothing leaves the folder.
+  bool save_as(const std::string &dataFolder, const std::string &relativePath);
+  // Level n: every cell of the present grid fresh, then saved.
+  bool create_empty(int32_t number, const std::string &dataFolder);
+  // Resizes the grid to width x height, keeping the cells. Modes 1 and 2
+  // add (or drop) columns and rows after the existing ones; mode 0 adds rows
+  // before them (kind 0 levels start at the bottom) and columns after; mode
+  // 3 adds both before them. Decorations move with their cells and those
+  // that leave the grid go, as does a multi-cell content that loses a part.
+  // False, nothing changed, for another mode or a size that is not allowed.
+  bool resize(int32_t width, int32_t height, int32_t mode);
+
   // Turns the one-cell obstacles of types 1, 2 and 7 to a random angle, and
   // the 2x2 obstacles of types 4 and 8 that lie at angle 0 by a random number
   // of quarter turns; the other obstacles keep their angles.

@@ -1,4 +1,4 @@
-// Contents: set-up; geometry; cell queries; open connections; tool queries.
+// Contents: set-up; geometry; cell queries; open connections.
 #include "game/field/level_field.hpp"
 
 #include <cmath>
@@ -40,6 +40,8 @@ void LEVEL_FIELD::setup(LEVEL_DATA &data) {
   network_ = std::make_unique<PIPE_NETWORK>();
   network_->setup(data_, this);
   rebuild_open_connections();
+  const int32_t pack = host_->level_number() / 5;
+  closeUpOffset_ = pack == 3 || pack == 9 ? -40 : pack == 6 ? -20 : 80;
 }
 
 void LEVEL_FIELD::set_origin(float x, float y) {
@@ -201,32 +203,6 @@ bool LEVEL_FIELD::open_connection_flag(int32_t id) const {
   if (id < 1 || id > open_connection_count())
     return false;
   return connections_[size_t(id - 1)].flag;
-}
-
-VEX::XS_VECTOR2 LEVEL_FIELD::last_placed_cell(int32_t part) const {
-  if (part < 0 || part > 1)
-    return VEX::XS_VECTOR2(-1.0f, -1.0f);
-  return lastPlaced_[part];
-}
-
-bool LEVEL_FIELD::all_special_pipes_placed() const {
-  if (!data_)
-    return true;
-  for (int32_t x = 0; x < data_->grid_width(); ++x) {
-    for (int32_t y = 0; y < data_->grid_height(); ++y) {
-      const FIELD_CELL &cell = data_->cell(x, y);
-      if (!cell.isSpecial)
-        continue;
-      if (cell.contentType == CELL_EMPTY)
-        return false;
-      if (cell.contentType == CELL_PIPE &&
-          (cell.pipeType != cell.targetPipeType ||
-           cell.pipeAngle != cell.targetPipeAngle ||
-           cell.pipePartNumber != cell.targetPipePartNumber))
-        return false;
-    }
-  }
-  return true;
 }
 
 } // namespace game

@@ -1,7 +1,9 @@
 // The playing field of one level: the grid of the level data as seen on
 // screen, its geometry, the cell queries that placement, the open
-// connections and the pipe network rely on, and the map of open connections
-// (the empty cells a pipe opens into: the frontier the player builds on).
+// connections and the pipe network rely on, the map of open connections
+// (the empty cells a pipe opens into: the frontier the player builds on),
+// the rules by which pieces are laid, refused, taken back and removed, and
+// the water that fills the start network once the level is won.
 //
 // The field reads and changes the level data but does not own it: the level
 // description reloads it in place. It owns its drawing object (made by its
@@ -25,6 +27,8 @@
 #include "game/field/pipe_network.hpp"
 
 namespace game {
+
+class PIPE_PIECE;
 
 // Scroll states of the field.
 constexpr int32_t FIELD_SCROLL_STILL = 0;
@@ -88,6 +92,62 @@ public:
   // The entry's flag; false for an id outside 1..count.
   bool open_connection_flag(int32_t id) const;
 
+  // Placing and removing pieces. Points are screen pixels; a piece is a pipe
+  // of type 1 to 12 at 0, 90, 180 or 270 degrees. A two-cell piece covers
+  // the cell under the point and the neighbour nearest the pointer along
+  // its length.
+  //
+  // Every side of every cell the piece would cover is accepted, and at
+  // least one joins a pipe that opens back (or an equipment pipe).
+  bool can_place(const PIPE_PIECE *piece, int32_t px, int32_t py) const;
+  // The cell for part 0 of a two-cell piece held over (x, y), by where the
+  // pointer lies inside that cell; (x, y) for other types.
+  VEX::XS_VECTOR2 two_cell_anchor(int32_t type, int32_t angle, int32_t x,
+                                  int32_t y) const;
+  // Lays the piece where can_place accepts it; false, with nothing changed,
+  // where it does not. A piece that closes its network too early (no open
+  // end and no equipment beside it, or no open end around the starting
+  // pipe) while the field still has open connections is taken back: false.
+  // Otherwise coin cells under it pay, the scroll follows the frontier and
+  // running water takes in the new pipe; true.
+  bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
+  // Removes the pipe or obstacle covering (x, y), with an explosion when
+  // asked; answers the content type found (0 for an empty cell or one
+  // outside the grid). The 2x2 special pipes stay. A coin cell emptied shows
+  // its coin again but is worth nothing: its coins and expected pipe go.
+  int32_t remove_content(int32_t x, int32_t y, bool explode);
+  // The completion bonus: shows the piece grey on the empty cell as the
+  // one-cell pipe that opens exactly towards the pipes opening into it;
+  // hidden when no such pipe exists.
+  void auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece);
+  // After laying: the cells under the piece hold exactly the pipe their
+  // coin expected.
+  bool piece_matches_special(const PIPE_PIECE *piece, int32_t px,
+                             int32_t py) const;
+  // The coins of the cell under the piece (part 0's for a two-cell piece),
+  // which the covered cells then no longer give.
+  int32_t take_cell_money(const PIPE_PIECE *piece, int32_t px, int32_t py);
+  // No open connection is left, and the starting and final pipes are joined.
+  bool is_solved();
+  // Offered for tools: removes every content, each with its explosion.
+  void clear_all();
+
+  // Scrolling: sets a target that brings the frontier to its line on screen.
+  void follow_open_connections();
+  VEX::XS_VECTOR2 scroll_target() const { return scrollTarget_; }
+  int32_t scroll_direction() const { return scrollDirection_; }
+
+  // Water. start_water starts the flow at the starting pipe (or takes in
+  // new pipes when it runs); flow_water is one frame of it; once every cell
+  // of the start network is full on a won level the level ends, once.
+  void start_water();
+  void flow_water();
+  bool is_water_started() const { return waterStarted_; }
+  bool is_water_finished() const { return waterFinished_; }
+  // The row or column just outside the screen on the level's start side;
+  // water beyond it fills within a frame.
+  VEX::XS_POINT scroll_front_cell() const;
+
   // Offered for tools; the game does not use them.
   void toggle_debug_grid() { showDebugGrid_ = !showDebugGrid_; }
   bool is_debug_grid_shown() const { return showDebugGrid_; }
@@ -97,9 +157,44 @@ public:
   // No empty coin cell is left and every coin cell holding a pipe holds
   // exactly the pipe it expects.
   bool all_special_pipes_placed() const;
+  // The grid as the rectangle (0, 0, fieldWidth, fieldHeight).
+  struct BOUNDS {
+    int32_t left, top, right, bottom;
+  };
+  BOUNDS bounds() const;
+  // Searches from the cell under a screen point, row by row upwards and
+  // within each row rightwards, for the first coin cell (from under
+  // (screen width / 2 - 300, 550), up to column fieldWidth - 4) or the first
+  // destructible obstacle that one hit removes (from under
+  // (screen width / 2, 520), up to column fieldWidth - 6); (0, 0) when
+  // there is none. Cells outside the grid are not looked at.
+  VEX::XS_POINT find_special_cell_near_screen() const;
+  VEX::XS_POINT find_destructible_obstacle() const;
+  // Starts the fade-out of the content covering (x, y): every cell of it is
+  // marked as being destroyed at alpha 255, and an explosion starts at the
+  // cell's centre. Nothing for an empty cell or one outside the grid.
+  void start_destroying_cell(int32_t x, int32_t y);
 
 private:
+  // The cells a piece would cover: part 0 and, for a two-cell piece, part 1.
+  struct PIECE_CELLS {
+    int32_t count = 0;
+    VEX::XS_POINT cells[2];
+  };
+  PIECE_CELLS piece_cells(const PIPE_PIECE *piece, int32_t px,
+                          int32_t py) const;
+  int32_t side_fit(int32_t x, int32_t y, int32_t side, bool opens) const;
+  int32_t remove_content_cells(int32_t x, int32_t y, bool explode);
+  void after_removal();
+  void pay_coins(const PIECE_CELLS &covered);
+  int32_t water_source_side(int32_t x, int32_t y) const;
+  bool is_beyond_scroll_front(int32_t x, int32_t y) const;
+  void hand_on_water(const PIPE_NODE &node);
+
   const FIELD_CELL *cell_at(int32_t x, int32_t y) const;
+  template <typename MATCH>
+  VEX::XS_POINT find_cell_upwards(int32_t px, int32_t py, int32_t lastColumn,
+                                  MATCH match) const;
   static bool pipe_opens(const FIELD_CELL &cell, int32_t side);
 
   FIELD_HOST *host_;

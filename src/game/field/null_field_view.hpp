@@ -1,6 +1,6 @@
 // A drawing object that draws nothing: it keeps the origin, so cell centres
-// are right, and the last hovered cell and open-connection map, so tests can
-// see what the field handed over.
+// are right, and the last hovered cell, open-connection map and water switch,
+// so tests can see what the field handed over.
 #pragma once
 
 #include "game/field/field_view.hpp"
@@ -19,15 +19,18 @@ public:
   void set_open_connections(const OPEN_CONNECTION_MAP &map) override {
     connections_ = map;
   }
+  void set_water_visible(bool visible) override { waterVisible_ = visible; }
 
   VEX::XS_VECTOR2 origin() const { return origin_; }
   VEX::XS_VECTOR2 hovered_cell() const { return hovered_; }
   const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
+  bool is_water_visible() const { return waterVisible_; }
 
 private:
   VEX::XS_VECTOR2 origin_;
   VEX::XS_VECTOR2 hovered_;
   OPEN_CONNECTION_MAP connections_;
+  bool waterVisible_ = false;
 };
 
 } // namespace game

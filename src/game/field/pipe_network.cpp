@@ -362,4 +362,17 @@ const PIPE_NODE *PIPE_NETWORK::first_node(int32_t graph) const {
   return graphs_[size_t(graph - 1)].first;
 }
 
+void PIPE_NETWORK::dump_links(int32_t graph, std::ostream &out) const {
+  if (graph < 1 || graph > graph_count())
+    return;
+  const GRAPH &nodes = graphs_[size_t(graph - 1)];
+  for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
+    const PIPE_NODE *node = nodes.pool->at(i);
+    for (int32_t link = 0; link < 4; ++link)
+      if (const PIPE_NODE *other = node->links[link])
+        out << "   links[" << link << "].x=" << other->x + 1 << "  links["
+            << link << "].y=" << other->y + 1 << '\n';
+  }
+}
+
 } // namespace game

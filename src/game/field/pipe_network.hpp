@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
@@ -102,6 +103,11 @@ public:
   int32_t graph_count() const { return int32_t(graphs_.size()); }
   // The node a graph was filled from; null for a graph that does not exist.
   const PIPE_NODE *first_node(int32_t graph) const;
+  // A debug listing: for every node of the graph once, in the order the fill
+  // made them, one line per link i it has, "   links[i].x=X  links[i].y=Y"
+  // with the linked cell counted from 1. Nothing for a graph that does not
+  // exist.
+  void dump_links(int32_t graph, std::ostream &out = std::cerr) const;
 
   // Equipment pipes in column-major order of their first cell met, each with
   // its four part cells by part number.

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "field_builder.hpp"
+#include "game/field/level_field.hpp"
+#include "piece_fixture.hpp"
+#include "test_field_host.hpp"
+
+namespace game {
+namespace {
+
+using test::make_piece;
+using test::put_block;
+using test::put_obstacle;
+using test::put_pipe;
+
+// The scene's click: the piece is turned by a quarter up to three times
+// until it fits. Answers whether it fits.
+bool turn_to_fit(const LEVEL_FIELD &field, PIPE_PIECE &piece,
+                 VEX::XS_POINT at) {
+  for (int32_t turn = 0; turn < 4; ++turn) {
+    if (field.can_place(&piece, at.x, at.y))
+      return true;
+    if (turn < 3)
+      piece.rotate_clockwise();
+  }
+  return false;
+}
+
+TEST(Placement, SideTestOfEveryNeighbour) {
+  struct CASE {
+    const char *name;
+    int32_t type, angle;
+    VEX::XS_POINT cell;
+    std::function<void(LEVEL_DATA &)> build;
+    bool fits;
+  };
+  const auto bend_right = [](LEVEL_DATA &d) { put_pipe(d, 3, 2, 4, 0); };
+  const CASE cases[] = {
+      {"straight between an empty cell and a bend opening towards it",
+       5,
+       0,
+       {2, 2},
+       bend_right,
+       true},
+      {"the same with an obstacle on its open left",
+       5,
+       0,
+       {2, 2},
+       [&](LEVEL_DATA &d) {
+         bend_right(d);
+         put_obstacle(d, 1, 2);
+       },
+       false},
+      {"an obstacle beside a closed side",
+       5,
+       0,
+       {2, 2},
+       [&](LEVEL_DATA &d) {
+         bend_right(d);
+         put_obstacle(d, 2, 1);
+       },
+       true},
+      {"a cross on the top row opens out of the grid",
+       3,
+       0,
+       {2, 0},
+       [](LEVEL_DATA &d) { put_pipe(d, 2, 1, 5, 90); },
+       false},
+      {"a closed side facing a pipe that opens towards it",
+       5,
+       0,
+       {2, 2},
+       [&](LEVEL_DATA &d) {
+         bend_right(d);
+         put_pipe(d, 2, 1, 5, 90);
+       },
+       false},
+      {"an opening towards a pipe that is closed back",
+       5,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &d) { put_pipe(d, 3, 2, 5, 90); },
+       false},
+      {"closed towards a closed pipe, joined elsewhere",
+       5,
+       90,
+       {2, 2},
+       [](LEVEL_DATA &d) {
+         put_pipe(d, 3, 2, 5, 90);
+         put_pipe(d, 2, 1, 5, 90);
+       },
+       true},
+      {"an opening towards a type 14 pipe",
+       1,
+       0,
+       {2, 2},
+       [&](LEVEL_DATA &d) {
+         bend_right(d);
+         put_block(d, 0, 2, CELL_PIPE, 14);
+       },
+       false},
+      {"closed towards a type 13 pipe",
+       1,
+       180,
+       {2, 2},
+       [&](LEVEL_DATA &d) {
+         bend_right(d);
+         put_block(d, 0, 2, CELL_PIPE, 13);
+       },
+       true},
+      {"an opening towards equipment joins it",
+       1,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &d) { put_block(d, 0, 2, CELL_PIPE, 15); },
+       true},
+      {"closed towards equipment, joined nowhere",
+       1,
+       180,
+       {2, 2},
+       [](LEVEL_DATA &d) { put_block(d, 0, 2, CELL_PIPE, 15); },
+       false},
+      {"accepted on every side but joined nowhere",
+       5,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &) {},
+       false},
+      {"an occupied cell", 5, 0, {3, 2}, bend_right, false},
+      {"outside the grid", 5, 0, {5, 2}, bend_right, false},
+      {"two cells, the first joined from above",
+       7,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &d) { put_pipe(d, 2, 1, 5, 90); },
+       true},
+      {"two cells, the second out of the grid",
+       7,
+       0,
+       {4, 2},
+       [](LEVEL_DATA &d) { put_pipe(d, 4, 1, 5, 90); },
+       false},
+      {"two cells, the second occupied",
+       7,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &d) {
+         put_pipe(d, 2, 1, 5, 90);
+         put_obstacle(d, 3, 2);
+       },
+       false},
+      {"two cells, the second's open side refused",
+       7,
+       0,
+       {2, 2},
+       [](LEVEL_DATA &d) {
+         put_pipe(d, 2, 1, 5, 90);
+         put_obstacle(d, 3, 3);
+       },
+       false},
+  };
+  for (const CASE &c : cases) {
+    test::TEST_FIELD_HOST host;
+    LEVEL_DATA data = test::make_level(5, 5);
+    c.build(data);
+    LEVEL_FIELD field(&host);
+    field.setup(data);
+    host.point_at(c.cell.x, c.cell.y, 30, 30); // two cells run right
+    const auto piece = make_piece(c.type, float(c.angle));
+    EXPECT_EQ(field.can_place(piece.get(), host.pointer.x, host.pointer.y),
+              c.fits)
+        << c.name;
+  }
+  LEVEL_DATA data = test::make_level(5, 5);
+  LEVEL_FIELD field;
+  field.setup(data);
+  EXPECT_FALSE(field.can_place(nullptr, 10, 10));
+  EXPECT_FALSE(field.can_place(make_piece(13).get(), 10, 10));
+}
+
+TEST(Placement, TurnsAPieceUpToThreeTimesToFit) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(5, 5);
+  put_pipe(data, 3, 2, 5, 0);  // opens towards (2, 2) from the right
+  put_pipe(data, 2, 3, 5, 90); // and from below
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  host.point_at(2, 2);
+
+  const auto bend = make_piece(4);
+  ASSERT_TRUE(turn_to_fit(field, *bend, host.pointer));
+  EXPECT_EQ(bend->angle(), 180); // right and down
+  ASSERT_TRUE(field.place_piece(bend.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(data.cell(2, 2).pipeType, 4);
+  EXPECT_EQ(data.cell(2, 2).pipeAngle, 180);
+  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(2.0f, 2.0f));
+
+  // No turn of an end piece fits between two openings.
+  host.point_at(4, 3);
+  put_pipe(data, 4, 4, 5, 90);
+  put_pipe(data, 4, 2, 5, 90);
+  field.rebuild_open_connections();
+  const auto end = make_piece(1);
+  EXPECT_FALSE(turn_to_fit(field, *end, host.pointer));
+  EXPECT_EQ(end->angle(), 270);
+  EXPECT_FALSE(field.place_piece(end.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(data.cell(4, 3).contentType, CELL_EMPTY);
+}
+
+TEST(Placement, TwoCellPiecesAnchorByThePointer) {
+  const struct {
+    int32_t angle, ox, oy;
+    VEX::XS_POINT part0, part1;
+  } cases[] = {
+      {0, 10, 25, {4, 3}, {5, 3}},   {0, 25, 25, {5, 3}, {6, 3}},
+      {0, 40, 25, {5, 3}, {6, 3}},   {90, 25, 10, {5, 2}, {5, 3}},
+      {90, 25, 40, {5, 3}, {5, 4}},  {180, 40, 25, {6, 3}, {5, 3}},
+      {180, 25, 25, {5, 3}, {4, 3}}, {270, 25, 40, {5, 4}, {5, 3}},
+      {270, 25, 10, {5, 3}, {5, 2}},
+  };
+  for (const auto &c : cases) {
+    test::TEST_FIELD_HOST host;
+    LEVEL_DATA data = test::make_level(8, 8);
+    LEVEL_FIELD field(&host);
+    field.setup(data);
+    host.point_at(5, 3, c.ox, c.oy);
+    const VEX::XS_VECTOR2 anchor = field.two_cell_anchor(7, c.angle, 5, 3);
+    EXPECT_EQ(anchor, VEX::XS_VECTOR2(float(c.part0.x), float(c.part0.y)))
+        << c.angle << " at " << c.ox << ", " << c.oy;
+    EXPECT_EQ(field.two_cell_anchor(3, c.angle, 5, 3),
+              VEX::XS_VECTOR2(5.0f, 3.0f));
+
+    // Laid where the anchor says, joined by a cross beside part 0's turned
+    // upper opening.
+    const auto piece = make_piece(7, float(c.angle));
+    const VEX::XS_POINT up =
+        neighbour_cell(c.part0.x, c.part0.y, (c.angle / 90) % 4);
+    put_pipe(data, up.x, up.y, 3);
+    field.rebuild_open_connections();
+    ASSERT_TRUE(field.place_piece(piece.get(), host.pointer.x, host.pointer.y))
+        << c.angle;
+    EXPECT_EQ(data.cell(c.part0.x, c.part0.y).pipePartNumber, 0);
+    EXPECT_EQ(data.cell(c.part1.x, c.part1.y).pipePartNumber, 1);
+    EXPECT_EQ(data.cell(c.part1.x, c.part1.y).pipeAngle, c.angle);
+    EXPECT_EQ(field.last_placed_cell(1),
+              VEX::XS_VECTOR2(float(c.part1.x), float(c.part1.y)));
+  }
+}
+
+// Three bends of a ring around (1..2, 1..2), waiting for the fourth at
+// (2, 2), and an end piece at (4, 4) whose opening keeps the field open.
+class TakeBackTest : public testing::Test {
+protected:
+  TakeBackTest() : data(test::make_level(6, 6)), field(&host) {
+    put_pipe(data, 1, 1, 4, 180);
+    put_pipe(data, 2, 1, 4, 270);
+    put_pipe(data, 1, 2, 4, 90);
+    put_pipe(data, 4, 4, 1, 0);
+  }
+  bool close_ring() {
+    field.setup(data);
+    host.point_at(2, 2);
+    const auto bend = make_piece(4, 0.0f);
+    return field.place_piece(bend.get(), host.pointer.x, host.pointer.y);
+  }
+
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data;
+  LEVEL_FIELD field;
+};
+
+TEST_F(TakeBackTest, AClosedRingIsTakenBackWhileTheFieldIsOpen) {
+  FIELD_CELL &coin = data.cell(2, 2);
+  coin.isSpecial = true;
+  coin.givesMoney = 9;
+  coin.targetPipeType = 4;
+  EXPECT_FALSE(close_ring());
+  EXPECT_EQ(coin.contentType, CELL_EMPTY);
+  EXPECT_EQ(field.open_connection_count(), 2); // (2, 2) and (3, 4)
+  EXPECT_EQ(field.open_connection_at(2, 2), 1);
+  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(2.0f, 2.0f));
+  // The coin still shows but is worth nothing, and nothing was paid.
+  EXPECT_TRUE(coin.isSpecial);
+  EXPECT_EQ(coin.givesMoney, 0);
+  EXPECT_EQ(coin.targetPipeType, 0);
+  EXPECT_EQ(host.playerMoney, 0);
+  EXPECT_TRUE(host.effects.empty()); // taken back without an explosion
+}
+
+TEST_F(TakeBackTest, ClosingTheLastGapStays) {
+  data.cell(4, 4) = FIELD_CELL();
+  EXPECT_TRUE(close_ring());
+  EXPECT_EQ(field.open_connection_count(), 0);
+}
+
+TEST_F(TakeBackTest, EquipmentKeepsARingUnlessItHoldsTheStart) {
+  put_block(data, 3, 2, CELL_PIPE, 15); // beside (2, 1) and (2, 2)
+  EXPECT_TRUE(close_ring());
+  data.cell(2, 2) = FIELD_CELL();
+  data.cell(1, 1).isStarting = true;
+  EXPECT_FALSE(close_ring());
+}
+
+TEST(Placement, CoinCellsPay) {
+  test::TEST_FIELD_HOST host;
+  host.shop[5] = 2;
+  host.config["shop_5_upgrade2_value"] = 50;
+  LEVEL_DATA data = test::make_level(6, 4);
+  put_pipe(data, 1, 2, 5, 0);
+  const auto coin_at = [&data](int32_t x, int32_t y, int32_t coins) {
+    FIELD_CELL &cell = data.cell(x, y);
+    cell.isSpecial = true;
+    cell.givesMoney = coins;
+    cell.targetPipeType = 5;
+    return &cell;
+  };
+  FIELD_CELL *first = coin_at(2, 2, 7);
+  coin_at(3, 2, 4);
+  coin_at(4, 2, 3);
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+
+  host.point_at(2, 2);
+  const auto straight = make_piece(5);
+  ASSERT_TRUE(
+      field.place_piece(straight.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(host.playerMoney, 10); // 7 + 3.5, truncated
+  EXPECT_EQ(host.collectedMoney, 10);
+  EXPECT_EQ(host.coins, std::vector<VEX::XS_POINT>(1, VEX::XS_POINT(2, 2)));
+  ASSERT_EQ(host.effects.size(), 1u);
+  EXPECT_EQ(host.effects[0].kind, EFFECT_COIN);
+  EXPECT_EQ(host.effects[0].x, 125.0f);
+  EXPECT_EQ(host.effects[0].y, 125.0f);
+  EXPECT_FALSE(first->isSpecial);
+  EXPECT_EQ(first->givesMoney, 7);
+  EXPECT_TRUE(field.piece_matches_special(straight.get(), host.pointer.x,
+                                          host.pointer.y));
+  EXPECT_EQ(
+      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 7);
+  EXPECT_EQ(
+      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 0);
+
+  // A two-cell piece pays part 0's cell first; at tutorial step 8 the coins
+  // are paid but not recorded.
+  host.tutorialStep = 8;
+  host.shop.clear();
+  host.point_at(3, 2, 40, 25);
+  const auto twin = make_piece(11); // right, down, left | right, left
+  ASSERT_TRUE(field.place_piece(twin.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(host.playerMoney, 10 + 4 + 3);
+  ASSERT_EQ(host.effects.size(), 3u);
+  EXPECT_EQ(host.effects[1].x, 175.0f);
+  EXPECT_EQ(host.effects[2].x, 225.0f);
+  EXPECT_EQ(host.coins.size(), 1u);
+  // Type 11 lies where the coins expected type 5.
+  EXPECT_FALSE(
+      field.piece_matches_special(twin.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(field.take_cell_money(twin.get(), host.pointer.x, host.pointer.y),
+            4);
+  EXPECT_EQ(data.cell(4, 2).givesMoney, 0);
+}
+
+TEST(Placement, SolvedOnlyWithoutOpenConnectionsAndWithStartJoinedToFinal) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(5, 2);
+  put_pipe(data, 0, 0, 1, 180).isStarting = true; // opens right
+  put_pipe(data, 2, 0, 1, 0).isFinal = true;      // opens left
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  EXPECT_FALSE(field.is_solved());
+  host.point_at(1, 0);
+  ASSERT_TRUE(
+      field.place_piece(make_piece(5).get(), host.pointer.x, host.pointer.y));
+  EXPECT_TRUE(field.is_solved());
+
+  // A loose pipe that leaves an opening keeps the level open...
+  put_pipe(data, 4, 1, 1, 0);
+  field.rebuild_open_connections();
+  EXPECT_FALSE(field.is_solved());
+  // ...and start and final apart never solve it.
+  data.cell(4, 1) = FIELD_CELL();
+  data.cell(1, 0) = FIELD_CELL();
+  put_pipe(data, 1, 0, 1, 0);
+  put_pipe(data, 3, 0, 1, 0);
+  put_pipe(data, 2, 0, 1, 180).isFinal = true;
+  field.rebuild_open_connections();
+  EXPECT_EQ(field.open_connection_count(), 0);
+  EXPECT_FALSE(field.is_solved());
+}
+
+TEST(Placement, RemovesWholeContents) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(6, 6);
+  put_block(data, 1, 2, CELL_OBSTACLE, 4, 90); // (1..2, 2..3)
+  test::put_two_cell_pipe(data, 4, 4, 7, 90);  // (4, 4) and (4, 5)
+  put_block(data, 4, 1, CELL_PIPE, 16);        // (4..5, 0..1)
+  put_pipe(data, 0, 0, 3);
+  data.cell(4, 5).isSpecial = true;
+  data.cell(4, 5).givesMoney = 5;
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(0.0f, 100.0f);
+
+  EXPECT_EQ(field.remove_content(2, 3, true), CELL_OBSTACLE);
+  for (const VEX::XS_POINT cell : {VEX::XS_POINT(1, 2), VEX::XS_POINT(1, 3),
+                                   VEX::XS_POINT(2, 2), VEX::XS_POINT(2, 3)})
+    EXPECT_EQ(data.cell(cell.x, cell.y).contentType, CELL_EMPTY);
+  ASSERT_EQ(host.effects.size(), 1u);
+  EXPECT_EQ(host.effects[0].kind, EFFECT_EXPLOSION);
+  EXPECT_EQ(host.effects[0].y, 100.0f + 175.0f);
+
+  EXPECT_EQ(field.remove_content(4, 5, false), CELL_PIPE);
+  EXPECT_EQ(data.cell(4, 4).contentType, CELL_EMPTY);
+  EXPECT_TRUE(data.cell(4, 5).isSpecial);   // the coin shows again...
+  EXPECT_EQ(data.cell(4, 5).givesMoney, 0); // ...worth nothing
+
+  EXPECT_EQ(field.remove_content(5, 0, true), CELL_PIPE); // 2x2 stays
+  EXPECT_EQ(data.cell(5, 0).pipeType, 16);
+  EXPECT_EQ(host.effects.size(), 2u);
+  EXPECT_EQ(field.remove_content(3, 3, true), CELL_EMPTY);
+  EXPECT_EQ(field.remove_content(-1, 3, true), CELL_EMPTY);
+  EXPECT_EQ(host.effects.size(), 2u);
+  EXPECT_EQ(field.open_connection_count(), 2); // around the cross
+
+  field.clear_all();
+  EXPECT_EQ(data.cell(0, 0).contentType, CELL_EMPTY);
+  EXPECT_EQ(data.cell(4, 1).pipeType, 16);
+  EXPECT_EQ(field.open_connection_count(), 0);
+  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(0.0f, 0.0f));
+  // One explosion for the cross and one for each cell of the 2x2 pipe.
+  EXPECT_EQ(host.effects.size(), 2u + 1u + 4u);
+}
+
+TEST(Placement, CompletionFitShowsTheMatchingPieceGrey) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(4, 4);
+  put_pipe(data, 1, 0, 5, 90); // opens down into (1, 1)
+  put_pipe(data, 0, 1, 5, 0);  // opens right into (1, 1)
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  const auto piece = make_piece(7, 90.0f);
+  piece->set_white();
+  field.auto_fit_piece(1, 1, piece.get());
+  EXPECT_EQ(piece->type(), 4);
+  EXPECT_EQ(piece->angle(), 0); // up and left
+  EXPECT_EQ(piece->position(), VEX::XS_VECTOR2(75.0f, 75.0f));
+  EXPECT_TRUE(piece->is_visible());
+  EXPECT_EQ(piece->sprite()->get_vertex_color(0), 0x96646464u);
+
+  field.auto_fit_piece(3, 3, piece.get()); // nothing opens into it
+  EXPECT_FALSE(piece->is_visible());
+  EXPECT_EQ(piece->type(), 4);
+  field.auto_fit_piece(1, 1, nullptr);
+}
+
+TEST(Placement, FollowsTheFrontierOfTheScrollingKind) {
+  // A 30 x 30 grid at (-300, -275) with open connections at (5, 17) and
+  // (20, 2); the end origin stays at (0, 0), which bounds the targets.
+  const struct {
+    int32_t kind;
+    float targetX, targetY;
+    int32_t direction;
+  } cases[] = {
+      {0, 0.0f, -325.0f, 0}, // lowest at y 600: up by 50
+      {1, 0.0f, 0.0f, 1},    // leftmost at x -25: right, to the end
+      {2, 0.0f, 25.0f, 2},   // topmost at y -150: down by 300
+      {3, -205.8f, 0.0f, 1}, // rightmost at x 725: right by 94.2
+  };
+  for (const auto &c : cases) {
+    test::TEST_FIELD_HOST host;
+    LEVEL_DATA data = test::make_level(30, 30);
+    data.scrollingType = c.kind;
+    put_pipe(data, 5, 18, 1, 90); // opens up into (5, 17)
+    put_pipe(data, 20, 3, 1, 90); // opens up into (20, 2)
+    LEVEL_FIELD field(&host);
+    field.setup(data);
+    field.set_origin(-300.0f, -275.0f);
+    field.follow_open_connections();
+    EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET) << c.kind;
+    EXPECT_FLOAT_EQ(field.scroll_target().x, c.targetX) << c.kind;
+    EXPECT_FLOAT_EQ(field.scroll_target().y, c.targetY) << c.kind;
+    EXPECT_EQ(field.scroll_direction(), c.direction) << c.kind;
+  }
+  LEVEL_DATA data = test::make_level(3, 3);
+  LEVEL_FIELD field;
+  field.setup(data);
+  field.follow_open_connections(); // no frontier: nothing moves
+  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_STILL);
+}
+
+} // namespace
+} // namespace game
