@@ -167,6 +167,7 @@ TEST(Placement, SideTestOfEveryNeighbour) {
     c.build(data);
     LEVEL_FIELD field(&host);
     field.setup(data);
+    field.set_origin(0.0f, 0.0f);              // the grid at the screen corner
     host.point_at(c.cell.x, c.cell.y, 30, 30); // two cells run right
     const auto piece = make_piece(c.type, float(c.angle));
     EXPECT_EQ(field.can_place(piece.get(), host.pointer.x, host.pointer.y),
@@ -176,6 +177,7 @@ TEST(Placement, SideTestOfEveryNeighbour) {
   LEVEL_DATA data = test::make_level(5, 5);
   LEVEL_FIELD field;
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   EXPECT_FALSE(field.can_place(nullptr, 10, 10));
   EXPECT_FALSE(field.can_place(make_piece(13).get(), 10, 10));
 }
@@ -187,6 +189,7 @@ TEST(Placement, TurnsAPieceUpToThreeTimesToFit) {
   put_pipe(data, 2, 3, 5, 90); // and from below
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   host.point_at(2, 2);
 
   const auto bend = make_piece(4);
@@ -225,6 +228,7 @@ TEST(Placement, TwoCellPiecesAnchorByThePointer) {
     LEVEL_DATA data = test::make_level(8, 8);
     LEVEL_FIELD field(&host);
     field.setup(data);
+    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
     host.point_at(5, 3, c.ox, c.oy);
     const VEX::XS_VECTOR2 anchor = field.two_cell_anchor(7, c.angle, 5, 3);
     EXPECT_EQ(anchor, VEX::XS_VECTOR2(float(c.part0.x), float(c.part0.y)))
@@ -261,6 +265,7 @@ protected:
   }
   bool close_ring() {
     field.setup(data);
+    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
     host.point_at(2, 2);
     const auto bend = make_piece(4, 0.0f);
     return field.place_piece(bend.get(), host.pointer.x, host.pointer.y);
@@ -321,6 +326,7 @@ TEST(Placement, CoinCellsPay) {
   coin_at(4, 2, 3);
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
 
   host.point_at(2, 2);
   const auto straight = make_piece(5);
@@ -369,6 +375,7 @@ TEST(Placement, SolvedOnlyWithoutOpenConnectionsAndWithStartJoinedToFinal) {
   put_pipe(data, 2, 0, 1, 0).isFinal = true;      // opens left
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   EXPECT_FALSE(field.is_solved());
   host.point_at(1, 0);
   ASSERT_TRUE(
@@ -401,6 +408,7 @@ TEST(Placement, RemovesWholeContents) {
   data.cell(4, 5).givesMoney = 5;
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.set_origin(0.0f, 100.0f);
 
   EXPECT_EQ(field.remove_content(2, 3, true), CELL_OBSTACLE);
@@ -440,6 +448,7 @@ TEST(Placement, CompletionFitShowsTheMatchingPieceGrey) {
   put_pipe(data, 0, 1, 5, 0);  // opens right into (1, 1)
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   const auto piece = make_piece(7, 90.0f);
   piece->set_white();
   field.auto_fit_piece(1, 1, piece.get());
@@ -456,17 +465,19 @@ TEST(Placement, CompletionFitShowsTheMatchingPieceGrey) {
 }
 
 TEST(Placement, FollowsTheFrontierOfTheScrollingKind) {
-  // A 30 x 30 grid at (-300, -275) with open connections at (5, 17) and
-  // (20, 2); the end origin stays at (0, 0), which bounds the targets.
+  // A 30 x 30 grid at (-300, -275) on a 1024 screen with open connections
+  // at (5, 17) and (20, 2). The end origins bound the targets: (-238, 0),
+  // (-476, -425), (-238, -750) and (0, -425); the other coordinate keeps
+  // the start origin's.
   const struct {
     int32_t kind;
     float targetX, targetY;
     int32_t direction;
   } cases[] = {
-      {0, 0.0f, -325.0f, 0}, // lowest at y 600: up by 50
-      {1, 0.0f, 0.0f, 1},    // leftmost at x -25: right, to the end
-      {2, 0.0f, 25.0f, 2},   // topmost at y -150: down by 300
-      {3, -205.8f, 0.0f, 1}, // rightmost at x 725: right by 94.2
+      {0, -238.0f, -325.0f, 0},  // lowest at y 600: up by 50
+      {1, -70.2f, -425.0f, 1},   // leftmost at x -25: right by 229.8
+      {2, -238.0f, 25.0f, 2},    // topmost at y -150: down by 300
+      {3, -205.8f, -1175.0f, 1}, // rightmost at x 725: right by 94.2
   };
   for (const auto &c : cases) {
     test::TEST_FIELD_HOST host;
@@ -476,6 +487,7 @@ TEST(Placement, FollowsTheFrontierOfTheScrollingKind) {
     put_pipe(data, 20, 3, 1, 90); // opens up into (20, 2)
     LEVEL_FIELD field(&host);
     field.setup(data);
+    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
     field.set_origin(-300.0f, -275.0f);
     field.follow_open_connections();
     EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET) << c.kind;
@@ -486,8 +498,9 @@ TEST(Placement, FollowsTheFrontierOfTheScrollingKind) {
   LEVEL_DATA data = test::make_level(3, 3);
   LEVEL_FIELD field;
   field.setup(data);
-  field.follow_open_connections(); // no frontier: nothing moves
-  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_STILL);
+  field.set_origin(0.0f, 0.0f);    // the grid at the screen corner
+  field.follow_open_connections(); // no frontier: the intro stays
+  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_INTRO);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ TEST(LevelField, PointsToCellsTruncateTowardZero) {
   LEVEL_DATA data = test::make_level(10, 10);
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.set_origin(12.0f, -300.0f);
 
   const struct {
@@ -55,6 +56,7 @@ TEST(LevelField, NullHostReadsTheLiveMouse) {
   LEVEL_DATA data = test::make_level(4, 4);
   LEVEL_FIELD field;
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   EXPECT_EQ(field.mouse_offset_in_cell().x, 0.0f); // no input state yet
   {
     VEX::XC_INPUT input;
@@ -76,6 +78,7 @@ TEST(LevelField, CellQueries) {
   data.cell(3, 2).isDestructible = false;
   LEVEL_FIELD field;
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
 
   EXPECT_TRUE(field.is_inside(5, 5));
   EXPECT_FALSE(field.is_inside(6, 0));
@@ -137,6 +140,7 @@ TEST(LevelField, OpenConnectionsNumberTheFrontierInScanOrder) {
   test::put_block(data, 3, 3, CELL_PIPE, 15); // equipment (3..4, 2..3)
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
 
   // Column-major: (1, 0) up of the cross, (0, 1) left, (1, 2) below, (2, 1)
   // between cross and end piece, opened from both sides.
@@ -181,6 +185,7 @@ TEST(LevelField, ToolQueries) {
   EXPECT_FALSE(field.is_inside(0, 0)); // no level yet
   EXPECT_EQ(field.open_connection_count(), 0);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   EXPECT_EQ(field.last_placed_cell(0).x, -1.0f);
   EXPECT_EQ(field.last_placed_cell(2).y, -1.0f);
   EXPECT_FALSE(field.is_debug_grid_shown());
@@ -204,6 +209,7 @@ TEST(LevelField, ToolSearchesLookUpwardsFromTheirScreenPoints) {
   LEVEL_DATA data = test::make_level(20, 20);
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   const LEVEL_FIELD::BOUNDS bounds = field.bounds();
   EXPECT_EQ(bounds.left, 0);
   EXPECT_EQ(bounds.top, 0);
@@ -241,6 +247,7 @@ TEST(LevelField, DestroyingACellFadesTheWholeContentWithAnExplosion) {
   test::put_block(data, 1, 3, CELL_OBSTACLE, 4, 90); // (1..2, 3..4)
   LEVEL_FIELD field(&host);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.set_origin(100.0f, 10.0f);
 
   field.start_destroying_cell(0, 0); // empty

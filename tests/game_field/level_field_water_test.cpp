@@ -37,6 +37,7 @@ protected:
     if (final)
       put_pipe(data, 3, 5, 1, 270).isFinal = true;
     field.setup(data);
+    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   }
 
   // Runs frames until the frame limit, noting the frame in which each cell
@@ -101,6 +102,7 @@ TEST_F(WaterTest, EquipmentCellsFillInAFewFrames) {
   put_pipe(data, 2, 1, 5, 0).isStarting = true;
   put_block(data, 3, 1, CELL_PIPE, 16); // (3..4, 0..1)
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.start_water();
   run(40);
   EXPECT_EQ(full_at(2, 1), 13);
@@ -120,6 +122,7 @@ TEST_F(WaterTest, BranchesFillSideBySide) {
   put_pipe(data, 2, 3, 5, 90);
   put_pipe(data, 3, 2, 1, 0);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.start_water();
   run(60);
   EXPECT_EQ(full_at(2, 1), 25);
@@ -137,6 +140,7 @@ TEST_F(WaterTest, RunsThroughCellsBeyondTheScrollFrontWithinAFrame) {
     put_pipe(data, 2, y, 5, 90);
   put_pipe(data, 2, 0, 1, 270).isFinal = true;
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.start_water();
   EXPECT_EQ(field.scroll_front_cell(), VEX::XS_POINT(-1, 16));
   run(1);
@@ -158,6 +162,7 @@ TEST_F(WaterTest, ScrollFrontByKind) {
     data = test::make_level(30, 30);
     data.scrollingType = c.kind;
     field.setup(data);
+    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
     field.set_origin(-200.0f, -200.0f);
     EXPECT_EQ(field.scroll_front_cell(), c.front) << c.kind;
   }
@@ -192,7 +197,8 @@ TEST_F(WaterTest, PackLevelsScrollToTheirCloseUpInstead) {
     EXPECT_EQ(host.finished, 0) << c.level;
     EXPECT_TRUE(field.is_water_finished());
     EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET);
-    EXPECT_EQ(field.scroll_target().y, c.target) << c.level;
+    EXPECT_EQ(field.scroll_target().y, field.end_origin().y + c.target)
+        << c.level;
   }
   host.level = 9;
   build_chain();
@@ -237,6 +243,7 @@ TEST_F(WaterTest, ATwoCellStartTakesItsWaterAtTheOtherPart) {
   test::put_two_cell_pipe(data, 1, 2, 7, 0);
   data.cell(1, 2).isStarting = true;
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.start_water();
   EXPECT_EQ(data.cell(1, 2).waterEntrySide, -1);
   EXPECT_EQ(data.cell(2, 2).waterEntrySide, SIDE_UP);
@@ -250,6 +257,7 @@ TEST_F(WaterTest, NoStartingPipeNoWater) {
   data = test::make_level(4, 4);
   put_pipe(data, 1, 1, 3);
   field.setup(data);
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   field.start_water();
   EXPECT_FALSE(field.is_water_started());
   EXPECT_TRUE(host.sounds.empty());

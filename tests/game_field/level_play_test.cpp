@@ -59,6 +59,7 @@ TEST(LevelPlay, FromTheFirstPieceToAFullPipe) {
   test::TEST_FIELD_HOST host;
   LEVEL_FIELD field(&host);
   field.setup(level.data());
+  field.set_origin(0.0f, 0.0f); // the grid at the screen corner
   LEVEL_DATA &data = level.data();
   EXPECT_EQ(field.open_connection_count(), 2); // by the start and the final
 

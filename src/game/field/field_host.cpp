@@ -1,7 +1,10 @@
 #include "game/field/field_host.hpp"
 
+#include "SERVICE/xc_globals.hpp"
 #include "game/field/null_field_view.hpp"
+#include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
+#include "resources/text_helpers.hpp"
 
 namespace game {
 
@@ -14,6 +17,17 @@ void FIELD_HOST::add_effect(int32_t, float, float) {}
 VEX::XS_POINT FIELD_HOST::pointer_position() const {
   return VEX::xcMOUSE ? *VEX::xcMOUSE : VEX::XS_POINT(0, 0);
 }
+
+bool FIELD_HOST::data_file_exists(const std::string &path) const {
+  return VEX::xcFILE_SYSTEM &&
+         VEX::file_exists(VEX::xcFILE_SYSTEM->get_resources_folder() + path);
+}
+
+void FIELD_HOST::move_effects(float, float) {}
+
+void FIELD_HOST::update_tutorial_arrows(float, bool) {}
+
+void FIELD_HOST::open_close_up() {}
 
 void FIELD_HOST::finish_level() {}
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "PRIMITIVES/xs_point.hpp"
 #include "game/field/field_view.hpp"
@@ -30,6 +31,9 @@ public:
   // Starts an effect of the kind at a screen point.
   virtual void add_effect(int32_t kind, float x, float y);
 
+  // A file below the data folder exists (a relative path with slashes).
+  virtual bool data_file_exists(const std::string &path) const;
+
   // The pointer in logical screen pixels.
   virtual VEX::XS_POINT pointer_position() const;
   // The logical screen width in pixels, 1024 or 1366.
@@ -47,6 +51,12 @@ public:
   virtual void add_collected_money(int32_t amount);
   virtual bool is_tutorial_running() const { return false; }
   virtual int32_t tutorial_step() const { return 0; }
+  // The field moved by (dx, dy): the scene's effects move along.
+  virtual void move_effects(float dx, float dy);
+  // The tutorial's arrows move by dy (forced: placed again from scratch).
+  virtual void update_tutorial_arrows(float dy, bool forced);
+  // The grid has scrolled away after the last water of a pack level.
+  virtual void open_close_up();
 
   // The current player.
   virtual void add_player_money(int32_t amount);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "PRIMITIVES/xs_vector2.hpp"
 #include "game/field/open_connection.hpp"
@@ -24,6 +25,40 @@ public:
   virtual void set_open_connections(const OPEN_CONNECTION_MAP &map) = 0;
   // Switches the drawing of the water inside the pipes on or off.
   virtual void set_water_visible(bool visible) = 0;
+
+  // The field renderer, the debug grid, the water animation and the pump and
+  // pack pictures stand behind the calls below; the field makes them in this
+  // order every frame and decides every position. Each does nothing here.
+  //
+  // The debug grid's size in cells; it follows set_origin.
+  virtual void set_debug_grid_size(int32_t, int32_t) {}
+  // A pack level's background picture by resource name (empty for none) and
+  // whether the stripe picture goes with it.
+  virtual void set_pack_pictures(const std::string &, bool) {}
+  // The screen width switched: the renderer recomputes its visible cells.
+  virtual void update_visible_window() {}
+  // Per-frame update: the water frames (only while the water runs), the
+  // renderer's timers and the water animation, times in milliseconds.
+  virtual void step_water_frame(float) {}
+  virtual void update_timers(float) {}
+  virtual void update_water_animation(float) {}
+  // Tiles, pipes, obstacles, water and the cursor over the hovered cell.
+  virtual void draw(float /*hoveredX*/, float /*hoveredY*/) {}
+  virtual void draw_debug_grid() {}
+  // The water animation along the grid's bottom edge at screen y.
+  virtual void draw_water_animation(float) {}
+  // The pump water picture's height in whole pixels.
+  virtual int32_t pump_water_height() const { return 0; }
+  // The gutter centred at (x, y); the water's upper-left corner at (x, y)
+  // showing the lower fraction of its image at the given height; both
+  // turned by the rotation in radians.
+  virtual void draw_pump_gutter(float /*x*/, float /*y*/, float /*rotation*/) {}
+  virtual void draw_pump_water(float /*x*/, float /*y*/, float /*rotation*/,
+                               float /*fraction*/, int32_t /*height*/) {}
+  // The pack pictures, centred at (x, y).
+  virtual float pack_background_height() const { return 0.0f; }
+  virtual void draw_stripe(float /*x*/, float /*y*/) {}
+  virtual void draw_pack_background(float /*x*/, float /*y*/) {}
 };
 
 } // namespace game

@@ -27,23 +27,6 @@ LEVEL_FIELD::LEVEL_FIELD(FIELD_HOST *host)
 
 LEVEL_FIELD::~LEVEL_FIELD() = default;
 
-void LEVEL_FIELD::setup(LEVEL_DATA &data) {
-  screenWidth_ = host_->screen_width();
-  waterFinished_ = waterStarted_ = false;
-  data_ = &data;
-  lastPlaced_[0] = lastPlaced_[1] = VEX::XS_VECTOR2(-1.0f, -1.0f);
-  showDebugGrid_ = false;
-  widthPixels_ = CELL_SIZE * data.grid_width();
-  heightPixels_ = CELL_SIZE * data.grid_height();
-  view_ = host_->create_view();
-  set_origin(0.0f, 0.0f);
-  network_ = std::make_unique<PIPE_NETWORK>();
-  network_->setup(data_, this);
-  rebuild_open_connections();
-  const int32_t pack = host_->level_number() / 5;
-  closeUpOffset_ = pack == 3 || pack == 9 ? -40 : pack == 6 ? -20 : 80;
-}
-
 void LEVEL_FIELD::set_origin(float x, float y) {
   originX_ = x;
   originY_ = y;

@@ -44,9 +44,32 @@ public:
   LEVEL_FIELD &operator=(const LEVEL_FIELD &) = delete;
   ~LEVEL_FIELD();
 
-  // Takes the level: a new drawing object, a new pipe network and the open
-  // connections; the origin starts at (0, 0).
+  // Takes the level: a new drawing object, its origins (the origin shows the
+  // level's end), a new pipe network, the open connections and the pack
+  // pictures; the intro comes next.
   void setup(LEVEL_DATA &data);
+  // For a restarted or the next level, reloaded into the same level data:
+  // the water sound stops and the field is set up again from the intro; the
+  // screen width and the debug grid switch stay.
+  void restart();
+  // One frame: the scroll towards its target, the water, the drawing's
+  // timers; a pack level's close-up opens when the grid has scrolled away.
+  void update(float milliseconds);
+  // One frame's drawing: field, debug grid, water animation, pump gauge
+  // filled by the water time, and on a pack level its pictures.
+  void draw(float waterMilliseconds, float hoveredX, float hoveredY);
+
+  // Questions of the scene about the pipe network.
+  VEX::XS_POINT start_cell() const;
+  VEX::XS_POINT final_cell() const;
+  // The final cell's centre lies lower than 50 pixels on screen.
+  bool is_final_cell_below_top_row() const;
+  int32_t start_network_size() const;
+  bool is_equipment_reached() const;
+  // The number (pipe type - 12) of an equipment pipe newly joined to the
+  // start network; 0 when none.
+  int32_t update_equipment();
+  int32_t close_up_offset() const { return closeUpOffset_; }
 
   LEVEL_DATA *level_data() { return data_; }
   const LEVEL_DATA *level_data() const { return data_; }
@@ -132,8 +155,28 @@ public:
   // Offered for tools: removes every content, each with its explosion.
   void clear_all();
 
-  // Scrolling: sets a target that brings the frontier to its line on screen.
+  // Scrolling. The origins of the level's start and end on screen; the
+  // origin becomes the end origin, so every level first shows its end.
+  void compute_origins();
+  // The intro's speed: the distance from end to start over the configured
+  // intro time. A time of zero or less places the field at once.
+  void compute_scroll_speed();
+  // One frame of the intro; the scroll state, 0 once the start is reached.
+  int32_t update_intro_scroll();
+  // One frame of movement towards the side; true when the scroll target was
+  // reached (the origin may overshoot it; callers clamp).
+  bool scroll_step(int32_t direction, float pixelsPerSecond);
+  // Sets a target that brings the frontier to its line on screen.
   void follow_open_connections();
+  // The screen switched between 1024 and 1366 pixels; the argument is the
+  // width before the switch. The field keeps its place relative to the
+  // screen's centre.
+  void shift_for_screen_width(int32_t previousWidth);
+  // Offered for tools: scrolls back to the start origin.
+  void scroll_to_start();
+  VEX::XS_VECTOR2 start_origin() const { return startOrigin_; }
+  VEX::XS_VECTOR2 end_origin() const { return endOrigin_; }
+  float intro_speed() const { return introSpeed_; }
   VEX::XS_VECTOR2 scroll_target() const { return scrollTarget_; }
   int32_t scroll_direction() const { return scrollDirection_; }
 
@@ -176,6 +219,13 @@ public:
   void start_destroying_cell(int32_t x, int32_t y);
 
 private:
+  void begin_level();
+  void make_pack_pictures();
+  bool is_pack_level() const;
+  void draw_pump(float waterMilliseconds);
+  void draw_pack_pictures();
+  void move_origin_by(float dx, float dy);
+
   // The cells a piece would cover: part 0 and, for a two-cell piece, part 1.
   struct PIECE_CELLS {
     int32_t count = 0;
@@ -231,6 +281,9 @@ private:
   int32_t pumpWaterHeight_ = 0; // pixels
   int32_t screenWidth_ = 1024;  // logical width taken at set-up
   int32_t closeUpOffset_ = 80;  // pack levels: distance to the close-up
+  bool hasStripe_ = false;      // pack levels' pictures
+  bool hasPackBackground_ = false;
+  int32_t packPicture_ = 0; // the pack number the pictures show
 };
 
 } // namespace game
