@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/field/field_host.hpp"
-#include "game/field/null_field_view.hpp"
+#include "recording_field_view.hpp"
 
 namespace game {
 namespace test {
@@ -17,7 +17,7 @@ namespace test {
 class TEST_FIELD_HOST : public FIELD_HOST {
 public:
   std::unique_ptr<FIELD_VIEW> create_view() override {
-    auto view = std::make_unique<NULL_FIELD_VIEW>();
+    auto view = std::make_unique<RECORDING_FIELD_VIEW>();
     lastView = view.get();
     return view;
   }
@@ -47,6 +47,17 @@ public:
   void stop_sound(const std::string &name) override {
     sounds.push_back("stop " + name);
   }
+  bool data_file_exists(const std::string &path) const override {
+    for (const std::string &file : dataFiles)
+      if (file == path)
+        return true;
+    return false;
+  }
+  void move_effects(float dx, float dy) override { moves.push_back({dx, dy}); }
+  void update_tutorial_arrows(float dy, bool forced) override {
+    arrows.push_back({dy, forced ? 1.0f : 0.0f});
+  }
+  void open_close_up() override { ++closeUps; }
   int32_t level_number() const override { return level; }
   bool is_level_won() const override { return won; }
   void finish_level() override { ++finished; }
@@ -70,7 +81,7 @@ public:
     int32_t kind;
     float x, y;
   };
-  NULL_FIELD_VIEW *lastView = nullptr;
+  RECORDING_FIELD_VIEW *lastView = nullptr;
   std::vector<EFFECT> effects;
   VEX::XS_POINT pointer;
   int32_t screenWidth = 1024;
@@ -85,6 +96,13 @@ public:
   int32_t tutorialStep = 0;
   int32_t playerMoney = 0;
   std::vector<VEX::XS_POINT> coins;
+  std::vector<std::string> dataFiles;
+  struct PAIR {
+    float a, b;
+  };
+  std::vector<PAIR> moves;  // (dx, dy) of the scene's effects
+  std::vector<PAIR> arrows; // (dy, forced) of the tutorial's arrows
+  int32_t closeUps = 0;
 };
 
 } // namespace test
