@@ -23,7 +23,7 @@
 #include "bots/xc_bot_container.hpp"
 #include "resources/xc_loader.hpp"
 
-namespace VEX_GF {
+namespace game {
 
 // Set at start; cleared by the loading screen when it hands over.
 extern bool gLoaderActive;
@@ -71,4 +71,4 @@ private:
   bool handed_over = false;
 };
 
-} // namespace VEX_GF
+} // namespace game

@@ -63,7 +63,7 @@ protected:
   std::unique_ptr<XC_MAIN_WINDOW> window;
   std::unique_ptr<XC_RENDERER> renderer;
   DATA_FOLDER data;
-  std::unique_ptr<VEX_GF::G_LOADER_SCREEN> screen;
+  std::unique_ptr<game::G_LOADER_SCREEN> screen;
   int blue = 0;
 };
 
@@ -76,7 +76,7 @@ TEST_F(LoaderScreenGl, SecondSplashFadesInAsTheFirstIsSkipped) {
                    "<s><FILE>two.png</FILE><HOT_SPOT/></s>"
                    "</splashes></loading>");
   data.mount();
-  screen = std::make_unique<VEX_GF::G_LOADER_SCREEN>(&no_task);
+  screen = std::make_unique<game::G_LOADER_SCREEN>(&no_task);
   ASSERT_EQ(screen->splash_count(), 2u);
 
   EXPECT_NEAR(red_at_middle(), 255, 1);

@@ -14,8 +14,8 @@
 namespace VEX {
 namespace {
 
-using VEX_GF::G_LOADER_SCREEN;
-using VEX_GF::gLoaderActive;
+using game::G_LOADER_SCREEN;
+using game::gLoaderActive;
 
 int32_t no_task(XC_LOADER *) {
   return 1;
