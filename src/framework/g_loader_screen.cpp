@@ -31,6 +31,8 @@ G_LOADER_SCREEN::G_LOADER_SCREEN(XF_LOAD_TASK given) : XC_LOADER(given) {
 
 G_LOADER_SCREEN::~G_LOADER_SCREEN() {
   bots.delete_all();
+  // The back texture was made here, not taken from the resource manager.
+  back.unload_texture();
   if (XC_RENDERER *renderer = XC_RENDERER::instance) {
     renderer->release_texture(back_texture);
     for (const auto &splash : splashes)

@@ -21,6 +21,7 @@
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_callback.hpp"
 #include "bots/xc_bot_container.hpp"
+#include "resources/g_sprite.hpp"
 #include "resources/xc_loader.hpp"
 
 namespace game {
@@ -55,7 +56,7 @@ public:
   float time_per_splash = 2.0f;
   // The background colour over the whole screen; no texture without a
   // `back_color` attribute.
-  VEX::XC_MESH back;
+  VEX_GF::G_SPRITE back;
   int32_t current = 0;
   float timer = 0;
   VEX::XC_BOT_CONTAINER bots;
