@@ -13,7 +13,7 @@
 #include "platform/xc_texture.hpp"
 #include "resources/xc_resource_manager.hpp"
 
-namespace VEX_GF {
+namespace game {
 
 using namespace VEX;
 
@@ -31,6 +31,8 @@ G_LOADER_SCREEN::G_LOADER_SCREEN(XF_LOAD_TASK given) : XC_LOADER(given) {
 
 G_LOADER_SCREEN::~G_LOADER_SCREEN() {
   bots.delete_all();
+  // The back texture was made here, not taken from the resource manager.
+  back.unload_texture();
   if (XC_RENDERER *renderer = XC_RENDERER::instance) {
     renderer->release_texture(back_texture);
     for (const auto &splash : splashes)
@@ -74,7 +76,7 @@ void G_LOADER_SCREEN::make_back(const char *color_text) {
   const XS_COLOR texels[4] = {color, color, color, color};
   back_texture->upload(texels);
   back.init_from_texture(back_texture, nullptr);
-  const XS_POINT size = engine_resolution();
+  const XS_POINT size = VEX_GF::engine_resolution();
   back.set_size(size.x, size.y);
   back.set_hot_spot(HS_MID, 0, 0);
   back.set_position(float(size.x / 2), float(size.y / 2));
@@ -135,4 +137,4 @@ void G_LOADER_SCREEN::render() {
   }
 }
 
-} // namespace VEX_GF
+} // namespace game

@@ -21,9 +21,10 @@
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_callback.hpp"
 #include "bots/xc_bot_container.hpp"
+#include "resources/g_sprite.hpp"
 #include "resources/xc_loader.hpp"
 
-namespace VEX_GF {
+namespace game {
 
 // Set at start; cleared by the loading screen when it hands over.
 extern bool gLoaderActive;
@@ -55,7 +56,7 @@ public:
   float time_per_splash = 2.0f;
   // The background colour over the whole screen; no texture without a
   // `back_color` attribute.
-  VEX::XC_MESH back;
+  VEX_GF::G_SPRITE back;
   int32_t current = 0;
   float timer = 0;
   VEX::XC_BOT_CONTAINER bots;
@@ -71,4 +72,4 @@ private:
   bool handed_over = false;
 };
 
-} // namespace VEX_GF
+} // namespace game

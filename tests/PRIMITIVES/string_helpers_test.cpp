@@ -5,6 +5,7 @@
 
 #include "PRIMITIVES/string_helpers.hpp"
 #include "PRIMITIVES/text_numbers.hpp"
+#include "resources/comma_locale.hpp"
 
 namespace VEX {
 namespace {
@@ -102,23 +103,17 @@ TEST(StringHelpers, WideNumberTextsIgnoreTheGlobalLocale) {
 // A process locale with a decimal comma must not change how numbers in
 // texts are written or read.
 TEST(TextNumbers, IgnoreTheProcessLocale) {
-  const char *comma_locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
-  const std::string before = setlocale(LC_ALL, nullptr);
-  bool switched = false;
-  for (const char *name : comma_locales)
-    if (setlocale(LC_ALL, name)) {
-      switched = true;
-      break;
-    }
   float values[] = {1.5f, -2.25f};
   char text[64];
-  format_floats(text, sizeof text, values, 2);
-  const float read = text_to_float("3.75");
-  setlocale(LC_ALL, before.c_str());
+  float read = 0.0f;
+  {
+    resource_tests::COMMA_LOCALE comma;
+    ASSERT_TRUE(comma.active()) << "a decimal-comma locale could not be made";
+    format_floats(text, sizeof text, values, 2);
+    read = text_to_float("3.75");
+  }
   EXPECT_STREQ(text, "1.500 -2.250");
   EXPECT_EQ(read, 3.75f);
-  if (!switched)
-    GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 TEST(TextNumbers, AtofAndAtoiPrefixRules) {

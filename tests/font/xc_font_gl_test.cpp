@@ -13,6 +13,7 @@
 #include "fontbake/character_set.hpp"
 #include "fontbake/font_baker.hpp"
 #include "fontbake/font_description.hpp"
+#include "gl_window.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
@@ -33,14 +34,8 @@ protected:
   void SetUp() override {
     previous =
         set_message_hook([](const std::string &, const std::string &) {});
-    window = std::make_unique<XC_MAIN_WINDOW>();
-    window->client_width = W;
-    window->client_height = H;
-    ASSERT_EQ(window->create("Flumara font test"), 1)
-        << "no window: run under a display (xvfb-run)";
-    renderer = std::make_unique<XC_RENDERER>();
-    ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);
-    renderer->set_mode(W, H, false, false);
+    ASSERT_NO_FATAL_FAILURE(test_support::open_gl_window(window, renderer, W, H,
+                                                         "Flumara font test"));
   }
   void TearDown() override {
     renderer.reset();

@@ -9,6 +9,7 @@
 #include "bots/screen_size.hpp"
 #include "data_folder.hpp"
 #include "framework/g_loader_screen.hpp"
+#include "gl_window.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
@@ -27,14 +28,8 @@ protected:
   void SetUp() override {
     previous =
         set_message_hook([](const std::string &, const std::string &) {});
-    window = std::make_unique<XC_MAIN_WINDOW>();
-    window->client_width = W;
-    window->client_height = H;
-    ASSERT_EQ(window->create("Flumara test"), 1)
-        << "no window: run under a display (xvfb-run)";
-    renderer = std::make_unique<XC_RENDERER>();
-    ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);
-    renderer->set_mode(W, H, false, false);
+    ASSERT_NO_FATAL_FAILURE(
+        test_support::open_gl_window(window, renderer, W, H));
     renderer->clear_color = XS_COLOR(0xFF000000u);
     set_logical_screen_size(W, H);
   }
@@ -63,7 +58,7 @@ protected:
   std::unique_ptr<XC_MAIN_WINDOW> window;
   std::unique_ptr<XC_RENDERER> renderer;
   DATA_FOLDER data;
-  std::unique_ptr<VEX_GF::G_LOADER_SCREEN> screen;
+  std::unique_ptr<game::G_LOADER_SCREEN> screen;
   int blue = 0;
 };
 
@@ -76,7 +71,7 @@ TEST_F(LoaderScreenGl, SecondSplashFadesInAsTheFirstIsSkipped) {
                    "<s><FILE>two.png</FILE><HOT_SPOT/></s>"
                    "</splashes></loading>");
   data.mount();
-  screen = std::make_unique<VEX_GF::G_LOADER_SCREEN>(&no_task);
+  screen = std::make_unique<game::G_LOADER_SCREEN>(&no_task);
   ASSERT_EQ(screen->splash_count(), 2u);
 
   EXPECT_NEAR(red_at_middle(), 255, 1);

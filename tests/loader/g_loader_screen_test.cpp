@@ -14,8 +14,8 @@
 namespace VEX {
 namespace {
 
-using VEX_GF::G_LOADER_SCREEN;
-using VEX_GF::gLoaderActive;
+using game::G_LOADER_SCREEN;
+using game::gLoaderActive;
 
 int32_t no_task(XC_LOADER *) {
   return 1;
@@ -184,8 +184,8 @@ TEST_F(LoaderScreen, BackgroundUnderOpaqueSplashesOnly) {
     EXPECT_EQ(std::vector<uint8_t>(texels.begin() + 4 * i,
                                    texels.begin() + 4 * i + 4),
               (std::vector<uint8_t>{30, 20, 10, 255}));
-  EXPECT_EQ(screen->back.width(), 1024.0f);
-  EXPECT_EQ(screen->back.height(), 768.0f);
+  EXPECT_EQ(screen->back.get_width(), 1024.0f);
+  EXPECT_EQ(screen->back.get_height(), 768.0f);
   EXPECT_EQ(screen->back.get_transform()->position.x, 512.0f);
 
   FINISH_COUNTER windows;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "gl_window.hpp"
 #include "platform/xc_event_pump.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
@@ -34,14 +35,8 @@ protected:
         set_message_hook([this](const std::string &text, const std::string &) {
           messages.push_back(text);
         });
-    window = std::make_unique<XC_MAIN_WINDOW>();
-    window->client_width = W;
-    window->client_height = H;
-    ASSERT_EQ(window->create("Flumara test"), 1)
-        << "no window: run under a display (xvfb-run)";
-    renderer = std::make_unique<XC_RENDERER>();
-    ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);
-    renderer->set_mode(W, H, false, false);
+    ASSERT_NO_FATAL_FAILURE(
+        test_support::open_gl_window(window, renderer, W, H));
     white = renderer->create_blank_texture(1, 1);
     const XS_COLOR pixel(0xFFFFFFFFu);
     ASSERT_TRUE(white->upload(&pixel));

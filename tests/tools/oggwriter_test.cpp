@@ -106,7 +106,7 @@ end
 TEST(DescriptionTest, LaysPartsOnOneTimeline) {
   const auto sounds = parse_description(kit, "kit.txt");
   ASSERT_EQ(sounds.size(), 2u);
-  const sound_spec &chime = sounds[0];
+  const sound_recipe &chime = sounds[0];
   EXPECT_EQ(chime.name, "chime");
   EXPECT_DOUBLE_EQ(sound_length(chime), 1.1);
 
@@ -130,7 +130,7 @@ TEST(DescriptionTest, LaysPartsOnOneTimeline) {
 
 TEST(DescriptionTest, StereoPartsArePannedAndNoiseIsReproducible) {
   const auto sounds = parse_description(kit, "kit.txt");
-  const sound_spec &whoosh = sounds[1];
+  const sound_recipe &whoosh = sounds[1];
   EXPECT_EQ(whoosh.rate, 44100);
   const pcm_buffer pcm = synthesize(whoosh);
   ASSERT_EQ(pcm.channels, 2);
@@ -139,7 +139,7 @@ TEST(DescriptionTest, StereoPartsArePannedAndNoiseIsReproducible) {
   EXPECT_EQ(channel_rms(pcm.samples, 2, 1), 0.0);
   EXPECT_EQ(synthesize(whoosh).samples, pcm.samples);
 
-  sound_spec other_seed = whoosh;
+  sound_recipe other_seed = whoosh;
   other_seed.parts[0].seed = 8;
   EXPECT_NE(synthesize(other_seed).samples, pcm.samples);
 
@@ -150,15 +150,15 @@ TEST(DescriptionTest, StereoPartsArePannedAndNoiseIsReproducible) {
 }
 
 TEST(SynthesizerTest, LowPassDullsNoiseAndFadesAvoidClicks) {
-  sound_spec spec = tone_spec(440.0, 0.5);
-  spec.parts[0].type = sound_part::kind::noise;
-  const pcm_buffer bright = synthesize(spec);
-  spec.parts[0].lowpass = 500.0;
-  const pcm_buffer dull = synthesize(spec);
+  sound_recipe recipe = tone_recipe(440.0, 0.5);
+  recipe.parts[0].type = sound_part::kind::noise;
+  const pcm_buffer bright = synthesize(recipe);
+  recipe.parts[0].lowpass = 500.0;
+  const pcm_buffer dull = synthesize(recipe);
   EXPECT_LT(zero_crossings(dull.samples, 1, 0) * 4,
             zero_crossings(bright.samples, 1, 0));
 
-  const pcm_buffer tone = synthesize(tone_spec(440.0, 0.5));
+  const pcm_buffer tone = synthesize(tone_recipe(440.0, 0.5));
   EXPECT_NEAR(tone.samples.front(), 0.0f, 1e-6);
   EXPECT_NEAR(tone.samples.back(), 0.0f, 0.01);
 }

@@ -39,14 +39,14 @@ public:
   explicit parser(std::string source) : source_(std::move(source)) {}
 
   void line(int number, const std::vector<std::string> &words);
-  std::vector<sound_spec> finish();
+  std::vector<sound_recipe> finish();
 
 private:
   [[noreturn]] void fail(const std::string &message) const {
     throw description_error(source_ + ":" + std::to_string(line_) + ": " +
                             message);
   }
-  sound_spec &current(const std::string &keyword);
+  sound_recipe &current(const std::string &keyword);
   void close_sound();
   void expect_arguments(const std::vector<std::string> &words,
                         std::size_t count);
@@ -66,11 +66,11 @@ private:
   int line_ = 0;
   int sound_line_ = 0;
   bool open_ = false;
-  std::vector<sound_spec> sounds_;
+  std::vector<sound_recipe> sounds_;
   std::set<std::string> names_;
 };
 
-sound_spec &parser::current(const std::string &keyword) {
+sound_recipe &parser::current(const std::string &keyword) {
   if (!open_)
     fail("'" + keyword + "' outside a sound: begin one with 'sound NAME'");
   return sounds_.back();
@@ -80,13 +80,13 @@ void parser::close_sound() {
   if (!open_)
     return;
   open_ = false;
-  const sound_spec &spec = sounds_.back();
-  if (spec.parts.empty() || sound_length(spec) <= 0.0)
+  const sound_recipe &recipe = sounds_.back();
+  if (recipe.parts.empty() || sound_length(recipe) <= 0.0)
     throw description_error(source_ + ":" + std::to_string(sound_line_) +
-                            ": sound '" + spec.name + "' has nothing in it");
-  if (sound_length(spec) > longest_sound)
+                            ": sound '" + recipe.name + "' has nothing in it");
+  if (sound_length(recipe) > longest_sound)
     throw description_error(source_ + ":" + std::to_string(sound_line_) +
-                            ": sound '" + spec.name +
+                            ": sound '" + recipe.name +
                             "' is longer than 600 seconds");
 }
 
@@ -142,7 +142,7 @@ void parser::read_options(const std::vector<std::string> &words,
                           std::size_t first,
                           std::initializer_list<const char *> allowed,
                           sound_part &part, double *gap) {
-  const sound_spec &spec = sounds_.back();
+  const sound_recipe &recipe = sounds_.back();
   for (std::size_t i = first; i < words.size(); i += 2) {
     const std::string &key = words[i];
     bool known = false;
@@ -162,7 +162,7 @@ void parser::read_options(const std::vector<std::string> &words,
     else if (key == "sweep")
       part.sweep_to = frequency(value, "sweep");
     else if (key == "lowpass")
-      part.lowpass = number(value, "lowpass", 1.0, spec.rate / 2.0);
+      part.lowpass = number(value, "lowpass", 1.0, recipe.rate / 2.0);
     else if (key == "at")
       part.start = number(value, "at", 0.0, longest_sound);
     else if (key == "seed")
@@ -171,7 +171,7 @@ void parser::read_options(const std::vector<std::string> &words,
     else if (key == "gap")
       *gap = number(value, "gap", 0.0, longest_sound);
     else if (key == "pan") {
-      if (spec.channels != 2)
+      if (recipe.channels != 2)
         fail("'pan' needs 'channels 2'");
       part.pan = number(value, "pan", -1.0, 1.0);
     }
@@ -235,7 +235,7 @@ void parser::add_notes(const std::vector<std::string> &words) {
 
   const double first_start = note.start;
   const double step = note.seconds + gap;
-  sound_spec &spec = sounds_.back();
+  sound_recipe &recipe = sounds_.back();
   for (std::size_t i = 3; i < options; ++i) {
     sound_part part = note;
     const std::string &name = words[i];
@@ -250,9 +250,9 @@ void parser::add_notes(const std::vector<std::string> &words) {
       sound_part pause;
       pause.type = sound_part::kind::silence;
       pause.seconds = gap;
-      spec.parts.push_back(pause);
+      recipe.parts.push_back(pause);
     }
-    spec.parts.push_back(part);
+    recipe.parts.push_back(part);
   }
 }
 
@@ -281,23 +281,23 @@ void parser::line(int number_of_line, const std::vector<std::string> &words) {
     close_sound();
     return;
   }
-  sound_spec &spec = current(keyword);
+  sound_recipe &recipe = current(keyword);
   if (keyword == "rate" || keyword == "channels" || keyword == "quality") {
     expect_arguments(words, 1);
-    if (!spec.parts.empty())
+    if (!recipe.parts.empty())
       fail("'" + keyword + "' must come before the sound's first part");
     if (keyword == "rate") {
       double rate = number(words[1], "rate", 22050, 44100);
       if (rate != 22050 && rate != 44100)
         fail("rate must be 22050 or 44100");
-      spec.rate = static_cast<int>(rate);
+      recipe.rate = static_cast<int>(rate);
     } else if (keyword == "channels") {
       double channels = number(words[1], "channels", 1, 2);
       if (channels != 1 && channels != 2)
         fail("channels must be 1 or 2");
-      spec.channels = static_cast<int>(channels);
+      recipe.channels = static_cast<int>(channels);
     } else {
-      spec.quality = number(words[1], "quality", -0.1, 1.0);
+      recipe.quality = number(words[1], "quality", -0.1, 1.0);
     }
   } else if (keyword == "tone") {
     add_tone(words);
@@ -312,7 +312,7 @@ void parser::line(int number_of_line, const std::vector<std::string> &words) {
   }
 }
 
-std::vector<sound_spec> parser::finish() {
+std::vector<sound_recipe> parser::finish() {
   close_sound();
   return std::move(sounds_);
 }
@@ -339,8 +339,8 @@ double note_frequency(const std::string &name) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::vector<sound_spec> parse_description(const std::string &text,
-                                          const std::string &source) {
+std::vector<sound_recipe> parse_description(const std::string &text,
+                                            const std::string &source) {
   parser p(source);
   std::istringstream in(text);
   int number = 0;
@@ -349,7 +349,7 @@ std::vector<sound_spec> parse_description(const std::string &text,
   return p.finish();
 }
 
-std::vector<sound_spec> read_description_file(const std::string &path) {
+std::vector<sound_recipe> read_description_file(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw description_error(path + ": cannot be read");

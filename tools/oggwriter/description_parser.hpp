@@ -1,5 +1,5 @@
 // Reads the sound description text (the format is in README.md beside this
-// file) into sound specs.
+// file) into sound recipes.
 //
 // Every fault is a description_error whose text starts with "source:line:",
 // so a data build stops on the first bad line and says where it is. Numbers
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "oggwriter/sound_spec.hpp"
+#include "oggwriter/sound_recipe.hpp"
 
 namespace oggwriter {
 
@@ -20,10 +20,10 @@ public:
 };
 
 // `source` names the text in error messages (usually its file name).
-std::vector<sound_spec> parse_description(const std::string &text,
-                                          const std::string &source);
+std::vector<sound_recipe> parse_description(const std::string &text,
+                                            const std::string &source);
 
-std::vector<sound_spec> read_description_file(const std::string &path);
+std::vector<sound_recipe> read_description_file(const std::string &path);
 
 // Frequency of a note name such as "A4", "C#5" or "Eb3" (A4 = 440 Hz, equal
 // temperament); 0 when the text is not a note name.

@@ -45,23 +45,23 @@ int main(int argc, char **argv) {
 
   try {
     // Read everything first: a fault in the last file writes nothing.
-    std::vector<oggwriter::sound_spec> sounds;
+    std::vector<oggwriter::sound_recipe> sounds;
     std::set<std::string> names;
     for (const std::string &input : inputs) {
-      for (auto &spec : oggwriter::read_description_file(input)) {
-        if (!names.insert(spec.name).second)
+      for (auto &recipe : oggwriter::read_description_file(input)) {
+        if (!names.insert(recipe.name).second)
           throw oggwriter::description_error(
-              input + ": sound '" + spec.name +
+              input + ": sound '" + recipe.name +
               "' is also defined in an earlier file");
-        sounds.push_back(std::move(spec));
+        sounds.push_back(std::move(recipe));
       }
     }
-    for (const auto &spec : sounds) {
-      const std::string path = folder + "/" + spec.name + ".ogg";
+    for (const auto &recipe : sounds) {
+      const std::string path = folder + "/" + recipe.name + ".ogg";
       if (list)
         std::printf("%s\n", path.c_str());
       else
-        oggwriter::write_ogg(path, spec);
+        oggwriter::write_ogg(path, recipe);
     }
   } catch (const std::exception &error) {
     std::fprintf(stderr, "oggwriter: %s\n", error.what());

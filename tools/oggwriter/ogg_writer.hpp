@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "oggwriter/sound_spec.hpp"
+#include "oggwriter/sound_recipe.hpp"
 
 namespace oggwriter {
 
-std::vector<unsigned char> encode_sound(const sound_spec &spec);
+std::vector<unsigned char> encode_sound(const sound_recipe &recipe);
 
 // Written whole or not at all.
-void write_ogg(const std::string &path, const sound_spec &spec);
+void write_ogg(const std::string &path, const sound_recipe &recipe);
 
 // A plain sine tone at volume 0.5 with short fades, the usual test fixture.
-sound_spec tone_spec(double frequency, double seconds, int rate = 44100,
-                     int channels = 1);
+sound_recipe tone_recipe(double frequency, double seconds, int rate = 44100,
+                         int channels = 1);
 std::vector<unsigned char> ogg_tone(double frequency, double seconds,
                                     int rate = 44100, int channels = 1);
 void write_ogg_tone(const std::string &path, double frequency, double seconds,

@@ -139,26 +139,26 @@ void render_part(const sound_part &part, std::int64_t first_frame,
 
 } // namespace
 
-double sound_length(const sound_spec &spec) {
+double sound_length(const sound_recipe &recipe) {
   double end = 0.0;
-  for (const sound_part &part : spec.parts)
+  for (const sound_part &part : recipe.parts)
     end = std::max(end, part_start(part, end) + part.seconds);
   return end;
 }
 
-pcm_buffer synthesize(const sound_spec &spec) {
+pcm_buffer synthesize(const sound_recipe &recipe) {
   pcm_buffer out;
-  out.rate = spec.rate;
-  out.channels = spec.channels;
-  const std::int64_t total = std::llround(sound_length(spec) * spec.rate);
-  out.samples.assign(static_cast<std::size_t>(total) * spec.channels, 0.0f);
+  out.rate = recipe.rate;
+  out.channels = recipe.channels;
+  const std::int64_t total = std::llround(sound_length(recipe) * recipe.rate);
+  out.samples.assign(static_cast<std::size_t>(total) * recipe.channels, 0.0f);
 
   double end = 0.0;
-  for (const sound_part &part : spec.parts) {
+  for (const sound_part &part : recipe.parts) {
     const double start = part_start(part, end);
     end = std::max(end, start + part.seconds);
     if (part.type != sound_part::kind::silence)
-      render_part(part, std::llround(start * spec.rate), out);
+      render_part(part, std::llround(start * recipe.rate), out);
   }
   for (float &sample : out.samples)
     sample = std::clamp(sample, -1.0f, 1.0f);

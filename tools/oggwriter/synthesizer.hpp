@@ -7,13 +7,13 @@
 #pragma once
 
 #include "oggwriter/pcm_buffer.hpp"
-#include "oggwriter/sound_spec.hpp"
+#include "oggwriter/sound_recipe.hpp"
 
 namespace oggwriter {
 
 // The length of the sound in seconds: the end of its last-ending part.
-double sound_length(const sound_spec &spec);
+double sound_length(const sound_recipe &recipe);
 
-pcm_buffer synthesize(const sound_spec &spec);
+pcm_buffer synthesize(const sound_recipe &recipe);
 
 } // namespace oggwriter

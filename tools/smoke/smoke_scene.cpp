@@ -35,18 +35,18 @@ XC_TEXTURE *make_texture(int32_t size, PATTERN pattern) {
 
 // Four notes, C E G C, a quarter second each.
 std::vector<unsigned char> make_jingle() {
-  oggwriter::sound_spec spec;
-  spec.name = "smoke_jingle";
-  spec.rate = 22050;
+  oggwriter::sound_recipe recipe;
+  recipe.name = "smoke_jingle";
+  recipe.rate = 22050;
   for (double frequency : {261.63, 329.63, 392.0, 523.25}) {
     oggwriter::sound_part note;
     note.wave = oggwriter::waveform::triangle;
     note.frequency = frequency;
     note.seconds = 0.25;
     note.volume = 0.3;
-    spec.parts.push_back(note);
+    recipe.parts.push_back(note);
   }
-  return oggwriter::encode_sound(spec);
+  return oggwriter::encode_sound(recipe);
 }
 
 } // namespace

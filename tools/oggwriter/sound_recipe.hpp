@@ -29,7 +29,7 @@ struct sound_part {
   unsigned seed = 1;    // noise only: the same seed gives the same noise
 };
 
-struct sound_spec {
+struct sound_recipe {
   std::string name;
   int rate = 44100;
   int channels = 1;
