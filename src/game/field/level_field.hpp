@@ -278,10 +278,9 @@ private:
   bool waterFinished_ = false;
   VEX::XS_POINT scrollFront_;
 
-  int32_t pumpWaterHeight_ = 0; // pixels
-  int32_t screenWidth_ = 1024;  // logical width taken at set-up
-  int32_t closeUpOffset_ = 80;  // pack levels: distance to the close-up
-  bool hasStripe_ = false;      // pack levels' pictures
+  int32_t screenWidth_ = 1024; // logical width taken at set-up
+  int32_t closeUpOffset_ = 80; // pack levels: distance to the close-up
+  bool hasStripe_ = false;     // pack levels' pictures
   bool hasPackBackground_ = false;
   int32_t packPicture_ = 0; // the pack number the pictures show
 };
