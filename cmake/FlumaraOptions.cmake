@@ -19,7 +19,15 @@ if(FLUMARA_SANITIZE)
 endif()
 
 # The password of the game's data archives. It is a build setting shared by the
-# game and the data build, and is never logged or shown.
-set(FLUMARA_ARCHIVE_PASSWORD "vexlund2pluvo" CACHE STRING
+# game and the data build, and is never logged or shown. The default is the
+# password the game's archives have always used, so they open unchanged.
+set(FLUMARA_ARCHIVE_DEFAULT_PASSWORD "mobek")
+set(FLUMARA_ARCHIVE_PASSWORD "${FLUMARA_ARCHIVE_DEFAULT_PASSWORD}" CACHE STRING
     "Password of the protected data archives")
+# Build folders configured before the default was the game's own keep the
+# earlier default in their cache; it was never a chosen setting, so it moves.
+if(FLUMARA_ARCHIVE_PASSWORD STREQUAL "vexlund2pluvo")
+  set(FLUMARA_ARCHIVE_PASSWORD "${FLUMARA_ARCHIVE_DEFAULT_PASSWORD}" CACHE STRING
+      "Password of the protected data archives" FORCE)
+endif()
 mark_as_advanced(FLUMARA_ARCHIVE_PASSWORD)
