@@ -9,6 +9,7 @@
 #include "PRIMITIVES/xc_resource.hpp"
 #include "PRIMITIVES/xs_random.hpp"
 #include "SERVICE/loop_sleep.hpp"
+#include "SERVICE/window_icon.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/screen_size.hpp"
 #include "platform/xc_event_pump.hpp"
@@ -73,6 +74,17 @@ int32_t service_default_close(intptr_t, intptr_t) {
   std::_Exit(XR_DEFAULT_CLOSE);
 }
 
+void service_end_without_window() {
+  std::string text = "No window could be opened";
+  if (xcWINDOW && !xcWINDOW->open_failure().empty())
+    text += " (" + xcWINDOW->open_failure() + ")";
+  message_box(text + ": the game cannot run without one.",
+              "SERVICE/XC_GAME_SERVICE_ONE");
+  service_shutdown();
+  std::fflush(nullptr);
+  std::_Exit(XS_EXIT_NO_WINDOW);
+}
+
 int32_t service_shutdown() {
   stop_sound_thread();
   // The manager hands its textures and sounds back through the renderer and
@@ -113,6 +125,8 @@ int32_t service_init(XC_GAME *game, const std::string &title) {
   xcWINDOW->fullscreen = game->fullscreen;
   xcWINDOW->letterbox = game->letterbox;
   xcWINDOW->create(game->game_name);
+  if (xcFILE_SYSTEM)
+    give_window_its_icon(*xcWINDOW, *xcFILE_SYSTEM);
   game->desktop_size = get_desktop_size();
   set_logical_screen_size(game->resolution.x, game->resolution.y);
 
@@ -143,6 +157,8 @@ int32_t service_init(XC_GAME *game, const std::string &title) {
 int32_t service_run(XC_GAME *game) {
   if (!game || !xcINPUT || !xcRENDERER || !xcRANDOM)
     return 0;
+  if (!xcRENDERER->has_device())
+    service_end_without_window();
   start_sound_thread();
   game->running = true;
   invoke_callback(xcON_START, 0);

@@ -42,6 +42,8 @@ namespace VEX {
 constexpr int32_t XR_GAME_MAIN_DONE = 100500;
 // The code the default close action ends the process with.
 constexpr int32_t XR_DEFAULT_CLOSE = -100500;
+// The process status when no window could be opened.
+constexpr int XS_EXIT_NO_WINDOW = 3;
 // Answers of service_frame.
 constexpr int32_t XR_FRAME_DONE = 1;
 constexpr int32_t XR_NOT_RUNNING = -109;
@@ -56,17 +58,24 @@ int exit_status(int32_t main_result);
 // The close action until the game installs its own: ends the process at
 // once, without static teardown, with XR_DEFAULT_CLOSE (status 108).
 int32_t service_default_close(intptr_t = 0, intptr_t = 0);
+// A game without a window can be neither seen nor closed, so its loop must
+// not start: says that no window could be opened (with the video system's
+// reason) through the message box, shuts the engine down and ends the
+// process at once with XS_EXIT_NO_WINDOW, without static teardown (the
+// game's own objects may still hold what the shutdown released).
+[[noreturn]] void service_end_without_window();
 // Deletes the services made by service_init and the two records it made,
 // last made first, and clears their pointers; stops the audio thread
 // first. Answers 1.
 int32_t service_shutdown();
 
 // --- Start ------------------------------------------------------------------
-// Makes the input state, the window (titled `title`, UTF-8), the renderer,
-// the frame timer, the random generator (seed 0), the sound device and the
-// resource manager, in that order, then raises xcON_INIT and answers its
-// result. A null game is reported through the message box and answers -1,
-// with nothing made.
+// Makes the input state, the window (titled `title`, UTF-8, with its icon
+// from the data folder), the renderer, the frame timer, the random generator
+// (seed 0), the sound device and the resource manager, in that order, then
+// raises xcON_INIT and answers its result. Without a window the renderer has
+// no device and its init fails; the start goes on all the same. A null game is
+// reported through the message box and answers -1, with nothing made.
 int32_t service_init(XC_GAME *game, const std::string &title);
 
 // --- Loop -------------------------------------------------------------------
@@ -74,7 +83,8 @@ int32_t service_init(XC_GAME *game, const std::string &title);
 // service_frame answers XR_FRAME_DONE, raises xcON_EXIT, stops the audio
 // thread and answers xcON_EXIT's result. 0 at once, with no thread started,
 // for a null game or when the input state, renderer or random generator is
-// missing.
+// missing. A renderer without a device means no window could be opened:
+// service_end_without_window, and no pass runs.
 int32_t service_run(XC_GAME *game);
 // One pass on xcGAME: XR_NOT_RUNNING when running is clear before the pass or
 // after its update step (then nothing is drawn), else XR_FRAME_DONE.

@@ -1,7 +1,6 @@
 #include "platform/xc_renderer.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,7 +10,6 @@
 #include "platform/xc_gl_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
-#include "platform/xc_recording_device.hpp"
 #include "platform/xs_image.hpp"
 
 namespace VEX {
@@ -43,8 +41,7 @@ XE_DRAW_KIND draw_kind(uint32_t primitive, int32_t items, int32_t &count) {
 std::unique_ptr<XC_RENDER_DEVICE> make_render_device(XC_MAIN_WINDOW *window) {
   if (window && window->get_handle())
     return std::make_unique<XC_GL_DEVICE>(window);
-  std::fprintf(stderr, "renderer: no window, drawing nothing\n");
-  return std::make_unique<XC_RECORDING_DEVICE>();
+  return nullptr;
 }
 
 XC_RENDERER::XC_RENDERER() : XC_RENDERER(nullptr) {}
@@ -235,6 +232,9 @@ int32_t XC_RENDERER::admit_draw(const XS_RENDER_STATE *next,
                                 const uint16_t *indices, int32_t &m) {
   if (!next)
     return 0;
+  // Without a device a queued draw could never be flushed anywhere.
+  if (!device_ready)
+    return -1;
   ++counts.draw_requests;
   if (!indices)
     m = 0;
@@ -279,7 +279,7 @@ void XC_RENDERER::draw_point_sprites(const XS_POINT_SPRITE *list,
                                      const XC_TEXTURE *texture,
                                      const XS_RENDER_STATE *with) {
   flush();
-  if (!list || !with)
+  if (!list || !with || !device_ready)
     return;
   apply_state(*with);
   bind(texture, *with);

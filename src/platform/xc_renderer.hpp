@@ -67,8 +67,9 @@ struct XS_FRAME_COUNTS {
 };
 
 // The device for a window: the OpenGL one when there is a window, otherwise
-// the recording device (which draws nothing). Says on stderr when it falls
-// back.
+// none, so a renderer without a window fails its init and draws no frame.
+// The recording device is only ever handed in by tests, tools and
+// benchmarks.
 std::unique_ptr<XC_RENDER_DEVICE> make_render_device(XC_MAIN_WINDOW *window);
 
 class XC_RENDERER : public XC_VIEW_DEVICE {
@@ -114,7 +115,8 @@ public:
   void set_world(const XS_TRANSFORM3 *transform);
   void set_world_matrix(const XS_MATRIX4 &matrix) { world = matrix; }
   const XS_MATRIX4 &get_world() const { return world; }
-  // 0 for a null state, -1 for a draw larger than the batch, else 1.
+  // 0 for a null state, -1 for a draw larger than the batch or without a
+  // device, else 1.
   int32_t draw(const XS_VERTEX *vertices, const XC_TEXTURE *texture,
                const XS_RENDER_STATE *state, int32_t vertex_count,
                const uint16_t *indices, int32_t index_count);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SERVICE/xc_game_service_one.hpp"
 #include "smoke/smoke_options.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -84,6 +85,24 @@ TEST_F(SmokeRun, TwentyRunsInARowEndWithStatusZero) {
         << run.out;
     EXPECT_NE(run.out.find("sound=on"), std::string::npos) << run.out;
   }
+}
+
+TEST_F(SmokeRun, WithoutADisplayItEndsAtOnceWithAMessageAndAFailure) {
+  const char *display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  unsetenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const RUN run = run_smoke(temp, {"--frames", "30000"});
+  unsetenv("SDL_VIDEODRIVER");
+  if (display)
+    setenv("DISPLAY", kept.c_str(), 1);
+  EXPECT_EQ(run.status, VEX::XS_EXIT_NO_WINDOW)
+      << "signal " << run.signal << "\n"
+      << run.err;
+  EXPECT_NE(run.err.find("No window could be opened"), std::string::npos)
+      << run.err;
+  // The loop never ran: no frame, no report of frames.
+  EXPECT_EQ(run.out.find("frames="), std::string::npos) << run.out;
 }
 
 TEST_F(SmokeRun, FrameCountFromTheEnvironmentAndLimitsOff) {
