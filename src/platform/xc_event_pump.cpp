@@ -133,6 +133,13 @@ int32_t virtual_key(const SDL_Keysym &sym) {
   return 0;
 }
 
+// Keys the system keeps for itself (its menu keys): Alt, F10 and whatever
+// is pressed while Alt is held.
+bool is_system_key(const SDL_Keysym &sym) {
+  return sym.sym == SDLK_LALT || sym.sym == SDLK_RALT || sym.sym == SDLK_F10 ||
+         (sym.mod & KMOD_ALT) != 0;
+}
+
 int32_t button_key(uint8_t button) {
   switch (button) {
   case SDL_BUTTON_LEFT:
@@ -156,8 +163,12 @@ void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
     event.key = virtual_key(e.key.keysym);
     if (event.key == 0)
       return;
-    event.kind =
-        e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::KEY_DOWN : XS_PUMP_EVENT::KEY_UP;
+    if (is_system_key(e.key.keysym))
+      event.kind = e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::SYSTEM_KEY_DOWN
+                                         : XS_PUMP_EVENT::SYSTEM_KEY_UP;
+    else
+      event.kind = e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::KEY_DOWN
+                                         : XS_PUMP_EVENT::KEY_UP;
     break;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:
@@ -216,6 +227,14 @@ void dispatch_event(const XS_PUMP_EVENT &event, XC_INPUT *input, bool &closed) {
     break;
   case XS_PUMP_EVENT::KEY_UP:
     if (input)
+      input->on_key_up(event.key);
+    break;
+  case XS_PUMP_EVENT::SYSTEM_KEY_DOWN:
+    break;
+  case XS_PUMP_EVENT::SYSTEM_KEY_UP:
+    // A key pressed before Alt and let go while Alt is held must not stay
+    // down for ever; other system keys never went down here.
+    if (input && input->key_held(event.key))
       input->on_key_up(event.key);
     break;
   case XS_PUMP_EVENT::MOUSE_MOVE:

@@ -6,6 +6,10 @@
 // Keys arrive as the virtual-key codes the input state expects (letters 'A'
 // to 'Z', digits '0' to '9', 8 backspace, 13 return, 16 shift, 37-40 the
 // arrows, ...); mouse buttons as keys 1 (left), 2 (right) and 4 (middle).
+// Keys the system keeps for itself (Alt, F10, and any key while Alt is held)
+// never reach the input state or the key-down slot; only the release of a
+// key that went down before Alt does, so it cannot stay down. Alt+F4 closes
+// through the window manager's close request, which still arrives.
 // Mouse moves are mapped to logical pixels by the window's letterbox rule; a
 // button does not move the pointer. Typed text comes from the keyboard
 // layout's text input, one character at a time, control characters refused.
@@ -27,6 +31,8 @@ struct XS_PUMP_EVENT {
     NONE,
     KEY_DOWN,
     KEY_UP,
+    SYSTEM_KEY_DOWN,
+    SYSTEM_KEY_UP,
     MOUSE_MOVE,
     TYPED,
     CLOSE,

@@ -75,6 +75,11 @@ public:
   uint8_t key_state(int32_t key) const;
   bool key_pressed(int32_t key) const { return key_state(key) == 1; }
   bool key_released(int32_t key) const { return key_state(key) == 255; }
+  // Went down and has not gone up since.
+  bool key_held(int32_t key) const {
+    const uint8_t state = key_state(key);
+    return state != 0 && state != 255;
+  }
   // Keys that never produce text: backspace, return, shift, control, end,
   // home, the arrows, insert and delete.
   static bool is_control_key(int32_t key);

@@ -24,6 +24,12 @@ int32_t count_raise(intptr_t slot, intptr_t) {
   return 1;
 }
 
+int32_t key_downs = 0;
+int32_t count_key_down(intptr_t, intptr_t) {
+  ++key_downs;
+  return 1;
+}
+
 class Pump : public testing::Test {
 protected:
   void SetUp() override {
@@ -44,11 +50,13 @@ protected:
   }
 
   static void key(Uint32 type, SDL_Keycode sym,
-                  SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
+                  SDL_Scancode place = SDL_SCANCODE_UNKNOWN,
+                  Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.scancode = place;
+    e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
   }
   static void button(Uint32 type, Uint8 which) {
@@ -193,4 +201,60 @@ TEST_F(Pump, CloseIsRaisedOncePerRequestAndFocusBothWays) {
   EXPECT_EQ(pump_messages(&input, nullptr), 3);
   EXPECT_EQ(raised[1], 1);
   EXPECT_EQ(raised[2], 1);
+}
+
+TEST_F(Pump, KeysTheSystemKeepsNeverReachTheGame) {
+  XS_CALLBACK key_down_record(count_key_down, "key down", nullptr);
+  XS_CALLBACK *saved_key_down = xcON_KEY_DOWN;
+  xcON_KEY_DOWN = &key_down_record;
+  struct Case {
+    const char *name;
+    SDL_Keycode sym;
+    SDL_Scancode place;
+    Uint16 mod;
+    int32_t virtual_key;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"Alt down", SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, 18, false},
+      {"right Alt down", SDLK_RALT, SDL_SCANCODE_RALT, KMOD_RALT, 18, false},
+      {"F10", SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, 121, false},
+      {"Alt+X", SDLK_x, SDL_SCANCODE_X, KMOD_LALT, 'X', false},
+      {"X", SDLK_x, SDL_SCANCODE_X, KMOD_NONE, 'X', true},
+      {"Shift+X", SDLK_x, SDL_SCANCODE_X, KMOD_LSHIFT, 'X', true},
+      {"F9", SDLK_F9, SDL_SCANCODE_F9, KMOD_NONE, 120, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    XC_INPUT fresh;
+    key_downs = 0;
+    key(SDL_KEYDOWN, c.sym, c.place, c.mod);
+    pump_messages(&fresh, nullptr);
+    EXPECT_EQ(key_downs, c.reaches ? 1 : 0);
+    EXPECT_EQ(fresh.key_state(c.virtual_key), c.reaches ? 1 : 0);
+    EXPECT_EQ(fresh.last_key, c.reaches ? c.virtual_key : 0);
+    key(SDL_KEYUP, c.sym, c.place, c.mod);
+    pump_messages(&fresh, nullptr);
+    EXPECT_EQ(fresh.key_state(c.virtual_key), c.reaches ? 255 : 0);
+  }
+
+  // A key that went down before Alt is let go while Alt is held: it must
+  // not stay down.
+  key(SDL_KEYDOWN, SDLK_x, SDL_SCANCODE_X);
+  key(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  key(SDL_KEYUP, SDLK_x, SDL_SCANCODE_X, KMOD_LALT);
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(input.key_state('X'), 255);
+  EXPECT_EQ(input.key_state(18), 0);
+
+  // Alt+F4: the key stays the system's, the window manager's close request
+  // still closes.
+  key_downs = 0;
+  key(SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
+  window_event(SDL_WINDOWEVENT_CLOSE);
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(key_downs, 0);
+  EXPECT_EQ(input.key_state(115), 0);
+  EXPECT_EQ(raised[0], 1);
+  xcON_KEY_DOWN = saved_key_down;
 }
