@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/system_info.hpp"
 
 namespace VEX {
@@ -12,6 +14,16 @@ int32_t desktop_height = 0;
 
 SDL_Window *sdl(XS_NATIVE_WINDOW *handle) {
   return reinterpret_cast<SDL_Window *>(handle);
+}
+
+// SDL reads the window class when its video system starts: X11 from
+// SDL_VIDEO_X11_WMCLASS (this SDL does not take it from the application-name
+// hint), Wayland from SDL_VIDEO_WAYLAND_WMCLASS. A value already in the
+// environment is the user's choice and stays.
+void name_window_class() {
+  SDL_SetHint(SDL_HINT_APP_NAME, XC_WINDOW_CLASS);
+  setenv("SDL_VIDEO_X11_WMCLASS", XC_WINDOW_CLASS, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", XC_WINDOW_CLASS, 0);
 }
 
 } // namespace
@@ -32,7 +44,10 @@ XS_POINT get_desktop_size() {
 }
 
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
+  name_window_class();
   owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!owns_video)
+    failure = SDL_GetError();
   SDL_DisplayMode mode;
   if (owns_video && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     desktop_width = mode.w;
@@ -66,14 +81,32 @@ int32_t XC_MAIN_WINDOW::create(const std::string &title) {
   SDL_Window *window = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
       client_width, client_height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (window == nullptr)
+  if (window == nullptr) {
+    failure = SDL_GetError();
     return -1;
+  }
+  failure.clear();
   handle = reinterpret_cast<XS_NATIVE_WINDOW *>(window);
   update_styles();
   set_mode(client_width, client_height, fullscreen, letterbox);
   SDL_ShowWindow(window);
   SDL_StartTextInput();
   return 1;
+}
+
+bool XC_MAIN_WINDOW::set_icon(const XS_IMAGE &picture) {
+  if (!handle || picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != size_t(picture.width) * picture.height * 4)
+    return false;
+  // SDL copies the pixels; the surface only lends them for the call.
+  SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t *>(picture.pixels.data()), picture.width,
+      picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface)
+    return false;
+  SDL_SetWindowIcon(sdl(handle), surface);
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 void XC_MAIN_WINDOW::update_styles() {

@@ -10,15 +10,23 @@
 // rule, the same rule the renderer draws with. Main thread only. The native
 // window stays hidden behind XS_NATIVE_WINDOW; nothing outside the platform
 // layer sees it.
+//
+// The window system knows the window by its class, XC_WINDOW_CLASS (WM_CLASS
+// on X11, the application id on Wayland), fixed before the video system
+// starts; a class the user gives SDL through its environment is kept.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "PRIMITIVES/xs_point.hpp"
+#include "platform/xs_image.hpp"
 #include "platform/xs_letterbox.hpp"
 
 namespace VEX {
+
+// The class the window system knows the game's window by.
+constexpr const char *XC_WINDOW_CLASS = "flumara";
 
 // The platform's window, opaque outside src/platform/.
 struct XS_NATIVE_WINDOW;
@@ -37,6 +45,12 @@ public:
   // Opens the window (titled with the UTF-8 text) in the mode held by the
   // fields below. 1 on success, -1 when no window could be made.
   int32_t create(const std::string &title);
+  // Why the window could not be opened, as the video system says it; empty
+  // while no attempt has failed.
+  const std::string &open_failure() const { return failure; }
+  // The picture the window system shows for the window. False, nothing
+  // changed, without a window or for an empty picture.
+  bool set_icon(const XS_IMAGE &picture);
   void set_mode(int32_t width, int32_t height, bool fullscreen, bool letterbox);
   void update_styles();
   void update_letterbox();
@@ -84,6 +98,7 @@ private:
   void apply_clip(bool clipped);
 
   XS_NATIVE_WINDOW *handle = nullptr;
+  std::string failure;
   XS_LETTERBOX box;
   bool cursor_shown = true;
   bool owns_video = false;

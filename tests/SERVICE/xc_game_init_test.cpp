@@ -2,6 +2,11 @@
 // (OpenAL Soft's null backend), then its shutdown.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "PRIMITIVES/xs_random.hpp"
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -14,6 +19,7 @@
 #include "platform/xc_renderer.hpp"
 #include "platform/xc_sound_device.hpp"
 #include "platform/xc_timer.hpp"
+#include "platform/xs_image.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -109,6 +115,55 @@ TEST_F(EngineStart, WindowOpensInTheModeTheRendererIsGiven) {
   // The 1024 x 768 screen inside the wider desktop has bars.
   if (game.desktop_size.x * 3 != game.desktop_size.y * 4) {
     EXPECT_FALSE(xcWINDOW->get_letterbox().identity);
+  }
+}
+
+TEST_F(EngineStart, TheWindowIsKnownAsFlumaraAndShowsTheDataFoldersIcon) {
+  XS_IMAGE icon;
+  icon.width = icon.height = 16;
+  icon.pixels.assign(16 * 16 * 4, 0xC0);
+  std::filesystem::create_directories(temp.file("Resources/graphics"));
+  ASSERT_TRUE(write_png(temp.file("Resources/graphics/icon.png"), icon));
+  // The window is found by its title, unique to this process.
+  const std::string title = "Engine identity " + std::to_string(getpid());
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(service_init(&game, title), 7);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_NE(xcWINDOW->get_handle(), nullptr);
+
+  const std::string found = temp.file("xprop.txt");
+  ASSERT_EQ(tool_tests::run_program(
+                "/usr/bin/xprop", {"-name", title, "WM_CLASS", "_NET_WM_ICON"},
+                found),
+            0);
+  const auto bytes = file_fixtures::read_file(found);
+  const std::string properties(bytes.begin(), bytes.end());
+  EXPECT_NE(properties.find("WM_CLASS(STRING) = \"flumara\", \"flumara\""),
+            std::string::npos)
+      << properties;
+  EXPECT_NE(properties.find("Icon (16 x 16)"), std::string::npos) << properties;
+}
+
+TEST_F(EngineStart, AMissingOrBrokenIconIsSkippedWithOneMessage) {
+  const struct {
+    const char *content; // null: no file
+    const char *message;
+  } cases[] = {
+      {nullptr,
+       "The window has no icon: graphics/icon.png: it is not there.\n"},
+      {"not a picture",
+       "The window has no icon: graphics/icon.png: not a PNG image.\n"},
+  };
+  for (const auto &c : cases) {
+    if (c.content)
+      file_fixtures::write_file(temp.file("Resources/graphics/icon.png"),
+                                c.content);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(service_init(&game, "no icon"), 7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+    EXPECT_NE(xcWINDOW->get_handle(), nullptr);
+    EXPECT_TRUE(xcRENDERER->has_device());
+    service_shutdown();
   }
 }
 

@@ -43,7 +43,8 @@ std::vector<std::string> scratch_folder::names() const {
 }
 
 int run_program(const std::string &program,
-                const std::vector<std::string> &arguments) {
+                const std::vector<std::string> &arguments,
+                const std::string &output) {
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char *> argv;
@@ -53,7 +54,8 @@ int run_program(const std::string &program,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   const int started = posix_spawn(&child, program.c_str(), &actions, nullptr,

@@ -25,8 +25,10 @@ private:
 };
 
 // Runs `program` with `arguments` and returns its exit status (-1 when it
-// could not be started or did not exit normally). Its output is discarded.
+// could not be started or did not exit normally). Its standard output goes
+// to the file `output` (discarded by default), its errors are discarded.
 int run_program(const std::string &program,
-                const std::vector<std::string> &arguments);
+                const std::vector<std::string> &arguments,
+                const std::string &output = "/dev/null");
 
 } // namespace tool_tests
