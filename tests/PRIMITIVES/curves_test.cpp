@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PRIMITIVES/curves.hpp"
+#include "vector_matcher.hpp"
 
 namespace VEX {
 namespace {
@@ -39,9 +40,9 @@ TEST(Curves, ScalarCurves) {
 TEST(Curves, VectorLerpIsClamped) {
   const XS_VECTOR2 a(0.0f, 0.0f);
   const XS_VECTOR2 b(10.0f, 20.0f);
-  EXPECT_FALSE(lerp(a, b, 1.5f) != b);
-  EXPECT_FALSE(lerp(a, b, -0.5f) != a);
-  EXPECT_FALSE(lerp(a, b, 0.25f) != XS_VECTOR2(2.5f, 5.0f));
+  EXPECT_THAT(lerp(a, b, 1.5f), IsVector(b));
+  EXPECT_THAT(lerp(a, b, -0.5f), IsVector(a));
+  EXPECT_THAT(lerp(a, b, 0.25f), IsVector(XS_VECTOR2(2.5f, 5.0f)));
   const XS_VECTOR3 c(1.0f, 2.0f, 3.0f);
   EXPECT_EQ(lerp(c, c * 3.0f, 0.5f), c * 2.0f);
   EXPECT_EQ(lerp(c, c * 3.0f, 2.0f), c * 3.0f);

@@ -4,6 +4,7 @@
 
 #include "PRIMITIVES/point_math.hpp"
 #include "PRIMITIVES/xs_transform3.hpp"
+#include "vector_matcher.hpp"
 
 namespace VEX {
 namespace {
@@ -96,7 +97,7 @@ TEST(Transform, PositionAccess) {
   EXPECT_EQ(t.get_position3(), XS_VECTOR3(8.0f, 7.0f, 3.0f));
   XS_VECTOR2 out;
   t.get_position(out);
-  EXPECT_FALSE(out != XS_VECTOR2(8.0f, 7.0f));
+  EXPECT_THAT(out, IsVector(XS_VECTOR2(8.0f, 7.0f)));
 }
 
 TEST(Transform, WorldWithoutParentIsItself) {

@@ -5,6 +5,7 @@
 
 #include "PRIMITIVES/point_math.hpp"
 #include "PRIMITIVES/xs_vector2.hpp"
+#include "vector_matcher.hpp"
 
 namespace VEX {
 namespace {
@@ -12,20 +13,20 @@ namespace {
 TEST(Vector2, Arithmetic) {
   XS_VECTOR2 a(1.0f, 2.0f);
   const XS_VECTOR2 b(3.0f, 5.0f);
-  EXPECT_FALSE((a + b) != XS_VECTOR2(4.0f, 7.0f));
-  EXPECT_FALSE((b - a) != XS_VECTOR2(2.0f, 3.0f));
-  EXPECT_FALSE((a * b) != XS_VECTOR2(3.0f, 10.0f));
-  EXPECT_FALSE((b / a) != XS_VECTOR2(3.0f, 2.5f));
-  EXPECT_FALSE((a * 2.0f) != XS_VECTOR2(2.0f, 4.0f));
-  EXPECT_FALSE((a - 1.0f) != XS_VECTOR2(0.0f, 1.0f));
-  EXPECT_FALSE(-a != XS_VECTOR2(-1.0f, -2.0f));
-  EXPECT_FALSE(a.perpendicular() != XS_VECTOR2(-2.0f, 1.0f));
+  EXPECT_THAT(a + b, IsVector(XS_VECTOR2(4.0f, 7.0f)));
+  EXPECT_THAT(b - a, IsVector(XS_VECTOR2(2.0f, 3.0f)));
+  EXPECT_THAT(a * b, IsVector(XS_VECTOR2(3.0f, 10.0f)));
+  EXPECT_THAT(b / a, IsVector(XS_VECTOR2(3.0f, 2.5f)));
+  EXPECT_THAT(a * 2.0f, IsVector(XS_VECTOR2(2.0f, 4.0f)));
+  EXPECT_THAT(a - 1.0f, IsVector(XS_VECTOR2(0.0f, 1.0f)));
+  EXPECT_THAT(-a, IsVector(XS_VECTOR2(-1.0f, -2.0f)));
+  EXPECT_THAT(a.perpendicular(), IsVector(XS_VECTOR2(-2.0f, 1.0f)));
   a += b;
   a *= 0.5f;
-  EXPECT_FALSE(a != XS_VECTOR2(2.0f, 3.5f));
+  EXPECT_THAT(a, IsVector(XS_VECTOR2(2.0f, 3.5f)));
   a = 7.0f;
-  EXPECT_FALSE(a != XS_VECTOR2(7.0f, 7.0f));
-  EXPECT_FALSE(XS_VECTOR2(4.0f) != XS_VECTOR2(4.0f, 4.0f));
+  EXPECT_THAT(a, IsVector(XS_VECTOR2(7.0f, 7.0f)));
+  EXPECT_THAT(XS_VECTOR2(4.0f), IsVector(XS_VECTOR2(4.0f, 4.0f)));
   // Division by zero is not tested for: infinity comes out.
   EXPECT_TRUE(std::isinf((a / 0.0f).x));
 }

@@ -13,6 +13,7 @@
 #include "bots/xc_bot_move_quadbezier.hpp"
 #include "bots/xc_bot_rigid_joint.hpp"
 #include "bots/xc_bot_zoom_into.hpp"
+#include "vector_matcher.hpp"
 
 namespace VEX {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(ZoomTest, ZoomsTowardPointAndRestores) {
       create_bot_zoom_into(&t, 768.0f, 576.0f, 1.0f));
   EXPECT_EQ(zoom->name, "nonamed");
   EXPECT_EQ(zoom->zoom, 0.25f);
-  EXPECT_EQ(zoom->shift, XS_VECTOR2(-256.0f, -192.0f));
+  EXPECT_THAT(zoom->shift, IsVector(XS_VECTOR2(-256.0f, -192.0f)));
   EXPECT_EQ(tick(*zoom, 0.5f), 0);
   EXPECT_EQ(tick(*zoom, 0.5f), 0);
   EXPECT_EQ(t.scale.x, 1.125f);

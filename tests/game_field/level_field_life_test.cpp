@@ -6,6 +6,7 @@
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
 #include "test_field_host.hpp"
+#include "vector_matcher.hpp"
 
 namespace game {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {
   EXPECT_EQ(host.sounds, (LOG{"stop sound_water_flow"}));
   EXPECT_FALSE(field.is_water_started());
   EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_INTRO);
-  EXPECT_EQ(field.origin(), field.end_origin());
+  EXPECT_THAT(field.origin(), IsVector(field.end_origin()));
   EXPECT_EQ(field.start_cell(), VEX::XS_POINT(2, 7));
   EXPECT_EQ(field.final_cell(), VEX::XS_POINT(3, 5));
   EXPECT_TRUE(field.is_final_cell_below_top_row());

@@ -6,6 +6,7 @@
 #include "game/field/level_field.hpp"
 #include "piece_fixture.hpp"
 #include "test_field_host.hpp"
+#include "vector_matcher.hpp"
 
 namespace game {
 namespace {
@@ -198,7 +199,7 @@ TEST(Placement, TurnsAPieceUpToThreeTimesToFit) {
   ASSERT_TRUE(field.place_piece(bend.get(), host.pointer.x, host.pointer.y));
   EXPECT_EQ(data.cell(2, 2).pipeType, 4);
   EXPECT_EQ(data.cell(2, 2).pipeAngle, 180);
-  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(2.0f, 2.0f));
+  EXPECT_THAT(field.last_placed_cell(0), IsVector(VEX::XS_VECTOR2(2.0f, 2.0f)));
 
   // No turn of an end piece fits between two openings.
   host.point_at(4, 3);
@@ -231,10 +232,11 @@ TEST(Placement, TwoCellPiecesAnchorByThePointer) {
     field.set_origin(0.0f, 0.0f); // the grid at the screen corner
     host.point_at(5, 3, c.ox, c.oy);
     const VEX::XS_VECTOR2 anchor = field.two_cell_anchor(7, c.angle, 5, 3);
-    EXPECT_EQ(anchor, VEX::XS_VECTOR2(float(c.part0.x), float(c.part0.y)))
+    EXPECT_THAT(anchor,
+                IsVector(VEX::XS_VECTOR2(float(c.part0.x), float(c.part0.y))))
         << c.angle << " at " << c.ox << ", " << c.oy;
-    EXPECT_EQ(field.two_cell_anchor(3, c.angle, 5, 3),
-              VEX::XS_VECTOR2(5.0f, 3.0f));
+    EXPECT_THAT(field.two_cell_anchor(3, c.angle, 5, 3),
+                IsVector(VEX::XS_VECTOR2(5.0f, 3.0f)));
 
     // Laid where the anchor says, joined by a cross beside part 0's turned
     // upper opening.
@@ -248,8 +250,8 @@ TEST(Placement, TwoCellPiecesAnchorByThePointer) {
     EXPECT_EQ(data.cell(c.part0.x, c.part0.y).pipePartNumber, 0);
     EXPECT_EQ(data.cell(c.part1.x, c.part1.y).pipePartNumber, 1);
     EXPECT_EQ(data.cell(c.part1.x, c.part1.y).pipeAngle, c.angle);
-    EXPECT_EQ(field.last_placed_cell(1),
-              VEX::XS_VECTOR2(float(c.part1.x), float(c.part1.y)));
+    EXPECT_THAT(field.last_placed_cell(1),
+                IsVector(VEX::XS_VECTOR2(float(c.part1.x), float(c.part1.y))));
   }
 }
 
@@ -285,7 +287,7 @@ TEST_F(TakeBackTest, AClosedRingIsTakenBackWhileTheFieldIsOpen) {
   EXPECT_EQ(coin.contentType, CELL_EMPTY);
   EXPECT_EQ(field.open_connection_count(), 2); // (2, 2) and (3, 4)
   EXPECT_EQ(field.open_connection_at(2, 2), 1);
-  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(2.0f, 2.0f));
+  EXPECT_THAT(field.last_placed_cell(0), IsVector(VEX::XS_VECTOR2(2.0f, 2.0f)));
   // The coin still shows but is worth nothing, and nothing was paid.
   EXPECT_TRUE(coin.isSpecial);
   EXPECT_EQ(coin.givesMoney, 0);
@@ -436,7 +438,7 @@ TEST(Placement, RemovesWholeContents) {
   EXPECT_EQ(data.cell(0, 0).contentType, CELL_EMPTY);
   EXPECT_EQ(data.cell(4, 1).pipeType, 16);
   EXPECT_EQ(field.open_connection_count(), 0);
-  EXPECT_EQ(field.last_placed_cell(0), VEX::XS_VECTOR2(0.0f, 0.0f));
+  EXPECT_THAT(field.last_placed_cell(0), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
   // One explosion for the cross and one for each cell of the 2x2 pipe.
   EXPECT_EQ(host.effects.size(), 2u + 1u + 4u);
 }
@@ -454,7 +456,7 @@ TEST(Placement, CompletionFitShowsTheMatchingPieceGrey) {
   field.auto_fit_piece(1, 1, piece.get());
   EXPECT_EQ(piece->type(), 4);
   EXPECT_EQ(piece->angle(), 0); // up and left
-  EXPECT_EQ(piece->position(), VEX::XS_VECTOR2(75.0f, 75.0f));
+  EXPECT_THAT(piece->position(), IsVector(VEX::XS_VECTOR2(75.0f, 75.0f)));
   EXPECT_TRUE(piece->is_visible());
   EXPECT_EQ(piece->sprite()->get_vertex_color(0), 0x96646464u);
 

@@ -5,6 +5,7 @@
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
 #include "test_field_host.hpp"
+#include "vector_matcher.hpp"
 
 namespace game {
 namespace {
@@ -65,12 +66,14 @@ TEST_F(SCROLLING, OriginsOfEveryKindOnBothScreens) {
     const auto label = testing::Message()
                        << "kind " << c.kind << " " << c.width << "x" << c.height
                        << " on " << c.screen;
-    EXPECT_EQ(field.start_origin(), VEX::XS_VECTOR2(c.startX, c.startY))
+    EXPECT_THAT(field.start_origin(),
+                IsVector(VEX::XS_VECTOR2(c.startX, c.startY)))
         << label;
-    EXPECT_EQ(field.end_origin(), VEX::XS_VECTOR2(c.endX, c.endY)) << label;
+    EXPECT_THAT(field.end_origin(), IsVector(VEX::XS_VECTOR2(c.endX, c.endY)))
+        << label;
     // Every level first shows its end, in the field and its drawing.
-    EXPECT_EQ(field.origin(), field.end_origin()) << label;
-    EXPECT_EQ(host.lastView->origin(), field.end_origin()) << label;
+    EXPECT_THAT(field.origin(), IsVector(field.end_origin())) << label;
+    EXPECT_THAT(host.lastView->origin(), IsVector(field.end_origin())) << label;
     EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_INTRO) << label;
   }
 }
@@ -100,8 +103,8 @@ TEST_F(SCROLLING, IntroArrivesExactlyAtTheStart) {
     // Only the scrolling axis moves.
     const VEX::XS_VECTOR2 arrived = vertical ? VEX::XS_VECTOR2(end.x, start.y)
                                              : VEX::XS_VECTOR2(start.x, end.y);
-    EXPECT_EQ(field.origin(), arrived) << c.kind;
-    EXPECT_EQ(host.lastView->origin(), arrived) << c.kind;
+    EXPECT_THAT(field.origin(), IsVector(arrived)) << c.kind;
+    EXPECT_THAT(host.lastView->origin(), IsVector(arrived)) << c.kind;
     // The scene's effects moved with the field, the last step only as far
     // as the start.
     EXPECT_NEAR(moved_x(), arrived.x - end.x, 0.05f) << c.kind;
@@ -117,14 +120,14 @@ TEST_F(SCROLLING, AnUnusableIntroTimePlacesTheFieldAtOnce) {
     host.config[INTRO_TIME] = seconds;
     set_up(0, 15, 300);
     EXPECT_EQ(run_intro(), 1) << seconds;
-    EXPECT_EQ(field.origin(), field.start_origin()) << seconds;
+    EXPECT_THAT(field.origin(), IsVector(field.start_origin())) << seconds;
     EXPECT_FLOAT_EQ(moved_y(), -14390.0f) << seconds;
   }
   // So short the field jumps past the start in one frame and is put back.
   host.config[INTRO_TIME] = 1e-20f;
   set_up(1, 60, 10);
   EXPECT_EQ(run_intro(), 1);
-  EXPECT_EQ(field.origin(), field.start_origin());
+  EXPECT_THAT(field.origin(), IsVector(field.start_origin()));
 }
 
 TEST_F(SCROLLING, FollowsATargetAndStopsOnIt) {
@@ -147,8 +150,8 @@ TEST_F(SCROLLING, FollowsATargetAndStopsOnIt) {
   }
   // 25 pixels at 175 pixels per second, arriving strictly past it.
   EXPECT_EQ(frames, 10);
-  EXPECT_EQ(field.origin(), VEX::XS_VECTOR2(137.0f, -425.0f));
-  EXPECT_EQ(host.lastView->origin(), field.origin());
+  EXPECT_THAT(field.origin(), IsVector(VEX::XS_VECTOR2(137.0f, -425.0f)));
+  EXPECT_THAT(host.lastView->origin(), IsVector(field.origin()));
   EXPECT_FLOAT_EQ(moved_y(), -25.0f); // the overshoot is not reported
   // The tutorial's arrows moved with every step, then were placed again.
   ASSERT_EQ(host.arrows.size(), size_t(11));
@@ -171,23 +174,25 @@ TEST_F(SCROLLING, StaysCentredAcrossAScreenWidthSwitch) {
     wideData.scrollingType = kind;
     LEVEL_FIELD wide(&host);
     wide.setup(wideData);
-    EXPECT_EQ(field.start_origin(), wide.start_origin()) << kind;
-    EXPECT_EQ(field.end_origin(), wide.end_origin()) << kind;
-    EXPECT_EQ(field.origin(), before + VEX::XS_VECTOR2(171.0f, 0.0f)) << kind;
-    EXPECT_EQ(view->origin(), field.origin()) << kind;
+    EXPECT_THAT(field.start_origin(), IsVector(wide.start_origin())) << kind;
+    EXPECT_THAT(field.end_origin(), IsVector(wide.end_origin())) << kind;
+    EXPECT_THAT(field.origin(),
+                IsVector(before + VEX::XS_VECTOR2(171.0f, 0.0f)))
+        << kind;
+    EXPECT_THAT(view->origin(), IsVector(field.origin())) << kind;
     EXPECT_EQ(view->log.back(), "visible window") << kind;
     host.screenWidth = 1024;
     field.shift_for_screen_width(1366);
-    EXPECT_EQ(field.origin(), before) << kind;
+    EXPECT_THAT(field.origin(), IsVector(before)) << kind;
     field.shift_for_screen_width(1024); // no switch at all: nothing moves
-    EXPECT_EQ(field.origin(), before) << kind;
+    EXPECT_THAT(field.origin(), IsVector(before)) << kind;
   }
   // Scrolling from the left edge: only the far end follows the width.
   set_up(1, 60, 10);
   run_intro();
   host.screenWidth = 1366;
   field.shift_for_screen_width(1024);
-  EXPECT_EQ(field.origin(), VEX::XS_VECTOR2(0.0f, 75.0f));
+  EXPECT_THAT(field.origin(), IsVector(VEX::XS_VECTOR2(0.0f, 75.0f)));
   EXPECT_EQ(field.start_origin().x, 0.0f);
   EXPECT_EQ(field.end_origin().x, -1634.0f);
 }

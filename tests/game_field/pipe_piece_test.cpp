@@ -11,6 +11,7 @@
 #include "resources/xc_resource_manager.hpp"
 #include "resources/xc_texture_factory.hpp"
 #include "tools/scratch_folder.hpp"
+#include "vector_matcher.hpp"
 
 namespace game {
 namespace {
@@ -134,10 +135,10 @@ TEST_F(PipePieceTest, QuarterTurnsReadBackExactly) {
   piece.set_angle(90.0f);
   piece.set_position(40.0f, 50.0f);
   piece.move_by(-10.0f, 5.0f);
-  EXPECT_EQ(piece.position(), VEX::XS_VECTOR2(30.0f, 55.0f));
+  EXPECT_THAT(piece.position(), IsVector(VEX::XS_VECTOR2(30.0f, 55.0f)));
   piece.set_type(3);
   EXPECT_EQ(piece.angle(), 0);
-  EXPECT_EQ(piece.position(), VEX::XS_VECTOR2(0.0f, 0.0f));
+  EXPECT_THAT(piece.position(), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
 }
 
 TEST_F(PipePieceTest, BonusPictureKeepsPlaceAndTurn) {
@@ -148,7 +149,7 @@ TEST_F(PipePieceTest, BonusPictureKeepsPlaceAndTurn) {
   piece.set_angle(90.0f);
   piece.set_bonus(true);
   EXPECT_TRUE(piece.is_bonus());
-  EXPECT_EQ(piece.position(), VEX::XS_VECTOR2(300.0f, 700.0f));
+  EXPECT_THAT(piece.position(), IsVector(VEX::XS_VECTOR2(300.0f, 700.0f)));
   EXPECT_EQ(piece.angle(), 90);
   EXPECT_FLOAT_EQ(piece.sprite()->vertex_array.vertices[0].u,
                   0.5f + 1.0f / 4096.0f);
@@ -158,11 +159,11 @@ TEST_F(PipePieceTest, BonusPictureKeepsPlaceAndTurn) {
   piece.load_bonus_sprite(0, false);
   EXPECT_EQ(piece.type(), 7);
   EXPECT_FALSE(piece.is_bonus());
-  EXPECT_EQ(piece.position(), VEX::XS_VECTOR2(300.0f, 700.0f));
+  EXPECT_THAT(piece.position(), IsVector(VEX::XS_VECTOR2(300.0f, 700.0f)));
 
   PIPE_PIECE bare(&source); // no picture yet: (0, 0), not turned
   bare.load_bonus_sprite(7, true);
-  EXPECT_EQ(bare.position(), VEX::XS_VECTOR2(0.0f, 0.0f));
+  EXPECT_THAT(bare.position(), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
   EXPECT_TRUE(bare.is_bonus());
 }
 
@@ -175,7 +176,7 @@ TEST_F(PipePieceTest, HidingKeepsTheRememberedColour) {
   piece.set_position(5.0f, 5.0f);
   EXPECT_FALSE(piece.is_visible());
   EXPECT_EQ(piece.angle(), 0);
-  EXPECT_EQ(piece.position(), VEX::XS_VECTOR2(0.0f, 0.0f));
+  EXPECT_THAT(piece.position(), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
 
   piece.load_sprite(1);
   piece.set_grey();
@@ -195,7 +196,7 @@ TEST_F(PipePieceTest, HidingKeepsTheRememberedColour) {
   piece.set_glide_target(3.0f, 4.0f);
   piece.set_glide_elapsed(0.1f);
   piece.set_glide_duration(0.3f);
-  EXPECT_EQ(piece.glide_target(), VEX::XS_VECTOR2(3.0f, 4.0f));
+  EXPECT_THAT(piece.glide_target(), IsVector(VEX::XS_VECTOR2(3.0f, 4.0f)));
   EXPECT_EQ(piece.glide_duration(), 0.3f);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/field/pipe_press.hpp"
 #include "piece_fixture.hpp"
+#include "vector_matcher.hpp"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ TEST(PipePress, RunsItsCycleAndSaysOnceThatAPieceIsPressed) {
   PIPE_PRESS press(&host);
   press.setup();
   EXPECT_EQ(host.panel.calls, (std::vector<std::string>{"measure", "ready"}));
-  EXPECT_EQ(press.centre(), VEX::XS_VECTOR2(860.0f, 640.0f));
+  EXPECT_THAT(press.centre(), IsVector(VEX::XS_VECTOR2(860.0f, 640.0f)));
   EXPECT_EQ(press.cool_down(), 1.0f);
   EXPECT_EQ(press.state(), PRESS_READY);
   EXPECT_TRUE(press.is_free());
@@ -117,7 +118,7 @@ TEST(PipePress, TheGlideRunsFromThePieceToTheCentre) {
   host.hasPanel = false; // without a window the press still runs
   PIPE_PRESS press(&host);
   press.setup();
-  EXPECT_EQ(press.centre(), VEX::XS_VECTOR2(0.0f, 0.0f));
+  EXPECT_THAT(press.centre(), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
   auto piece = test::make_piece(5);
   piece->set_position(300.0f, 600.0f);
   PIPE_PIECE *held = piece.get();
@@ -125,7 +126,7 @@ TEST(PipePress, TheGlideRunsFromThePieceToTheCentre) {
   EXPECT_FALSE(press.update());
   EXPECT_FLOAT_EQ(held->position().x, 300.0f - 300.0f * 0.125f / 0.3f);
   EXPECT_FLOAT_EQ(held->glide_duration(), 0.3f);
-  EXPECT_EQ(held->glide_start(), VEX::XS_VECTOR2(300.0f, 600.0f));
+  EXPECT_THAT(held->glide_start(), IsVector(VEX::XS_VECTOR2(300.0f, 600.0f)));
   press.draw_piece();
 
   // A reset during the glide drops the piece and leaves the press ready.
