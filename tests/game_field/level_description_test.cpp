@@ -468,5 +468,32 @@ TEST(LevelDescription, RandomObstacleAnglesKeepBlocksWhole) {
   EXPECT_GT(angles.size(), 1u);
 }
 
+TEST(LevelDescription, RandomObstacleAnglesDrawOncePerTurnableObstacle) {
+  // One draw per turnable obstacle, column by column from the top: a draw
+  // more or less shifts every later angle a player sees for a seed.
+  LEVEL_DESCRIPTION level;
+  level.data() = test::make_level(8, 4);
+  LEVEL_DATA &data = level.data();
+  test::put_obstacle(data, 0, 0, 3);                 // a wall: none
+  test::put_obstacle(data, 0, 1, 1);                 // draw 1
+  test::put_block(data, 1, 3, CELL_OBSTACLE, 8);     // draw 2
+  test::put_obstacle(data, 3, 3, 7);                 // draw 3
+  test::put_block(data, 5, 2, CELL_OBSTACLE, 4, 90); // given an angle: none
+  test::put_obstacle(data, 7, 0, 2);                 // draw 4
+
+  int32_t draws = 0;
+  level.randomize_obstacle_angles([&draws] { return ++draws; });
+  EXPECT_EQ(draws, 4);
+  EXPECT_EQ(data.cell(0, 0).obstacleAngle, 0);
+  EXPECT_EQ(data.cell(0, 1).obstacleAngle, 90);
+  // Turned by 180 degrees, the block's part 0 moves to its top-right cell,
+  // visited later at angle 180: it draws no second time.
+  EXPECT_EQ(data.cell(1, 3).obstacleAngle, 180);
+  EXPECT_EQ(data.cell(2, 2).obstaclePartNumber, 0);
+  EXPECT_EQ(data.cell(3, 3).obstacleAngle, 270);
+  EXPECT_EQ(data.cell(5, 2).obstacleAngle, 90);
+  EXPECT_EQ(data.cell(7, 0).obstacleAngle, 0);
+}
+
 } // namespace
 } // namespace game

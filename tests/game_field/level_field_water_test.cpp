@@ -253,6 +253,27 @@ TEST_F(WaterTest, ATwoCellStartTakesItsWaterAtTheOtherPart) {
   EXPECT_EQ(data.cell(1, 2).waterEntrySide, SIDE_RIGHT);
 }
 
+TEST_F(WaterTest, OfSeveralSourcesTheLastSideFoundFeedsTheStart) {
+  // The sides are looked at up, right, down, left; the last one found is
+  // kept, which decides how the water is seen to enter.
+  const struct {
+    int32_t first_x, first_y, second_x, second_y; // 2x2 sources
+    int32_t side;
+  } cases[] = {
+      {0, 2, 3, 2, SIDE_LEFT},  // beside it on the right and the left
+      {2, 1, 3, 3, SIDE_RIGHT}, // above it and on the right
+  };
+  for (const auto &c : cases) {
+    data = test::make_level(6, 4);
+    put_block(data, c.first_x, c.first_y, CELL_PIPE, 13);
+    put_block(data, c.second_x, c.second_y, CELL_PIPE, 13);
+    put_pipe(data, 2, 2, 5, 0).isStarting = true;
+    field.setup(data);
+    field.start_water();
+    EXPECT_EQ(data.cell(2, 2).waterEntrySide, c.side);
+  }
+}
+
 TEST_F(WaterTest, NoStartingPipeNoWater) {
   data = test::make_level(4, 4);
   put_pipe(data, 1, 1, 3);
