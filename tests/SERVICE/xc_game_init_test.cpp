@@ -8,14 +8,12 @@
 #include <string>
 
 #include "PRIMITIVES/xs_random.hpp"
+#include "SERVICE/engine_start_fixture.hpp"
 #include "SERVICE/xc_game_service_one.hpp"
-#include "SERVICE/xc_globals.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/time_ms.hpp"
-#include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_main_window.hpp"
-#include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xc_sound_device.hpp"
 #include "platform/xc_timer.hpp"
@@ -43,32 +41,21 @@ int32_t init_game(intptr_t, intptr_t) {
   return 7;
 }
 
-class EngineStart : public testing::Test {
+class EngineStart : public EngineStartFixture {
 protected:
   void SetUp() override {
+    EngineStartFixture::SetUp();
     previous_clock = set_clock(fake_clock);
-    previous_hook = set_message_hook(
-        [this](const std::string &text, const std::string &caption) {
-          messages.push_back(caption + ": " + text);
-        });
     xcON_INIT = &init_record;
   }
   void TearDown() override {
-    service_shutdown();
+    EngineStartFixture::TearDown();
     xcON_INIT = nullptr;
-    xcGAME = nullptr;
-    set_message_hook(previous_hook);
     set_clock(previous_clock);
   }
 
-  file_fixtures::CURRENT_FOLDER_KEEPER keeper;
-  tool_tests::scratch_folder temp;
-  XC_FILE_SYSTEM file_system{temp.path()};
-  XC_GAME game{&file_system};
   XS_CALLBACK init_record{init_game, "init", nullptr};
-  std::vector<std::string> messages;
   XF_CLOCK previous_clock = nullptr;
-  XF_MESSAGE_HOOK previous_hook;
 };
 
 TEST_F(EngineStart, MakesEveryServiceBeforeTheGamesInitAndShutsThemDown) {

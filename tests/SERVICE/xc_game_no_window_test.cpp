@@ -9,15 +9,11 @@
 #include <cstdlib>
 
 #include "PRIMITIVES/xs_vertex.hpp"
-#include "SERVICE/xc_game_service_one.hpp"
-#include "SERVICE/xc_globals.hpp"
-#include "platform/file_fixtures.hpp"
-#include "platform/xc_file_system.hpp"
+#include "SERVICE/engine_start_fixture.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xs_render_state.hpp"
-#include "tools/scratch_folder.hpp"
 
 namespace VEX {
 namespace {
@@ -28,34 +24,23 @@ int32_t count_render(intptr_t, intptr_t) {
   return 0;
 }
 
-class EngineWithoutWindow : public testing::Test {
+class EngineWithoutWindow : public EngineStartFixture {
 protected:
   void SetUp() override {
+    EngineStartFixture::SetUp();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     g_renders = 0;
-    previous_hook = set_message_hook(
-        [this](const std::string &text, const std::string &caption) {
-          messages.push_back(caption + ": " + text);
-        });
     xcON_RENDER = &render_record;
     ASSERT_EQ(service_init(&game, "no window"), -108); // no init callback
     xcGAME = &game;
   }
   void TearDown() override {
-    service_shutdown();
+    EngineStartFixture::TearDown();
     xcON_RENDER = nullptr;
-    xcGAME = nullptr;
-    set_message_hook(previous_hook);
     unsetenv("SDL_VIDEODRIVER");
   }
 
-  file_fixtures::CURRENT_FOLDER_KEEPER keeper;
-  tool_tests::scratch_folder temp;
-  XC_FILE_SYSTEM file_system{temp.path()};
-  XC_GAME game{&file_system};
   XS_CALLBACK render_record{count_render, "render", nullptr};
-  std::vector<std::string> messages;
-  XF_MESSAGE_HOOK previous_hook;
 };
 
 TEST_F(EngineWithoutWindow, TheRendererHasNoDeviceAndNoFrameIsDrawn) {
