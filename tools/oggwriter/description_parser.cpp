@@ -48,10 +48,12 @@ std::vector<std::string> split(const std::string &text, char separator) {
   return pieces;
 }
 
+// A comment starts at a word that begins with '#', so that sharp note names
+// such as C#5 stay whole.
 std::vector<std::string> split_words(const std::string &line) {
-  std::istringstream in(line.substr(0, line.find('#')));
+  std::istringstream in(line);
   std::vector<std::string> words;
-  for (std::string word; in >> word;)
+  for (std::string word; in >> word && word[0] != '#';)
     words.push_back(word);
   return words;
 }
