@@ -185,7 +185,19 @@ TEST(LoopTest, WhatRingsPastTheEndIsLaidOverTheStart) {
   EXPECT_NEAR(amplitude_of(span(sound, 0.05, 0.15), 44100, 441), 0.5, 0.08);
   const seam s = measure_seam(sound);
   EXPECT_LT(s.jump, s.largest_step);
-  EXPECT_GT(std::fabs(sound.samples.front()), 0.05); // a real seam, not silence
+  EXPECT_GT(rms(span(sound, 0.0, 0.05)), 0.1); // a real seam, not silence
+}
+
+TEST(LoopTest, BeginsNearZeroSoThatItsFirstStartDoesNotClick) {
+  // A steady tone that crossfades into itself at the seam, which it crosses
+  // at about half its level.
+  const auto sound = render("sound s\n loop 0.9\n tone sine 441 1.2 attack "
+                            "0.3 release 0.3 volume 0.5\n");
+  ASSERT_EQ(sound.frames, std::llround(0.9 * 44100));
+  EXPECT_LT(std::fabs(sound.samples.front()), 0.02);
+  const seam s = measure_seam(sound);
+  EXPECT_LT(s.jump, s.largest_step);
+  EXPECT_NEAR(rms(span(sound, 0.0, 0.9)), 0.5 / std::sqrt(2.0), 0.05);
 }
 
 TEST(LoopTest, ALoopWithoutTailsIsCutToItsLength) {

@@ -200,6 +200,26 @@ void apply_effects_looped(const sound_recipe &recipe, pcm_buffer &mix) {
   }
 }
 
+void start_loop_quietly(pcm_buffer &loop, double search_seconds) {
+  const std::size_t frames = loop.frames();
+  const std::size_t search = std::min<std::size_t>(
+      frames, static_cast<std::size_t>(search_seconds * loop.rate));
+  const auto loudness = [&](std::size_t frame) {
+    float largest = 0.0f;
+    for (int c = 0; c < loop.channels; ++c)
+      largest =
+          std::max(largest, std::fabs(loop.samples[frame * loop.channels + c]));
+    return largest;
+  };
+  std::size_t quietest = 0;
+  for (std::size_t frame = frames - search; frame < frames; ++frame)
+    if (loudness(frame) < loudness(quietest))
+      quietest = frame;
+  std::rotate(loop.samples.begin(),
+              loop.samples.begin() + quietest * loop.channels,
+              loop.samples.end());
+}
+
 void normalize_peak(pcm_buffer &mix, double peak_db) {
   float peak = 0.0f;
   for (float sample : mix.samples)

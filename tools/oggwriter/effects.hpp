@@ -20,6 +20,12 @@ double effect_tail_seconds(const sound_recipe &recipe);
 void apply_effects(const sound_recipe &recipe, pcm_buffer &mix);
 void apply_effects_looped(const sound_recipe &recipe, pcm_buffer &mix);
 
+// Turns a loop round so that it begins at its quietest frame among the last
+// `search_seconds`: a loop is still started from silence the first time, and
+// this keeps that start from clicking. The order of the frames round the loop
+// is kept, so the seam stays as smooth as it was.
+void start_loop_quietly(pcm_buffer &loop, double search_seconds);
+
 // Scales the mix so its largest sample lies at `peak_db` dBFS; a silent mix
 // stays silent.
 void normalize_peak(pcm_buffer &mix, double peak_db);

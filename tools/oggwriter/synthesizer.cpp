@@ -12,6 +12,9 @@ namespace oggwriter {
 namespace {
 
 constexpr double two_pi = 6.283185307179586;
+// How far before its end a loop may begin (see start_loop_quietly): short
+// enough not to shift a beat noticeably.
+constexpr double loop_start_search = 0.03;
 
 double part_start(const sound_part &part, double timeline_end) {
   return part.start >= 0.0 ? part.start : timeline_end;
@@ -217,6 +220,7 @@ pcm_buffer synthesize(const sound_recipe &recipe) {
       out.samples[i % period] += out.samples[i];
     out.samples.resize(period);
     apply_effects_looped(recipe, out);
+    start_loop_quietly(out, loop_start_search);
   } else {
     apply_effects(recipe, out);
   }
