@@ -164,7 +164,7 @@ WORLDS = [
 
 def _hill(y0, amp, waves, phase, color, w=1366, h=768):
     pts = ["M0 %d" % h]
-    for i in range(0, w + 1, 17):
+    for i in list(range(0, w, 17)) + [w]:
         y = y0 + amp * math.sin(2 * math.pi * waves * i / w + phase)
         pts.append("L%d %s" % (i, fmt(y)))
     pts.append("L%d %d Z" % (w, h))

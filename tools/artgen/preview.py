@@ -625,8 +625,7 @@ def sample_field():
                  (1, 8), (4, 7), (4, 8), (5, 8), (5, 7), (3, 10), (3, 11)):
         f.wall(x, y)
     # Across the middle and in the right half.
-    for x, y in ((6, 4), (7, 4), (8, 4), (7, 5), (12, 2), (13, 2), (14, 2),
-                 (12, 3), (10, 8), (11, 9), (13, 7), (13, 8), (14, 8),
+    for x, y in ((6, 4), (7, 4), (8, 4), (7, 5), (12, 2), (12, 3), (10, 8), (11, 9), (13, 7), (13, 8), (14, 8),
                  (6, 10), (7, 10), (8, 11)):
         f.wall(x, y)
     f.wall(5, 1, 1)
@@ -640,21 +639,21 @@ def sample_field():
     f.pipe(0, 4, 1, 180, entry=1, fill=52)   # end piece open right
     f.pipe(2, 5, 4, 90, entry=1, fill=100)   # bend up/right
     f.pipe(1, 5, 5, 0, entry=1, fill=100)
-    f.pipe(0, 5, 4, 0, entry=1, fill=100)    # up/left
-    f.pipe(0, 6, 4, 180, entry=0, fill=70)   # right/down? angle 180: R, D
+    f.pipe(0, 5, 4, 0, entry=0, fill=100)    # up/left
+    f.pipe(0, 6, 4, 180, entry=1, fill=70)   # right and down
     f.pipe(3, 5, 2, 0, entry=0, fill=100)    # T up,right,down
     f.pipe(3, 6, 3, 0, entry=0, fill=80)
     f.pipe(4, 5, 5, 0, entry=3, fill=100)
     f.pipe(5, 5, 5, 0, entry=3, fill=60)
     f.pipe(6, 5, 5, 0)
     # Two-cell pieces.
-    f.pipe(7, 1, 6, 0, 0, entry=3, fill=100)
-    f.pipe(8, 1, 6, 0, 1, entry=1, fill=50)
+    f.pipe(7, 1, 6, 0, 0, entry=2, fill=100)
+    f.pipe(8, 1, 6, 0, 1, entry=3, fill=50)
     f.pipe(10, 5, 7, 0, 0, entry=0, fill=100)
     f.pipe(11, 5, 7, 0, 1, entry=2, fill=90)
     f.pipe(9, 6, 8, 0, 0)
     f.pipe(10, 6, 8, 0, 1)
-    f.pipe(12, 5, 9, 0, 0, entry=3, fill=100)
+    f.pipe(12, 5, 9, 0, 0, entry=0, fill=100)
     f.pipe(13, 5, 9, 0, 1, entry=3, fill=75)
     f.pipe(11, 7, 10, 90, 0, entry=0, fill=100)
     f.pipe(11, 8, 10, 90, 1, entry=0, fill=66)
@@ -666,7 +665,7 @@ def sample_field():
     f.pipe(4, 1, 2, 90, entry=2, fill=68)
     # Special pipes.
     for t, (x, y), frame in ((13, (5, 3), 0), (15, (10, 11), 1),
-                             (16, (12, 11), 2), (17, (13, 5), 3)):
+                             (16, (12, 11), 2), (17, (13, 3), 3)):
         for part, (dx, dy) in enumerate(((0, 0), (0, -1), (1, -1), (1, 0))):
             f.pipe(x + dx, y + dy, t, 0, part)
             f.cells[x + dx][y + dy].frame = frame
