@@ -39,7 +39,8 @@ def atlas_entries():
     obstacles = pre + "obstacles_obstacle"
     yield obstacles + "1_1", items.boulder_svg()
     yield obstacles + "2_1", items.crate_svg()
-    yield obstacles + "4_1", items.rock_pile_svg()
+    for t in (4, 5, 6):
+        yield obstacles + "%d_1" % t, items.rock_pile_svg(t)
     yield obstacles + "7_1", items.bush_svg()
     yield obstacles + "8_1", items.tree_svg()
     yield obstacles + "3_1", walls.body_svg(1)

@@ -65,13 +65,23 @@ def crate_svg():
     return svg(50, 50, b)
 
 
-def rock_pile_svg():
-    """Type 4: a 2x2 rock formation (three hits)."""
+ROCK_PILES = {
+    # Type 4 is the one levels place; the level reader turns 5 and 6 into 4,
+    # so these two only complete the set.
+    4: [(58, 60, 30, 21), (36, 38, 28, 22), (66, 32, 22, 23),
+        (32, 70, 20, 24), (52, 52, 14, 25)],
+    5: [(40, 56, 32, 31), (66, 38, 26, 32), (68, 70, 18, 33),
+        (34, 30, 16, 34)],
+    6: [(50, 50, 36, 41), (30, 74, 14, 42), (76, 28, 14, 43)],
+}
+
+
+def rock_pile_svg(t=4):
+    """Types 4..6: a 2x2 rock formation (three hits)."""
     defs = radial("r", [(0, P["rock_light"]), (0.6, P["rock"]),
                         (1, P["rock_dark"])], fx=0.35, fy=0.3)
     b = ""
-    rocks = [(58, 60, 30, 21), (36, 38, 28, 22), (66, 32, 22, 23),
-             (32, 70, 20, 24), (52, 52, 14, 25)]
+    rocks = ROCK_PILES[t]
     for x, y, r, seed in rocks:
         b += path(_blob_path(x + 3, y + 4, r, Rng(seed)), fill=P["shadow"],
                   opacity=0.28)
