@@ -126,11 +126,11 @@ def band_svg(frame):
               stroke="#ffffff", stroke_width=1.1, opacity=0.2)
     for k in range(4):
         for gx, gy, ph in ((10, 17, 0.1), (27, 30, 0.5), (35, 45, 0.8)):
-            x = (gx + k * WAVE - shift * 0.5) % 172.0
+            x = (gx + k * WAVE - shift) % 172.0
             a = 0.5 + 0.5 * math.sin(2 * math.pi * ((frame - 1) /
                                                     float(BAND_FRAMES) + ph))
-            for xx in (x, x + 172):
-                if xx < BAND_W + 6:
+            for xx in (x - 172, x, x + 172):
+                if -6 < xx < BAND_W + 6:
                     b += ellipse(xx, gy, 5, 1.3, fill="#ffffff",
                                  opacity=round(0.15 + 0.45 * a, 3))
     return svg(BAND_W, BAND_H, b, defs)
