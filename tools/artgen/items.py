@@ -4,7 +4,7 @@ explosion frames."""
 import math
 
 from svg import (P, svg, rect, circle, ellipse, path, group, fmt, poly,
-                 radial, radial_abs, linear, star_points, Rng)
+                 radial, radial_abs, star_points, Rng)
 
 
 def _blob_path(cx, cy, r, rng, n=9, jitter=0.12):

@@ -4,10 +4,9 @@ the pack close-up backgrounds."""
 
 import math
 
-from svg import (P, svg, rect, circle, ellipse, path, group, fmt, poly,
-                 radial, linear, star_points, Rng)
+from svg import (P, svg, rect, circle, path, fmt, poly, radial, linear,
+                 star_points, Rng)
 from items import coin_face, COIN_DEFS, _bush, _flower
-import pipes
 
 
 def destruction_svg():

@@ -9,7 +9,7 @@ coupling collar where the pipe leaves the cell.
 
 import math
 
-from svg import P, svg, rect, circle, path, group, fmt, radial, linear
+from svg import P, svg, rect, circle, path, group, fmt, radial
 
 UP, RIGHT, DOWN, LEFT = 0, 1, 2, 3
 

@@ -6,7 +6,6 @@ shadows, side walls, pipes with water at several fills).
     python3 tools/artgen/preview.py OUTDIR    # writes sheet.png, field.png
 """
 
-import math
 import os
 import re
 import subprocess

@@ -9,7 +9,9 @@ moved 8 px down and 8 px sideways) cut so that neighbouring cells' parts
 meet edge to edge.
 """
 
-from svg import P, svg, rect, circle, path, group, fmt, radial_abs, Rng
+import math
+
+from svg import P, svg, rect, circle, path, fmt, radial_abs, Rng
 
 R = 7            # rounding of a wall's outer corners
 SHADOW_ALPHA = 0.3
@@ -53,7 +55,6 @@ def _cobbles(seed):
 
 def _blob(cx, cy, rx, ry, rng):
     pts = []
-    import math
     n = 7
     for i in range(n):
         a = 2 * math.pi * i / n
@@ -84,15 +85,14 @@ def joint_svg(n):
 
 
 def crease_svg(n):
-    """Inner corner of a free cell between two walls: a soft crease."""
-    # Variant 9 lies in the lower right of its centre, 10 in the lower left.
-    cx = 0 if n == 9 else 28
+    """Inner corner of a free cell between two walls: a soft crease.
+
+    28 x 28 centred on the corner; variant 9 lies in the lower right of the
+    corner (a free cell's upper left), 10 in the lower left."""
     defs = radial_abs("g", [(0, P["shadow"], 0.32), (0.55, P["shadow"], 0.12),
-                            (1, P["shadow"], 0)], 14 + (0 if n == 9 else 0), 14,
-                      14)
+                            (1, P["shadow"], 0)], 14, 14, 14)
     x0 = 14 if n == 9 else 0
-    b = rect(x0, 14, 14, 14, fill="url(#g)")
-    return svg(28, 28, b, defs)
+    return svg(28, 28, rect(x0, 14, 14, 14, fill="url(#g)"), defs)
 
 
 def tuft_svg(seed, wide=False):

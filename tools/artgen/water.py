@@ -11,8 +11,7 @@ flowing either way.
 
 import math
 
-from svg import P, svg, rect, ellipse, path, group, fmt, linear, \
-    radial_abs, linear_abs
+from svg import P, svg, rect, ellipse, path, group, fmt, linear, radial_abs
 
 FRAMES = 16
 ACROSS = [(0, P["water_deep"]), (0.22, P["water"]), (0.5, P["water_light"]),
