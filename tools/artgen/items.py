@@ -96,7 +96,7 @@ def rock_pile_svg(t=4):
     return svg(100, 100, b, defs)
 
 
-def _bush(cx, cy, r, seed, lumps=7):
+def bush_shape(cx, cy, r, seed, lumps=7):
     rng = Rng(seed)
     b = ""
     b += circle(cx + 3, cy + 4, r, fill=P["shadow"], opacity=0.3)
@@ -118,7 +118,7 @@ def _bush(cx, cy, r, seed, lumps=7):
 
 def bush_svg():
     """Type 7: a round bush (one hit); also the side walls' small plants."""
-    b = _bush(24, 24, 19, 70)
+    b = bush_shape(24, 24, 19, 70)
     for x, y in ((16, 28), (30, 18), (29, 31)):
         b += circle(x, y, 2.2, fill=P["red"], stroke=P["red_dark"],
                     stroke_width=0.8)
@@ -255,7 +255,7 @@ def tile_svg():
 
 # ------------------------------------------------------------------ decor
 
-def _flower(cx, cy, r, petal, centre, n=5, rot=0):
+def flower_shape(cx, cy, r, petal, centre, n=5, rot=0):
     b = ""
     for i in range(n):
         a = rot + i * 360.0 / n
@@ -282,18 +282,18 @@ def decor_svg(l):
     rng = Rng(100 + l)
     if l == 1:      # daisies
         b = _leaf(14, 18, 10, 150) + _leaf(16, 16, 9, 30)
-        b += _flower(12, 12, 10, "#ffffff", "#ffcf33")
-        b += _flower(24, 22, 8, "#ffffff", "#ffcf33", rot=20)
+        b += flower_shape(12, 12, 10, "#ffffff", "#ffcf33")
+        b += flower_shape(24, 22, 8, "#ffffff", "#ffcf33", rot=20)
         return svg(34, 32, b)
     if l == 2:      # poppies
         b = _leaf(10, 20, 9, 200) + _leaf(22, 20, 9, -20)
-        b += _flower(11, 12, 10, P["red"], "#3a2a1e", n=4)
-        b += _flower(24, 20, 8, "#ff7a4d", "#3a2a1e", n=4, rot=45)
+        b += flower_shape(11, 12, 10, P["red"], "#3a2a1e", n=4)
+        b += flower_shape(24, 20, 8, "#ff7a4d", "#3a2a1e", n=4, rot=45)
         return svg(34, 32, b)
     if l == 3:      # buttercups
         b = ""
         for x, y, r in ((9, 9, 6), (20, 8, 5), (15, 18, 6.5), (26, 17, 5)):
-            b += _flower(x, y, r, "#ffd93b", "#f39c12")
+            b += flower_shape(x, y, r, "#ffd93b", "#f39c12")
         return svg(33, 26, b)
     if l == 4:      # grass tuft
         b = ""
@@ -371,7 +371,7 @@ def decor_svg(l):
                         stroke_width=1)
         return svg(36, 36, b)
     if l == 13:     # small bush
-        return svg(36, 36, _bush(17, 17, 14, 113, lumps=6))
+        return svg(36, 36, bush_shape(17, 17, 14, 113, lumps=6))
     if l == 14:     # fern
         b = ""
         for a in (-60, -20, 20, 60, 180):
@@ -398,12 +398,12 @@ def decor_svg(l):
         return svg(48, 28, b)
     if l == 17:     # sunflower
         b = _leaf(20, 24, 12, 140) + _leaf(20, 24, 12, 40)
-        b += _flower(20, 18, 15, "#ffcf33", "#7a4b12", n=10)
+        b += flower_shape(20, 18, 15, "#ffcf33", "#7a4b12", n=10)
         return svg(40, 40, b)
     if l == 18:     # lily of blue bells
         b = _leaf(16, 22, 12, 200) + _leaf(16, 22, 12, -20)
         for x, y in ((10, 12), (20, 9), (16, 19), (25, 17)):
-            b += _flower(x, y, 6, "#6b8df2", "#ffffff", n=5)
+            b += flower_shape(x, y, 6, "#6b8df2", "#ffffff", n=5)
         return svg(34, 32, b)
     raise ValueError(l)
 

@@ -6,7 +6,7 @@ import math
 
 from svg import (P, svg, rect, circle, path, fmt, poly, radial, linear,
                  star_points, Rng)
-from items import coin_face, COIN_DEFS, _bush, _flower
+from items import coin_face, COIN_DEFS, bush_shape, flower_shape
 
 
 def destruction_svg():
@@ -254,14 +254,14 @@ def back_svg(p):
             continue
         y = rng.uniform(610, 640)
         if world == 2:
-            b += _bush(x, y, rng.uniform(18, 30), int(x)).replace(
+            b += bush_shape(x, y, rng.uniform(18, 30), int(x)).replace(
                 P["leaf"], "#5d9a7a").replace(P["leaf_light"], "#e9f3ff")
         else:
-            b += _bush(x, y, rng.uniform(18, 30), int(x))
+            b += bush_shape(x, y, rng.uniform(18, 30), int(x))
     for i in range(18):
         x = rng.uniform(10, 1356)
         y = rng.uniform(720, 760)
-        b += _flower(x, y, rng.uniform(7, 11),
+        b += flower_shape(x, y, rng.uniform(7, 11),
                      rng.choice(["#ffffff", "#ffd93b", P["red"], "#6b8df2"]),
                      "#f39c12")
     return svg(1366, 768, b, defs)
