@@ -654,7 +654,7 @@ def sample_field():
     f.pipe(10, 6, 8, 0, 1)
     f.pipe(12, 5, 9, 0, 0, entry=0, fill=100)
     f.pipe(13, 5, 9, 0, 1, entry=3, fill=75)
-    f.pipe(11, 7, 10, 90, 0, entry=0, fill=100)
+    f.pipe(11, 7, 10, 90, 0, entry=1, fill=100)
     f.pipe(11, 8, 10, 90, 1, entry=0, fill=66)
     f.pipe(8, 9, 11, 0, 0)
     f.pipe(9, 9, 11, 0, 1)
