@@ -25,6 +25,15 @@ def _blob_path(cx, cy, r, rng, n=9, jitter=0.12):
 
 # ------------------------------------------------------------------ obstacles
 
+def stone_shine(x, y, r, width, opacity):
+    """The light on the upper left of a round stone."""
+    return path("M%s %s q%s %s %s %s" %
+                (fmt(x - r * 0.55), fmt(y - r * 0.15), fmt(r * 0.25),
+                 fmt(-r * 0.45), fmt(r * 0.7), fmt(-r * 0.5)),
+                fill="none", stroke="#ffffff", stroke_width=width,
+                opacity=opacity, stroke_linecap="round")
+
+
 def boulder_svg():
     """Type 1: a heavy boulder (three hits)."""
     rng = Rng(11)
@@ -88,11 +97,7 @@ def rock_pile_svg(t=4):
     for x, y, r, seed in rocks:
         b += path(_blob_path(x, y, r, Rng(seed)), fill="url(#r)",
                   stroke=P["outline"], stroke_width=2)
-        b += path("M%s %s q%s %s %s %s" %
-                  (fmt(x - r * 0.55), fmt(y - r * 0.15), fmt(r * 0.25),
-                   fmt(-r * 0.45), fmt(r * 0.7), fmt(-r * 0.5)),
-                  fill="none", stroke="#ffffff", stroke_width=2,
-                  opacity=0.5, stroke_linecap="round")
+        b += stone_shine(x, y, r, 2, 0.5)
     return svg(100, 100, b, defs)
 
 
@@ -319,11 +324,7 @@ def decor_svg(l):
                          opacity=0.3)
             b += ellipse(x, y, r * 1.15, r * 0.85, fill="url(#r)",
                          stroke=P["outline"], stroke_width=1.3)
-            b += path("M%s %s q%s %s %s %s" %
-                      (fmt(x - r * 0.6), fmt(y - r * 0.1), fmt(r * 0.2),
-                       fmt(-r * 0.4), fmt(r * 0.7), fmt(-r * 0.45)),
-                      fill="none", stroke="#ffffff", stroke_width=1.2,
-                      opacity=0.6, stroke_linecap="round")
+            b += stone_shine(x, y, r, 1.2, 0.6)
         return svg(30, 26, b, defs)
     if l in (7, 8):  # mushrooms
         cap, dots = ((P["red"], "#ffffff") if l == 7 else ("#b97a45",

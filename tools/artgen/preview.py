@@ -187,18 +187,20 @@ class Painter:
         f = self.f
         return 0 <= x < f.w and 0 <= y < f.h and f.cells[x][y].content == OBST
 
+    JOINTS = ((5, 25, -25, ("R", "U", "UR")), (6, 25, 25, ("R", "D", "DR")),
+              (7, -25, 25, ("L", "D", "DL")), (8, -25, -25, ("L", "U", "UL")))
+
+    def joints(self, x, y, n, k):
+        """The corner joints of a wall cell (every one when n is None)."""
+        for piece, dx, dy, sides in self.JOINTS:
+            if n is None or any(n[s] for s in sides):
+                self.piece(piece, x, y, dx, dy, k + "obstacle3_%d" % piece)
+
     def w1(self, x, y):
         n = self.nb(x, y)
         k = "obstacles_left_"
         self.piece(2, x, y, 5, 5, k + "obstacle3_2")
-        if n["R"] or n["U"] or n["UR"]:
-            self.piece(5, x, y, 25, -25, k + "obstacle3_5")
-        if n["R"] or n["D"] or n["DR"]:
-            self.piece(6, x, y, 25, 25, k + "obstacle3_6")
-        if n["L"] or n["D"] or n["DL"]:
-            self.piece(7, x, y, -25, 25, k + "obstacle3_7")
-        if n["L"] or n["U"] or n["UL"]:
-            self.piece(8, x, y, -25, -25, k + "obstacle3_8")
+        self.joints(x, y, n, k)
         if n["U"] and not (n["R"] or n["UR"]):
             self.piece(11, x, y, 25, -25, k + "obstacle3_11")
         if n["L"] and not (n["D"] or n["DL"]):
@@ -239,12 +241,7 @@ class Painter:
         if x == M and self.has(M - 1, y):
             k = "obstacles_center_"
             self.piece(4, x, y, 0, 5, k + "obstacle3_4")
-            if n["R"] or n["U"] or n["UR"]:
-                self.piece(5, x, y, 25, -25, k + "obstacle3_5")
-            if n["R"] or n["D"] or n["DR"]:
-                self.piece(6, x, y, 25, 25, k + "obstacle3_6")
-            self.piece(7, x, y, -25, 25, k + "obstacle3_7")
-            self.piece(8, x, y, -25, -25, k + "obstacle3_8")
+            self.joints(x, y, n, k)  # L is set: 7 and 8 always show
             if n["R"] and not (n["D"] or n["DR"]):
                 self.piece(13, x, y, 25, 25, k + "obstacle3_13_right")
             if not (n["D"] or n["DL"]):
@@ -252,14 +249,7 @@ class Painter:
             return
         k = "obstacles_right_"
         self.piece(3, x, y, -5, 5, k + "obstacle3_3")
-        if n["R"] or n["U"] or n["UR"]:
-            self.piece(5, x, y, 25, -25, k + "obstacle3_5")
-        if n["R"] or n["D"] or n["DR"]:
-            self.piece(6, x, y, 25, 25, k + "obstacle3_6")
-        if n["L"] or n["D"] or n["DL"]:
-            self.piece(7, x, y, -25, 25, k + "obstacle3_7")
-        if n["L"] or n["U"] or n["UL"]:
-            self.piece(8, x, y, -25, -25, k + "obstacle3_8")
+        self.joints(x, y, n, k)
         if n["U"] and not (n["L"] or n["UL"]):
             self.piece(12, x, y, -25, -25, k + "obstacle3_12")
         if n["R"] and not (n["D"] or n["DR"]):
@@ -286,16 +276,16 @@ class Painter:
                 if not self.has(x, y):
                     continue
                 n = self.nb(x, y)
+                sx, sy = (11, 12) if x < M else (-11, 12)
+                k = "shadows_left_" if x < M else "shadows_right_"
+                # The four quarters of the cell's own shadow.
+                for piece, dx, dy, sides in ((14, 0, -31, ("U", "UR", "R")),
+                                             (15, 0, 0, ("R", "DR", "D")),
+                                             (16, -31, 0, ("D", "DL", "L")),
+                                             (17, -31, -31, ("U", "L", "UL"))):
+                    self._sh(piece, x, y, dx, dy, sx, sy, k,
+                             not any(n[s] for s in sides))
                 if x < M:
-                    sx, sy, k = 11, 12, "shadows_left_"
-                    self._sh(14, x, y, 0, -31, sx, sy, k,
-                             not (n["U"] or n["UR"] or n["R"]))
-                    self._sh(15, x, y, 0, 0, sx, sy, k,
-                             not (n["R"] or n["DR"] or n["D"]))
-                    self._sh(16, x, y, -31, 0, sx, sy, k,
-                             not (n["D"] or n["DL"] or n["L"]))
-                    self._sh(17, x, y, -31, -31, sx, sy, k,
-                             not (n["U"] or n["L"] or n["UL"]))
                     if n["U"] and not (n["R"] or n["UR"]):
                         cx, cy = f.centre(x, y)
                         ox = self.off[k + "obstacle3_18"][0]
@@ -312,15 +302,6 @@ class Painter:
                     if x == M - 1:
                         self._sh(23, x, y, 24, -4, sx, sy, k, c22)
                 else:
-                    sx, sy, k = -11, 12, "shadows_right_"
-                    self._sh(14, x, y, 0, -31, sx, sy, k,
-                             not (n["U"] or n["UR"] or n["R"]))
-                    self._sh(15, x, y, 0, 0, sx, sy, k,
-                             not (n["R"] or n["DR"] or n["D"]))
-                    self._sh(16, x, y, -31, 0, sx, sy, k,
-                             not (n["D"] or n["DL"] or n["L"]))
-                    self._sh(17, x, y, -31, -31, sx, sy, k,
-                             not (n["U"] or n["L"] or n["UL"]))
                     self._sh(18, x, y, 0, -25, sx, sy, k,
                              n["U"] and not (n["L"] or n["UL"]))
                     self._sh(19, x, y, 25, 0, sx, sy, k,
@@ -360,10 +341,7 @@ class Painter:
         for y in range(f.h):
             for c in range(-2 * S, 0):
                 self.piece(2, c, y, 5, 5, k + "obstacle3_2")
-                self.piece(5, c, y, 25, -25, k + "obstacle3_5")
-                self.piece(6, c, y, 25, 25, k + "obstacle3_6")
-                self.piece(7, c, y, -25, 25, k + "obstacle3_7")
-                self.piece(8, c, y, -25, -25, k + "obstacle3_8")
+                self.joints(c, y, None, k)
                 if c == -1 and y >= 1 and not self.has(0, y) and \
                         not self.has(0, y - 1):
                     self.piece(11, c, y, 25, -25, k + "obstacle3_11")
@@ -383,10 +361,7 @@ class Painter:
         for y in range(f.h):
             for c in range(f.w + 2 * S - 1, f.w - 1, -1):
                 self.piece(3, c, y, -5, 5, k + "obstacle3_3")
-                self.piece(5, c, y, 25, -25, k + "obstacle3_5")
-                self.piece(6, c, y, 25, 25, k + "obstacle3_6")
-                self.piece(7, c, y, -25, 25, k + "obstacle3_7")
-                self.piece(8, c, y, -25, -25, k + "obstacle3_8")
+                self.joints(c, y, None, k)
                 if c == f.w and y >= 1 and not self.has(f.w - 1, y) and \
                         not self.has(f.w - 1, y - 1):
                     self.piece(12, c, y, -25, -25, k + "obstacle3_12")
