@@ -4,12 +4,14 @@
 //   fontbake --size PX --out BASE [--font FILE.ttf] [--color RRGGBB[AA]]
 //            [--outline PX] [--outline-color RRGGBB[AA]]
 //            [--shadow DX,DY] [--shadow-color RRGGBB[AA]]
-//            [--chars ascii|latin] [--extra TEXT]
+//            [--chars ascii|latin] [--extra TEXT] [--extra-file FILE]
 //
 // Writes BASE.png and BASE.xml. Exits 0 on success, 1 on a fault, 2 on a
 // usage error. Characters the font lacks are left out with a note.
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "fontbake/character_set.hpp"
@@ -22,7 +24,7 @@ const char usage_text[] =
     "                [--color RRGGBB[AA]] [--outline PX]\n"
     "                [--outline-color RRGGBB[AA]] [--shadow DX,DY]\n"
     "                [--shadow-color RRGGBB[AA]] [--chars ascii|latin]\n"
-    "                [--extra TEXT]\n";
+    "                [--extra TEXT] [--extra-file FILE]\n";
 
 int usage(const std::string &why) {
   if (!why.empty())
@@ -46,6 +48,16 @@ bool read_int(const std::string &text, int low, int high, int &out) {
     return false;
   out = static_cast<int>(value);
   return true;
+}
+
+// The whole file as text; false when it cannot be read.
+bool read_text_file(const std::string &path, std::string &out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  out.append(std::istreambuf_iterator<char>(in),
+             std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 } // namespace
@@ -88,7 +100,12 @@ int main(int argc, char **argv) {
       charset = value;
       ok = value == "ascii" || value == "latin";
     } else if (arg == "--extra") {
-      extra = value;
+      extra += value;
+    } else if (arg == "--extra-file") {
+      if (!read_text_file(value, extra)) {
+        std::fprintf(stderr, "fontbake: cannot read %s\n", value.c_str());
+        return 1;
+      }
     } else {
       return usage("unknown option '" + arg + "'");
     }

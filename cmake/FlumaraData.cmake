@@ -1,0 +1,186 @@
+# The data build: the sources of a data folder built into a Resources folder.
+#
+#   files/<path>            copied to Resources/<path>
+#   pictures/<path>.svg     rendered to Resources/<path>.png
+#   atlases/<name>/<id>.svg packed into Resources/graphics/main/<name>.png
+#                           and Resources/xml/atlas/<name>.xml
+#   archives/<name>/<path>  written as the protected ZIP Resources/xml/<name>
+#                           (entries named <name>/<path>)
+#   sounds/<name>.txt       recipe of Resources/sounds/<name>.ogg
+#   fonts/fonts.txt         bake list of Resources/fonts/ and xml/fonts.xml
+#   strings/strings.tsv     Resources/xml/strings.xml
+#
+# One command per output, each depending on its own sources and tool only, so
+# a changed source rebuilds what is made from it and nothing else. Every tool
+# writes the same bytes from the same sources, so two clean builds give the
+# same files.
+
+# flumara_data_command(<output...> COMMAND <...> DEPENDS <...> COMMENT <text>)
+# One build step writing into Resources/, its folders made first.
+function(flumara_data_command)
+  cmake_parse_arguments(ARG "" "COMMENT" "OUTPUT;COMMAND;DEPENDS" ${ARGN})
+  set(folders)
+  foreach(output IN LISTS ARG_OUTPUT)
+    get_filename_component(folder ${output} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  add_custom_command(OUTPUT ${ARG_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
+    COMMAND ${ARG_COMMAND}
+    DEPENDS ${ARG_DEPENDS}
+    COMMENT "Data: ${ARG_COMMENT}"
+    VERBATIM)
+  set(outputs ${outputs} ${ARG_OUTPUT} PARENT_SCOPE)
+endfunction()
+
+# flumara_add_data_build(<target> SOURCE <data folder> OUTPUT <Resources>
+#                        [ALL])
+function(flumara_add_data_build target)
+  cmake_parse_arguments(ARG "ALL" "SOURCE;OUTPUT" "" ${ARGN})
+  set(data ${ARG_SOURCE})
+  set(resources ${ARG_OUTPUT})
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(outputs)
+
+  # ---- files copied as they are
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${data}/files
+       ${data}/files/*)
+  foreach(path IN LISTS sources)
+    flumara_data_command(OUTPUT ${resources}/${path}
+      COMMAND ${CMAKE_COMMAND} -E copy ${data}/files/${path} ${resources}/${path}
+      DEPENDS ${data}/files/${path}
+      COMMENT ${path})
+  endforeach()
+
+  # ---- single pictures
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${data}/pictures
+       ${data}/pictures/*.svg)
+  foreach(path IN LISTS sources)
+    string(REGEX REPLACE "\\.svg$" ".png" picture ${path})
+    flumara_data_command(OUTPUT ${resources}/${picture}
+      COMMAND svgrender ${data}/pictures/${path} ${resources}/${picture}
+      DEPENDS ${data}/pictures/${path} svgrender
+      COMMENT ${picture})
+  endforeach()
+
+  # ---- atlases
+  file(GLOB atlases CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE
+       ${data}/atlases ${data}/atlases/*)
+  foreach(atlas IN LISTS atlases)
+    if(NOT IS_DIRECTORY ${data}/atlases/${atlas})
+      continue()
+    endif()
+    file(GLOB pictures CONFIGURE_DEPENDS ${data}/atlases/${atlas}/*.svg)
+    list(SORT pictures)
+    if(NOT pictures)
+      continue()
+    endif()
+    flumara_data_command(
+      OUTPUT ${resources}/graphics/main/${atlas}.png
+             ${resources}/xml/atlas/${atlas}.xml
+      COMMAND atlaspack --png ${resources}/graphics/main/${atlas}.png
+              --xml ${resources}/xml/atlas/${atlas}.xml ${pictures}
+      DEPENDS ${pictures} atlaspack
+      COMMENT "atlas ${atlas}")
+  endforeach()
+
+  # ---- sounds
+  # A recipe <name>.txt defines the one sound <name>.
+  file(GLOB sources CONFIGURE_DEPENDS ${data}/sounds/*.txt)
+  foreach(recipe IN LISTS sources)
+    get_filename_component(name ${recipe} NAME_WE)
+    flumara_data_command(OUTPUT ${resources}/sounds/${name}.ogg
+      COMMAND oggwriter -o ${resources}/sounds ${recipe}
+      DEPENDS ${recipe} oggwriter
+      COMMENT "sounds/${name}.ogg")
+  endforeach()
+
+  # ---- strings
+  # The characters of every text go to the font bake, so each font holds them.
+  set(string_characters ${work}/string_characters.txt)
+  flumara_data_command(OUTPUT ${resources}/xml/strings.xml ${string_characters}
+    COMMAND stringsgen ${data}/strings/strings.tsv ${resources}/xml/strings.xml
+            ${string_characters}
+    DEPENDS ${data}/strings/strings.tsv stringsgen
+    COMMENT "xml/strings.xml")
+
+  # ---- fonts
+  # Each line of the bake list: the font's name, then the fontbake options
+  # (without --out); '#' starts a comment line. xml/fonts.xml lists them.
+  set(bake_list ${data}/fonts/fonts.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bake_list})
+  file(STRINGS ${bake_list} lines)
+  set(font_entries "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    separate_arguments(words UNIX_COMMAND "${line}")
+    list(POP_FRONT words name)
+    set(options)
+    foreach(word IN LISTS words)
+      # A bare font file name is one of DejaVu's.
+      if(word MATCHES "^DejaVu.*\\.ttf$")
+        set(word ${FLUMARA_DEJAVU_DIR}/${word})
+      endif()
+      list(APPEND options ${word})
+    endforeach()
+    flumara_data_command(OUTPUT ${resources}/fonts/${name}.png ${resources}/fonts/${name}.xml
+      COMMAND fontbake ${options} --extra-file ${string_characters}
+              --out ${resources}/fonts/${name}
+      DEPENDS ${bake_list} ${string_characters} fontbake
+      COMMENT "fonts/${name}")
+    string(APPEND font_entries
+      "  <font name=\"${name}\" texture=\"fonts ${name}.png\" xml=\"fonts ${name}.xml\" />\n")
+  endforeach()
+  set(font_list ${work}/fonts.xml)
+  file(CONFIGURE OUTPUT ${font_list} CONTENT
+  "<?xml version=\"1.0\" encoding=\"utf-8\"?>
+  <fonts>
+  ${font_entries}</fonts>
+  ")
+  flumara_data_command(OUTPUT ${resources}/xml/fonts.xml
+    COMMAND ${CMAKE_COMMAND} -E copy ${font_list} ${resources}/xml/fonts.xml
+    DEPENDS ${font_list}
+    COMMENT "xml/fonts.xml")
+  flumara_data_command(OUTPUT ${resources}/fonts/LICENSE-DejaVu.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${FLUMARA_DEJAVU_LICENSE}
+            ${resources}/fonts/LICENSE-DejaVu.txt
+    DEPENDS ${FLUMARA_DEJAVU_LICENSE}
+    COMMENT "fonts/LICENSE-DejaVu.txt")
+
+  # ---- protected archives
+  # The password reaches the archive writer through a file that only the owner
+  # can read, never on a command line a verbose build would print.
+  set(secret_folder ${work}/secret)
+  set(password_file ${secret_folder}/archive_password)
+  file(MAKE_DIRECTORY ${secret_folder})
+  file(CHMOD ${secret_folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(CONFIGURE OUTPUT ${password_file} CONTENT "${FLUMARA_ARCHIVE_PASSWORD}")
+  file(CHMOD ${password_file} PERMISSIONS OWNER_READ OWNER_WRITE)
+
+  file(GLOB archives CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE
+       ${data}/archives ${data}/archives/*)
+  foreach(archive IN LISTS archives)
+    if(NOT IS_DIRECTORY ${data}/archives/${archive})
+      continue()
+    endif()
+    file(GLOB_RECURSE entries CONFIGURE_DEPENDS RELATIVE ${data}/archives
+         ${data}/archives/${archive}/*)
+    list(SORT entries)
+    list(TRANSFORM entries PREPEND ${data}/archives/ OUTPUT_VARIABLE entry_files)
+    flumara_data_command(OUTPUT ${resources}/xml/${archive}
+      COMMAND zipwriter -C ${data}/archives --password-file ${password_file}
+              ${resources}/xml/${archive} ${entries}
+      DEPENDS ${entry_files} ${password_file} zipwriter
+      COMMENT "xml/${archive}")
+  endforeach()
+
+  set(all)
+  if(ARG_ALL)
+    set(all ALL)
+  endif()
+  add_custom_target(${target} ${all} DEPENDS ${outputs})
+endfunction()
