@@ -41,7 +41,7 @@ std::string move_damaged_file_aside(const std::string &path) {
   return std::string();
 }
 
-void set_damaged_file_aside(const std::string &path,
+bool set_damaged_file_aside(const std::string &path,
                             const std::string &consequence) {
   const std::string aside = move_damaged_file_aside(path);
   const std::string where = aside.empty()
@@ -50,6 +50,7 @@ void set_damaged_file_aside(const std::string &path,
   VEX::message_box("The file \"" + path + "\" is damaged and cannot be read. " +
                        where + " " + consequence,
                    "Damaged file");
+  return !aside.empty();
 }
 
 } // namespace VEX_GF

@@ -13,8 +13,9 @@ namespace VEX_GF {
 std::string move_damaged_file_aside(const std::string &path);
 
 // Moves the file aside and tells the player through the message box what
-// happened and what the game does instead (`consequence`).
-void set_damaged_file_aside(const std::string &path,
+// happened and what the game does instead (`consequence`). True when the
+// file was moved.
+bool set_damaged_file_aside(const std::string &path,
                             const std::string &consequence);
 
 } // namespace VEX_GF
