@@ -5,6 +5,8 @@
 #include "SERVICE/xc_globals.hpp"
 #include "framework/engine_resolution.hpp"
 #include "framework/g_player.hpp"
+#include "framework/g_window_manager.hpp"
+#include "gui/xs_auto_transform.hpp"
 #include "platform/xc_main_window.hpp"
 #include "resources/g_cursor.hpp"
 #include "resources/g_sound_manager.hpp"
@@ -54,16 +56,17 @@ void ENGINE_SETTINGS_HOST::set_cursor_from_player(
 }
 
 void ENGINE_SETTINGS_HOST::set_gui_screen_size(int32_t width, int32_t height) {
-  (void)width;
-  (void)height; // PENDING-GUI
+  VEX::set_gui_screen_size(width, height);
 }
 
 void ENGINE_SETTINGS_HOST::relayout_windows(int32_t previous_width) {
-  (void)previous_width; // PENDING-WM
+  if (windows)
+    windows->relayout_for_width(previous_width);
 }
 
 void ENGINE_SETTINGS_HOST::refresh_windows() {
-  // PENDING-WM
+  if (windows)
+    windows->refresh_all();
 }
 
 void ENGINE_SETTINGS_HOST::level_width_changed(int32_t previous_width) {
