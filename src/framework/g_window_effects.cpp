@@ -25,8 +25,9 @@ constexpr float LEFT_OF_SCREEN_PIXELS = 30.0f;
 
 // HUD panels that keep their place by fractions whatever their placement.
 const char *const FRACTION_HUD_WINDOWS[] = {
-    "HUD_WATER_INDICATOR", "HUD_MONEY", "HUD_COMPLETION",   "HUD_PRESS",
-    "HUD_TAPE",            "HUD_BOTTOM_PANEL", "HUD_DESTRUCTION", "HUD_TUTORIAL"};
+    "HUD_WATER_INDICATOR", "HUD_MONEY",   "HUD_COMPLETION",
+    "HUD_PRESS",           "HUD_TAPE",    "HUD_BOTTOM_PANEL",
+    "HUD_DESTRUCTION",     "HUD_TUTORIAL"};
 
 bool keeps_fractions(const std::string &name) {
   for (const char *hud : FRACTION_HUD_WINDOWS)
@@ -147,8 +148,8 @@ void G_WINDOW::open() {
     break;
   default:
     effects.add(VEX::create_bot_move(&window, time_show, OPENING_SPEED,
-                                     target.position.x, target.position.y,
-                                     0.0f, 0.0f));
+                                     target.position.x, target.position.y, 0.0f,
+                                     0.0f));
   }
   effects.add(VEX::create_bot_sleep(nullptr, &opened_record, time_show, 0));
   on_open();

@@ -18,7 +18,8 @@ G_WINDOW_MANAGER::~G_WINDOW_MANAGER() {
 
 bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
   VEX::XC_RESOURCE_MANAGER *resources = VEX::xcRESOURCE_MANAGER;
-  pugi::xml_document *list = resources ? resources->get_xml(list_name) : nullptr;
+  pugi::xml_document *list =
+      resources ? resources->get_xml(list_name) : nullptr;
   if (!list)
     return false;
   for (const pugi::xml_node entry : list->document_element().children()) {
@@ -28,7 +29,8 @@ bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
     pugi::xml_document *document = resources->get_xml(file.as_string());
     if (!document)
       continue;
-    if (std::unique_ptr<G_WINDOW> window = factory ? factory(*document) : nullptr)
+    if (std::unique_ptr<G_WINDOW> window =
+            factory ? factory(*document) : nullptr)
       windows.push_back(std::move(window));
     resources->release_xml(document);
   }
@@ -124,8 +126,7 @@ void G_WINDOW_MANAGER::update() {
     G_WINDOW *window = shown[i];
     const int32_t result = window->update();
     if (result == WINDOW_UPDATE_CLOSED) {
-      shown.erase(std::remove(shown.begin(), shown.end(), window),
-                  shown.end());
+      shown.erase(std::remove(shown.begin(), shown.end(), window), shown.end());
       if (window->is_modal())
         update_activity();
       return;
