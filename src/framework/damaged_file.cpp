@@ -27,6 +27,18 @@ bool move_without_replacing(const std::string &from, const std::string &to) {
 
 } // namespace
 
+bool is_damaged(const pugi::xml_parse_result &result) {
+  switch (result.status) {
+  case pugi::status_ok:
+  case pugi::status_file_not_found:
+  case pugi::status_io_error:
+  case pugi::status_out_of_memory:
+    return false;
+  default:
+    return true;
+  }
+}
+
 std::string move_damaged_file_aside(const std::string &path) {
   for (int copy = 1; copy <= MAX_COPIES; ++copy) {
     const std::string aside =

@@ -3,9 +3,14 @@
 // (or a developer) still has the old bytes.
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 
 namespace VEX_GF {
+
+// The file was read but is not a well-formed document; a file that could
+// not be read at all is not damaged and stays where it is.
+bool is_damaged(const pugi::xml_parse_result &result);
 
 // Renames the file to "<path>.damaged", or "<path>.damaged-2", -3, ... when
 // earlier copies are there; an earlier copy is never replaced. Answers the

@@ -17,8 +17,13 @@ PLAYERS_FILE_READ read_players_file(const std::string &path,
   if (parsed && document.document_element())
     return PLAYERS_FILE_READ::READ;
   document.reset();
-  set_damaged_file_aside(path, "The game starts without players.");
-  return PLAYERS_FILE_READ::DAMAGED;
+  if (parsed || is_damaged(parsed)) {
+    set_damaged_file_aside(path, "The game starts without players.");
+    return PLAYERS_FILE_READ::DAMAGED;
+  }
+  VEX::message_box("The players cannot be read from \"" + path + "\".",
+                   "Reading failed");
+  return PLAYERS_FILE_READ::UNREADABLE;
 }
 
 std::string players_file_bytes(const pugi::xml_document &document) {

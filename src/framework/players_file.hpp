@@ -14,10 +14,12 @@ namespace VEX_GF {
 
 constexpr const char *PLAYERS_FILE_NAME = "players.xml";
 
-enum class PLAYERS_FILE_READ { MISSING, DAMAGED, READ };
+enum class PLAYERS_FILE_READ { MISSING, UNREADABLE, DAMAGED, READ };
 
 // READ with the document filled; DAMAGED when the file was there but did
-// not parse (it is then moved aside and the player told).
+// not parse or has no element (it is then moved aside and the player told);
+// UNREADABLE when it could not be read at all (the player is told, the file
+// stays).
 PLAYERS_FILE_READ read_players_file(const std::string &path,
                                     pugi::xml_document &document);
 

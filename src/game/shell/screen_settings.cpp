@@ -24,13 +24,17 @@ bool copy_default_settings(const std::string &path) {
   return VEX::XC_FILE_SYSTEM::copy(path, default_settings_path());
 }
 
-// The document's first element, when it is a `screen`.
+// The document's first element, when it is a `screen`. `damaged` tells a
+// file that was read but holds no screen settings from one that could not
+// be read at all.
 pugi::xml_node read_settings(const std::string &path,
-                             pugi::xml_document &document) {
-  if (!document.load_file(path.c_str()))
-    return pugi::xml_node();
+                             pugi::xml_document &document, bool &damaged) {
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
   const pugi::xml_node root = document.document_element();
-  return std::string(root.name()) == "screen" ? root : pugi::xml_node();
+  if (parsed && std::string(root.name()) == "screen")
+    return root;
+  damaged = parsed || VEX_GF::is_damaged(parsed);
+  return pugi::xml_node();
 }
 
 } // namespace
@@ -54,13 +58,14 @@ void load_screen_settings(const std::string &path) {
   gWideDesktop = is_wide_desktop(settings_host().desktop_size());
 
   pugi::xml_document document;
-  pugi::xml_node screen = read_settings(path, document);
-  if (!screen) {
+  bool damaged = false;
+  pugi::xml_node screen = read_settings(path, document, damaged);
+  if (!screen && damaged) {
     // A file that could not be moved aside is not overwritten either.
     if (VEX_GF::set_damaged_file_aside(
             path, "The game starts with its default screen settings.") &&
         copy_default_settings(path))
-      screen = read_settings(path, document);
+      screen = read_settings(path, document, damaged);
   }
   if (screen)
     gScreenSettings.full_screen = screen.attribute("fullscreen").as_bool();
