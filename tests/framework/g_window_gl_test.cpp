@@ -9,13 +9,8 @@
 
 #include "bots/screen_size.hpp"
 #include "gl_window.hpp"
-#include "platform/file_fixtures.hpp"
-#include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
-#include "platform/xs_image.hpp"
-#include "resources/xc_renderer_texture_factory.hpp"
-#include "resources/xc_resource_manager.hpp"
-#include "tools/scratch_folder.hpp"
+#include "window_data.hpp"
 #include "window_fixture.hpp"
 
 namespace framework_tests {
@@ -33,26 +28,11 @@ protected:
     renderer->clear_color = VEX::XS_COLOR(0xFF000000u);
     VEX::set_logical_screen_size(W, H);
     VEX::set_gui_screen_size(W, H);
-    VEX::XS_IMAGE white;
-    white.width = white.height = 16;
-    white.pixels.assign(16 * 16 * 4, 255);
-    file_fixtures::write_file(temp.file("Resources/xml/white.png"),
-                              VEX::encode_png(white));
-    files = std::make_unique<VEX::XC_FILE_SYSTEM>(temp.path());
-    textures = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
-    resources = std::make_unique<VEX::XC_RESOURCE_MANAGER>(
-        *files, textures.get(), nullptr);
-    resources->add_repository("xml");
-    VEX::xcRESOURCE_MANAGER = resources.get();
+    data.mount(*renderer);
   }
   void TearDown() override {
     faded.reset();
-    VEX::xcRESOURCE_MANAGER = nullptr;
-    resources.reset();
-    textures.reset();
     VEX::set_logical_screen_size(1024, 768);
-    renderer.reset();
-    window.reset();
     VEX::set_message_hook(previous);
   }
 
@@ -72,11 +52,8 @@ protected:
   VEX::XC_INPUT input;
   std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
   std::unique_ptr<VEX::XC_RENDERER> renderer;
-  tool_tests::scratch_folder temp;
-  file_fixtures::CURRENT_FOLDER_KEEPER keep_current_folder;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> files;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources;
+  // Its textures go back before the renderer ends.
+  WINDOW_DATA data;
   std::unique_ptr<TEST_WINDOW> faded;
 };
 

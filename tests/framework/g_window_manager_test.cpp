@@ -7,12 +7,7 @@
 #include <algorithm>
 
 #include "framework/g_window_manager.hpp"
-#include "platform/file_fixtures.hpp"
-#include "platform/xc_file_system.hpp"
-#include "platform/xs_image.hpp"
-#include "resources/xc_renderer_texture_factory.hpp"
-#include "resources/xc_resource_manager.hpp"
-#include "tools/scratch_folder.hpp"
+#include "window_data.hpp"
 #include "window_fixture.hpp"
 
 namespace framework_tests {
@@ -29,42 +24,25 @@ std::unique_ptr<G_WINDOW> test_factory(const pugi::xml_document &document) {
 
 class WindowManager : public WindowTest {
 protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    VEX::XS_IMAGE white;
-    white.width = white.height = 8;
-    white.pixels.assign(8 * 8 * 4, 255);
-    file_fixtures::write_file(temp.file("Resources/xml/white.png"),
-                              VEX::encode_png(white));
-  }
   void TearDown() override {
     manager.reset();
-    VEX::xcRESOURCE_MANAGER = nullptr;
-    resources.reset();
     WindowTest::TearDown();
   }
 
   // A window file of the test type; `more` goes into the root element.
   void window_file(const std::string &file, const std::string &more,
                    const std::string &children = "") {
-    file_fixtures::write_file(temp.file("Resources/xml/" + file),
-                              "<window _type='TEST' _typeOpen='SH_MOMENTAL' "
-                              "_typeClose='SH_MOMENTAL' _timeShow='0.1' " +
-                                  more + ">" + children + "</window>");
+    data.write(file, "<window _type='TEST' _typeOpen='SH_MOMENTAL' "
+                     "_typeClose='SH_MOMENTAL' _timeShow='0.1' " +
+                         more + ">" + children + "</window>");
   }
   // Mounts the data and loads the list of these files.
   void load(const std::vector<std::string> &files) {
     std::string list = "<windows>";
     for (const std::string &file : files)
       list += "<w file='xml " + file + "'/>";
-    file_fixtures::write_file(temp.file("Resources/xml/list.xml"),
-                              list + "</windows>");
-    files_ = std::make_unique<VEX::XC_FILE_SYSTEM>(temp.path());
-    textures = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
-    resources = std::make_unique<VEX::XC_RESOURCE_MANAGER>(
-        *files_, textures.get(), nullptr);
-    resources->add_repository("xml");
-    VEX::xcRESOURCE_MANAGER = resources.get();
+    data.write("list.xml", list + "</windows>");
+    data.mount(*renderer);
     manager = std::make_unique<G_WINDOW_MANAGER>(test_factory);
     ASSERT_TRUE(manager->load_windows("xml list.xml"));
   }
@@ -98,18 +76,13 @@ protected:
       manager->update();
   }
 
-  tool_tests::scratch_folder temp;
-  file_fixtures::CURRENT_FOLDER_KEEPER keep_current_folder;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources;
+  WINDOW_DATA data;
   std::unique_ptr<G_WINDOW_MANAGER> manager;
 };
 
 TEST_F(WindowManager, SkipsMissingFilesUnknownTypesAndEntriesWithoutFile) {
   window_file("a.xml", "_name='A'");
-  file_fixtures::write_file(temp.file("Resources/xml/b.xml"),
-                            "<window _type='Other' _name='B'/>");
+  data.write("b.xml", "<window _type='Other' _name='B'/>");
   window_file("c.xml", "layer='3'");
   window_file("d.xml", "layer='4'");
   load({"a.xml", "missing.xml", "b.xml", "c.xml", "d.xml"});
