@@ -86,8 +86,11 @@ TEST_F(PlayersList, ARoundTripKeepsOrderCurrentAndVolumesInAnyLocale) {
     saved.current = add(saved, L"adam", 33.3333f, 100);
     add(saved, L"Mia", 0, 12.25f);
     ASSERT_TRUE(saved.save(folder()));
-    EXPECT_NE(text_of(file()).find("sound_volume=\"33.3333\""),
-              std::string::npos);
+    const std::string text = text_of(file());
+    for (const char *written :
+         {"sound_volume=\"50\" music_volume=\"37.5\"",
+          "sound_volume=\"33.3333\" music_volume=\"100\""})
+      EXPECT_NE(text.find(written), std::string::npos) << written;
 
     LIST loaded{make_test_profile};
     ASSERT_TRUE(loaded.load(folder()));
