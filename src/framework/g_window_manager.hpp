@@ -1,0 +1,88 @@
+// Owns a set of windows built once from a list of window files and keeps
+// the ones on the screen, ordered by layer (front = topmost): shows and
+// closes them by name, lets a modal window stop input and activation for
+// the windows below it, updates them from the top and draws them from the
+// bottom, takes a window off once its closing effect has ended (one per
+// frame), and takes and gives back window textures.
+//
+// A window is never in the shown list twice: showing one that is still
+// closing moves it to the front and opens it again, which cancels the end
+// of its closing. Names compare exactly. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/g_window.hpp"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace VEX_GF {
+
+class G_WINDOW_MANAGER {
+public:
+  // Decides the window class from the window document; null for a type it
+  // does not know.
+  using FACTORY =
+      std::function<std::unique_ptr<G_WINDOW>(const pugi::xml_document &)>;
+
+  explicit G_WINDOW_MANAGER(FACTORY factory);
+  ~G_WINDOW_MANAGER();
+  G_WINDOW_MANAGER(const G_WINDOW_MANAGER &) = delete;
+  G_WINDOW_MANAGER &operator=(const G_WINDOW_MANAGER &) = delete;
+
+  // Builds a window for every child of the list's root that names a window
+  // document in `file`; missing documents and unknown types are skipped.
+  // False when the list itself is missing.
+  bool load_windows(const std::string &list_name);
+
+  G_WINDOW *find(const std::string &name) const;
+  G_WINDOW *find_shown(const std::string &name) const;
+  bool is_shown(const std::string &name) const {
+    return find_shown(name) != nullptr;
+  }
+  G_WINDOW *show(const std::string &name);
+  // Starts the closing of a shown window; it stays shown until it ends.
+  G_WINDOW *close(const std::string &name);
+  void close_all();
+  G_WINDOW *load_window(const std::string &name);
+  G_WINDOW *unload_window(const std::string &name);
+  // Gives back every held texture, then collects the repository's garbage;
+  // answers the number of entries unloaded.
+  int32_t unload_all();
+
+  // From the front: activates every window down to the first modal one and
+  // deactivates those below it.
+  void update_activity();
+  void update();
+  void render();
+  // The passes go from the front and stop at the first window that reports
+  // a widget event, or at a modal window; closing windows take part too.
+  VEX::XS_GUI_EVENT *on_key_down(int32_t key);
+  VEX::XS_GUI_EVENT *on_key_up(int32_t key);
+  VEX::XS_GUI_EVENT *on_pointer_move();
+
+  void relayout_for_width(int32_t previous_width);
+  void refresh_all();
+
+  // Front first.
+  const std::vector<G_WINDOW *> &shown_windows() const { return shown; }
+  // In the list file's order.
+  const std::vector<std::unique_ptr<G_WINDOW>> &all_windows() const {
+    return windows;
+  }
+
+private:
+  template <typename PASS> VEX::XS_GUI_EVENT *input_pass(PASS pass);
+
+  std::vector<G_WINDOW *> shown;
+  std::vector<std::unique_ptr<G_WINDOW>> windows;
+  FACTORY factory;
+};
+
+} // namespace VEX_GF

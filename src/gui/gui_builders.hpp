@@ -1,0 +1,34 @@
+// The builders of the layout's widget elements and the one table that names
+// them. A builder checks its required attributes (null at the first one
+// missing), constructs the widget, applies the values marked "before", then
+// load_gui_common, then the values marked "after". Adding a widget element
+// means one builder here and one row in gui_builder_table.cpp.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace VEX {
+
+class XC_GUI_OBJECT;
+
+using XF_GUI_BUILDER =
+    std::unique_ptr<XC_GUI_OBJECT> (*)(const pugi::xml_node &element);
+
+struct XS_GUI_BUILDER_ENTRY {
+  // Compared without regard to ASCII case.
+  const char *element;
+  XF_GUI_BUILDER build;
+};
+
+const std::vector<XS_GUI_BUILDER_ENTRY> &gui_builder_table();
+
+// Text widgets (gui_text_builders.cpp).
+std::unique_ptr<XC_GUI_OBJECT> create_gui_label(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT> create_gui_wlabel(const pugi::xml_node &element);
+// Picture widgets (gui_picture_builders.cpp).
+std::unique_ptr<XC_GUI_OBJECT> create_gui_image(const pugi::xml_node &element);
+
+} // namespace VEX
