@@ -95,21 +95,17 @@ void sync_folder(const std::string &folder) {
   }
 }
 
-} // namespace
-
-bool write_whole_file(const std::string &path, const uint8_t *data,
-                      size_t size) {
-  if (path.empty() || (!data && size != 0))
-    return false;
+// One attempt: with an unnamed temporary (the folder's file system has
+// them) or with a named one. `unnamed_refused` tells that the unnamed file
+// could not be made or named, so the named way may still work.
+bool write_once(const std::string &path, const uint8_t *data, size_t size,
+                bool named, bool &unnamed_refused) {
   const std::string folder = folder_of(path);
   std::string temporary;
-  bool named = false;
-  int file = open_unnamed(folder);
+  const int file = named ? create_named(path, temporary) : open_unnamed(folder);
   if (file < 0) {
-    file = create_named(path, temporary);
-    if (file < 0)
-      return false;
-    named = true;
+    unnamed_refused = !named;
+    return false;
   }
   // Held until the file is closed, after the rename: while held, the
   // temporary belongs to a live writer and start-up cleaning leaves it.
@@ -118,8 +114,10 @@ bool write_whole_file(const std::string &path, const uint8_t *data,
   // reported, and loses nothing.
   ::flock(file, LOCK_EX);
   bool ok = write_all(file, data, size) && ::fsync(file) == 0;
-  if (ok && !named)
+  if (ok && !named) {
     ok = name_unnamed(file, path, temporary);
+    unnamed_refused = !ok;
+  }
   ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok && !temporary.empty())
     ::unlink(temporary.c_str());
@@ -127,6 +125,19 @@ bool write_whole_file(const std::string &path, const uint8_t *data,
   if (ok)
     sync_folder(folder);
   return ok;
+}
+
+} // namespace
+
+bool write_whole_file(const std::string &path, const uint8_t *data,
+                      size_t size) {
+  if (path.empty() || (!data && size != 0))
+    return false;
+  bool unnamed_refused = false;
+  if (write_once(path, data, size, false, unnamed_refused))
+    return true;
+  // No unnamed files here, or no way to name one (no /proc).
+  return unnamed_refused && write_once(path, data, size, true, unnamed_refused);
 }
 
 int32_t remove_stale_temporaries(const std::string &folder) {
