@@ -63,6 +63,18 @@ protected:
                                2, whole);
   }
 
+  // A streamed and a whole sound of the clip (which must outlive them), both
+  // started.
+  void start_both(const std::vector<uint8_t> &clip, XC_SOUND *&streamed,
+                  XC_SOUND *&whole) {
+    streamed = create(clip, false);
+    whole = create(clip, true);
+    ASSERT_NE(streamed, nullptr);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(streamed->play(), 0);
+    ASSERT_EQ(whole->play(), 0);
+  }
+
   XC_SOUND_DEVICE device;
 };
 
@@ -199,12 +211,8 @@ TEST_F(SoundTest, SeventeenthSoundWaitsForAFreeSource) {
 
 TEST_F(SoundTest, RemovingPlayingSoundsReleasesEverythingTheyOwn) {
   const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
-  XC_SOUND *streamed = create(clip, false);
-  XC_SOUND *whole = create(clip, true);
-  ASSERT_NE(streamed, nullptr);
-  ASSERT_NE(whole, nullptr);
-  ASSERT_EQ(streamed->play(), 0);
-  ASSERT_EQ(whole->play(), 0);
+  XC_SOUND *streamed = nullptr, *whole = nullptr;
+  ASSERT_NO_FATAL_FAILURE(start_both(clip, streamed, whole));
   const uint32_t owned[3] = {streamed->buffer(0), streamed->buffer(1),
                              whole->buffer(0)};
   for (uint32_t buffer : owned)
@@ -348,13 +356,9 @@ TEST_F(SoundTest, StreamWhoseDecodingFailedStaysSilentForGood) {
 // At the end of the game the device closes with sounds still alive: they
 // give their OpenAL objects back and stay silent until removed.
 TEST_F(SoundTest, ClosingTheDeviceSilencesItsLiveSounds) {
-  const std::vector<uint8_t> tone = make_ogg_tone(2, 44100, 1.0);
-  XC_SOUND *whole = create(tone, true);
-  XC_SOUND *streamed = create(tone, false);
-  ASSERT_NE(whole, nullptr);
-  ASSERT_NE(streamed, nullptr);
-  whole->play();
-  streamed->play();
+  const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
+  XC_SOUND *streamed = nullptr, *whole = nullptr;
+  ASSERT_NO_FATAL_FAILURE(start_both(clip, streamed, whole));
   EXPECT_EQ(XC_SOUND::sources_in_use(), 2);
   device.close();
   EXPECT_FALSE(device.is_open());
