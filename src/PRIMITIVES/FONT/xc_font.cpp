@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "PRIMITIVES/text_numbers.hpp"
+#include "platform/render_math.hpp"
 #include "platform/wide_format.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_texture.hpp"
@@ -55,7 +56,7 @@ int32_t negate(int32_t value) {
 }
 
 // A page of unknown size may be as large as any texture.
-constexpr int64_t UNKNOWN_PAGE_SIDE = 16384;
+constexpr int64_t UNKNOWN_PAGE_SIDE = MAX_TEXTURE_SIDE;
 // How far offsets, advances and the line height may reach, in page sides.
 constexpr int64_t REACH_IN_PAGES = 4;
 
