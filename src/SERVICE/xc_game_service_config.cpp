@@ -6,6 +6,8 @@
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
+#include "SERVICE/xs_game_settings.hpp"
+#include "platform/damaged_file.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
@@ -15,6 +17,10 @@ namespace {
 
 const char *const kFileName = "config.xml";
 const char *const kRoot = "vexlund_settings";
+// Window sizes a display can have: from a tiny window to the largest
+// render target.
+constexpr int32_t MIN_RESOLUTION = 64;
+constexpr int32_t MAX_RESOLUTION = 16384;
 
 // Empty when the per-user folder cannot be made.
 std::string config_path(const XC_GAME &game) {
@@ -26,6 +32,32 @@ std::string config_path(const XC_GAME &game) {
 int32_t fail(const std::string &text) {
   report_error(text);
   return -1;
+}
+
+// Told to the player: the game goes on, with something other than asked.
+void warn(const std::string &text) {
+  report_error(text);
+  message_box(text, kFileName);
+}
+
+bool is_usable_resolution(const XS_POINT &size) {
+  return size.x >= MIN_RESOLUTION && size.x <= MAX_RESOLUTION &&
+         size.y >= MIN_RESOLUTION && size.y <= MAX_RESOLUTION;
+}
+
+// A size no window can have (none, negative, beyond any display) gives way
+// to the default one.
+void read_resolution(const std::string &path, const char *text, XC_GAME &game) {
+  XS_POINT size = game.resolution;
+  size.by_str(text);
+  if (is_usable_resolution(size)) {
+    game.resolution = size;
+    return;
+  }
+  game.resolution = XS_GAME_SETTINGS().resolution;
+  warn("The engine settings file " + path + " asks for the resolution \"" +
+       text + "\", which no window can have; " + game.resolution.to_str() +
+       " is used.");
 }
 
 } // namespace
@@ -53,6 +85,8 @@ int32_t service_read_config(XC_GAME *game) {
   const std::string path = config_path(*game);
   if (path.empty())
     return fail("Cannot make the folder of the engine settings file");
+  // Saves of an instance that was killed mid-way leave temporaries here.
+  remove_stale_temporaries(path.substr(0, path.rfind('/')));
   if (XC_FILE_SYSTEM::exists(path) == 0)
     return service_write_config(game);
 
@@ -63,18 +97,15 @@ int32_t service_read_config(XC_GAME *game) {
       parsed.status == pugi::status_out_of_memory)
     return fail("Cannot read the engine settings file " + path);
   if (!parsed) {
-    // Kept for the player to look at; the values in force are written in
-    // its place.
-    const std::string aside = path + ".broken";
-    const std::string text = "The engine settings file " + path +
-                             " is damaged (" + parsed.description() +
-                             "); it was kept as " + aside +
-                             " and the settings start afresh.";
-    if (!XC_FILE_SYSTEM::rename(aside, path))
+    // Kept for the player to look at, with a few damaged before it; the
+    // values in force are written in its place.
+    const std::string aside = keep_damaged_file(path);
+    if (aside.empty())
       return fail("Cannot move the damaged engine settings file " + path +
                   " aside");
-    report_error(text);
-    message_box(text, kFileName);
+    warn("The engine settings file " + path + " is damaged (" +
+         parsed.description() + "); it was kept as " + aside +
+         " and the settings start afresh.");
     return service_write_config(game);
   }
 
@@ -84,7 +115,7 @@ int32_t service_read_config(XC_GAME *game) {
   if (const pugi::xml_attribute company = root.attribute("company_name"))
     game->company_name = company.value();
   if (const pugi::xml_attribute resolution = root.attribute("resolution"))
-    game->resolution.by_str(resolution.value());
+    read_resolution(path, resolution.value(), *game);
   return 1;
 }
 

@@ -166,6 +166,9 @@ int32_t service_run(XC_GAME *game) {
   }
   const int32_t result = invoke_callback(xcON_EXIT, 0);
   stop_sound_thread();
+  // The game is over: OpenAL must not find the device open at exit.
+  if (xcSOUND_DEVICE)
+    xcSOUND_DEVICE->close();
   return result;
 }
 

@@ -81,7 +81,8 @@ int32_t service_init(XC_GAME *game, const std::string &title);
 // --- Loop -------------------------------------------------------------------
 // Starts the audio thread, sets running, raises xcON_START, runs passes while
 // service_frame answers XR_FRAME_DONE, raises xcON_EXIT, stops the audio
-// thread and answers xcON_EXIT's result. 0 at once, with no thread started,
+// thread, closes the sound device (its sounds stay, silent) and answers
+// xcON_EXIT's result. 0 at once, with no thread started,
 // for a null game or when the input state, renderer or random generator is
 // missing. A renderer without a device means no window could be opened:
 // service_end_without_window, and no pass runs.
@@ -125,10 +126,14 @@ int32_t service_release_gui_resource(intptr_t data, intptr_t = 0);
 //
 // Writes the file whole or not at all: 1, or -1 (reported) on failure.
 int32_t service_write_config(XC_GAME *game);
-// Reads the three values back, writing the file first when it is missing.
-// An attribute that is missing leaves its value alone. A file that does not
-// parse is moved aside as "config.xml.broken", reported, and written afresh
-// from the values in force. 1 when the file was read or written, -1 when not.
+// Reads the three values back, writing the file first when it is missing;
+// temporaries that killed saves left in the folder are removed first.
+// An attribute that is missing leaves its value alone; a resolution outside
+// 64 to 16384 on either axis gives the default 1024 x 768, reported. A file
+// that does not parse is moved aside as "config.xml.broken" (those moved
+// aside before it kept as ".broken.2" and on, a few at most), reported, and
+// written afresh from the values in force. 1 when the file was read or
+// written, -1 when not.
 int32_t service_read_config(XC_GAME *game);
 
 } // namespace VEX

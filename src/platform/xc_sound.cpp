@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cstdio>
 #include <limits>
 #include <mutex>
 
@@ -138,6 +139,10 @@ int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!decoder_open_ || !info_)
     return OV_EINVAL;
+  // After a hard error the decoder's state is unusable: libvorbis divides
+  // by zero when asked again.
+  if (undecodable_)
+    return OV_EBADLINK;
   int32_t filled = 0;
   while (filled < pcm_size_) {
     int section = 0;
@@ -149,8 +154,14 @@ int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
     // A gap in the data: the decoder has resynchronised and goes on after it.
     if (n == OV_HOLE)
       continue;
-    if (n < 0)
+    if (n < 0) {
+      undecodable_ = true;
+      std::fprintf(stderr,
+                   "A sound cannot be decoded further (error %ld): it stops "
+                   "and stays silent.\n",
+                   n);
       return static_cast<int32_t>(n);
+    }
     filled += static_cast<int32_t>(n);
   }
   if (buffer != 0 && filled > 0 && context_) {
@@ -166,6 +177,8 @@ int32_t XC_SOUND::play() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (playing_)
     return 1;
+  if (undecodable_)
+    return 0;
   source_ = acquire_al_source();
   if (source_ == 0)
     return 0;
@@ -203,7 +216,8 @@ void XC_SOUND::stop() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
-  ov_pcm_seek(decoder_, 0);
+  if (!undecodable_)
+    ov_pcm_seek(decoder_, 0);
   release_al_source(source_);
   if (!whole_)
     delete_buffers();
@@ -317,9 +331,13 @@ bool XC_SOUND::refill_stream_buffers() {
       stream_ended_ = true;
       break;
     }
-    // Kept free: the next update decodes into it again.
-    if (n < 0)
+    // Kept free: the next update decodes into it again, unless the stream
+    // can never be decoded again, which ends it at once.
+    if (n < 0) {
+      if (undecodable_)
+        stop();
       return false;
+    }
     alSourceQueueBuffers(source_, 1, &buffer);
     if (check_error())
       return false;
@@ -335,7 +353,7 @@ double XC_SOUND::duration() {
 
 void XC_SOUND::seek_and_play(int64_t pcm_position) {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  if (!info_ || source_ == 0)
+  if (!info_ || source_ == 0 || undecodable_)
     return;
   alSourceStop(source_);
   if (whole_) {
@@ -383,6 +401,11 @@ bool XC_SOUND::playing() const {
   return playing_;
 }
 
+bool XC_SOUND::undecodable() const {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  return undecodable_;
+}
+
 bool XC_SOUND::looping() const {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return looping_;
@@ -401,6 +424,17 @@ uint32_t XC_SOUND::source() const {
 uint32_t XC_SOUND::buffer(int index) const {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   return index == 0 || index == 1 ? buffers_[index] : 0;
+}
+
+void XC_SOUND::leave_context() {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  if (!context_)
+    return;
+  stop();
+  delete_buffers();
+  alGetError();
+  context_ = nullptr;
+  start_delay_ = 0.0f;
 }
 
 int32_t XC_SOUND::sources_in_use() {

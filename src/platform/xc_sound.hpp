@@ -72,8 +72,12 @@ public:
   // Decodes up to the PCM buffer's size and uploads it to the named buffer
   // (when it is not 0 and something was decoded). Answers the bytes decoded,
   // 0 at the end of the stream, or a negative decoder error (nothing
-  // uploaded).
+  // uploaded). A hard decoder error (anything but a hole in the data) makes
+  // the sound undecodable for good, said once on stderr.
   int32_t fill_buffer(uint32_t buffer);
+  // Decoding failed for good: the sound stopped and every play, restart or
+  // seek does nothing from then on.
+  bool undecodable() const;
   // Length of the whole stream in seconds; 0 when not opened.
   double duration();
   // Plays on from this sample frame; only while the sound holds a source.
@@ -112,6 +116,10 @@ public:
   // Number of OpenAL sources that exist, over all sounds.
   static int32_t sources_in_use();
 
+  // For the device closing: stops, gives back every OpenAL object and stays
+  // silent from now on, as a sound opened without a device.
+  void leave_context();
+
 private:
   // Decodes into the free stream buffers and queues them; a looping stream
   // that ends is rewound and decoded on at once. False on a decoder error.
@@ -149,6 +157,7 @@ private:
   bool stream_ended_ = false;
 
   bool whole_ = false;
+  bool undecodable_ = false;
   bool playing_ = false;
   bool looping_ = false;
   float start_delay_ = 0.0f;

@@ -40,13 +40,23 @@ XC_SOUND_DEVICE::~XC_SOUND_DEVICE() {
     instance = nullptr;
   // The sounds' sources and buffers live in the context: delete them first.
   live_sounds_.clear();
+  close();
+}
+
+void XC_SOUND_DEVICE::close() {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  for (const std::unique_ptr<XC_SOUND> &sound : live_sounds_)
+    sound->leave_context();
   if (context_) {
     if (alcGetCurrentContext() == as_context(context_))
       alcMakeContextCurrent(nullptr);
     alcDestroyContext(as_context(context_));
+    context_ = nullptr;
   }
-  if (device_)
+  if (device_) {
     alcCloseDevice(as_device(device_));
+    device_ = nullptr;
+  }
 }
 
 void XC_SOUND_DEVICE::open() {

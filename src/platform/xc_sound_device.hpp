@@ -38,6 +38,10 @@ public:
   // listener at (1, 1, 1) looking along (1, 1, 2) with up (0, -1, 0).
   void open();
   bool is_open() const { return device_ != nullptr; }
+  // Closes the device and its context at the end of the game, so OpenAL
+  // does not find it open at exit. The live sounds stay, silent, until they
+  // are removed; nothing plays from then on.
+  void close();
 
   // One pass of the audio thread: updates every live sound in creation order.
   void update_all();

@@ -18,11 +18,19 @@ struct XS_IMAGE {
   std::vector<uint8_t> pixels;
 };
 
-// Largest side accepted, so a forged header cannot ask for gigabytes.
-constexpr int32_t XC_IMAGE_MAX_SIDE = 16384;
+// The largest picture a texture of ours needs: no atlas the data build
+// packs is larger. A forged header asking for more is refused before
+// anything is allocated.
+constexpr int32_t XC_IMAGE_MAX_SIDE = 8192;
+constexpr int64_t XC_IMAGE_MAX_PIXELS = int64_t(4096) * 4096;
+// Deflate cannot expand beyond this, so a file can never fill more pixels
+// than its size times this.
+constexpr int64_t XC_PNG_MAX_INFLATE_RATIO = 1032;
 
 // True with `image` filled; false with `image` emptied and `error` (when
-// given) saying why.
+// given) saying why. A damaged checksum on any chunk, ancillary ones such as
+// tRNS included, is a broken file; so is a header asking for more pixels
+// than the file's data could fill.
 bool decode_png(const void *bytes, size_t count, XS_IMAGE &image,
                 std::string *error = nullptr);
 

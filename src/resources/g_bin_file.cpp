@@ -25,6 +25,11 @@ bool G_BIN_FILE::open(const std::string &path) {
   const std::ios::openmode mode =
       std::ios::in | std::ios::out | std::ios::binary;
   stream_.open(path, mode);
+  // A file we may only read is opened for reading: it is read, and writes
+  // fail the stream. Truncation (creation) comes last, when the file cannot
+  // be opened at all; it cannot succeed on a file that is there.
+  if (!stream_.is_open())
+    stream_.open(path, std::ios::in | std::ios::binary);
   if (!stream_.is_open())
     stream_.open(path, mode | std::ios::trunc);
   is_open_ = stream_.is_open() ? 1 : 0;

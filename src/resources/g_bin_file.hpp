@@ -31,8 +31,10 @@ public:
   G_BIN_FILE &operator=(const G_BIN_FILE &) = delete;
 
   // Closes any open file, then opens the path for reading and writing,
-  // keeping its contents; a path that cannot be opened so (it does not exist)
-  // is created empty. Answers whether a file is open.
+  // keeping its contents; a file that may be read but not written is opened
+  // for reading only (a write then fails the stream); a path that cannot be
+  // opened at all (it does not exist) is created empty. Answers whether a
+  // file is open.
   bool open(const std::string &path);
   // A close that fails leaves the stream failed.
   void close();

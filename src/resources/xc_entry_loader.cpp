@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <string>
 
 #include "PRIMITIVES/xc_resource.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -10,6 +11,20 @@
 #include "resources/xc_texture_factory.hpp"
 
 namespace VEX {
+namespace {
+
+std::string read_failure(int32_t result) {
+  switch (result) {
+  case XC_FILE_SYSTEM::READ_NOT_FOUND:
+    return "not found or cannot be opened";
+  case XC_FILE_SYSTEM::READ_SHORT:
+    return "short or broken data";
+  default:
+    return "its folder or archive cannot be opened";
+  }
+}
+
+} // namespace
 
 XC_ENTRY_LOADER::XC_ENTRY_LOADER(const XC_FILE_SYSTEM &file_system,
                                  XC_TEXTURE_FACTORY *textures,
@@ -80,8 +95,11 @@ XC_SOUND *XC_ENTRY_LOADER::load_sound(XC_RESOURCE &entry, int32_t buffer_count,
 }
 
 uint8_t *XC_ENTRY_LOADER::load_raw(XC_RESOURCE &entry) {
-  if (file_system.read_resource(&entry) != XC_FILE_SYSTEM::READ_OK) {
-    report_error("Cant load res ");
+  const int32_t read = file_system.read_resource(&entry);
+  if (read != XC_FILE_SYSTEM::READ_OK) {
+    const std::string where =
+        entry.folder.empty() ? entry.name : entry.folder + "/" + entry.name;
+    report_error("Cant load res " + where + ": " + read_failure(read));
     return nullptr;
   }
   mark_loaded(entry, RES_RAW, entry.data);

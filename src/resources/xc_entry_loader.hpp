@@ -45,7 +45,8 @@ public:
   pugi::xml_document *load_xml(XC_RESOURCE &entry);
   // Null when the bytes cannot be read or decoded.
   XC_SOUND *load_sound(XC_RESOURCE &entry, int32_t buffer_count, bool streamed);
-  // Null when the bytes cannot be read; reports "Cant load res ".
+  // Null when the bytes cannot be read; reports "Cant load res " with the
+  // container, the entry's name and why.
   uint8_t *load_raw(XC_RESOURCE &entry);
 
   // Frees the typed form and empties the entry (listed, count 0); false,

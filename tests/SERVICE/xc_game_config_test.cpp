@@ -8,6 +8,7 @@
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
+#include "platform/damaged_file.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
@@ -118,6 +119,60 @@ TEST_F(ConfigTest, DamagedFileIsKeptAsideReportedAndWrittenAfresh) {
   EXPECT_STREQ(
       document.child("vexlund_settings").attribute("resolution").value(),
       "1024 768");
+}
+
+TEST_F(ConfigTest, ResolutionsNoWindowCanHaveGiveTheDefaultAndAreReported) {
+  const char *const nonsense[] = {
+      "0 0",       "-2147483648 768", "2147483647 2147483647",
+      "1024 -768", "63 768",          "16385 768",
+      "1024 0",    "99999999999 5",
+  };
+  for (const char *text : nonsense) {
+    SCOPED_TRACE(text);
+    messages.clear();
+    game.resolution = XS_POINT(800, 600);
+    write_file(path(),
+               std::string("<vexlund_settings resolution='") + text + "'/>");
+    EXPECT_EQ(service_read_config(&game), 1);
+    EXPECT_EQ(game.resolution, XS_POINT(1024, 768));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
+  }
+  // The limits themselves are sizes a window can have.
+  write_file(path(), std::string("<vexlund_settings resolution='64 16384'/>"));
+  messages.clear();
+  EXPECT_EQ(service_read_config(&game), 1);
+  EXPECT_EQ(game.resolution, XS_POINT(64, 16384));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConfigTest, EveryDamagedFileIsKeptUpToAFew) {
+  for (int round = 1; round <= KEPT_DAMAGED_COPIES + 2; ++round) {
+    write_file(path(), "damaged " + std::to_string(round));
+    EXPECT_EQ(service_read_config(&game), 1);
+  }
+  // The newest is ".broken", older ones follow; the oldest two are gone.
+  for (int n = 1; n <= KEPT_DAMAGED_COPIES; ++n) {
+    const std::vector<uint8_t> kept = read_file(damaged_copy_name(path(), n));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()),
+              "damaged " + std::to_string(KEPT_DAMAGED_COPIES + 3 - n))
+        << n;
+  }
+  std::size_t entries = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(
+           std::filesystem::path(path()).parent_path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u + KEPT_DAMAGED_COPIES);
+}
+
+TEST_F(ConfigTest, StartUpClearsTemporariesOfKilledSaves) {
+  write_file(path() + ".00000000deadbeef.tmp~", std::string("half"));
+  write_file(path(), std::string("<vexlund_settings resolution='800 600'/>"));
+  EXPECT_EQ(service_read_config(&game), 1);
+  EXPECT_FALSE(std::filesystem::exists(path() + ".00000000deadbeef.tmp~"));
+  EXPECT_EQ(game.resolution, XS_POINT(800, 600));
 }
 
 TEST_F(ConfigTest, FailedWriteIsReportedAndLeavesNothingBehind) {

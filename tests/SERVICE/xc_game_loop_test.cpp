@@ -5,6 +5,7 @@
 #include "PRIMITIVES/xs_random.hpp"
 #include "SERVICE/engine_fixture.hpp"
 #include "platform/xc_input.hpp"
+#include "platform/xc_sound_device.hpp"
 #include "platform/xc_sound_thread.hpp"
 
 namespace VEX {
@@ -174,6 +175,21 @@ TEST_F(RunTest, LoopsUntilRunningIsClearedThenRaisesExitAndStopsTheAudio) {
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(game->running);
   EXPECT_FALSE(sound_thread_running());
+}
+
+// OpenAL would otherwise find the device open at exit and say so.
+TEST_F(RunTest, NormalEndClosesTheSoundDevice) {
+  XC_SOUND_DEVICE sound;
+  sound.open();
+  const bool opened = sound.is_open();
+  xcSOUND_DEVICE = &sound;
+  on_update = [] { xcGAME->running = false; };
+  EXPECT_EQ(service_run(game.get()), 42);
+  EXPECT_FALSE(sound.is_open());
+  EXPECT_EQ(xcSOUND_DEVICE, &sound);
+  xcSOUND_DEVICE = nullptr;
+  if (!opened)
+    GTEST_SKIP() << "no sound device to close here";
 }
 
 TEST_F(RunTest, MissingServiceAnswersZeroAtOnce) {

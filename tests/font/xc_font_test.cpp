@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,90 @@ TEST_F(FontTest, DefaultConstructionIsReportedAndDrawsNothing) {
   set_message_hook(previous);
   EXPECT_EQ(said, std::vector<std::string>{"Bad way creation font"});
   EXPECT_TRUE(quads().empty());
+}
+
+// Numbers near the int limits used to overflow on load, measuring and
+// drawing. Such a glyph is dropped with one message; the rest of the font
+// works and nothing it measures or draws leaves the int range.
+TEST_F(FontTest, GlyphsBeyondThePageOrReachAreDroppedWithOneMessage) {
+  const std::string good = R"(<char id="65" x="0" y="0" width="10" height="12"
+      xoffset="1" yoffset="2" xadvance="11"/>)";
+  struct CASE {
+    const char *name;
+    const char *glyph;
+  };
+  const CASE cases[] = {
+      {"x at the limit", R"(x="2147483647" width="10" height="4")"},
+      {"width at the limit", R"(x="250" width="2147483647" height="4")"},
+      {"negative place", R"(x="-2147483648" y="-5" width="10" height="4")"},
+      {"height past the page", R"(y="100" width="4" height="29")"},
+      {"negative width", R"(width="-1" height="4" xadvance="3")"},
+      {"offset at the limit", R"(width="4" height="4" xoffset="2147483647")"},
+      {"offset below", R"(width="4" height="4" yoffset="-2147483648")"},
+      {"advance at the limit", R"(width="4" height="4" xadvance="2147483647")"},
+      {"advance below", R"(width="4" height="4" xadvance="-2147483648")"},
+  };
+  for (const CASE &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> said;
+    const XF_MESSAGE_HOOK previous =
+        set_message_hook([&](const std::string &text, const std::string &) {
+          said.push_back(text);
+        });
+    XC_FONT &font = load(std::string(R"(<font><common lineHeight="20"/>)"
+                                     "<chars>") +
+                         good + R"(<char id="66" )" + c.glyph + "/>" + good +
+                         "</chars></font>");
+    set_message_hook(previous);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("code 66"), std::string::npos) << said[0];
+    EXPECT_EQ(font.glyph_count(), 1u);
+    EXPECT_EQ(font.get_glyph_element_count(), 3);
+    EXPECT_EQ(font.text_width("ABA"), 20);
+    EXPECT_EQ(font.text_width(L"ABA"), 22);
+    font.draw_text(0, 0, "ABA");
+    font.draw_text(0, 0, L"ABA");
+    EXPECT_EQ(quads().size(), 4u);
+  }
+}
+
+// Letter and line spacing are set by the font's users: long texts with
+// spacing at the limits saturate instead of overflowing.
+TEST_F(FontTest, SumsOfExtremeSpacingStayInRange) {
+  XC_FONT &font = load(DESCRIPTION);
+  const std::string many(1000, 'A');
+  const std::string lines(1000, '\n');
+  for (const int32_t spacing : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(spacing);
+    font.letter_spacing = spacing;
+    font.line_spacing = spacing;
+    for (const int32_t alignment : {HS_MID, HS_UR, HS_DR, HS_MD}) {
+      font.alignment = alignment;
+      EXPECT_EQ(font.text_width(many.c_str()),
+                spacing > 0 ? INT32_MAX : INT32_MIN);
+      font.fixed_text_width(many.c_str());
+      font.horizontal_offset(many.c_str());
+      font.draw_text(INT32_MAX, INT32_MIN, (many + lines + "A").c_str());
+    }
+  }
+  EXPECT_FALSE(quads().empty());
+}
+
+// A line height beyond a few pages is dropped to 0 with one message.
+TEST_F(FontTest, LineHeightAtTheLimitIsRefused) {
+  std::vector<std::string> said;
+  const XF_MESSAGE_HOOK previous =
+      set_message_hook([&](const std::string &text, const std::string &) {
+        said.push_back(text);
+      });
+  XC_FONT &font = load(R"(<font><common lineHeight="2147483647"/><chars>
+      <char id="65" width="10" height="12" xadvance="11"/></chars></font>)");
+  set_message_hook(previous);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("line height"), std::string::npos) << said[0];
+  EXPECT_EQ(font.get_line_height(), 0);
+  font.alignment = HS_MD;
+  EXPECT_EQ(font.vertical_offset("A\nA"), 0);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "field_builder.hpp"
 #include "game/field/level_description.hpp"
+#include "game/field/level_file_writer.hpp"
 #include "game/field/null_level_document_source.hpp"
 #include "game/field/pipe_kinds.hpp"
 
@@ -39,11 +41,66 @@ private:
   std::map<std::string, std::unique_ptr<pugi::xml_document>> documents_;
 };
 
+// What a cell means to the game: the fields of its content, the start and
+// final flags of a pipe.
+std::string cell_meaning(const FIELD_CELL &cell) {
+  std::ostringstream text;
+  text << "content " << cell.contentType;
+  if (cell.contentType == CELL_EMPTY)
+    return text.str();
+  if (cell.contentType == CELL_PIPE)
+    text << " pipe " << cell.pipeType << " at " << cell.pipeAngle << " part "
+         << cell.pipePartNumber << (cell.isStarting ? " starting" : "")
+         << (cell.isFinal ? " final" : "");
+  else
+    text << " obstacle " << cell.obstacleType << " at " << cell.obstacleAngle
+         << " part " << cell.obstaclePartNumber;
+  text << " money " << cell.givesMoney << (cell.isSpecial ? " special" : "")
+       << (cell.isDestructible ? " destructible" : "");
+  return text.str();
+}
+
+std::string level_meaning(const LEVEL_DATA &data) {
+  std::ostringstream text;
+  text << data.fieldWidth << "x" << data.fieldHeight << " scrolling "
+       << data.scrollingType << " bonus " << data.percentOfBonusPipesOnTape
+       << " stars " << data.timeFor2Stars << " " << data.timeFor3Stars
+       << " water " << data.stepOfWaterFlowingOut << "\n";
+  for (const auto &[type, on] : data.availablePipes)
+    text << "pipe" << type << "=" << on << " ";
+  for (const auto &[task, value] : data.additionalTasks)
+    text << "task" << task << "=" << value << " ";
+  text << "\n";
+  for (int32_t x = 0; x < data.grid_width(); ++x)
+    for (int32_t y = 0; y < data.grid_height(); ++y)
+      text << x << "," << y << ": " << cell_meaning(data.cell(x, y)) << "\n";
+  for (const auto &[key, decor] : data.decor)
+    text << "decor " << key << ": " << decor.type << " " << decor.x << " "
+         << decor.y << " " << decor.offsetX << " " << decor.offsetY << " "
+         << decor.angle << "\n";
+  return text.str();
+}
+
+// Whatever the loader made of a file, the level file it writes loads back
+// into the same level.
+void expect_same_after_writing(const LEVEL_DESCRIPTION &level) {
+  LEVEL_DATA copy = level.data();
+  pugi::xml_document written;
+  write_level_document(copy, written);
+  LEVEL_DESCRIPTION again;
+  ASSERT_TRUE(again.load_document(level.number(), written)) << again.error();
+  EXPECT_EQ(level_meaning(again.data()), level_meaning(level.data()));
+}
+
 LEVEL_DESCRIPTION load_text(const std::string &text, bool expectOk = true) {
   pugi::xml_document document;
   EXPECT_TRUE(document.load_string(text.c_str())) << text;
   LEVEL_DESCRIPTION level;
   EXPECT_EQ(level.load_document(3, document), expectOk) << level.error();
+  if (expectOk) {
+    SCOPED_TRACE(text);
+    expect_same_after_writing(level);
+  }
   return level;
 }
 

@@ -118,9 +118,38 @@ TEST(LevelEditing, SaveWritesAFileThatLoadsBackTheSameLevel) {
       << text;
   EXPECT_EQ(text.find("isStarting=\"false\""), std::string::npos);
   EXPECT_EQ(text.find("isFinal", text.find("pipeType=\"16\"")),
-            std::string::npos); // not for 2x2 pipes
+            std::string::npos); // not set on the 2x2 pipe
   EXPECT_EQ(text.find("level_0.xml.tmp"), std::string::npos);
   EXPECT_EQ(folder.names(), std::vector<std::string>{"xml"});
+}
+
+// The loader takes start and final flags on pipes of every size, so the
+// writer keeps them on every size too.
+TEST(LevelEditing, StartingTwoByTwoSpecialPipeSurvivesSaveAs) {
+  tool_tests::scratch_folder folder;
+  LEVEL_DESCRIPTION level;
+  LEVEL_DATA &data = level.data();
+  data = test::make_level(6, 5);
+  test::put_block(data, 1, 1, CELL_PIPE, 16, 90);
+  test::put_block(data, 4, 3, CELL_PIPE, 15, 180);
+  for (int32_t x = 0; x < 6; ++x) {
+    for (int32_t y = 0; y < 5; ++y) {
+      FIELD_CELL &cell = data.cell(x, y);
+      if (cell.pipeType == 16) {
+        cell.isStarting = true;
+        cell.isSpecial = true;
+        cell.givesMoney = 40;
+      } else if (cell.pipeType == 15) {
+        cell.isFinal = cell.pipePartNumber == 2;
+      }
+    }
+  }
+  const LEVEL_DATA original = data;
+  ASSERT_TRUE(level.save_as(folder.path(), "mine/start.xml")) << level.error();
+  const LEVEL_DESCRIPTION loaded = load_file(folder.file("mine/start.xml"));
+  for (int32_t x = 0; x < 6; ++x)
+    for (int32_t y = 0; y < 5; ++y)
+      expect_same_cell(loaded.data().cell(x, y), original.cell(x, y), x, y);
 }
 
 TEST(LevelEditing, SaveStaysInsideTheDataFolderAndReportsFailure) {

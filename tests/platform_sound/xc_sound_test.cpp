@@ -63,6 +63,18 @@ protected:
                                2, whole);
   }
 
+  // A streamed and a whole sound of the clip (which must outlive them), both
+  // started.
+  void start_both(const std::vector<uint8_t> &clip, XC_SOUND *&streamed,
+                  XC_SOUND *&whole) {
+    streamed = create(clip, false);
+    whole = create(clip, true);
+    ASSERT_NE(streamed, nullptr);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(streamed->play(), 0);
+    ASSERT_EQ(whole->play(), 0);
+  }
+
   XC_SOUND_DEVICE device;
 };
 
@@ -199,12 +211,8 @@ TEST_F(SoundTest, SeventeenthSoundWaitsForAFreeSource) {
 
 TEST_F(SoundTest, RemovingPlayingSoundsReleasesEverythingTheyOwn) {
   const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
-  XC_SOUND *streamed = create(clip, false);
-  XC_SOUND *whole = create(clip, true);
-  ASSERT_NE(streamed, nullptr);
-  ASSERT_NE(whole, nullptr);
-  ASSERT_EQ(streamed->play(), 0);
-  ASSERT_EQ(whole->play(), 0);
+  XC_SOUND *streamed = nullptr, *whole = nullptr;
+  ASSERT_NO_FATAL_FAILURE(start_both(clip, streamed, whole));
   const uint32_t owned[3] = {streamed->buffer(0), streamed->buffer(1),
                              whole->buffer(0)};
   for (uint32_t buffer : owned)
@@ -313,6 +321,54 @@ TEST_F(SoundTest, DamagedStreamsPlayWhatDecodes) {
   device.update_all();
   EXPECT_FALSE(whole->playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+}
+
+// The decoder's state after a hard error is unusable (libvorbis divides by
+// zero when asked again): the stream stops for good and stays silent however
+// often it is played, restarted, sought or updated, and says so once.
+TEST_F(SoundTest, StreamWhoseDecodingFailedStaysSilentForGood) {
+  const std::vector<uint8_t> failing = VEX_TEST::make_ogg_failing_chain(0.4);
+  XC_SOUND *streamed = create(failing, false);
+  ASSERT_NE(streamed, nullptr);
+  EXPECT_EQ(create(failing, true), nullptr); // a whole sound never opens
+
+  testing::internal::CaptureStderr();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    streamed->play();
+    for (int step = 0; step < 4; ++step)
+      device.update_all();
+    EXPECT_FALSE(streamed->playing());
+    EXPECT_TRUE(streamed->undecodable());
+    streamed->restart();
+    streamed->seek_and_play(0);
+    streamed->play_delayed(0.005f);
+    device.update_all();
+    EXPECT_FALSE(streamed->playing());
+    EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot be decoded"), std::string::npos);
+  EXPECT_EQ(said.find("cannot be decoded"), said.rfind("cannot be decoded"))
+      << said;
+}
+
+// At the end of the game the device closes with sounds still alive: they
+// give their OpenAL objects back and stay silent until removed.
+TEST_F(SoundTest, ClosingTheDeviceSilencesItsLiveSounds) {
+  const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
+  XC_SOUND *streamed = nullptr, *whole = nullptr;
+  ASSERT_NO_FATAL_FAILURE(start_both(clip, streamed, whole));
+  EXPECT_EQ(XC_SOUND::sources_in_use(), 2);
+  device.close();
+  EXPECT_FALSE(device.is_open());
+  EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+  EXPECT_EQ(whole->buffer(0), 0u);
+  EXPECT_EQ(streamed->play(), 0);
+  EXPECT_FALSE(streamed->playing());
+  device.update_all();
+  EXPECT_EQ(device.remove_sound(whole), 1);
+  device.close(); // twice is harmless
 }
 
 TEST_F(SoundTest, MainThreadAndAudioThreadShareTheSounds) {

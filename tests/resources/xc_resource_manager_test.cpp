@@ -363,7 +363,7 @@ TEST_F(ResourceManagerTest, RawBytes) {
 
   std::remove(temp.file("Resources/a.xml").c_str());
   EXPECT_EQ(manager->get_raw("a.xml"), nullptr);
-  EXPECT_EQ(xcLAST_ERROR, "Cant load res ");
+  EXPECT_EQ(xcLAST_ERROR, "Cant load res a.xml: not found or cannot be opened");
   EXPECT_EQ(manager->get_raw("nothing"), nullptr);
 }
 

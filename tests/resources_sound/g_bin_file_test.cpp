@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +104,41 @@ TEST_F(BinFileTest, OpenCreatesAMissingFileAndKeepsAnExistingOne) {
 
   EXPECT_FALSE(file.open(path("no such folder/x.bin")));
   EXPECT_FALSE(file.is_open());
+}
+
+// Runs the check where file permissions hold: as root, in a child process
+// that has become "nobody". Answers whether the check passed.
+template <typename CHECK> bool holds_without_privileges(CHECK check) {
+  if (geteuid() != 0)
+    return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child &&
+         WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(BinFileTest, AFileThatMayOnlyBeReadOpensForReading) {
+  const std::string name = path("read-only.bin");
+  write_file(name, std::string("\x2A\x00\x00\x00rest", 8));
+  ASSERT_EQ(chmod(temp.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(name.c_str(), 0444), 0);
+  EXPECT_TRUE(holds_without_privileges([&] {
+    G_BIN_FILE file;
+    int32_t value = 0;
+    if (!file.open(name))
+      return false;
+    file.read(value);
+    const bool read = value == 42 && !file.failed();
+    file.write(int32_t(7)); // refused: the stream fails
+    file.write_newline();
+    return read && file.failed();
+  }));
+  EXPECT_EQ(read_file(name).size(), 8u);
+  EXPECT_EQ(read_file(name)[0], 0x2A);
 }
 
 TEST_F(BinFileTest, AClosedFileDoesNothing) {

@@ -145,9 +145,19 @@ std::string replay(const std::string &levelPath,
     game::PIPE_PIECE piece(&noPictures);
     piece.load_sprite(type);
     piece.set_angle(float(angle));
+    // Checked before any arithmetic: a number near the int limits would
+    // overflow the pointer's screen place.
+    if (x < 0 || y < 0 || x >= data.grid_width() || y >= data.grid_height())
+      return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") lies outside the " + std::to_string(data.grid_width()) + " x " +
+             std::to_string(data.grid_height()) + " grid";
     int32_t ox = 25, oy = 25;
     if (fields >> ox && !(fields >> oy))
       return where + ": the pointer needs both ox and oy";
+    if (ox < 0 || oy < 0 || ox >= game::CELL_SIZE || oy >= game::CELL_SIZE)
+      return where + ": the pointer (" + std::to_string(ox) + ", " +
+             std::to_string(oy) + ") lies outside its cell of " +
+             std::to_string(game::CELL_SIZE) + " pixels";
     const VEX::XS_VECTOR2 origin = field.origin();
     host.pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
                                  int32_t(origin.y) + game::CELL_SIZE * y + oy);

@@ -14,8 +14,9 @@ std::string lint(const std::string &levelPath);
 // type on the tape, its angle in degrees, the cell under the pointer and
 // the pointer's place inside it (the centre, 25 25, when left out; a
 // two-cell piece takes the neighbour nearest the pointer). Each is clicked
-// where the field stands after the scroll of the one before. Blank lines
-// and lines starting with '#' are skipped.
+// where the field stands after the scroll of the one before. A cell outside
+// the grid or a pointer outside its cell is refused. Blank lines and lines
+// starting with '#' are skipped.
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath);
 

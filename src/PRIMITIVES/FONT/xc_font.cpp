@@ -1,13 +1,17 @@
 #include "PRIMITIVES/FONT/xc_font.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <type_traits>
 
 #include <pugixml.hpp>
 
 #include "PRIMITIVES/text_numbers.hpp"
+#include "platform/render_math.hpp"
 #include "platform/wide_format.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_texture.hpp"
@@ -36,6 +40,39 @@ int32_t truncate(float value) {
 
 int32_t attribute_int(const pugi::xml_node &node, const char *name) {
   return text_to_int(node.attribute(name).value());
+}
+
+// Held to the int range, for sums that may leave it.
+int32_t saturate(int64_t value) {
+  if (value > INT32_MAX)
+    return INT32_MAX;
+  if (value < INT32_MIN)
+    return INT32_MIN;
+  return int32_t(value);
+}
+
+int32_t negate(int32_t value) {
+  return saturate(-int64_t(value));
+}
+
+// A page of unknown size may be as large as any texture.
+constexpr int64_t UNKNOWN_PAGE_SIDE = MAX_TEXTURE_SIDE;
+// How far offsets, advances and the line height may reach, in page sides.
+constexpr int64_t REACH_IN_PAGES = 4;
+
+// The rectangle lies on the page, and the numbers that move the pen stay
+// within a few pages: then no sum of them while measuring or drawing can
+// leave the int range.
+bool is_sane_glyph(int64_t x, int64_t y, const XS_GLYPH &glyph, int64_t page_w,
+                   int64_t page_h) {
+  const int64_t reach = REACH_IN_PAGES * std::max(page_w, page_h);
+  auto within = [reach](int64_t value) {
+    return value >= -reach && value <= reach;
+  };
+  return x >= 0 && y >= 0 && glyph.width >= 0 && glyph.height >= 0 &&
+         x + glyph.width <= page_w && y + glyph.height <= page_h &&
+         within(glyph.xoffset) && within(glyph.yoffset) &&
+         within(glyph.xadvance);
 }
 
 // Pixels to a texture fraction, in double precision as the page sizes may
@@ -94,24 +131,45 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
   glyphs.clear();
   glyph_element_count = 0;
 
+  const int64_t page_w = texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
+  const int64_t page_h =
+      texture_height > 0 ? texture_height : UNKNOWN_PAGE_SIDE;
+  std::string refused;
+  if (std::abs(int64_t(line_height)) > REACH_IN_PAGES * page_h) {
+    refused = "its line height " + std::to_string(line_height);
+    line_height = 0;
+  }
+  int32_t dropped = 0;
   for (pugi::xml_node node = font.child("chars").first_child(); node;
        node = node.next_sibling("char")) {
+    ++glyph_element_count;
     XS_GLYPH glyph;
     glyph.code = attribute_int(node, "id");
     const int32_t x = attribute_int(node, "x");
     const int32_t y = attribute_int(node, "y");
     glyph.width = attribute_int(node, "width");
     glyph.height = attribute_int(node, "height");
+    glyph.xoffset = attribute_int(node, "xoffset");
+    glyph.yoffset = attribute_int(node, "yoffset");
+    glyph.xadvance = attribute_int(node, "xadvance");
+    if (!is_sane_glyph(x, y, glyph, page_w, page_h)) {
+      if (dropped++ == 0)
+        refused += std::string(refused.empty() ? "" : " and ") +
+                   "the glyph of code " + std::to_string(glyph.code);
+      continue;
+    }
     glyph.left = fraction(x, texture_width);
     glyph.top = fraction(y, texture_height);
     glyph.right = fraction(x + glyph.width, texture_width);
     glyph.bottom = fraction(y + glyph.height, texture_height);
-    glyph.xoffset = attribute_int(node, "xoffset");
-    glyph.yoffset = attribute_int(node, "yoffset");
-    glyph.xadvance = attribute_int(node, "xadvance");
     glyphs[glyph.code] = glyph;
-    ++glyph_element_count;
   }
+  if (dropped > 1)
+    refused += " (and " + std::to_string(dropped - 1) + " more glyphs)";
+  if (!refused.empty())
+    message_box("A font description leaves its page or reaches too far with " +
+                    refused + "; dropped.",
+                "PRIMITIVES\\FONT\\XC_FONT");
   if (glyphs.empty())
     return -1;
   nominal_advance = 20;
@@ -172,13 +230,13 @@ int32_t XC_FONT::first_line_length(const char *text) {
 }
 
 int32_t XC_FONT::text_width(const char *text) const {
-  int32_t width = 0;
+  int64_t width = 0;
   for (const char *c = or_empty(text); *c && *c != '\n'; ++c) {
     const auto found = glyphs.find(code_of(*c));
     if (found != glyphs.end())
-      width += letter_spacing + found->second.width;
+      width += int64_t(letter_spacing) + found->second.width;
   }
-  return width;
+  return saturate(width);
 }
 
 int32_t XC_FONT::text_width(const wchar_t *text) const {
@@ -190,7 +248,8 @@ int32_t XC_FONT::text_width(const wchar_t *text) const {
     const auto found = glyphs.find(code_of(*c));
     if (found != glyphs.end() && found->second.xadvance > 0)
       width = truncate(float(width) +
-                       float(found->second.xadvance + letter_spacing) * sx);
+                       float(int64_t(found->second.xadvance) + letter_spacing) *
+                           sx);
   }
   return width;
 }
@@ -198,19 +257,20 @@ int32_t XC_FONT::text_width(const wchar_t *text) const {
 int32_t XC_FONT::fixed_text_width(const char *text) const {
   if (glyphs.empty())
     return 0;
-  return first_line_length(text) * (letter_spacing + nominal_advance);
+  return saturate(int64_t(first_line_length(text)) *
+                  (int64_t(letter_spacing) + nominal_advance));
 }
 
 template <typename CHAR> int32_t XC_FONT::block_height(const CHAR *text) const {
-  return lines_in(text) * line_height;
+  return saturate(int64_t(lines_in(text)) * line_height);
 }
 
 template <typename CHAR>
 int32_t XC_FONT::middle_offset(const CHAR *text) const {
   const int32_t height = block_height(text);
   if (vertical_divisor == 0)
-    return -height;
-  return -truncate(float(height) / vertical_divisor);
+    return negate(height);
+  return negate(truncate(float(height) / vertical_divisor));
 }
 
 // The anchor table. Narrow and wide text differ on purpose at HS_UR (only
@@ -220,12 +280,12 @@ int32_t XC_FONT::x_offset(int32_t w, bool wide) const {
   case HS_MID:
   case HS_MU:
   case HS_MD:
-    return -w / 2;
+    return negate(w / 2);
   case HS_UR:
-    return wide ? -w : 0;
+    return wide ? negate(w) : 0;
   case HS_DR:
   case HS_MR:
-    return -w;
+    return negate(w);
   default: // HS_UL, HS_DL, HS_ML and unknown codes
     return 0;
   }
@@ -244,7 +304,7 @@ template <typename CHAR> int32_t XC_FONT::y_offset(const CHAR *text) const {
     return block_height(text) / 2;
   case HS_DR:
   case HS_MD:
-    return -block_height(text);
+    return negate(block_height(text));
   default:
     return 0;
   }
@@ -273,7 +333,7 @@ int32_t XC_FONT::draw_glyph(int32_t code, int32_t x, int32_t y) {
   const XS_GLYPH *glyph = find_glyph(code);
   if (!glyph || !mesh)
     return 0;
-  mesh->draw_region(float(x + glyph->xoffset),
+  mesh->draw_region(float(int64_t(x) + glyph->xoffset),
                     float(y) + float(glyph->yoffset) * mesh->get_scale_y(),
                     glyph->left, glyph->top, glyph->right, glyph->bottom,
                     glyph->width, glyph->height);
@@ -289,8 +349,8 @@ void XC_FONT::draw_lines(int32_t x, int32_t y, const CHAR *text) {
   const float sx = mesh->get_scale_x();
   int32_t hx = horizontal_offset(text);
   const int32_t vy = vertical_offset(text);
-  int32_t line = 0;
-  int32_t pen = 0;
+  int64_t line = 0;
+  int64_t pen = 0;
   float wide_pen = 0;
   for (const CHAR *c = text; *c; ++c) {
     if (*c == '\n') {
@@ -300,16 +360,18 @@ void XC_FONT::draw_lines(int32_t x, int32_t y, const CHAR *text) {
       hx = horizontal_offset(c + 1);
       continue;
     }
-    const int32_t line_y = y + vy + line * (line_spacing + line_height);
+    const int32_t line_y = saturate(
+        int64_t(y) + vy + line * (int64_t(line_spacing) + line_height));
     if (wide) {
       // The wide pen scales with the quad; a glyph that was not drawn moves
       // it not even by the letter spacing.
-      const int32_t advance =
-          draw_glyph(code_of(*c), truncate(wide_pen + float(x + hx)), line_y);
+      const int32_t advance = draw_glyph(
+          code_of(*c), truncate(wide_pen + float(int64_t(x) + hx)), line_y);
       if (advance != 0)
-        wide_pen += float(advance + letter_spacing) * sx;
+        wide_pen += float(int64_t(advance) + letter_spacing) * sx;
     } else {
-      pen += letter_spacing + draw_glyph(code_of(*c), x + hx + pen, line_y);
+      pen += int64_t(letter_spacing) +
+             draw_glyph(code_of(*c), saturate(int64_t(x) + hx + pen), line_y);
     }
   }
 }

@@ -16,6 +16,9 @@
 // sums advances times the x scale; the two also anchor differently at HS_UL
 // and HS_UR (see vertical_offset and horizontal_offset).
 //
+// Sums of advances and spacing are taken in 64 bits and held to the int
+// range, so no text or spacing can overflow a measure or a place.
+//
 // Text handed to draw_text and print_transformed is drawn literally; only
 // print formats, into buffers the font allocates once. Main thread only.
 //
@@ -58,8 +61,12 @@ public:
 
   // Reads the element's common/lineHeight and its glyphs: the first child of
   // chars, then every following sibling named char. A code met twice keeps
-  // the later glyph. The quad is made anew on the texture. 1 when at least
-  // one glyph was read, else -1 (the quad and page size stay).
+  // the later glyph. The quad is made anew on the texture. A glyph whose
+  // rectangle leaves the page, or whose offsets or advance reach beyond four
+  // page sides, is dropped, and so is such a line height (it reads as 0):
+  // one message says so for the whole description. A font without a
+  // texture takes the largest texture as its page. 1 when at least one glyph
+  // was read, else -1 (the quad and page size stay).
   int32_t load(const pugi::xml_node &font, XC_TEXTURE *texture);
 
   int32_t get_line_height() const { return line_height; }

@@ -62,7 +62,9 @@ void write_cell(int32_t x, int32_t y, FIELD_CELL &cell, pugi::xml_node node) {
   set_int(node, "givesMoney", cell.givesMoney);
   set_bool(node, "isSpecial", cell.isSpecial);
   set_bool(node, "isDestructible", cell.isDestructible);
-  if (cell.contentType == CELL_PIPE && pipe_cell_count(cell.pipeType) <= 2) {
+  // Every pipe, whatever its size: the loader takes the flags on any pipe
+  // cell, so a level saved and loaded again keeps its start and its end.
+  if (cell.contentType == CELL_PIPE) {
     if (cell.isStarting)
       set_bool(node, "isStarting", true);
     if (cell.isFinal)
