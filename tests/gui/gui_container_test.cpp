@@ -60,8 +60,8 @@ struct REMOVAL_CASE {
 TEST_F(GuiContainer, RemovingTheReportingWidgetDropsTheLastEvent) {
   const REMOVAL_CASE cases[] = {
       {"remove", [](XC_GUI_CONTAINER &c, XC_GUI_OBJECT &w) { c.remove(&w); }},
-      {"remove_by_id",
-       [](XC_GUI_CONTAINER &c, XC_GUI_OBJECT &w) { c.remove_by_id(w.get_id()); }},
+      {"remove_by_id", [](XC_GUI_CONTAINER &c,
+                          XC_GUI_OBJECT &w) { c.remove_by_id(w.get_id()); }},
       {"clear", [](XC_GUI_CONTAINER &c, XC_GUI_OBJECT &) { c.clear(); }},
   };
   for (const REMOVAL_CASE &c : cases) {

@@ -108,9 +108,9 @@ TEST_F(WidgetTree, ADisabledRootAnswersNothingAndAHiddenWidgetIsStillWalked) {
 
   root.set_enabled(false);
   log.clear();
-  for (WALK walk : {&XC_GUI_OBJECT::pointer_move_tree,
-                    &XC_GUI_OBJECT::key_down_tree, &XC_GUI_OBJECT::key_up_tree,
-                    &XC_GUI_OBJECT::update_tree})
+  for (WALK walk :
+       {&XC_GUI_OBJECT::pointer_move_tree, &XC_GUI_OBJECT::key_down_tree,
+        &XC_GUI_OBJECT::key_up_tree, &XC_GUI_OBJECT::update_tree})
     EXPECT_EQ((root.*walk)(), nullptr);
   EXPECT_TRUE(log.empty());
 }
@@ -157,7 +157,8 @@ TEST_F(WidgetTree, RemovalByIdTakesOneMatchPerVisitedLevel) {
 TEST_F(WidgetTree, LayoutNumbersApplyOnlyAsAWholeTransform) {
   PROBE &w = probe(root, 1);
   w.transform.pivot.set(1, 1, 0);
-  w.layout_transform = {"1", "2", "3", "4", "5", "6", "0", "0", "0.5", "2", "2"};
+  w.layout_transform = {"1", "2", "3",   "4", "5", "6",
+                        "0", "0", "0.5", "2", "2"};
   w.apply_layout_transform(1024);
   EXPECT_EQ(log, CALL_LOG{"1:place"}) << "placed even with 11 numbers";
   EXPECT_EQ(w.transform.position.x, 0.0f) << "11 numbers change nothing";

@@ -57,8 +57,7 @@ std::vector<DRAWN_QUAD> MediaFixture::drawn() {
     const std::vector<XS_VERTEX> &v = device->draws[next_draw++].vertices;
     for (size_t i = 0; i + 3 < v.size(); i += 4)
       out.push_back({v[i].x, v[i].y, v[i + 2].x, v[i + 2].y, bound_texture,
-                     v[i].u, v[i].v, v[i + 2].u, v[i + 2].v,
-                     v[i].color.get()});
+                     v[i].u, v[i].v, v[i + 2].u, v[i + 2].v, v[i].color.get()});
   }
   device->forget();
   return out;
