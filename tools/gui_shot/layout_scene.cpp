@@ -49,9 +49,8 @@ LAYOUT_SCENE::LAYOUT_SCENE(XC_RENDERER &renderer, const std::string &data,
     return;
   }
   const pugi::xml_node root = window.document_element();
-  const pugi::xml_node gui = std::string(root.name()) == "GUI"
-                                 ? root
-                                 : root.child("GUI");
+  const pugi::xml_node gui =
+      std::string(root.name()) == "GUI" ? root : root.child("GUI");
   if (!gui) {
     failure = file + ": no GUI node";
     return;
@@ -68,8 +67,8 @@ LAYOUT_SCENE::LAYOUT_SCENE(XC_RENDERER &renderer, const std::string &data,
   files = std::make_unique<XC_FILE_SYSTEM>(scratch);
   files->set_resources_folder(data_folder);
   factory = std::make_unique<XC_RENDERER_TEXTURE_FACTORY>(renderer);
-  manager = std::make_unique<XC_RESOURCE_MANAGER>(*files, factory.get(),
-                                                  nullptr);
+  manager =
+      std::make_unique<XC_RESOURCE_MANAGER>(*files, factory.get(), nullptr);
   manager->add_repository("");
   mount_below(data_folder, "");
   xcRESOURCE_MANAGER = manager.get();
