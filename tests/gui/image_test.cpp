@@ -127,6 +127,17 @@ TEST_F(GuiImage, ALayoutSizeBeforeTheBuildIsKeptForIt) {
   EXPECT_EQ(image.on_key_down(), &image.event) << "the hit area is sized too";
 }
 
+TEST_F(GuiImage, TheBuildReplacesThePivotOfTheLayout) {
+  load_layout(R"(<GUI><IMAGE ID="4" TEXTURE="panel.png">
+      <TRANSFORM>100 50 0 5 5 0 0 0 0 1 1 1</TRANSFORM></IMAGE></GUI>)");
+  XC_GUI_OBJECT &image = *container.find(4);
+  EXPECT_EQ(image.transform.pivot.x, 5.0f);
+  container.load_textures();
+  EXPECT_EQ(image.transform.pivot.x, 20.0f) << "the quad's centre";
+  EXPECT_EQ(image.transform.pivot.y, 10.0f);
+  container.release_textures();
+}
+
 TEST_F(GuiImage, ReleasedTexturesComeBackAtTheNextLoad) {
   XC_GUI_IMAGE &image = panel();
   container.load_textures();

@@ -50,6 +50,17 @@ TEST_F(GuiLabels, ALabelDrawsItsTextLiterallyCentredOnItsWorldPosition) {
   EXPECT_EQ(container.find(1)->get_width(), 0.0f);
 }
 
+TEST_F(GuiLabels, ALabelWithoutADescriptionDrawsNothingAndGivesItsPageBack) {
+  load_layout(R"(<GUI><LABEL ID="1" TEXTURE="test_font.png" FONT="missing.xml"
+      TEXT="A"/></GUI>)");
+  ASSERT_NE(container.find(1), nullptr);
+  EXPECT_EQ(references("fonts test_font.png"), 1);
+  container.draw();
+  EXPECT_TRUE(drawn().empty());
+  container.clear();
+  EXPECT_EQ(references("fonts test_font.png"), 0);
+}
+
 TEST_F(GuiLabels, ALabelOnASharedFontNeitherReleasesNorDeletesIt) {
   std::unique_ptr<XC_FONT> font = shared_font();
   {
