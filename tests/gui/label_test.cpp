@@ -77,6 +77,24 @@ TEST_F(GuiLabels, ALabelOnASharedFontNeitherReleasesNorDeletesIt) {
   manager->release_texture(font->get_texture());
 }
 
+TEST_F(GuiLabels, ALabelLoadsAFontIntoItselfAndScalesIt) {
+  pugi::xml_document *description = manager->get_xml("test_font.xml");
+  XC_TEXTURE *page = texture("test_font.png");
+  XC_GUI_LABEL label(1, nullptr, "A");
+  pugi::xml_document empty;
+  EXPECT_EQ(label.load_font(empty.child("font"), page), -2);
+  EXPECT_EQ(label.load_font(description->child("font"), page), 0);
+  ASSERT_NE(label.get_font(), nullptr);
+  EXPECT_EQ(label.get_font()->get_mesh()->get_transform()->parent,
+            &label.transform);
+  label.set_alignment(HS_UL);
+  label.set_scale(2);
+  EXPECT_EQ(label.get_font()->alignment, HS_UL);
+  EXPECT_EQ(label.get_font()->get_mesh()->get_scale_x(), 2.0f);
+  manager->release_xml(description);
+  manager->release_texture(page);
+}
+
 TEST_F(GuiLabels, AWideLabelHasNoFontUntilItsTexturesLoad) {
   XC_GUI_WLABEL &label = wide_label(L"A%d\nAA", nullptr);
   label.set_color(XS_COLOR(0xFF00FF00u));
