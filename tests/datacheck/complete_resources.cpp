@@ -120,6 +120,22 @@ void write_fonts(const std::string &resources) {
   write(resources + "/xml/fonts.xml", xml_text(list));
 }
 
+void write_objects(const std::string &resources) {
+  pugi::xml_document objects;
+  for (const piece_offset &offset : required_piece_offsets()) {
+    pugi::xml_node section = objects.child(offset.section.c_str());
+    if (!section)
+      section = objects.append_child(offset.section.c_str());
+    pugi::xml_node side = section.child(offset.side.c_str());
+    if (!side)
+      side = section.append_child(offset.side.c_str());
+    pugi::xml_node piece = side.append_child(offset.piece.c_str());
+    piece.append_attribute("offsetX") = 1;
+    piece.append_attribute("offsetY") = -1;
+  }
+  write(resources + "/objects.xml", xml_text(objects));
+}
+
 void write_sounds(const std::string &resources) {
   pugi::xml_document list;
   pugi::xml_node sounds = list.append_child("sounds");
@@ -141,6 +157,7 @@ void write_sounds(const std::string &resources) {
 void write_complete_resources(const std::string &start_folder) {
   const std::string resources = start_folder + "/Resources";
   write(resources + "/LICENSES.txt", "fixture\n");
+  write_objects(resources);
   write(resources + "/xml/resource_list.xml",
         "<resources><r value='graphics/main'/><r "
         "value='graphics/main/interface'/><r value='graphics/main/backs'/>"

@@ -132,7 +132,12 @@ TEST_F(resource_check, names_missing_pictures_documents_and_keys) {
   edit_xml(resources("xml/sounds.xml"), [](pugi::xml_document &document) {
     remove_child_with(document.child("sounds"), "name", "sound_get_trophy");
   });
+  edit_xml(resources("objects.xml"), [](pugi::xml_document &document) {
+    pugi::xml_node side = document.child("shadows").child("right_side");
+    side.remove_child("obstacle3_21");
+  });
   expect_problem("graphics/main/interface stripe.png");
+  expect_problem("objects.xml: shadows/right_side/obstacle3_21 lacks");
   expect_problem("xml gCursor.xml: missing");
   expect_problem("sound sound_get_trophy is not in sounds.xml");
 }

@@ -180,6 +180,7 @@ const std::vector<std::string> &required_documents() {
       "xml screen_loading.xml",
       "xml gCursor.xml",
       "xml/Config Config/config.xml",
+      "objects.xml",
   };
   return documents;
 }
@@ -242,6 +243,37 @@ std::vector<std::string> required_config_keys() {
     keys.push_back("obstacle3_type_level" + text(level));
   }
   return keys;
+}
+
+std::vector<piece_offset> required_piece_offsets() {
+  std::vector<piece_offset> pieces;
+  auto add = [&](const char *section, const char *side,
+                 std::vector<std::string> names) {
+    for (const std::string &name : names)
+      pieces.push_back({section, side, name});
+  };
+  add("obstacles", "left_side",
+      {"obstacle3_2", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_11", "obstacle3_13", "empty_obstacle3_9",
+       "empty_obstacle3_5", "empty_obstacle3_6", "empty_obstacle3_7",
+       "empty_obstacle3_8"});
+  add("obstacles", "center",
+      {"obstacle3_4", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_13_right", "obstacle3_13_left"});
+  add("obstacles", "right_side",
+      {"obstacle3_3", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_12", "obstacle3_13", "empty_obstacle3_10",
+       "empty_obstacle3_5", "empty_obstacle3_6", "empty_obstacle3_7",
+       "empty_obstacle3_8"});
+  add("shadows", "left_side",
+      {"obstacle3_14", "obstacle3_15", "obstacle3_16", "obstacle3_17",
+       "obstacle3_18", "obstacle3_19", "obstacle3_20", "obstacle3_22",
+       "obstacle3_23"});
+  add("shadows", "right_side",
+      {"obstacle3_14", "obstacle3_15", "obstacle3_16", "obstacle3_17",
+       "obstacle3_18", "obstacle3_19", "obstacle3_20", "obstacle3_22",
+       "obstacle3_21"});
+  return pieces;
 }
 
 } // namespace datacheck

@@ -85,6 +85,16 @@ private:
     for (const std::string &name : required_documents())
       if (folder_mounted(name) && !manager_.get_xml(name))
         problem(name + ": missing or does not parse");
+    // The wall pieces' offsets: two top-level elements, 49 pieces.
+    if (pugi::xml_document *objects = manager_.get_xml("objects.xml"))
+      for (const piece_offset &offset : required_piece_offsets()) {
+        const pugi::xml_node piece = objects->child(offset.section.c_str())
+                                         .child(offset.side.c_str())
+                                         .child(offset.piece.c_str());
+        if (!piece.attribute("offsetX") || !piece.attribute("offsetY"))
+          problem("objects.xml: " + offset.section + "/" + offset.side + "/" +
+                  offset.piece + " lacks offsetX or offsetY");
+      }
   }
 
   // The texture of a resource name; null (with the problem noted) when it
