@@ -87,11 +87,14 @@ std::vector<atlas_requirement> field_atlas_ids(const config_int &config) {
     ids.push_back({atlas, id, size});
   };
 
-  // Pipe bodies, the rims of the plain pipes, the special pipes' frames.
+  // Pipe bodies; the rims of the plain pipes and the bonus pictures of the
+  // pieces the tape hands out; the special pipes' frames.
   for (int type = 1; type <= 17; ++type) {
     add(GAME_ELEMENTS, PIPES + text(type), any_size());
-    if (type <= 12)
+    if (type <= 12) {
       add(GAME_ELEMENTS, PIPES + text(type) + "_frame", any_size());
+      add(GAME_ELEMENTS, PIPES + text(type) + "_bonus", any_size());
+    }
   }
   for (const char *frame :
        {"14_active1", "15_active1", "16_active1", "16_active2", "17_active1",
