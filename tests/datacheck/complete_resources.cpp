@@ -170,6 +170,7 @@ void write_complete_resources(const std::string &start_folder) {
         "<s><splashes><splash><FILE>graphics/splash.png</FILE></splash>"
         "</splashes></s>");
   write(resources + "/graphics/splash.png", png(16, 12));
+  write(resources + "/graphics/icon.png", png(64, 64));
   for (const std::string &name : required_pictures())
     write(resources + "/" + path_of(name), png(4, 4));
   write(resources + "/xml/strings.xml",

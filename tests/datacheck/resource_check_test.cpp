@@ -129,6 +129,7 @@ TEST_F(resource_check, names_a_folder_taken_out_of_the_repository_list) {
 TEST_F(resource_check, names_missing_pictures_documents_and_keys) {
   std::filesystem::remove(resources("graphics/main/interface/stripe.png"));
   std::filesystem::remove(resources("xml/gCursor.xml"));
+  std::filesystem::remove(resources("graphics/icon.png"));
   edit_xml(resources("xml/sounds.xml"), [](pugi::xml_document &document) {
     remove_child_with(document.child("sounds"), "name", "sound_get_trophy");
   });
@@ -139,6 +140,7 @@ TEST_F(resource_check, names_missing_pictures_documents_and_keys) {
   expect_problem("graphics/main/interface stripe.png");
   expect_problem("objects.xml: shadows/right_side/obstacle3_21 lacks");
   expect_problem("xml gCursor.xml: missing");
+  expect_problem("graphics/icon.png (the window icon): missing");
   expect_problem("sound sound_get_trophy is not in sounds.xml");
 }
 
