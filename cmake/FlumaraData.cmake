@@ -34,6 +34,36 @@ function(flumara_data_command)
   set(outputs ${outputs} ${ARG_OUTPUT} PARENT_SCOPE)
 endfunction()
 
+# The names of the folders directly inside `folder`, sorted.
+function(flumara_data_subfolders var folder)
+  file(GLOB names CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${folder}
+       ${folder}/*)
+  set(folders)
+  foreach(name IN LISTS names)
+    if(IS_DIRECTORY ${folder}/${name})
+      list(APPEND folders ${name})
+    endif()
+  endforeach()
+  list(SORT folders)
+  set(${var} ${folders} PARENT_SCOPE)
+endfunction()
+
+# A file holding `content`, rewritten only when that changes: a build step
+# that depends on it runs again when a source joins or leaves its list,
+# which a dependency on the sources alone would miss.
+# Written as it stands (no variable is replaced in it).
+function(flumara_data_list_file path content)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${content}")
+endfunction()
+
+set(FLUMARA_DATA_PRUNE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/FlumaraDataPrune.cmake)
+
 # flumara_add_data_build(<target> SOURCE <data folder> OUTPUT <Resources>
 #                        [ALL])
 function(flumara_add_data_build target)
@@ -65,23 +95,21 @@ function(flumara_add_data_build target)
   endforeach()
 
   # ---- atlases
-  file(GLOB atlases CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE
-       ${data}/atlases ${data}/atlases/*)
+  flumara_data_subfolders(atlases ${data}/atlases)
   foreach(atlas IN LISTS atlases)
-    if(NOT IS_DIRECTORY ${data}/atlases/${atlas})
-      continue()
-    endif()
     file(GLOB pictures CONFIGURE_DEPENDS ${data}/atlases/${atlas}/*.svg)
     list(SORT pictures)
     if(NOT pictures)
       continue()
     endif()
+    set(picture_list ${work}/atlas_${atlas}.txt)
+    flumara_data_list_file(${picture_list} "${pictures}")
     flumara_data_command(
       OUTPUT ${resources}/graphics/main/${atlas}.png
              ${resources}/xml/atlas/${atlas}.xml
       COMMAND atlaspack --png ${resources}/graphics/main/${atlas}.png
               --xml ${resources}/xml/atlas/${atlas}.xml ${pictures}
-      DEPENDS ${pictures} atlaspack
+      DEPENDS ${pictures} ${picture_list} atlaspack
       COMMENT "atlas ${atlas}")
   endforeach()
 
@@ -127,20 +155,18 @@ function(flumara_add_data_build target)
       endif()
       list(APPEND options ${word})
     endforeach()
-    flumara_data_command(OUTPUT ${resources}/fonts/${name}.png ${resources}/fonts/${name}.xml
+    flumara_data_command(
+      OUTPUT ${resources}/fonts/${name}.png ${resources}/fonts/${name}.xml
       COMMAND fontbake ${options} --extra-file ${string_characters}
               --out ${resources}/fonts/${name}
       DEPENDS ${bake_list} ${string_characters} fontbake
       COMMENT "fonts/${name}")
-    string(APPEND font_entries
-      "  <font name=\"${name}\" texture=\"fonts ${name}.png\" xml=\"fonts ${name}.xml\" />\n")
+    string(APPEND font_entries "  <font name=\"${name}\" "
+      "texture=\"fonts ${name}.png\" xml=\"fonts ${name}.xml\" />\n")
   endforeach()
   set(font_list ${work}/fonts.xml)
-  file(CONFIGURE OUTPUT ${font_list} CONTENT
-  "<?xml version=\"1.0\" encoding=\"utf-8\"?>
-  <fonts>
-  ${font_entries}</fonts>
-  ")
+  flumara_data_list_file(${font_list}
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<fonts>\n${font_entries}</fonts>\n")
   flumara_data_command(OUTPUT ${resources}/xml/fonts.xml
     COMMAND ${CMAKE_COMMAND} -E copy ${font_list} ${resources}/xml/fonts.xml
     DEPENDS ${font_list}
@@ -158,29 +184,40 @@ function(flumara_add_data_build target)
   set(password_file ${secret_folder}/archive_password)
   file(MAKE_DIRECTORY ${secret_folder})
   file(CHMOD ${secret_folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  file(CONFIGURE OUTPUT ${password_file} CONTENT "${FLUMARA_ARCHIVE_PASSWORD}")
+  flumara_data_list_file(${password_file} "${FLUMARA_ARCHIVE_PASSWORD}")
   file(CHMOD ${password_file} PERMISSIONS OWNER_READ OWNER_WRITE)
 
-  file(GLOB archives CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE
-       ${data}/archives ${data}/archives/*)
+  flumara_data_subfolders(archives ${data}/archives)
   foreach(archive IN LISTS archives)
-    if(NOT IS_DIRECTORY ${data}/archives/${archive})
-      continue()
-    endif()
     file(GLOB_RECURSE entries CONFIGURE_DEPENDS RELATIVE ${data}/archives
          ${data}/archives/${archive}/*)
     list(SORT entries)
+    if(NOT entries)
+      continue()
+    endif()
     list(TRANSFORM entries PREPEND ${data}/archives/ OUTPUT_VARIABLE entry_files)
+    set(entry_list ${work}/archive_${archive}.txt)
+    flumara_data_list_file(${entry_list} "${entries}")
     flumara_data_command(OUTPUT ${resources}/xml/${archive}
       COMMAND zipwriter -C ${data}/archives --password-file ${password_file}
               ${resources}/xml/${archive} ${entries}
-      DEPENDS ${entry_files} ${password_file} zipwriter
+      DEPENDS ${entry_files} ${entry_list} ${password_file} zipwriter
       COMMENT "xml/${archive}")
   endforeach()
 
+  # Resources/ holds what the sources make and nothing else: a file whose
+  # source was taken out goes too, so the data check never passes on a
+  # leftover.
+  set(manifest ${work}/outputs.txt)
+  string(REPLACE ";" "\n" manifest_lines "${outputs}")
+  flumara_data_list_file(${manifest} "${manifest_lines}")
   set(all)
   if(ARG_ALL)
     set(all ALL)
   endif()
-  add_custom_target(${target} ${all} DEPENDS ${outputs})
+  add_custom_target(${target} ${all}
+    COMMAND ${CMAKE_COMMAND} -DRESOURCES=${resources} -DMANIFEST=${manifest}
+            -P ${FLUMARA_DATA_PRUNE_SCRIPT}
+    DEPENDS ${outputs}
+    VERBATIM)
 endfunction()

@@ -38,7 +38,8 @@ XS_GUI_EVENT *XC_GUI_IMAGE::update() {
 
 XS_GUI_EVENT *XC_GUI_IMAGE::report_over_quad(int32_t type) {
   event.type = GE_NONE;
-  if (!hit_area || !hit_area->hit_test(float(*mouse_x), float(*mouse_y)))
+  if (!hit_area || !mouse_x ||
+      !hit_area->hit_test(float(*mouse_x), float(*mouse_y)))
     return nullptr;
   event.type = type;
   return &event;

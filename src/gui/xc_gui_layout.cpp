@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PRIMITIVES/mesh/xc_mesh.hpp"
-
 namespace VEX {
 
 XC_GUI_LAYOUT::XC_GUI_LAYOUT(int32_t id, float width, float height, bool evenly,

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "gui/xc_gui_object.hpp"
 
 namespace VEX {

@@ -47,10 +47,18 @@ bool MediaFixture::loaded(const std::string &name) const {
 std::vector<DRAWN_QUAD> MediaFixture::drawn() {
   renderer->flush();
   std::vector<DRAWN_QUAD> out;
-  for (const XC_RECORDING_DEVICE::XS_DRAW &draw : device->draws)
-    for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4)
-      out.push_back({draw.vertices[i].x, draw.vertices[i].y,
-                     draw.vertices[i + 2].x, draw.vertices[i + 2].y});
+  // Draw calls and device draws pair up one to one (geometry is kept).
+  size_t next_draw = 0;
+  for (const XS_DEVICE_CALL &call : device->calls) {
+    if (call.kind == XS_DEVICE_CALL::BIND_TEXTURE)
+      bound_texture = uint32_t(call.a);
+    if (call.kind != XS_DEVICE_CALL::DRAW || next_draw >= device->draws.size())
+      continue;
+    const std::vector<XS_VERTEX> &v = device->draws[next_draw++].vertices;
+    for (size_t i = 0; i + 3 < v.size(); i += 4)
+      out.push_back({v[i].x, v[i].y, v[i + 2].x, v[i + 2].y, bound_texture,
+                     v[i].u, v[i].v, v[i + 2].u, v[i + 2].v, v[i].color.get()});
+  }
   device->forget();
   return out;
 }

@@ -20,9 +20,14 @@
 
 namespace VEX {
 
-// Upper-left and lower-right corners of a drawn quad on the screen.
+// Upper-left and lower-right corners of a drawn quad on the screen, their
+// texture coordinates, the device texture it was drawn with (0 for none)
+// and the colour of its first corner.
 struct DRAWN_QUAD {
   float x0, y0, x1, y1;
+  uint32_t texture;
+  float u0, v0, u1, v1;
+  uint32_t color;
 };
 
 class MediaFixture : public RecordingRenderer {
@@ -48,6 +53,11 @@ protected:
   std::unique_ptr<XC_RENDERER_TEXTURE_FACTORY> factory;
   std::unique_ptr<XC_RESOURCE_MANAGER> manager;
   XC_INPUT input;
+
+private:
+  // The device texture bound last, kept across drawn() calls as the
+  // renderer binds only on a change.
+  uint32_t bound_texture = 0;
 };
 
 } // namespace VEX

@@ -32,8 +32,8 @@ uint8_t red_at(const rgba_picture &picture, int x, int y) {
 TEST(atlas_layout, cells_and_their_borders_never_overlap_and_stay_inside) {
   std::vector<cell_request> requests;
   for (int i = 0; i < 40; ++i)
-    requests.push_back({"cell" + std::to_string(i), 10 + (i * 37) % 90,
-                        8 + (i * 53) % 70});
+    requests.push_back(
+        {"cell" + std::to_string(i), 10 + (i * 37) % 90, 8 + (i * 53) % 70});
   const int padding = 2;
   const atlas_layout layout = lay_out_atlas(requests, padding);
   ASSERT_EQ(layout.cells.size(), requests.size());

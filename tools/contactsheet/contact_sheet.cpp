@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include <glib.h>
 #include <pugixml.hpp>
+
+#include "common/whole_file.hpp"
 
 namespace contactsheet {
 namespace {
@@ -20,10 +20,10 @@ constexpr int HEADING_HEIGHT = 34;
 constexpr int LABEL_CHAR_WIDTH = 6; // of the 10 px label font, generously
 
 std::string read_file(const std::filesystem::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string bytes;
+  if (!tool_common::read_whole_file(path.string(), bytes))
     throw std::runtime_error(path.string() + ": cannot be read");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return bytes;
 }
 
 std::string data_uri(const std::string &png) {

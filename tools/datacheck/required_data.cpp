@@ -87,11 +87,14 @@ std::vector<atlas_requirement> field_atlas_ids(const config_int &config) {
     ids.push_back({atlas, id, size});
   };
 
-  // Pipe bodies, the rims of the plain pipes, the special pipes' frames.
+  // Pipe bodies; the rims of the plain pipes and the bonus pictures of the
+  // pieces the tape hands out; the special pipes' frames.
   for (int type = 1; type <= 17; ++type) {
     add(GAME_ELEMENTS, PIPES + text(type), any_size());
-    if (type <= 12)
+    if (type <= 12) {
       add(GAME_ELEMENTS, PIPES + text(type) + "_frame", any_size());
+      add(GAME_ELEMENTS, PIPES + text(type) + "_bonus", any_size());
+    }
   }
   for (const char *frame :
        {"14_active1", "15_active1", "16_active1", "16_active2", "17_active1",
@@ -180,6 +183,7 @@ const std::vector<std::string> &required_documents() {
       "xml screen_loading.xml",
       "xml gCursor.xml",
       "xml/Config Config/config.xml",
+      "objects.xml",
   };
   return documents;
 }
@@ -242,6 +246,37 @@ std::vector<std::string> required_config_keys() {
     keys.push_back("obstacle3_type_level" + text(level));
   }
   return keys;
+}
+
+std::vector<piece_offset> required_piece_offsets() {
+  std::vector<piece_offset> pieces;
+  auto add = [&](const char *section, const char *side,
+                 std::vector<std::string> names) {
+    for (const std::string &name : names)
+      pieces.push_back({section, side, name});
+  };
+  add("obstacles", "left_side",
+      {"obstacle3_2", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_11", "obstacle3_13", "empty_obstacle3_9",
+       "empty_obstacle3_5", "empty_obstacle3_6", "empty_obstacle3_7",
+       "empty_obstacle3_8"});
+  add("obstacles", "center",
+      {"obstacle3_4", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_13_right", "obstacle3_13_left"});
+  add("obstacles", "right_side",
+      {"obstacle3_3", "obstacle3_5", "obstacle3_6", "obstacle3_7",
+       "obstacle3_8", "obstacle3_12", "obstacle3_13", "empty_obstacle3_10",
+       "empty_obstacle3_5", "empty_obstacle3_6", "empty_obstacle3_7",
+       "empty_obstacle3_8"});
+  add("shadows", "left_side",
+      {"obstacle3_14", "obstacle3_15", "obstacle3_16", "obstacle3_17",
+       "obstacle3_18", "obstacle3_19", "obstacle3_20", "obstacle3_22",
+       "obstacle3_23"});
+  add("shadows", "right_side",
+      {"obstacle3_14", "obstacle3_15", "obstacle3_16", "obstacle3_17",
+       "obstacle3_18", "obstacle3_19", "obstacle3_20", "obstacle3_22",
+       "obstacle3_21"});
+  return pieces;
 }
 
 } // namespace datacheck

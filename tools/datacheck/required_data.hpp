@@ -51,4 +51,12 @@ const std::vector<std::string> &required_sounds();
 // Keys of config.xml.
 std::vector<std::string> required_config_keys();
 
+// The wall and shadow pieces of objects.xml, each with offsetX and offsetY.
+struct piece_offset {
+  std::string section; // "obstacles" or "shadows", a top-level element
+  std::string side;    // "left_side", "center" or "right_side"
+  std::string piece;   // the piece's element
+};
+std::vector<piece_offset> required_piece_offsets();
+
 } // namespace datacheck

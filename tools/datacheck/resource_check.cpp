@@ -85,6 +85,16 @@ private:
     for (const std::string &name : required_documents())
       if (folder_mounted(name) && !manager_.get_xml(name))
         problem(name + ": missing or does not parse");
+    // The wall pieces' offsets: two top-level elements, 49 pieces.
+    if (pugi::xml_document *objects = manager_.get_xml("objects.xml"))
+      for (const piece_offset &offset : required_piece_offsets()) {
+        const pugi::xml_node piece = objects->child(offset.section.c_str())
+                                         .child(offset.side.c_str())
+                                         .child(offset.piece.c_str());
+        if (!piece.attribute("offsetX") || !piece.attribute("offsetY"))
+          problem("objects.xml: " + offset.section + "/" + offset.side + "/" +
+                  offset.piece + " lacks offsetX or offsetY");
+      }
   }
 
   // The texture of a resource name; null (with the problem noted) when it
@@ -106,21 +116,32 @@ private:
     if (pugi::xml_document *cursor = manager_.get_xml("xml gCursor.xml"))
       texture(cursor->first_child().child("file").text().as_string(),
               "the cursor of gCursor.xml");
-    // Splashes are read by their path, not through the repositories.
+    // The window icon and the splashes are read by their path, not through
+    // the repositories.
+    const VEX::XS_IMAGE icon =
+        picture_file("graphics/icon.png", "the window icon");
+    if (!icon.pixels.empty() && (icon.width != 64 || icon.height != 64))
+      problem("graphics/icon.png (the window icon) is " +
+              std::to_string(icon.width) + "x" + std::to_string(icon.height) +
+              " pixels, must be 64x64");
     pugi::xml_document *loading = manager_.get_xml("xml screen_loading.xml");
     if (!loading)
       return;
     for (pugi::xml_node splash :
-         loading->first_child().child("splashes").children()) {
-      const std::string path = splash.child("FILE").text().as_string();
-      std::ifstream in(files_.get_resources_folder() + path, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in),
-                              std::istreambuf_iterator<char>()};
-      VEX::XS_IMAGE image;
-      if (!in.is_open() || !VEX::decode_png(bytes.data(), bytes.size(), image))
-        problem(path + " (a splash of screen_loading.xml): missing or not a "
-                       "PNG picture");
-    }
+         loading->first_child().child("splashes").children())
+      picture_file(splash.child("FILE").text().as_string(),
+                   "a splash of screen_loading.xml");
+  }
+
+  // The decoded picture; empty (with the problem noted) when it fails.
+  VEX::XS_IMAGE picture_file(const std::string &path, const std::string &user) {
+    std::ifstream in(files_.get_resources_folder() + path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in),
+                            std::istreambuf_iterator<char>()};
+    VEX::XS_IMAGE image;
+    if (!in.is_open() || !VEX::decode_png(bytes.data(), bytes.size(), image))
+      problem(path + " (" + user + "): missing or not a PNG picture");
+    return image;
   }
 
   // ---- atlases

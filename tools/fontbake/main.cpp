@@ -10,10 +10,9 @@
 // usage error. Characters the font lacks are left out with a note.
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "common/whole_file.hpp"
 #include "fontbake/character_set.hpp"
 #include "fontbake/font_baker.hpp"
 
@@ -48,16 +47,6 @@ bool read_int(const std::string &text, int low, int high, int &out) {
     return false;
   out = static_cast<int>(value);
   return true;
-}
-
-// The whole file as text; false when it cannot be read.
-bool read_text_file(const std::string &path, std::string &out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  out.append(std::istreambuf_iterator<char>(in),
-             std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 } // namespace
@@ -102,7 +91,7 @@ int main(int argc, char **argv) {
     } else if (arg == "--extra") {
       extra += value;
     } else if (arg == "--extra-file") {
-      if (!read_text_file(value, extra)) {
+      if (!tool_common::read_whole_file(value, extra)) {
         std::fprintf(stderr, "fontbake: cannot read %s\n", value.c_str());
         return 1;
       }

@@ -8,8 +8,7 @@
 // message names the line), 2 bad usage.
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "common/whole_file.hpp"
@@ -22,13 +21,9 @@ int main(int argc, char **argv) {
     return 2;
   }
   try {
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::string table{std::istreambuf_iterator<char>(in),
-                            std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof())
+    std::string table;
+    if (!tool_common::read_whole_file(argv[1], table))
       throw std::runtime_error(std::string(argv[1]) + ": cannot be read");
-    if (!in.is_open())
-      throw std::runtime_error(std::string(argv[1]) + ": cannot be opened");
     const auto rows = stringsgen::parse_string_table(table, argv[1]);
     tool_common::write_whole_file(argv[2], stringsgen::workbook_xml(rows));
     if (argc == 4)

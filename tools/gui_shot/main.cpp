@@ -1,0 +1,94 @@
+// gui_shot --data DIR [--width 1024|1366] FILE OUT.png
+//
+// Builds the GUI node of a window file (FILE) with the layout loader over
+// the data folder DIR and every folder below it, loads the widgets'
+// textures, draws one frame at the given screen width (default 1024) and
+// writes it to OUT.png. Needs a display (run it under xvfb-run when there is
+// none). Exit status: 0 written, 1 a failure, 2 bad usage.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "gui_shot/layout_scene.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
+#include "platform/xs_image.hpp"
+
+using namespace VEX;
+
+namespace {
+
+constexpr int32_t HEIGHT = 768;
+
+int usage() {
+  std::fprintf(stderr, "usage: gui_shot --data DIR [--width 1024|1366] FILE "
+                       "OUT.png\n");
+  return 2;
+}
+
+int fail(const std::string &text) {
+  std::fprintf(stderr, "gui_shot: %s\n", text.c_str());
+  return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::string data, file, output;
+  int32_t width = 1024;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
+      data = argv[++i];
+    else if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc)
+      width = std::atoi(argv[++i]);
+    else if (file.empty())
+      file = argv[i];
+    else if (output.empty())
+      output = argv[i];
+    else
+      return usage();
+  }
+  if (data.empty() || file.empty() || output.empty() ||
+      (width != 1024 && width != 1366))
+    return usage();
+  set_message_hook([](const std::string &text, const std::string &caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  });
+
+  XC_MAIN_WINDOW window;
+  window.client_width = width;
+  window.client_height = HEIGHT;
+  if (window.create("Flumara gui_shot") != 1)
+    return fail("no window (is there a display?)");
+  XC_RENDERER renderer;
+  if (renderer.init(&window, 0.1f, 0.0f) != 1)
+    return fail("no renderer");
+  renderer.set_mode(width, HEIGHT, false, false);
+  renderer.clear_color = XS_COLOR(0xFF20242Cu);
+
+  gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);
+  if (!scene.error().empty())
+    return fail(scene.error());
+
+  // The driver takes a changed window size at the first presentation.
+  renderer.begin_frame();
+  renderer.end_frame();
+  if (renderer.begin_frame() != 1)
+    return fail("the frame did not begin");
+  scene.draw();
+  renderer.flush();
+  XS_IMAGE shot;
+  shot.width = renderer.get_target_width();
+  shot.height = renderer.get_target_height();
+  shot.pixels.resize(size_t(shot.width) * size_t(shot.height) * 4);
+  const bool read =
+      renderer.read_pixels(0, 0, shot.width, shot.height, shot.pixels.data());
+  const XS_FRAME_COUNTS counts = renderer.counts;
+  renderer.end_frame();
+  if (!read || !write_png(output, shot))
+    return fail("could not write " + output);
+  std::printf("%s: %dx%d, %d draw requests in %d draw calls\n", output.c_str(),
+              shot.width, shot.height, counts.draw_requests, counts.flushes);
+  return 0;
+}
