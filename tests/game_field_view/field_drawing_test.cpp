@@ -3,6 +3,7 @@
 // a frame costs one draw call per texture change.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,16 @@ TEST_F(FieldDrawing, TimesAreCutToWholeMilliseconds) {
   view.update_timers(0.5f);
   view.update_timers(100.7f);
   EXPECT_EQ(view.renderer().coin_frame(), 2);
+  // What no whole number holds changes nothing, as -1 does.
+  view.update_timers(std::nanf(""));
+  view.step_water_frame(1e20f);
+  EXPECT_EQ(view.renderer().coin_frame(), 2);
+  EXPECT_EQ(view.renderer().water_frame(), 2);
+  view.set_hovered_cell(std::nanf(""), 3.0f);
+  EXPECT_EQ(view.renderer().hovered_cell(), VEX::XS_VECTOR2(-1.0f, 3.0f));
+  view.draw(1e20f, 2.0f); // no destruction mark
+  for (const DRAWN_SPRITE &sprite : sprites())
+    EXPECT_NE(sprite.id, "graphics/gui destruction.png");
 }
 
 // The pump pictures stay over a restart, the renderer is new, and every

@@ -101,6 +101,23 @@ TEST_F(FieldSprites, HotSpots) {
   EXPECT_EQ(renderer_->coin_sprite(1)->get_hot_spot(), VEX::HS_MID);
 }
 
+// Types outside the tables have no sprite, so nothing indexes past them.
+TEST_F(FieldSprites, NumbersOutsideTheFamiliesHaveNoSprite) {
+  start();
+  EXPECT_EQ(renderer_->pipe_sprite(0), nullptr);
+  EXPECT_EQ(renderer_->pipe_sprite(18), nullptr);
+  EXPECT_EQ(renderer_->pipe_frame_sprite(-1), nullptr);
+  EXPECT_EQ(renderer_->obstacle_sprite(0, 1), nullptr);
+  EXPECT_EQ(renderer_->obstacle_sprite(9, 1), nullptr);
+  EXPECT_EQ(renderer_->obstacle_sprite(3, 24), nullptr);
+  EXPECT_EQ(renderer_->obstacle_sprite(3, 0), nullptr);
+  EXPECT_EQ(renderer_->decor_sprite(19), nullptr);
+  EXPECT_EQ(renderer_->decor_sprite(0), nullptr);
+  EXPECT_EQ(renderer_->water_sprite(8, 1), nullptr);
+  EXPECT_EQ(renderer_->coin_sprite(5), nullptr);
+  EXPECT_EQ(renderer_->active_frame_sprite(8), nullptr);
+}
+
 TEST_F(FieldSprites, TileThemeChoosesTheDecorGroupAndAtlas) {
   const struct {
     int32_t theme; // 0: no key

@@ -4,6 +4,18 @@
 
 namespace game {
 
+namespace {
+
+// A float from the field to a whole number, cut towards zero; what no int
+// can hold (NaN, or beyond its range) becomes the fallback.
+int32_t whole(float value, int32_t fallback) {
+  if (!(value > -2147483648.0f && value < 2147483648.0f))
+    return fallback;
+  return int32_t(value);
+}
+
+} // namespace
+
 GAME_FIELD_VIEW::GAME_FIELD_VIEW(const FIELD_HOST &host, LEVEL_DATA &data)
     : host_(host), data_(data) {
   make_renderer();
@@ -50,7 +62,7 @@ VEX::XS_VECTOR2 GAME_FIELD_VIEW::cell_centre(int32_t x, int32_t y) const {
 }
 
 void GAME_FIELD_VIEW::set_hovered_cell(float x, float y) {
-  renderer_->set_hovered_cell(int32_t(x), int32_t(y));
+  renderer_->set_hovered_cell(whole(x, -1), whole(y, -1));
 }
 
 void GAME_FIELD_VIEW::set_open_connections(const OPEN_CONNECTION_MAP &map) {
@@ -76,15 +88,15 @@ void GAME_FIELD_VIEW::update_visible_window() {
 }
 
 void GAME_FIELD_VIEW::step_water_frame(float milliseconds) {
-  renderer_->step_water_frame(int32_t(milliseconds));
+  renderer_->step_water_frame(whole(milliseconds, -1));
 }
 
 void GAME_FIELD_VIEW::update_timers(float milliseconds) {
-  renderer_->update_timers(int32_t(milliseconds));
+  renderer_->update_timers(whole(milliseconds, -1));
 }
 
 void GAME_FIELD_VIEW::draw(float selectedX, float selectedY) {
-  renderer_->draw(int32_t(selectedX), int32_t(selectedY));
+  renderer_->draw(whole(selectedX, -1), whole(selectedY, -1));
 }
 
 void GAME_FIELD_VIEW::draw_turned(VEX::XC_MESH *picture, float x, float y,
