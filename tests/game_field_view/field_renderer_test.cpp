@@ -168,12 +168,11 @@ TEST_F(FieldRenderer, SideLayoutInvariantsOverManySeeds) {
         const int32_t code = layout.at(c).at(r);
         ASSERT_TRUE(code == 0 || (code >= 1 && code <= 4) || code == 10)
             << code;
-        if (r == 0)
-          EXPECT_TRUE(code != 1 && code != 4) << seed;
-        if (lastOfArea)
-          EXPECT_TRUE(code != 1 && code != 2) << seed << " " << c;
-        if (firstOfArea)
-          EXPECT_TRUE(code != 3 && code != 4) << seed << " " << c;
+        EXPECT_FALSE(r == 0 && (code == 1 || code == 4)) << seed;
+        EXPECT_FALSE(lastOfArea && (code == 1 || code == 2))
+            << seed << " " << c;
+        EXPECT_FALSE(firstOfArea && (code == 3 || code == 4))
+            << seed << " " << c;
         if (code == 1) {
           ++blocks;
           EXPECT_EQ(layout.at(c).at(r - 1), 2);
@@ -181,8 +180,9 @@ TEST_F(FieldRenderer, SideLayoutInvariantsOverManySeeds) {
           EXPECT_EQ(layout.at(c + 1).at(r), 4);
         }
         singles += code == 10;
-        if (code != 1 && code != 10)
+        if (code != 1 && code != 10) {
           EXPECT_EQ(renderer->side_angles().at(c).at(r), 0);
+        }
       }
     }
   }

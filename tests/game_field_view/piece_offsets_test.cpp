@@ -64,6 +64,10 @@ TEST(PieceOffsets, TheTableHoldsThe49KeysWhateverTheFile) {
         "obstacles_right_empty_obstacle3_10", "shadows_left_obstacle3_23",
         "shadows_right_obstacle3_21"})
     EXPECT_EQ(empty.count(key), 1u) << key;
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(full_file().c_str()));
+  EXPECT_EQ(piece_offset_elements_found(&document), 49);
+  EXPECT_EQ(piece_offset_elements_found(nullptr), 0);
   const OBSTACLE_PIECE_OFFSETS full = read(full_file());
   EXPECT_EQ(full.size(), 49u);
   for (const auto &entry : full) {
@@ -100,6 +104,9 @@ TEST(PieceOffsets, FileCases) {
 
   // Under a common root nothing is at the top level.
   EXPECT_TRUE(all_zero(read("<root>" + walls + shadows + "</root>")));
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string((walls + shadows).c_str()));
+  EXPECT_EQ(piece_offset_elements_found(&document), 4); // three 3_5, one 3_14
 }
 
 struct RendererPieceOffsets : field_view_test::FIELD_VIEW_FIXTURE {};

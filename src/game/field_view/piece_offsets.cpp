@@ -73,6 +73,12 @@ std::string side_word(const std::string &side) {
   return cut == std::string::npos ? side : side.substr(0, cut);
 }
 
+// Only the document's own top level: under a common root nothing counts.
+pugi::xml_node piece_element(const pugi::xml_document &document,
+                             const PIECE_ROW &row) {
+  return document.child(row.section).child(row.side).child(row.piece);
+}
+
 } // namespace
 
 OBSTACLE_PIECE_OFFSETS read_piece_offsets(const pugi::xml_document *document) {
@@ -82,13 +88,18 @@ OBSTACLE_PIECE_OFFSETS read_piece_offsets(const pugi::xml_document *document) {
                                  side_word(row.side) + "_" + row.piece];
     if (!document)
       continue;
-    // Only the document's own top level: under a common root nothing counts.
-    const pugi::xml_node piece =
-        document->child(row.section).child(row.side).child(row.piece);
+    const pugi::xml_node piece = piece_element(*document, row);
     offset.offsetX = VEX::text_to_float(piece.attribute("offsetX").value());
     offset.offsetY = VEX::text_to_float(piece.attribute("offsetY").value());
   }
   return table;
+}
+
+int piece_offset_elements_found(const pugi::xml_document *document) {
+  int found = 0;
+  for (const PIECE_ROW &row : PIECE_ROWS)
+    found += document && piece_element(*document, row) ? 1 : 0;
+  return found;
 }
 
 } // namespace game

@@ -32,5 +32,7 @@ constexpr int PIECE_OFFSET_KEYS = 49;
 // The 49 keys from the document; all zeros for a null one. Numbers read by
 // the C runtime's prefix rule ("12px" is 12, text without a number 0).
 OBSTACLE_PIECE_OFFSETS read_piece_offsets(const pugi::xml_document *document);
+// How many of the 49 piece elements the document has (a check of the data).
+int piece_offset_elements_found(const pugi::xml_document *document);
 
 } // namespace game
