@@ -133,6 +133,7 @@ TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {
     field.update(16.0f);
   field.set_origin(0.0f, 0.0f);
   host.sounds.clear();
+  view->log.clear();
   field.restart();
   EXPECT_EQ(host.sounds, (LOG{"stop sound_water_flow"}));
   EXPECT_FALSE(field.is_water_started());
@@ -142,7 +143,11 @@ TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {
   EXPECT_EQ(field.final_cell(), VEX::XS_POINT(3, 5));
   EXPECT_TRUE(field.is_final_cell_below_top_row());
   EXPECT_TRUE(field.is_debug_grid_shown()); // the switch stays
-  EXPECT_NE(host.lastView, view);           // a new drawing object
+  // The same drawing object, told before the first origin of the new level.
+  EXPECT_EQ(host.lastView, view);
+  ASSERT_FALSE(view->log.empty());
+  EXPECT_EQ(view->log.front(), "restart");
+  EXPECT_FALSE(view->is_water_visible());
 }
 
 } // namespace

@@ -14,6 +14,10 @@ namespace test {
 
 class RECORDING_FIELD_VIEW : public NULL_FIELD_VIEW {
 public:
+  void restart() override {
+    NULL_FIELD_VIEW::restart();
+    note("restart");
+  }
   void set_debug_grid_size(int32_t w, int32_t h) override {
     note("grid size", w, h);
   }

@@ -16,7 +16,7 @@ namespace test {
 
 class TEST_FIELD_HOST : public FIELD_HOST {
 public:
-  std::unique_ptr<FIELD_VIEW> create_view() override {
+  std::unique_ptr<FIELD_VIEW> create_view(LEVEL_DATA &) override {
     auto view = std::make_unique<RECORDING_FIELD_VIEW>();
     lastView = view.get();
     return view;

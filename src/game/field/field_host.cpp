@@ -8,7 +8,7 @@
 
 namespace game {
 
-std::unique_ptr<FIELD_VIEW> FIELD_HOST::create_view() {
+std::unique_ptr<FIELD_VIEW> FIELD_HOST::create_view(LEVEL_DATA &) {
   return std::make_unique<NULL_FIELD_VIEW>();
 }
 

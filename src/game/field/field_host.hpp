@@ -15,6 +15,7 @@
 #include "PRIMITIVES/xs_point.hpp"
 #include "game/field/field_view.hpp"
 #include "game/field/game_services.hpp"
+#include "game/field/level_data.hpp"
 
 namespace game {
 
@@ -26,8 +27,9 @@ class FIELD_HOST : public GAME_SERVICES {
 public:
   // The drawing side.
   //
-  // A new drawing object for a field being set up.
-  virtual std::unique_ptr<FIELD_VIEW> create_view();
+  // A new drawing object for a field being set up with the level data (not
+  // owned; it outlives the drawing).
+  virtual std::unique_ptr<FIELD_VIEW> create_view(LEVEL_DATA &data);
   // Starts an effect of the kind at a screen point.
   virtual void add_effect(int32_t kind, float x, float y);
 

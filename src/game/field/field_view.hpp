@@ -1,6 +1,7 @@
 // What the level field asks of its drawing object. The field creates one at
-// set-up through its host and owns it; the drawing keeps its own copy of the
-// origin and of the open-connection map.
+// set-up through its host, handing it the level data so that the drawing is
+// set up before the first origin, and owns it; a restart keeps it. The
+// drawing keeps its own copy of the origin and of the open-connection map.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ public:
   virtual void set_origin(float x, float y) = 0;
   // The screen centre of a cell: origin + 50 x cell + 25 on each axis.
   virtual VEX::XS_VECTOR2 cell_centre(int32_t x, int32_t y) const = 0;
-  // The cell under the pointer, drawn with the cursor picture.
+  // The destructible piece under the pointer in destruction mode (-1, -1
+  // for none): its pipe is only tinted.
   virtual void set_hovered_cell(float x, float y) = 0;
   // Replaces the drawing's copy of the open-connection map.
   virtual void set_open_connections(const OPEN_CONNECTION_MAP &map) = 0;
@@ -30,6 +32,10 @@ public:
   // pack pictures stand behind the calls below; the field makes them in this
   // order every frame and decides every position. Each does nothing here.
   //
+  // A restarted or the next level, reloaded into the same level data: the
+  // level's drawing is made anew, the pump pictures and the water animation
+  // stay.
+  virtual void restart() {}
   // The debug grid's size in cells; it follows set_origin.
   virtual void set_debug_grid_size(int32_t, int32_t) {}
   // A pack level's background picture by resource name (empty for none) and
@@ -42,8 +48,9 @@ public:
   virtual void step_water_frame(float) {}
   virtual void update_timers(float) {}
   virtual void update_water_animation(float) {}
-  // Tiles, pipes, obstacles, water and the cursor over the hovered cell.
-  virtual void draw(float /*hoveredX*/, float /*hoveredY*/) {}
+  // Tiles, pipes, obstacles, water and the destruction mark on the cell
+  // selected for destruction (-1, -1 for none).
+  virtual void draw(float /*selectedX*/, float /*selectedY*/) {}
   virtual void draw_debug_grid() {}
   // The water animation along the grid's bottom edge at screen y.
   virtual void draw_water_animation(float) {}

@@ -55,9 +55,10 @@ public:
   // One frame: the scroll towards its target, the water, the drawing's
   // timers; a pack level's close-up opens when the grid has scrolled away.
   void update(float milliseconds);
-  // One frame's drawing: field, debug grid, water animation, pump gauge
-  // filled by the water time, and on a pack level its pictures.
-  void draw(float waterMilliseconds, float hoveredX, float hoveredY);
+  // One frame's drawing: field (with the destruction mark on the selected
+  // cell, -1 for none), debug grid, water animation, pump gauge filled by
+  // the water time, and on a pack level its pictures.
+  void draw(float waterMilliseconds, float selectedX, float selectedY);
 
   // Questions of the scene about the pipe network.
   VEX::XS_POINT start_cell() const;

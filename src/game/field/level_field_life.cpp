@@ -26,6 +26,7 @@ void LEVEL_FIELD::setup(LEVEL_DATA &data) {
   screenWidth_ = host_->screen_width();
   data_ = &data;
   showDebugGrid_ = false;
+  view_ = host_->create_view(data);
   begin_level();
 }
 
@@ -33,6 +34,7 @@ void LEVEL_FIELD::restart() {
   if (!data_)
     return;
   host_->stop_sound("sound_water_flow");
+  view_->restart();
   begin_level();
 }
 
@@ -43,7 +45,6 @@ void LEVEL_FIELD::begin_level() {
   centredOriginX_ = 0.0f;
   widthPixels_ = CELL_SIZE * data_->grid_width();
   heightPixels_ = CELL_SIZE * data_->grid_height();
-  view_ = host_->create_view();
   set_origin(0.0f, 0.0f);
   compute_origins();
   network_ = std::make_unique<PIPE_NETWORK>();
@@ -116,11 +117,11 @@ void LEVEL_FIELD::update(float milliseconds) {
     host_->open_close_up();
 }
 
-void LEVEL_FIELD::draw(float waterMilliseconds, float hoveredX,
-                       float hoveredY) {
+void LEVEL_FIELD::draw(float waterMilliseconds, float selectedX,
+                       float selectedY) {
   if (!view_ || !data_)
     return;
-  view_->draw(hoveredX, hoveredY);
+  view_->draw(selectedX, selectedY);
   if (showDebugGrid_)
     view_->draw_debug_grid();
   view_->draw_water_animation(float(heightPixels_) + originY_ - 10.0f);

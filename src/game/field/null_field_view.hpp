@@ -20,6 +20,8 @@ public:
     connections_ = map;
   }
   void set_water_visible(bool visible) override { waterVisible_ = visible; }
+  // The restarted level starts dry.
+  void restart() override { waterVisible_ = false; }
 
   VEX::XS_VECTOR2 origin() const { return origin_; }
   VEX::XS_VECTOR2 hovered_cell() const { return hovered_; }

@@ -1,0 +1,21 @@
+#include "game/field_view/field_sprite.hpp"
+
+#include "SERVICE/xc_globals.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace game {
+
+FIELD_SPRITE take_sprite(const std::string &picture) {
+  VEX::XC_TEXTURE *texture = VEX::xcRESOURCE_MANAGER
+                                 ? VEX::xcRESOURCE_MANAGER->get_texture(picture)
+                                 : nullptr;
+  return std::make_unique<VEX::XC_MESH>(texture);
+}
+
+void give_back_sprite(FIELD_SPRITE &sprite) {
+  if (sprite && VEX::xcRESOURCE_MANAGER)
+    VEX::xcRESOURCE_MANAGER->release_texture(sprite->get_texture());
+  sprite.reset();
+}
+
+} // namespace game

@@ -1,0 +1,107 @@
+// A fixture field drawn through OpenGL and read back: the tile, a pipe's
+// body inside its rim and the rim itself show their atlas pictures' colours.
+// The frame is written to "field_frame.png" in the test's build folder.
+// Runs with a display (headless under Xvfb with Mesa's software renderer).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "field_view_support/field_view_fixture.hpp"
+#include "game/field_view/field_renderer.hpp"
+#include "game_field/field_builder.hpp"
+#include "gl_window.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xs_image.hpp"
+
+namespace game {
+namespace {
+
+constexpr int32_t W = 640, H = 480;
+
+using field_view_test::SYNTHETIC_ATLAS;
+
+class FieldDrawingGl : public testing::Test {
+protected:
+  void SetUp() override {
+    frameFile = std::filesystem::current_path() / "field_frame.png";
+    previous =
+        VEX::set_message_hook([](const std::string &, const std::string &) {});
+    ASSERT_NO_FATAL_FAILURE(
+        test_support::open_gl_window(window, renderer, W, H));
+    renderer->clear_color = VEX::XS_COLOR(0xFF000000u);
+    files = std::make_unique<field_view_test::FIELD_TEST_DATA>();
+  }
+  void TearDown() override {
+    field.reset();
+    files.reset();
+    renderer.reset();
+    window.reset();
+    VEX::set_message_hook(previous);
+  }
+
+  // The colour at a logical point; the camera spans one unit more than the
+  // logical size.
+  uint32_t colour_at(const VEX::XS_IMAGE &frame, int32_t x, int32_t y) {
+    const int32_t px = x * W / (W + 1), py = y * H / (H + 1);
+    const uint8_t *p = &frame.pixels[(size_t(py) * size_t(W) + size_t(px)) * 4];
+    return 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
+  void expect_colour(const VEX::XS_IMAGE &frame, int32_t x, int32_t y,
+                     const std::string &id) {
+    const uint32_t got = colour_at(frame, x, y);
+    const uint32_t want = SYNTHETIC_ATLAS::colour_of(id);
+    for (int shift = 0; shift <= 16; shift += 8)
+      EXPECT_NEAR(int((got >> shift) & 0xFF), int((want >> shift) & 0xFF), 3)
+          << id << " at " << x << "," << y;
+  }
+
+  std::filesystem::path frameFile;
+  VEX::XF_MESSAGE_HOOK previous;
+  std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
+  std::unique_ptr<VEX::XC_RENDERER> renderer;
+  std::unique_ptr<field_view_test::FIELD_TEST_DATA> files;
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data;
+  std::unique_ptr<FIELD_RENDERER> field;
+};
+
+TEST_F(FieldDrawingGl, TileBodyAndRimShowTheirPictures) {
+  files->mount(*renderer);
+  data = test::make_level(8, 6);
+  test::put_pipe(data, 1, 1, 5, 0);
+  test::put_two_cell_pipe(data, 3, 3, 6, 0);
+  host.screenWidth = W;
+  field = std::make_unique<FIELD_RENDERER>(host);
+  field->setup(&data);
+  field->load_sprites();
+  field->set_origin(100.0f, 100.0f);
+
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  field->draw(-1, -1);
+  VEX::XS_IMAGE frame;
+  frame.width = W;
+  frame.height = H;
+  frame.pixels.resize(size_t(W) * size_t(H) * 4);
+  ASSERT_TRUE(renderer->read_pixels(0, 0, W, H, frame.pixels.data()));
+  renderer->end_frame();
+  EXPECT_TRUE(VEX::write_png(frameFile.string(), frame)) << frameFile;
+
+  const std::string pipe = "main_elements_pipes_pipe";
+  // Cell (5, 0) is empty: the tile shows.
+  expect_colour(frame, 100 + 275, 100 + 25, "main_elements_tiles_tile1_1");
+  expect_colour(frame, 30, 420, "main_elements_tiles_tile1_1");
+  // The straight pipe at (1, 1): body at its centre, rim along its edge.
+  expect_colour(frame, 100 + 75, 100 + 75, pipe + "5");
+  expect_colour(frame, 100 + 53, 100 + 75, pipe + "5_frame");
+  // The two-cell pipe on (3, 3) and (4, 3): one body across both cells.
+  expect_colour(frame, 100 + 200, 100 + 175, pipe + "6");
+  expect_colour(frame, 100 + 160, 100 + 175, pipe + "6");
+  expect_colour(frame, 100 + 247, 100 + 175, pipe + "6_frame");
+}
+
+} // namespace
+} // namespace game
