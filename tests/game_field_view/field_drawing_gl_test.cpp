@@ -28,7 +28,6 @@ using field_view_test::SYNTHETIC_ATLAS;
 class FieldDrawingGl : public testing::Test {
 protected:
   void SetUp() override {
-    frameFile = std::filesystem::current_path() / "field_frame.png";
     previous =
         VEX::set_message_hook([](const std::string &, const std::string &) {});
     ASSERT_NO_FATAL_FAILURE(
@@ -60,7 +59,6 @@ protected:
           << id << " at " << x << "," << y;
   }
 
-  std::filesystem::path frameFile;
   VEX::XF_MESSAGE_HOOK previous;
   std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
   std::unique_ptr<VEX::XC_RENDERER> renderer;
@@ -79,7 +77,7 @@ protected:
     frame.pixels.resize(size_t(W) * size_t(H) * 4);
     EXPECT_TRUE(renderer->read_pixels(0, 0, W, H, frame.pixels.data()));
     renderer->end_frame();
-    const std::string path = (frameFile.parent_path() / file).string();
+    const std::string path = (std::filesystem::current_path() / file).string();
     EXPECT_TRUE(VEX::write_png(path, frame)) << path;
     return frame;
   }
@@ -96,15 +94,7 @@ TEST_F(FieldDrawingGl, TileBodyAndRimShowTheirPictures) {
   field->load_sprites();
   field->set_origin(100.0f, 100.0f);
 
-  ASSERT_EQ(renderer->begin_frame(), 1);
-  field->draw(-1, -1);
-  VEX::XS_IMAGE frame;
-  frame.width = W;
-  frame.height = H;
-  frame.pixels.resize(size_t(W) * size_t(H) * 4);
-  ASSERT_TRUE(renderer->read_pixels(0, 0, W, H, frame.pixels.data()));
-  renderer->end_frame();
-  EXPECT_TRUE(VEX::write_png(frameFile.string(), frame)) << frameFile;
+  const VEX::XS_IMAGE frame = draw_frame("field_frame.png");
 
   const std::string pipe = "main_elements_pipes_pipe";
   // Cell (5, 0) is empty: the tile shows.
