@@ -10,6 +10,8 @@
 #include "field_view_support/field_view_fixture.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field_view/field_renderer.hpp"
+#include "game/field_view/piece_offsets.hpp"
+#include "game/field_view/wall_pieces.hpp"
 #include "game_field/field_builder.hpp"
 
 namespace game {
@@ -224,6 +226,33 @@ TEST_F(FieldWalls, CulledByTheCellCentre) {
     EXPECT_EQ(cell_pieces(0, 0, -1).size(), c.drawn ? 1u : 0u)
         << c.originX << " " << c.originY;
   }
+}
+
+// Only the wall cells of the grid are culled: the left wall drawn again
+// over the seam is drawn wherever it lies.
+TEST_F(FieldWalls, LeftWallDrawnAgainIsNotCulled) {
+  start(true, false, false);
+  renderer_->set_origin(-5000.0f, -5000.0f);
+  renderer_->draw_wall_cell_left(2, 3);
+  EXPECT_EQ(pieces(sprites(), 2, 3), (PIECES{{2, 5, 5}}));
+  EXPECT_TRUE(cell_pieces(2, 3, -1).empty());
+}
+
+// Every key a piece is placed by is one the offsets table holds.
+TEST(WallPieces, EveryKeyIsAnOffsetKey) {
+  const OBSTACLE_PIECE_OFFSETS known = read_piece_offsets(nullptr);
+  for (const WALL_TABLE *table :
+       {&WALL_LEFT, &WALL_LEFT_EMPTY, &WALL_RIGHT, &WALL_RIGHT_EMPTY,
+        &WALL_SEAM, &SHADOW_LEFT, &SHADOW_RIGHT})
+    for (int32_t i = 0; i < table->size; ++i) {
+      const WALL_PIECE &row = table->rows[i];
+      if (row.xKey.empty() && row.yKey.empty())
+        continue; // the middle column's shadow corner has no offset
+      EXPECT_EQ(known.count(row.xKey), 1u) << row.xKey;
+      EXPECT_EQ(known.count(row.yKey), 1u) << row.yKey;
+      EXPECT_NE(row.xKey.find(std::to_string(row.piece)), std::string::npos)
+          << row.xKey << " for piece " << row.piece;
+    }
 }
 
 using FieldShadows = WallLayers;
