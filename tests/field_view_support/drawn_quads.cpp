@@ -41,6 +41,14 @@ QUAD_DECODER::decode(const VEX::XC_RECORDING_DEVICE &device) {
           sprite.angle -= 360.0f;
       }
       sprite.alpha = int32_t(v[i].color.get() >> 24);
+      sprite.cornerX = v[i].x;
+      sprite.cornerY = v[i].y;
+      sprite.spanX = v[i + 1].x - v[i].x;
+      sprite.spanY = v[i + 3].y - v[i].y;
+      sprite.u0 = v[i].u;
+      sprite.v0 = v[i].v;
+      sprite.u2 = v[i + 2].u;
+      sprite.v2 = v[i + 2].v;
       if (atlas)
         sprite.id = atlas->id_at(
             (v[i].u + v[i + 1].u + v[i + 2].u + v[i + 3].u) / 4.0f,

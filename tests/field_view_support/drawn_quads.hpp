@@ -22,6 +22,12 @@ struct DRAWN_SPRITE {
   float width = 0.0f, height = 0.0f;
   float angle = 0.0f;
   int32_t alpha = 0;
+  // The quad as laid out: its first corner (the hot spot of an upper-left
+  // anchored sprite), the signed spans of its first edges (negative when
+  // drawn mirrored) and the texture points of its first and third corners.
+  float cornerX = 0.0f, cornerY = 0.0f;
+  float spanX = 0.0f, spanY = 0.0f;
+  float u0 = 0.0f, v0 = 0.0f, u2 = 0.0f, v2 = 0.0f;
 };
 
 std::ostream &operator<<(std::ostream &out, const DRAWN_SPRITE &sprite);

@@ -60,6 +60,8 @@ SYNTHETIC_ATLAS field_elements_atlas() {
     atlas.add("main_elements_tiles_tile" + std::to_string(theme) + "_1", 100,
               100);
   atlas.add("main_elements_open_connection", 50, 50);
+  for (int32_t frame = 1; frame <= 15; ++frame)
+    atlas.add("main_animations_water_" + std::to_string(frame), 180, 40);
   return atlas;
 }
 

@@ -88,12 +88,16 @@ TEST_F(FieldDrawing, FieldFrameThroughTheView) {
   field.draw(5000.0f, 2.0f, 6.0f); // half the three-star time
   const std::vector<DRAWN_SPRITE> drawn = sprites();
   const IDS ids = ids_of(drawn);
-  ASSERT_GE(ids.size(), 4u);
-  // Ends with the pipes' rims, the mark on the selected cell and the pump.
-  const IDS tail(ids.end() - 5, ids.end());
-  EXPECT_EQ(tail, (IDS{"main_elements_pipes_pipe1_frame",
-                       "main_elements_pipes_pipe1_frame",
-                       "graphics/gui destruction.png", GUTTER, WATER}));
+  ASSERT_GE(ids.size(), 13u);
+  // Ends with the pipes' rims, the mark on the selected cell, the water
+  // band's eight copies and the pump.
+  const IDS tail(ids.end() - 13, ids.end());
+  IDS expected{"main_elements_pipes_pipe1_frame",
+               "main_elements_pipes_pipe1_frame",
+               "graphics/gui destruction.png"};
+  expected.insert(expected.end(), 8, "main_animations_water_1");
+  expected.insert(expected.end(), {GUTTER, WATER});
+  EXPECT_EQ(tail, expected);
   const VEX::XS_VECTOR2 start = field.cell_centre(2, 7);
   const DRAWN_SPRITE &water = drawn.back();
   EXPECT_FLOAT_EQ(water.height, 32.0f);

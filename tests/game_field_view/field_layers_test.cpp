@@ -2,6 +2,7 @@
 // turned how far and how opaque, in what order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ using IDS = std::vector<std::string>;
 const std::string PIPE = "main_elements_pipes_pipe";
 const std::string MARK = "main_elements_open_connection";
 const std::string GLOW1 = "main_elements_open_connection_glow1";
+const std::string WALL = "main_elements_obstacles_";
 
 OPEN_CONNECTION connection(int32_t x, int32_t y,
                            std::initializer_list<int32_t> sides = {0}) {
@@ -46,9 +48,17 @@ struct FieldLayers : field_view_test::FIELD_VIEW_FIXTURE {
     renderer_->set_origin(100.0f, 50.0f);
     renderer_->drawTiles = false;
   }
+  // The ground and pipe layers only: the wall pieces have suites of their
+  // own.
   std::vector<DRAWN_SPRITE> frame(int32_t selX = -1, int32_t selY = -1) {
     renderer_->draw(selX, selY);
-    return sprites();
+    std::vector<DRAWN_SPRITE> drawn = sprites();
+    drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
+                               [](const DRAWN_SPRITE &s) {
+                                 return s.id.rfind(WALL, 0) == 0;
+                               }),
+                drawn.end());
+    return drawn;
   }
 
   std::unique_ptr<FIELD_RENDERER> renderer_;

@@ -174,6 +174,7 @@ TEST_F(FieldSprites, SmallOrMissingTileDividesByOneCell) {
   EXPECT_EQ(renderer_->tile_width(), 0);
   EXPECT_EQ(renderer_->tile_layout().size(), 13u);
   EXPECT_EQ(renderer_->tile_layout().at(0).size(), 12u);
+  data.scrollingType = 1;  // no side walls
   renderer_->draw(-1, -1); // tiles step one cell
   EXPECT_EQ(sprites().size(), 13u * 12u);
 }

@@ -1,8 +1,10 @@
 // The game's own data, as the build lays it out in Resources/, read through
 // the real resource manager, configuration store and field drawing: every
 // picture the field's ground and pipe layers draw has a size and is no
-// default texture, objects.xml names all 49 wall pieces, and the timers'
-// keys are configured.
+// default texture, objects.xml names all 49 wall pieces, every wall and
+// obstacle piece of each level's wall theme has a size, the water pictures
+// have the sizes the water layer's offsets are drawn for, the water band's
+// frames tile the screen, and the timers' keys are configured.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -15,6 +17,7 @@
 #include "game/field/field_host.hpp"
 #include "game/field_view/game_field_view.hpp"
 #include "game/field_view/piece_offsets.hpp"
+#include "game/field_view/water_animation.hpp"
 #include "game_field/field_builder.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/recording_renderer.hpp"
@@ -138,8 +141,64 @@ TEST_F(ShippedFieldData, ObjectsFileNamesEveryWallPiece) {
 TEST_F(ShippedFieldData, TimerKeysAreConfigured) {
   for (const char *key : {"equipmentAnimationFrameTime",
                           "bottomOpenConnectionGlowAnimationFrameTimeRender",
-                          "coinAnimationFrameTime", "coinAnimationDelay"})
+                          "coinAnimationFrameTime", "coinAnimationDelay",
+                          WATER_ANIMATION::FRAME_TIME_KEY})
     EXPECT_GT(config.get_float(key), 0.0f) << key;
+}
+
+// Each level names its wall theme; a theme's pieces are all drawn.
+TEST_F(ShippedFieldData, EveryWallAndObstaclePieceOfEachLevel) {
+  HOST host(config);
+  LEVEL_DATA data = test::make_level(15, 10);
+  for (host.level = 1; host.level <= 45; ++host.level) {
+    const std::string level = " on level " + std::to_string(host.level);
+    FIELD_RENDERER r(host);
+    r.setup(&data);
+    r.load_sprites();
+    for (int32_t piece = 1; piece <= FIELD_RENDERER::OBSTACLE_VARIANTS; ++piece)
+      expect_picture(r.obstacle_sprite(3, piece),
+                     "wall piece " + std::to_string(piece) + level);
+    for (int32_t type = 1; type <= FIELD_RENDERER::OBSTACLE_TYPES; ++type)
+      expect_picture(r.obstacle_sprite(type, 1),
+                     "obstacle " + std::to_string(type) + level);
+  }
+}
+
+TEST_F(ShippedFieldData, WaterPicturesHaveTheirChannelSizes) {
+  HOST host(config);
+  LEVEL_DATA data = test::make_level(15, 10);
+  FIELD_RENDERER r(host);
+  r.setup(&data);
+  r.load_sprites();
+  const struct {
+    int32_t kind, width, height;
+  } sizes[] = {{1, 24, 50}, {2, 50, 24}, {3, 24, 21}, {4, 36, 36},
+               {5, 36, 36}, {6, 36, 36}, {7, 36, 36}};
+  for (const auto &s : sizes) {
+    EXPECT_EQ(r.water_sprite_size(s.kind).width, s.width) << s.kind;
+    EXPECT_EQ(r.water_sprite_size(s.kind).height, s.height) << s.kind;
+    for (int32_t frame = 1; frame <= FIELD_RENDERER::WATER_FRAMES; ++frame) {
+      const std::string what =
+          "water " + std::to_string(s.kind) + " frame " + std::to_string(frame);
+      expect_picture(r.water_sprite(s.kind, frame), what);
+      EXPECT_EQ(r.water_sprite(s.kind, frame)->width(), float(s.width)) << what;
+    }
+  }
+}
+
+// Eight copies 172 px apart cover the screen only if no frame is narrower.
+TEST_F(ShippedFieldData, WaterBandFramesTileTheScreen) {
+  HOST host(config);
+  WATER_ANIMATION band;
+  band.load(host);
+  EXPECT_FLOAT_EQ(band.frame_time(),
+                  config.get_float(WATER_ANIMATION::FRAME_TIME_KEY));
+  for (int32_t frame = 1; frame <= WATER_ANIMATION::FRAMES; ++frame) {
+    const std::string what = "band frame " + std::to_string(frame);
+    expect_picture(band.frame_sprite(frame), what);
+    EXPECT_GE(band.frame_sprite(frame)->width(), WATER_ANIMATION::COPY_STEP)
+        << what;
+  }
 }
 
 } // namespace

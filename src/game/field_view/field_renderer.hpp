@@ -32,6 +32,7 @@
 #include "game/field_view/atlas_sprite.hpp"
 #include "game/field_view/field_sprite.hpp"
 #include "game/field_view/piece_offsets.hpp"
+#include "game/field_view/wall_pieces.hpp"
 
 namespace game {
 
@@ -127,6 +128,19 @@ public:
   // the lowest connection of the third-lowest row of connections.
   std::pair<int32_t, int32_t> third_open_connection_row() const;
 
+  // One cell of the walls layer: half -1 tiles it as the left half does,
+  // +1 as the right half; any other half draws nothing.
+  void draw_wall_cell(int32_t x, int32_t y, int32_t half);
+  // The left half's wall pieces of a cell taken to hold a wall, not culled:
+  // where a wall crosses the seam they are drawn again over the middle one.
+  void draw_wall_cell_left(int32_t x, int32_t y);
+  // The water inside one pipe cell, grown from its entry side.
+  void draw_cell_water(int32_t x, int32_t y);
+  // Shows the part a0..a1 across, b0..b1 down (fractions of the picture)
+  // of a water sprite; no draw.
+  void crop_water_sprite(float a0, float b0, float a1, float b1, int32_t kind,
+                         int32_t frame);
+
   // Offsets of the wall pieces by key; 0 for a key not in the table.
   float piece_offset_x(const std::string &key) const;
   float piece_offset(const std::string &key) const;
@@ -149,6 +163,11 @@ public:
   int32_t side_blocks() const { return sideBlocks_; }
   const GRID_MAP &side_layout() const { return sideLayout_; }
   const GRID_MAP &side_angles() const { return sideAngles_; }
+  // Replaces the rolled side layout (codes and angles by side column).
+  void set_side_layout(const GRID_MAP &layout, const GRID_MAP &angles) {
+    sideLayout_ = layout;
+    sideAngles_ = angles;
+  }
   const GRID_MAP &tile_layout() const { return tileLayout_; }
   int32_t tile_width() const { return tileWidth_; }
   int32_t tile_height() const { return tileHeight_; }
@@ -206,13 +225,37 @@ private:
   void draw_special_pipe(int32_t x, int32_t y, FIELD_CELL &cell);
   VEX::XC_MESH *equipment_frame_sprite(int32_t type, int32_t frame) const;
 
-  // field_wall_layers.cpp: the shadows, side walls, walls, obstacles and the
-  // water inside the pipes.
+  // field_wall_layers.cpp: the shadows, walls and obstacles;
+  // field_side_walls.cpp: the walls beside the grid.
   void draw_obstacle_shadows();
   void draw_side_walls();
   void draw_walls(int32_t selX, int32_t selY);
   void draw_obstacles(int32_t selX, int32_t selY);
+  // A grid cell whose content is a wall; false outside the grid.
+  bool holds_obstacle(int32_t x, int32_t y) const;
+  // The neighbours of (x, y) that is_obstacle_at counts as walls.
+  uint32_t wall_neighbours(int32_t x, int32_t y) const;
+  // Whether a centre lies outside the band from left of the visible window's
+  // start to right of it, and from top down to CULL_BOTTOM.
+  bool culled(const VEX::XS_VECTOR2 &centre, float left, float right,
+              float top) const;
+  // Piece n of the wall at the centre plus anchor, shift and offsets.
+  void draw_wall_piece(int32_t piece, const VEX::XS_VECTOR2 &at,
+                       const std::string &xKey, const std::string &yKey);
+  // The rows of a table whose tests hold; seam tells a row's seam column.
+  void draw_wall_rows(const WALL_TABLE &table, int32_t x, int32_t y,
+                      uint32_t walls, bool seam, float shiftX, float shiftY);
+  void draw_side_area(int32_t first, int32_t last, int32_t step, bool leftSide);
+  void draw_side_decorations(int32_t first, int32_t last, int32_t step,
+                             bool leftSide);
+
+  // pipe_water.cpp: the water inside the pipes.
   void draw_water();
+  void draw_water_piece(int32_t kind, float a0, float b0, float a1, float b1,
+                        int32_t width, int32_t height, float x, float y);
+  void draw_end_water(float cx, float cy, int32_t entry, float fraction);
+  void draw_bend_water(float cx, float cy, int32_t entry, int32_t vertical,
+                       int32_t horizontal, float fraction);
 
   const FIELD_HOST &host_;
 

@@ -14,9 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr const char *ELEMENTS_ATLAS = "xml/atlas/game_elements_atlas.xml";
-constexpr const char *ELEMENTS_PICTURE =
-    "graphics/main game_elements_atlas.png";
+constexpr const char *ELEMENTS_PICTURE = ELEMENTS_ATLAS_PICTURE;
 constexpr const char *DESTRUCTION_PICTURE = "graphics/gui destruction.png";
 constexpr float DESTRUCTION_SCALE = 0.65f;
 constexpr const char *PIPE_ID = "main_elements_pipes_pipe";
@@ -25,15 +23,6 @@ constexpr const char *ACTIVE_FRAME_IDS[] = {
     "main_elements_pipes_pipe16_active1", "main_elements_pipes_pipe16_active2",
     "main_elements_pipes_pipe17_active1", "main_elements_pipes_pipe17_active2",
     "main_elements_pipes_pipe17_active3"};
-
-// Descriptions are files below the data folder, not resources.
-ELEMENT_ATLAS read_atlas(const std::string &path) {
-  ELEMENT_ATLAS atlas;
-  atlas.load_file(VEX::xcFILE_SYSTEM
-                      ? VEX::xcFILE_SYSTEM->get_resources_folder() + path
-                      : path);
-  return atlas;
-}
 
 // The decor atlas (description and picture) that holds a decor group.
 std::string decor_atlas_name(int32_t group) {
@@ -64,7 +53,7 @@ void FIELD_RENDERER::release_destruction_mark() {
 }
 
 void FIELD_RENDERER::load_sprites() {
-  const ELEMENT_ATLAS elements = read_atlas(ELEMENTS_ATLAS);
+  const ELEMENT_ATLAS elements = read_data_atlas(ELEMENTS_ATLAS_FILE);
 
   release_destruction_mark();
   destructionMark = take_sprite(DESTRUCTION_PICTURE);
@@ -173,7 +162,8 @@ int32_t FIELD_RENDERER::tile_cells(int32_t pixels) {
 void FIELD_RENDERER::load_decor_sprites(int32_t tileTheme) {
   const int32_t group = tileTheme == 4 ? 2 : tileTheme == 6 ? 3 : tileTheme;
   const std::string atlasName = decor_atlas_name(group);
-  const ELEMENT_ATLAS atlas = read_atlas("xml/atlas/" + atlasName + ".xml");
+  const ELEMENT_ATLAS atlas =
+      read_data_atlas("xml/atlas/" + atlasName + ".xml");
   const std::string picture = "graphics/main " + atlasName + ".png";
   for (int32_t l = 1; l <= DECOR_TYPES; ++l) {
     FIELD_SPRITE &slot = decorSprites_[l];

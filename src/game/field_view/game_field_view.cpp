@@ -23,10 +23,12 @@ GAME_FIELD_VIEW::GAME_FIELD_VIEW(const FIELD_HOST &host, LEVEL_DATA &data)
   pumpWater_ = take_picture(PUMP_WATER_PICTURE, VEX::HS_UL);
   VEX::XC_TEXTURE *water = pumpWater_->get_texture();
   pumpWaterHeight_ = water ? water->size.y : 0;
+  waterAnimation_.load(host_);
 }
 
 GAME_FIELD_VIEW::~GAME_FIELD_VIEW() {
   renderer_.reset();
+  waterAnimation_.release();
   give_back_sprite(pumpGutter_);
   give_back_sprite(pumpWater_);
   give_back_sprite(packBackground_);
@@ -44,6 +46,7 @@ void GAME_FIELD_VIEW::make_renderer() {
 
 void GAME_FIELD_VIEW::restart() {
   make_renderer();
+  waterAnimation_.reset();
 }
 
 FIELD_SPRITE GAME_FIELD_VIEW::take_picture(const std::string &name,
@@ -97,6 +100,15 @@ void GAME_FIELD_VIEW::update_timers(float milliseconds) {
 
 void GAME_FIELD_VIEW::draw(float selectedX, float selectedY) {
   renderer_->draw(whole(selectedX, -1), whole(selectedY, -1));
+}
+
+void GAME_FIELD_VIEW::update_water_animation(float milliseconds) {
+  waterAnimation_.update(whole(milliseconds, -1));
+}
+
+void GAME_FIELD_VIEW::draw_water_animation(float y) {
+  waterAnimation_.y = y;
+  waterAnimation_.draw();
 }
 
 void GAME_FIELD_VIEW::draw_turned(VEX::XC_MESH *picture, float x, float y,

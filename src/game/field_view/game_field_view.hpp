@@ -5,7 +5,8 @@
 //
 // The pump pictures are taken once and kept over restarts; the pack
 // pictures follow each level. Every texture reference taken is given back by
-// the destructor. The water animation and the debug grid are not drawn yet.
+// the destructor. The water band is loaded once and reset on a restart; the
+// debug grid is not drawn yet.
 // Main thread only.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "game/field/field_view.hpp"
 #include "game/field/level_data.hpp"
 #include "game/field_view/field_renderer.hpp"
+#include "game/field_view/water_animation.hpp"
 
 namespace game {
 
@@ -48,7 +50,9 @@ public:
   // Times are whole milliseconds to the renderer: fractions are cut off.
   void step_water_frame(float milliseconds) override;
   void update_timers(float milliseconds) override;
+  void update_water_animation(float milliseconds) override;
   void draw(float selectedX, float selectedY) override;
+  void draw_water_animation(float y) override;
   int32_t pump_water_height() const override { return pumpWaterHeight_; }
   void draw_pump_gutter(float x, float y, float rotation) override;
   void draw_pump_water(float x, float y, float rotation, float fraction,
@@ -58,6 +62,7 @@ public:
   void draw_pack_background(float x, float y) override;
 
   FIELD_RENDERER &renderer() { return *renderer_; }
+  const WATER_ANIMATION &water_animation() const { return waterAnimation_; }
   const FIELD_RENDERER &renderer() const { return *renderer_; }
   VEX::XC_MESH *pump_gutter() const { return pumpGutter_.get(); }
   VEX::XC_MESH *pump_water() const { return pumpWater_.get(); }
@@ -73,6 +78,7 @@ private:
   const FIELD_HOST &host_;
   LEVEL_DATA &data_;
   std::unique_ptr<FIELD_RENDERER> renderer_;
+  WATER_ANIMATION waterAnimation_;
   FIELD_SPRITE pumpGutter_;
   FIELD_SPRITE pumpWater_;
   int32_t pumpWaterHeight_ = 0;
