@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -77,7 +76,7 @@ protected:
     frame.pixels.resize(size_t(W) * size_t(H) * 4);
     EXPECT_TRUE(renderer->read_pixels(0, 0, W, H, frame.pixels.data()));
     renderer->end_frame();
-    const std::string path = (std::filesystem::current_path() / file).string();
+    const std::string path = std::string(FIELD_FRAME_FOLDER) + "/" + file;
     EXPECT_TRUE(VEX::write_png(path, frame)) << path;
     return frame;
   }
