@@ -2,7 +2,18 @@
 
 #include <cstdint>
 
+#include "SERVICE/xc_globals.hpp"
+#include "platform/xc_file_system.hpp"
+
 namespace game {
+
+ELEMENT_ATLAS read_atlas(const std::string &path) {
+  ELEMENT_ATLAS atlas;
+  atlas.load_file(VEX::xcFILE_SYSTEM
+                      ? VEX::xcFILE_SYSTEM->get_resources_folder() + path
+                      : path);
+  return atlas;
+}
 
 ATLAS_UV set_sprite_atlas_rect(const ATLAS_RECT &rect, VEX::XC_MESH &sprite,
                                float insetU, float insetV) {

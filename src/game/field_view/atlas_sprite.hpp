@@ -4,10 +4,21 @@
 // neighbouring pictures never bleed in when it is filtered.
 #pragma once
 
+#include <string>
+
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "game/field/element_atlas.hpp"
 
 namespace game {
+
+// The game's element atlas: its description and its picture's resource name.
+constexpr const char *ELEMENTS_ATLAS = "xml/atlas/game_elements_atlas.xml";
+constexpr const char *ELEMENTS_PICTURE =
+    "graphics/main game_elements_atlas.png";
+
+// An atlas description by its path below the data folder (descriptions are
+// files, not resources); empty when it cannot be read.
+ELEMENT_ATLAS read_atlas(const std::string &path);
 
 // 1/4096 of the picture on each side.
 constexpr float ATLAS_INSET = 0.000244140625f;

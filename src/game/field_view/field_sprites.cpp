@@ -14,9 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr const char *ELEMENTS_ATLAS = "xml/atlas/game_elements_atlas.xml";
-constexpr const char *ELEMENTS_PICTURE =
-    "graphics/main game_elements_atlas.png";
 constexpr const char *DESTRUCTION_PICTURE = "graphics/gui destruction.png";
 constexpr float DESTRUCTION_SCALE = 0.65f;
 constexpr const char *PIPE_ID = "main_elements_pipes_pipe";
@@ -25,15 +22,6 @@ constexpr const char *ACTIVE_FRAME_IDS[] = {
     "main_elements_pipes_pipe16_active1", "main_elements_pipes_pipe16_active2",
     "main_elements_pipes_pipe17_active1", "main_elements_pipes_pipe17_active2",
     "main_elements_pipes_pipe17_active3"};
-
-// Descriptions are files below the data folder, not resources.
-ELEMENT_ATLAS read_atlas(const std::string &path) {
-  ELEMENT_ATLAS atlas;
-  atlas.load_file(VEX::xcFILE_SYSTEM
-                      ? VEX::xcFILE_SYSTEM->get_resources_folder() + path
-                      : path);
-  return atlas;
-}
 
 // The decor atlas (description and picture) that holds a decor group.
 std::string decor_atlas_name(int32_t group) {
