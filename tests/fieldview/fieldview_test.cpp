@@ -27,6 +27,19 @@ protected:
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // The showcase played to the level time, with further options.
+  int run_showcase(const std::string &png, const std::string &options) {
+    return run(CASES + "/showcase.xml --solution " + CASES +
+               "/showcase.solution --time 3000 --data " + files.temp.path() +
+               " --out " + png + " " + options);
+  }
+  // Q of the report's "Q quads".
+  int32_t quads() {
+    const std::string text = output();
+    const size_t end = text.find(" quads");
+    const size_t start = text.rfind(' ', end - 1);
+    return end == std::string::npos ? -1 : std::atoi(text.c_str() + start + 1);
+  }
   std::string output() {
     std::ifstream in(files.temp.file("out.txt"));
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -60,11 +73,7 @@ TEST_F(FieldView, DrawsTheShowcaseWithFlatColourData) {
       std::filesystem::current_path() / "showcase.png";
   files.mount(*renderer);
   const std::string png = files.temp.file("showcase.png");
-  ASSERT_EQ(run(CASES + "/showcase.xml --solution " + CASES +
-                "/showcase.solution --time 3000 --data " + files.temp.path() +
-                " --out " + png),
-            0)
-      << output();
+  ASSERT_EQ(run_showcase(png, ""), 0) << output();
   EXPECT_NE(output().find(png + ": 1024x768, "), std::string::npos) << output();
   VEX::XS_IMAGE frame;
   ASSERT_TRUE(read_frame(png, frame));
@@ -79,6 +88,22 @@ TEST_F(FieldView, DrawsTheShowcaseWithFlatColourData) {
                    SYNTHETIC_ATLAS::colour_of("main_elements_pipes_pipe5")));
   std::filesystem::copy_file(png, kept,
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(FieldView, TheGridAddsALineForEveryBorderAndTheWideScreenIsWider) {
+  files.mount(*renderer);
+  const std::string png = files.temp.file("frame.png");
+  ASSERT_EQ(run_showcase(png, ""), 0) << output();
+  const int32_t plain = quads();
+  ASSERT_EQ(run_showcase(png, "--grid"), 0) << output();
+  // 7 vertical and 9 horizontal lines; the data has no font for labels.
+  EXPECT_EQ(quads(), plain + 16) << output();
+  ASSERT_EQ(run_showcase(png, "--width 1366"), 0) << output();
+  VEX::XS_IMAGE frame;
+  ASSERT_TRUE(read_frame(png, frame));
+  EXPECT_EQ(frame.width, 1366);
+  EXPECT_TRUE(near(colour_at(frame, 487 + 171, 385),
+                   SYNTHETIC_ATLAS::colour_of("main_elements_pipes_pipe5")));
 }
 
 TEST_F(FieldView, ALevelThatDoesNotLoadExitsWithoutAFile) {
