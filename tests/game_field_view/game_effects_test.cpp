@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects_fixture.hpp"
-#include "game/field_view/effect_ids.hpp"
+#include "game/field_view/effect_container.hpp"
 #include "game/field_view/game_effects.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/field/game_random.hpp"
-#include "game/field_view/effect_ids.hpp"
+#include "game/field_view/effect_container.hpp"
 
 namespace game {
 
@@ -99,12 +99,8 @@ void BONUS_ICON_EFFECTS::add(int32_t kind, float x, float y, int32_t value) {
 }
 
 void BONUS_ICON_EFFECTS::update(int32_t) {
-  for (auto effect = effects_.begin(); effect != effects_.end();) {
-    if (effect->second->update())
-      effect = effects_.erase(effect);
-    else
-      ++effect;
-  }
+  update_and_drop(effects_,
+                  [](BONUS_ICON_EFFECT &effect) { return effect.update(); });
 }
 
 void BONUS_ICON_EFFECTS::draw() {

@@ -4,7 +4,7 @@
 
 #include "game/field/game_random.hpp"
 #include "game/field_view/atlas_sprite.hpp"
-#include "game/field_view/effect_ids.hpp"
+#include "game/field_view/effect_container.hpp"
 
 namespace game {
 
@@ -68,12 +68,9 @@ bool GAME_EFFECT::update(int32_t now) {
 }
 
 bool GAME_EFFECT::update_burst(int32_t now) {
-  for (auto particle = particles_.begin(); particle != particles_.end();) {
-    if (particle->second->update(now, services_))
-      particle = particles_.erase(particle);
-    else
-      ++particle;
-  }
+  update_and_drop(particles_, [&](EFFECT_PARTICLE &particle) {
+    return particle.update(now, services_);
+  });
   return particles_.empty();
 }
 
@@ -144,12 +141,8 @@ void GAME_EFFECTS::add(int32_t kind, float x, float y) {
 }
 
 void GAME_EFFECTS::update(int32_t now) {
-  for (auto effect = effects_.begin(); effect != effects_.end();) {
-    if (effect->second->update(now))
-      effect = effects_.erase(effect);
-    else
-      ++effect;
-  }
+  update_and_drop(effects_,
+                  [now](GAME_EFFECT &effect) { return effect.update(now); });
 }
 
 void GAME_EFFECTS::draw() {
