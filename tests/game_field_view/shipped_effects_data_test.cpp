@@ -15,6 +15,7 @@
 #include "platform/file_fixtures.hpp"
 #include "platform/recording_renderer.hpp"
 #include "platform/xc_file_system.hpp"
+#include "resources/archive_password.hpp"
 #include "resources/g_font_manager.hpp"
 #include "resources/game_config.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
@@ -36,9 +37,11 @@ protected:
     manager = std::make_unique<VEX::XC_RESOURCE_MANAGER>(*files, factory.get(),
                                                          nullptr);
     manager->add_repository("");
-    for (const char *repository : {"graphics/main", "graphics/gui",
-                                   "graphics/main/interface", "xml/Config"})
+    for (const char *repository : {"xml", "graphics/main", "graphics/gui",
+                                   "graphics/main/interface", "fonts"})
       ASSERT_EQ(manager->add_repository(repository), 1) << repository;
+    ASSERT_EQ(manager->add_repository("xml/Config", VEX::archive_password()),
+              1);
     VEX::xcRESOURCE_MANAGER = manager.get();
     VEX::xcFILE_SYSTEM = files.get();
   }
@@ -71,7 +74,7 @@ TEST_F(ShippedEffectsData, HoldsThePicturesFontsAndKeysOfTheEffects) {
     EXPECT_NE(texture, renderer->get_default_texture()) << picture;
     manager->release_texture(texture);
   }
-  ASSERT_TRUE(VEX_GF::fGetFontManager()->load("fonts.xml"));
+  ASSERT_TRUE(VEX_GF::fGetFontManager()->load("xml fonts.xml"));
   EXPECT_NE(game_font(BONUS_ICON_EFFECT::SCORE_FONT), nullptr);
   EXPECT_NE(game_font(FIELD_DEBUG_GRID::LABEL_FONT), nullptr);
   VEX::GAME_CONFIG config;

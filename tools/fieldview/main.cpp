@@ -24,6 +24,7 @@
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xs_image.hpp"
+#include "resources/archive_password.hpp"
 #include "resources/g_font_manager.hpp"
 #include "resources/game_config.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
@@ -135,14 +136,16 @@ int main(int argc, char **argv) {
   VEX::XC_RENDERER_TEXTURE_FACTORY factory(renderer);
   VEX::XC_RESOURCE_MANAGER manager(files, &factory, nullptr);
   manager.add_repository("");
+  // As the game mounts them (the data's resource_list.xml).
   for (const char *repository :
-       {"graphics/main", "graphics/gui", "graphics/main/interface",
-        "graphics/main/backs", "xml/Config"})
+       {"xml", "graphics/main", "graphics/main/interface",
+        "graphics/main/backs", "graphics/gui", "fonts"})
     manager.add_repository(repository);
+  manager.add_repository("xml/Config", VEX::archive_password());
   VEX::xcRESOURCE_MANAGER = &manager;
   VEX::xcFILE_SYSTEM = &files;
   VEX::fGetConfig()->load(&manager);
-  VEX_GF::fGetFontManager()->load("fonts.xml");
+  VEX_GF::fGetFontManager()->load("xml fonts.xml");
 
   int status = 0;
   {
