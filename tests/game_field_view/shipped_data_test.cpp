@@ -1,0 +1,146 @@
+// The game's own data, as the build lays it out in Resources/, read through
+// the real resource manager, configuration store and field drawing: every
+// picture the field's ground and pipe layers draw has a size and is no
+// default texture, objects.xml names all 49 wall pieces, and the timers'
+// keys are configured.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SERVICE/xc_globals.hpp"
+#include "game/field/field_host.hpp"
+#include "game/field_view/game_field_view.hpp"
+#include "game/field_view/piece_offsets.hpp"
+#include "game_field/field_builder.hpp"
+#include "platform/file_fixtures.hpp"
+#include "platform/recording_renderer.hpp"
+#include "platform/xc_file_system.hpp"
+#include "resources/archive_password.hpp"
+#include "resources/game_config.hpp"
+#include "resources/xc_renderer_texture_factory.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace game {
+namespace {
+
+class ShippedFieldData : public VEX::RecordingRenderer {
+protected:
+  void SetUp() override {
+    RecordingRenderer::SetUp();
+    fs = std::make_unique<VEX::XC_FILE_SYSTEM>(FLUMARA_BUILD_FOLDER);
+    factory = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
+    manager =
+        std::make_unique<VEX::XC_RESOURCE_MANAGER>(*fs, factory.get(), nullptr);
+    ASSERT_EQ(manager->add_repository(""), 1);
+    ASSERT_EQ(manager->add_repository("xml/Config", VEX::archive_password()),
+              1);
+    // The repositories the game mounts at start-up.
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file(
+        (fs->get_resources_folder() + "xml/resource_list.xml").c_str()));
+    for (const pugi::xml_node &repository :
+         list.child("resources").children("repository"))
+      manager->add_repository(repository.attribute("value").value());
+    VEX::xcRESOURCE_MANAGER = manager.get();
+    VEX::xcFILE_SYSTEM = fs.get();
+    config.load(manager.get());
+    ASSERT_TRUE(config.is_loaded());
+  }
+  void TearDown() override {
+    FIELD_RENDERER::release_destruction_mark();
+    VEX::xcRESOURCE_MANAGER = nullptr;
+    VEX::xcFILE_SYSTEM = nullptr;
+  }
+
+  // A host that reads this test's configuration store.
+  class HOST : public FIELD_HOST {
+  public:
+    explicit HOST(const VEX::GAME_CONFIG &config) : config_(config) {}
+    int32_t config_int(const std::string &key) const override {
+      return config_.get_int(key);
+    }
+    float config_float(const std::string &key) const override {
+      return config_.get_float(key);
+    }
+    int32_t level_number() const override { return level; }
+    int32_t level = 1;
+
+  private:
+    const VEX::GAME_CONFIG &config_;
+  };
+
+  void expect_picture(const VEX::XC_MESH *sprite, const std::string &what) {
+    ASSERT_NE(sprite, nullptr) << what;
+    EXPECT_GT(sprite->width(), 0.0f) << what;
+    EXPECT_GT(sprite->height(), 0.0f) << what;
+    EXPECT_NE(sprite->get_texture(), manager->default_texture()) << what;
+  }
+
+  file_fixtures::CURRENT_FOLDER_KEEPER keepCurrentFolder;
+  std::unique_ptr<VEX::XC_FILE_SYSTEM> fs;
+  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> factory;
+  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> manager;
+  VEX::GAME_CONFIG config;
+};
+
+// Every level's tile theme and decor group, and every pack's pictures.
+TEST_F(ShippedFieldData, EveryPictureTheGroundAndPipeLayersDraw) {
+  HOST host(config);
+  LEVEL_DATA data = test::make_level(15, 10);
+  for (host.level = 1; host.level <= 45; ++host.level) {
+    const std::string level = " on level " + std::to_string(host.level);
+    GAME_FIELD_VIEW view(host, data);
+    const FIELD_RENDERER &r = view.renderer();
+    for (int32_t t = 1; t <= 17; ++t) {
+      expect_picture(r.pipe_sprite(t), "pipe " + std::to_string(t) + level);
+      if (t <= 12)
+        expect_picture(r.pipe_frame_sprite(t),
+                       "pipe rim " + std::to_string(t) + level);
+    }
+    for (int32_t key = 1; key <= 7; ++key)
+      expect_picture(r.active_frame_sprite(key),
+                     "active frame " + std::to_string(key) + level);
+    for (int32_t j = 1; j <= 3; ++j)
+      expect_picture(r.glow_sprite(j), "glow " + std::to_string(j) + level);
+    for (int32_t k = 1; k <= 4; ++k)
+      expect_picture(r.coin_sprite(k), "coin " + std::to_string(k) + level);
+    expect_picture(r.tile_sprite(1), "tile" + level);
+    EXPECT_GE(r.tile_width(), 50) << level;
+    EXPECT_GE(r.tile_height(), 50) << level;
+    for (int32_t l = 1; l <= 18; ++l)
+      expect_picture(r.decor_sprite(l), "decor " + std::to_string(l) + level);
+    expect_picture(r.open_connection_sprite(), "open connection" + level);
+    expect_picture(FIELD_RENDERER::destruction_mark(), "destruction mark");
+    expect_picture(view.pump_gutter(), "pump gutter");
+    expect_picture(view.pump_water(), "pump water");
+    if (host.level % 5 == 0) {
+      const int32_t pack = host.level / 5;
+      view.set_pack_pictures(
+          "graphics/main/backs back" + std::to_string(pack) + ".png", true);
+      expect_picture(view.pack_background(), "back" + std::to_string(pack));
+      expect_picture(view.stripe(), "stripe");
+    }
+  }
+}
+
+TEST_F(ShippedFieldData, ObjectsFileNamesEveryWallPiece) {
+  pugi::xml_document *objects = manager->get_xml(PIECE_OFFSETS_FILE);
+  ASSERT_NE(objects, nullptr);
+  EXPECT_EQ(piece_offset_elements_found(objects), PIECE_OFFSET_KEYS);
+  EXPECT_EQ(read_piece_offsets(objects).size(), size_t(PIECE_OFFSET_KEYS));
+  manager->release_xml(objects);
+}
+
+TEST_F(ShippedFieldData, TimerKeysAreConfigured) {
+  for (const char *key : {"equipmentAnimationFrameTime",
+                          "bottomOpenConnectionGlowAnimationFrameTimeRender",
+                          "coinAnimationFrameTime", "coinAnimationDelay"})
+    EXPECT_GT(config.get_float(key), 0.0f) << key;
+}
+
+} // namespace
+} // namespace game
