@@ -164,6 +164,7 @@ int32_t XC_RENDERER::begin_frame() {
   }
   frame_state = FRAME_INSIDE;
   counts = XS_FRAME_COUNTS();
+  frame_textures.clear();
   return 1;
 }
 
@@ -251,6 +252,8 @@ void XC_RENDERER::bind(const XC_TEXTURE *texture, const XS_RENDER_STATE &with) {
     device->bind_texture(texture->get_handle());
     current_texture = texture;
     current_serial = texture->get_serial();
+    if (frame_textures.insert(current_serial).second)
+      counts.textures = int32_t(frame_textures.size());
   } else {
     device->bind_texture(0);
     current_texture = nullptr;

@@ -64,6 +64,8 @@ struct XS_FRAME_COUNTS {
   int32_t state_changes = 0;
   int32_t vertices = 0;
   int32_t indices = 0;
+  // Distinct textures bound.
+  int32_t textures = 0;
 };
 
 // The device for a window: the OpenGL one when there is a window, otherwise
@@ -270,6 +272,8 @@ private:
   XS_RENDER_STATE state;
   const XC_TEXTURE *current_texture = nullptr;
   uint64_t current_serial = 0;
+  // The serials bound in this frame, for counts.textures.
+  std::set<uint64_t> frame_textures;
 
   std::vector<XS_VERTEX> batch_vertices;
   std::vector<uint16_t> batch_indices;

@@ -38,16 +38,6 @@ public:
   int32_t finished = 0;
 };
 
-std::string load(const std::string &path, game::LEVEL_DESCRIPTION &level) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed)
-    return "parse: " + std::string(parsed.description());
-  if (!level.load_document(1, document))
-    return "parse: " + level.error();
-  return std::string();
-}
-
 bool has_water_source(const game::LEVEL_DATA &data, int32_t x, int32_t y) {
   for (int32_t side = 0; side < 4; ++side) {
     const VEX::XS_POINT other = game::neighbour_cell(x, y, side);
@@ -102,28 +92,57 @@ std::string lint_data(const game::LEVEL_DATA &data) {
 
 } // namespace
 
+std::string load_level(const std::string &path,
+                       game::LEVEL_DESCRIPTION &level) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  if (!parsed)
+    return "parse: " + std::string(parsed.description());
+  if (!level.load_document(1, document))
+    return "parse: " + level.error();
+  return std::string();
+}
+
 std::string lint(const std::string &levelPath) {
   game::LEVEL_DESCRIPTION level;
-  std::string error = load(levelPath, level);
+  std::string error = load_level(levelPath, level);
   return error.empty() ? lint_data(level.data()) : error;
 }
 
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath) {
   game::LEVEL_DESCRIPTION level;
-  std::string error = load(levelPath, level);
+  std::string error = load_level(levelPath, level);
   if (error.empty())
     error = lint_data(level.data());
   if (!error.empty())
     return error;
-  std::ifstream solution(solutionPath);
-  if (!solution)
-    return "solution: cannot read \"" + solutionPath + "\"";
-
   game::LEVEL_DATA &data = level.data();
   CHECK_HOST host;
   game::LEVEL_FIELD field(&host);
   field.setup(data);
+  error = place_solution(field, data, host.pointer, solutionPath);
+  if (!error.empty())
+    return error;
+  if (!field.is_solved())
+    return "solved: the placements leave the level unsolved";
+  host.won = true;
+  field.start_water();
+  for (int32_t frame = 0; frame < WATER_FRAME_LIMIT && host.finished == 0;
+       ++frame)
+    field.update(1000.0f / 60.0f);
+  if (host.finished != 1)
+    return "water: the water does not run to its end";
+  return std::string();
+}
+
+std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
+                           VEX::XS_POINT &pointer,
+                           const std::string &solutionPath) {
+  std::ifstream solution(solutionPath);
+  if (!solution)
+    return "solution: cannot read \"" + solutionPath + "\"";
+
   field.compute_scroll_speed(); // no intro time: placed at once
   field.update_intro_scroll();
   game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelcheck-data");
@@ -159,9 +178,9 @@ std::string replay(const std::string &levelPath,
              std::to_string(oy) + ") lies outside its cell of " +
              std::to_string(game::CELL_SIZE) + " pixels";
     const VEX::XS_VECTOR2 origin = field.origin();
-    host.pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
-                                 int32_t(origin.y) + game::CELL_SIZE * y + oy);
-    if (!field.place_piece(&piece, host.pointer.x, host.pointer.y))
+    pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
+                            int32_t(origin.y) + game::CELL_SIZE * y + oy);
+    if (!field.place_piece(&piece, pointer.x, pointer.y))
       return where + ": refused at (" + std::to_string(x) + ", " +
              std::to_string(y) + ")";
     for (int32_t frame = 0;
@@ -169,15 +188,6 @@ std::string replay(const std::string &levelPath,
          ++frame)
       field.update(1000.0f / 60.0f);
   }
-  if (!field.is_solved())
-    return "solved: the placements leave the level unsolved";
-  host.won = true;
-  field.start_water();
-  for (int32_t frame = 0; frame < WATER_FRAME_LIMIT && host.finished == 0;
-       ++frame)
-    field.update(1000.0f / 60.0f);
-  if (host.finished != 1)
-    return "water: the water does not run to its end";
   return std::string();
 }
 

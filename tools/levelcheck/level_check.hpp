@@ -6,7 +6,14 @@
 
 #include <string>
 
+#include "PRIMITIVES/xs_point.hpp"
+#include "game/field/level_description.hpp"
+#include "game/field/level_field.hpp"
+
 namespace levelcheck {
+
+// Reads a level file; the empty text, or why it cannot be read ("parse: ").
+std::string load_level(const std::string &path, game::LEVEL_DESCRIPTION &level);
 
 std::string lint(const std::string &levelPath);
 
@@ -19,5 +26,13 @@ std::string lint(const std::string &levelPath);
 // starting with '#' are skipped.
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath);
+
+// Clicks a solution's placements into a field set up on the level data,
+// moving the pointer its host reports; the field's intro is skipped. The
+// empty text when every placement was taken, else why not ("placement: ",
+// "solution: ").
+std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
+                           VEX::XS_POINT &pointer,
+                           const std::string &solutionPath);
 
 } // namespace levelcheck

@@ -18,4 +18,13 @@ void give_back_sprite(FIELD_SPRITE &sprite) {
   sprite.reset();
 }
 
+void GIVE_BACK_ON_DELETE::operator()(VEX::XC_MESH *sprite) const {
+  FIELD_SPRITE owned(sprite);
+  give_back_sprite(owned);
+}
+
+HELD_SPRITE hold_sprite(const std::string &picture) {
+  return HELD_SPRITE(take_sprite(picture).release());
+}
+
 } // namespace game

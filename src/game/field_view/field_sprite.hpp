@@ -18,4 +18,13 @@ FIELD_SPRITE take_sprite(const std::string &picture);
 // Gives the texture reference back and empties the slot; nothing for none.
 void give_back_sprite(FIELD_SPRITE &sprite);
 
+// A sprite that gives its texture reference back itself when it is deleted,
+// for sprites that come and go with short-lived objects.
+struct GIVE_BACK_ON_DELETE {
+  void operator()(VEX::XC_MESH *sprite) const;
+};
+using HELD_SPRITE = std::unique_ptr<VEX::XC_MESH, GIVE_BACK_ON_DELETE>;
+
+HELD_SPRITE hold_sprite(const std::string &picture);
+
 } // namespace game

@@ -58,6 +58,16 @@ FIELD_SPRITE GAME_FIELD_VIEW::take_picture(const std::string &name,
 
 void GAME_FIELD_VIEW::set_origin(float x, float y) {
   renderer_->set_origin(x, y);
+  debugGrid_.set_origin(x, y);
+}
+
+void GAME_FIELD_VIEW::set_debug_grid_size(int32_t width, int32_t height) {
+  debugGrid_.set_size(width, height);
+  debugGrid_.build();
+}
+
+void GAME_FIELD_VIEW::draw_debug_grid() {
+  debugGrid_.draw();
 }
 
 VEX::XS_VECTOR2 GAME_FIELD_VIEW::cell_centre(int32_t x, int32_t y) const {

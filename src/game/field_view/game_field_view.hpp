@@ -4,9 +4,10 @@
 // level's background and stripe, which it draws where the field says.
 //
 // The pump pictures are taken once and kept over restarts; the pack
-// pictures follow each level. Every texture reference taken is given back by
-// the destructor. The water band is loaded once and reset on a restart; the
-// debug grid is not drawn yet.
+// pictures follow each level. The water band is loaded once and reset on a
+// restart. The debug grid is sized and built whenever the field gives its
+// size and follows every origin. Every texture reference taken is given back
+// by the destructor.
 // Main thread only.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "game/field/field_host.hpp"
 #include "game/field/field_view.hpp"
 #include "game/field/level_data.hpp"
+#include "game/field_view/field_debug_grid.hpp"
 #include "game/field_view/field_renderer.hpp"
 #include "game/field_view/water_animation.hpp"
 
@@ -45,6 +47,8 @@ public:
   void set_water_visible(bool visible) override;
 
   void restart() override;
+  void set_debug_grid_size(int32_t width, int32_t height) override;
+  void draw_debug_grid() override;
   void set_pack_pictures(const std::string &background, bool stripe) override;
   void update_visible_window() override;
   // Times are whole milliseconds to the renderer: fractions are cut off.
@@ -68,6 +72,7 @@ public:
   VEX::XC_MESH *pump_water() const { return pumpWater_.get(); }
   VEX::XC_MESH *pack_background() const { return packBackground_.get(); }
   VEX::XC_MESH *stripe() const { return stripe_.get(); }
+  const FIELD_DEBUG_GRID &debug_grid() const { return debugGrid_; }
 
 private:
   void make_renderer();
@@ -84,6 +89,7 @@ private:
   int32_t pumpWaterHeight_ = 0;
   FIELD_SPRITE packBackground_;
   FIELD_SPRITE stripe_;
+  FIELD_DEBUG_GRID debugGrid_;
 };
 
 } // namespace game

@@ -1,0 +1,203 @@
+// fieldview LEVEL.xml [--solution FILE] [--time MS] [--width 1024|1366]
+//           [--grid] [--data DIR] --out PNG
+//
+// Renders a level file through the game's field drawing and OpenGL
+// renderer: the level is set up as the game sets it up (with its intro
+// skipped), the solution's placements are clicked in with the level check's
+// code, the water starts and the field steps at 60 frames a second to the
+// level time; then the field and its effects are drawn and the read-back
+// frame is written as a PNG. DIR is the data folder ("Resources", or the
+// folder holding it; "Resources" in the current folder by default).
+// Prints "OUT: WxH, Q quads, D draw calls, T textures". A level or solution
+// that cannot be used, or a missing display, exits 1 without a file; bad
+// arguments exit 2.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "SERVICE/xc_globals.hpp"
+#include "fieldview/tool_field_host.hpp"
+#include "levelcheck/level_check.hpp"
+#include "platform/xc_file_system.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
+#include "platform/xs_image.hpp"
+#include "resources/archive_password.hpp"
+#include "resources/g_font_manager.hpp"
+#include "resources/game_config.hpp"
+#include "resources/xc_renderer_texture_factory.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t HEIGHT = 768;
+constexpr float FRAME_MS = 1000.0f / 60.0f;
+// Effects count 0 as a clock not yet read, so the clock starts later.
+constexpr float CLOCK_START_MS = 1000.0f;
+
+struct OPTIONS {
+  std::string level, solution, data = "Resources", out;
+  float time = 0.0f;
+  int32_t width = 1024;
+  bool grid = false;
+};
+
+int usage(const char *why) {
+  std::fprintf(stderr,
+               "fieldview: %s\nusage: fieldview LEVEL.xml [--solution FILE] "
+               "[--time MS] [--width 1024|1366] [--grid] [--data DIR] "
+               "--out PNG\n",
+               why);
+  return 2;
+}
+
+bool parse(int argc, char **argv, OPTIONS &options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--grid")
+      options.grid = true;
+    else if (arg == "--solution" && hasValue)
+      options.solution = argv[++i];
+    else if (arg == "--data" && hasValue)
+      options.data = argv[++i];
+    else if (arg == "--out" && hasValue)
+      options.out = argv[++i];
+    else if (arg == "--time" && hasValue)
+      options.time = std::strtof(argv[++i], nullptr);
+    else if (arg == "--width" && hasValue)
+      options.width = std::atoi(argv[++i]);
+    else if (!arg.empty() && arg[0] != '-' && options.level.empty())
+      options.level = arg;
+    else
+      return false;
+  }
+  return !options.level.empty() && !options.out.empty() &&
+         (options.width == 1024 || options.width == 1366) &&
+         options.time >= 0.0f;
+}
+
+// The folder the engine's file system starts from: the one that holds the
+// data folder "Resources". Empty when there is none.
+std::string start_folder(const std::string &data) {
+  std::error_code error;
+  const fs::path path = fs::absolute(data, error);
+  if (fs::is_directory(path / "Resources", error))
+    return path.string();
+  if (path.filename() == "Resources" && fs::is_directory(path, error))
+    return path.parent_path().string();
+  return std::string();
+}
+
+int fail(const std::string &what) {
+  std::fprintf(stderr, "fieldview: %s\n", what.c_str());
+  return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  OPTIONS options;
+  if (!parse(argc, argv, options))
+    return usage("bad arguments");
+  VEX::set_message_hook([](const std::string &text, const std::string &title) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  });
+  // The file system makes the data folder current: paths are fixed first.
+  const std::string out = fs::absolute(options.out).string();
+  const std::string solution = options.solution.empty()
+                                   ? std::string()
+                                   : fs::absolute(options.solution).string();
+
+  game::LEVEL_DESCRIPTION level;
+  const std::string loadError = levelcheck::load_level(options.level, level);
+  if (!loadError.empty())
+    return fail(options.level + ": " + loadError);
+  const std::string start = start_folder(options.data);
+  if (start.empty())
+    return fail("no data folder at \"" + options.data + "\"");
+
+  VEX::XC_MAIN_WINDOW window;
+  window.client_width = options.width;
+  window.client_height = HEIGHT;
+  if (window.create("Flumara field view") != 1)
+    return fail("no window (is there a display?)");
+  VEX::XC_RENDERER renderer;
+  if (renderer.init(&window, 0.1f, 0.0f) != 1)
+    return fail("no renderer");
+  renderer.set_mode(options.width, HEIGHT, false, false);
+  renderer.clear_color = VEX::XS_COLOR(0xFF000000u);
+
+  VEX::XC_FILE_SYSTEM files(start);
+  VEX::XC_RENDERER_TEXTURE_FACTORY factory(renderer);
+  VEX::XC_RESOURCE_MANAGER manager(files, &factory, nullptr);
+  manager.add_repository("");
+  // As the game mounts them (the data's resource_list.xml).
+  for (const char *repository :
+       {"xml", "graphics/main", "graphics/main/interface",
+        "graphics/main/backs", "graphics/gui", "fonts"})
+    manager.add_repository(repository);
+  manager.add_repository("xml/Config", VEX::archive_password());
+  VEX::xcRESOURCE_MANAGER = &manager;
+  VEX::xcFILE_SYSTEM = &files;
+  VEX::fGetConfig()->load(&manager);
+  VEX_GF::fGetFontManager()->load("xml fonts.xml");
+
+  int status = 0;
+  {
+    fieldview::TOOL_FIELD_HOST host(options.width,
+                                    files.get_resources_folder());
+    game::LEVEL_DATA &data = level.data();
+    game::LEVEL_FIELD field(&host);
+    field.setup(data);
+    if (options.grid)
+      field.toggle_debug_grid();
+    field.compute_scroll_speed(); // the intro is skipped
+    field.update_intro_scroll();
+    std::string error;
+    if (!solution.empty())
+      error = levelcheck::place_solution(field, data, host.pointer, solution);
+    if (!error.empty()) {
+      status = fail(options.level + ": " + error);
+    } else {
+      host.won = field.is_solved();
+      field.start_water();
+      float clock = CLOCK_START_MS;
+      for (float t = 0.0f; t + FRAME_MS <= options.time; t += FRAME_MS) {
+        field.update(FRAME_MS);
+        clock += FRAME_MS;
+        host.effects.update(int32_t(clock));
+      }
+      // The driver takes the window's size at the first presentation.
+      renderer.begin_frame();
+      renderer.end_frame();
+      renderer.begin_frame();
+      field.draw(options.time, -1.0f, -1.0f);
+      host.effects.draw();
+      VEX::XS_IMAGE shot;
+      shot.width = renderer.get_target_width();
+      shot.height = renderer.get_target_height();
+      shot.pixels.resize(size_t(shot.width) * size_t(shot.height) * 4);
+      const bool read = renderer.read_pixels(0, 0, shot.width, shot.height,
+                                             shot.pixels.data());
+      const VEX::XS_FRAME_COUNTS counts = renderer.counts;
+      renderer.end_frame();
+      if (!read || !VEX::write_png(out, shot)) {
+        status = fail("could not write \"" + out + "\"");
+      } else {
+        // Every sprite and glyph is one quad of six indices.
+        std::printf("%s: %dx%d, %d quads, %d draw calls, %d textures\n",
+                    out.c_str(), shot.width, shot.height, counts.indices / 6,
+                    counts.flushes, counts.textures);
+      }
+    }
+  }
+  VEX_GF::fGetFontManager()->release_textures();
+  VEX::xcRESOURCE_MANAGER = nullptr;
+  VEX::xcFILE_SYSTEM = nullptr;
+  return status;
+}
