@@ -1,0 +1,113 @@
+#include "gui/xc_gui_button5.hpp"
+
+#include "SERVICE/xc_globals.hpp"
+#include "gui/gui_widget_parts.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace VEX {
+
+XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id, const std::string &name)
+    : XC_GUI_OBJECT(id), texture_name(name) {
+  widget_type = GT_BUTTON;
+}
+
+XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id, XC_TEXTURE *texture)
+    : XC_GUI_OBJECT(id) {
+  widget_type = GT_BUTTON;
+  build(texture);
+}
+
+XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id) : XC_GUI_OBJECT(id) {
+  widget_type = GT_BUTTON;
+}
+
+XC_GUI_BUTTON5::~XC_GUI_BUTTON5() = default;
+
+void XC_GUI_BUTTON5::build(XC_TEXTURE *texture) {
+  if (built)
+    return;
+  built = true;
+  build_strip(texture, transform, 5, mesh, hit_area);
+  show_frame(mesh.get(), state);
+}
+
+void XC_GUI_BUTTON5::show_state(int32_t new_state) {
+  state = new_state;
+  show_frame(mesh.get(), state);
+}
+
+XS_GUI_EVENT *XC_GUI_BUTTON5::on_pointer_move() {
+  event.type = GE_NONE;
+  if (!built)
+    return nullptr;
+  const bool over = pointer_over(*this, hit_area.get());
+  if (over && state == BS_NORMAL) {
+    state = BS_HOVER;
+    invoke_script(GS_ENTER);
+    event.type = GE_ENTER;
+    focus = true;
+  } else if (!over && (state == BS_HOVER || state == BS_PRESSED)) {
+    state = BS_NORMAL;
+    held = false;
+    invoke_script(GS_LEAVE);
+    event.type = GE_LEAVE;
+    focus = false;
+  }
+  show_frame(mesh.get(), state);
+  return reported(*this);
+}
+
+XS_GUI_EVENT *XC_GUI_BUTTON5::on_key_down() {
+  event.type = GE_NONE;
+  if (!built)
+    return nullptr;
+  if (focus && state == BS_HOVER && key_went_down(LEFT_BUTTON)) {
+    held = true;
+    state = BS_PRESSED;
+    invoke_script(GS_DOWN);
+    event.type = GE_DOWN;
+  }
+  show_frame(mesh.get(), state);
+  return reported(*this);
+}
+
+XS_GUI_EVENT *XC_GUI_BUTTON5::on_key_up() {
+  event.type = GE_NONE;
+  if (!built || !focus || state != BS_PRESSED || !held ||
+      !key_went_up(LEFT_BUTTON))
+    return nullptr;
+  held = false;
+  show_state(BS_NORMAL);
+  // The hover frame waits for the next pointer or press pass.
+  if (pointer_over(*this, hit_area.get()))
+    state = BS_HOVER;
+  invoke_script(GS_UP);
+  event.type = GE_CLICK;
+  return &event;
+}
+
+void XC_GUI_BUTTON5::draw() {
+  if (mesh)
+    mesh->draw_world();
+}
+
+float XC_GUI_BUTTON5::get_width() const {
+  return mesh ? mesh->width() : 0.0f;
+}
+float XC_GUI_BUTTON5::get_height() const {
+  return mesh ? mesh->height() : 0.0f;
+}
+
+void XC_GUI_BUTTON5::load_textures() {
+  XC_TEXTURE *texture = xcRESOURCE_MANAGER->get_texture(texture_name);
+  if (built)
+    mesh->set_texture(texture);
+  else
+    build(texture);
+}
+
+void XC_GUI_BUTTON5::release_textures() {
+  give_back_texture(mesh.get());
+}
+
+} // namespace VEX
