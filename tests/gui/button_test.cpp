@@ -154,6 +154,27 @@ TEST_F(GuiButton, AStripOf502PixelsDrawsWholeFramesOverAnUnroundedHitBox) {
   button.release_textures();
 }
 
+TEST_F(GuiButton, FiftyButtonsOfOneStripDrawInOneDrawCall) {
+  for (int32_t i = 0; i < 50; ++i) {
+    auto button = std::make_unique<XC_GUI_BUTTON5>(100 + i, "button5.png");
+    button->set_position(float(60 + 20 * (i % 10)), float(30 + 50 * (i / 10)),
+                         0);
+    container.add(std::move(button));
+  }
+  container.load_textures();
+  static_cast<XC_GUI_BUTTON5 &>(*container.find(100)).select();
+  renderer->flush();
+  device->forget();
+  container.draw();
+  renderer->flush();
+  size_t draws = 0;
+  for (const XS_DEVICE_CALL &call : device->calls)
+    draws += call.kind == XS_DEVICE_CALL::DRAW;
+  EXPECT_EQ(draws, 1u) << "frames differ only in their texture coordinates";
+  EXPECT_EQ(drawn().size(), 50u);
+  container.release_textures();
+}
+
 TEST_F(GuiButton, TwoFrameButtonWorksInTheTick) {
   const struct {
     const char *scenario;
