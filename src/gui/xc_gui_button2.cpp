@@ -1,10 +1,5 @@
 #include "gui/xc_gui_button2.hpp"
 
-#include "SERVICE/xc_globals.hpp"
-#include "gui/gui_widget_parts.hpp"
-#include "platform/xc_texture.hpp"
-#include "resources/xc_resource_manager.hpp"
-
 namespace VEX {
 
 namespace {
@@ -12,12 +7,13 @@ constexpr int32_t PRESSED = 2;
 }
 
 XC_GUI_BUTTON2::XC_GUI_BUTTON2(int32_t id, const std::string &name)
-    : XC_GUI_OBJECT(id), texture_name(name) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_BUTTON;
+  texture_name = name;
 }
 
 XC_GUI_BUTTON2::XC_GUI_BUTTON2(int32_t id, XC_TEXTURE *texture)
-    : XC_GUI_OBJECT(id) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_BUTTON;
   build(texture);
 }
@@ -55,30 +51,6 @@ XS_GUI_EVENT *XC_GUI_BUTTON2::update() {
     event.type = GE_CLICK;
   }
   return reported(*this);
-}
-
-void XC_GUI_BUTTON2::draw() {
-  if (mesh)
-    mesh->draw_world();
-}
-
-float XC_GUI_BUTTON2::get_width() const {
-  return mesh ? mesh->width() : 0.0f;
-}
-float XC_GUI_BUTTON2::get_height() const {
-  return mesh ? mesh->height() : 0.0f;
-}
-
-void XC_GUI_BUTTON2::load_textures() {
-  XC_TEXTURE *texture = xcRESOURCE_MANAGER->get_texture(texture_name);
-  if (built)
-    mesh->set_texture(texture);
-  else
-    build(texture);
-}
-
-void XC_GUI_BUTTON2::release_textures() {
-  give_back_texture(mesh.get());
 }
 
 } // namespace VEX

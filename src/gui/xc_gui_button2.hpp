@@ -8,15 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "PRIMITIVES/mesh/xc_mesh.hpp"
-#include "bots/xs_hit_area.hpp"
 #include "gui/xc_gui_object.hpp"
+#include "gui/xc_gui_quad_widget.hpp"
 
 namespace VEX {
 
 class XC_TEXTURE;
 
-class XC_GUI_BUTTON2 : public XC_GUI_OBJECT {
+class XC_GUI_BUTTON2 : public XC_GUI_QUAD_WIDGET<XC_GUI_OBJECT> {
 public:
   XC_GUI_BUTTON2(int32_t id, const std::string &texture_name);
   // Built at once; the texture's reference stays the caller's.
@@ -24,24 +23,14 @@ public:
   ~XC_GUI_BUTTON2() override;
 
   XS_GUI_EVENT *update() override;
-  void draw() override;
-  float get_width() const override;
-  float get_height() const override;
-  void load_textures() override;
-  void release_textures() override;
 
   // 0 normal, 2 pressed.
   int32_t get_state() const { return state; }
-  XC_MESH *get_mesh() const { return mesh.get(); }
 
 private:
-  void build(XC_TEXTURE *texture);
+  void build(XC_TEXTURE *texture) override;
 
-  std::string texture_name;
-  std::unique_ptr<XC_MESH> mesh;
-  std::unique_ptr<XS_HIT_AREA> hit_area;
   int32_t state = 0;
-  bool built = false;
 };
 
 } // namespace VEX

@@ -1,23 +1,20 @@
 #include "gui/xc_gui_button5.hpp"
 
-#include "SERVICE/xc_globals.hpp"
-#include "gui/gui_widget_parts.hpp"
-#include "resources/xc_resource_manager.hpp"
-
 namespace VEX {
 
 XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id, const std::string &name)
-    : XC_GUI_OBJECT(id), texture_name(name) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_BUTTON;
+  texture_name = name;
 }
 
 XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id, XC_TEXTURE *texture)
-    : XC_GUI_OBJECT(id) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_BUTTON;
   build(texture);
 }
 
-XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id) : XC_GUI_OBJECT(id) {
+XC_GUI_BUTTON5::XC_GUI_BUTTON5(int32_t id) : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_BUTTON;
 }
 
@@ -84,30 +81,6 @@ XS_GUI_EVENT *XC_GUI_BUTTON5::on_key_up() {
   invoke_script(GS_UP);
   event.type = GE_CLICK;
   return &event;
-}
-
-void XC_GUI_BUTTON5::draw() {
-  if (mesh)
-    mesh->draw_world();
-}
-
-float XC_GUI_BUTTON5::get_width() const {
-  return mesh ? mesh->width() : 0.0f;
-}
-float XC_GUI_BUTTON5::get_height() const {
-  return mesh ? mesh->height() : 0.0f;
-}
-
-void XC_GUI_BUTTON5::load_textures() {
-  XC_TEXTURE *texture = xcRESOURCE_MANAGER->get_texture(texture_name);
-  if (built)
-    mesh->set_texture(texture);
-  else
-    build(texture);
-}
-
-void XC_GUI_BUTTON5::release_textures() {
-  give_back_texture(mesh.get());
 }
 
 } // namespace VEX

@@ -17,9 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "PRIMITIVES/mesh/xc_mesh.hpp"
-#include "bots/xs_hit_area.hpp"
 #include "gui/xc_gui_object.hpp"
+#include "gui/xc_gui_quad_widget.hpp"
 
 namespace VEX {
 
@@ -33,7 +32,7 @@ enum XE_BUTTON_STATE : int32_t {
   BS_DISABLED = 4,
 };
 
-class XC_GUI_BUTTON5 : public XC_GUI_OBJECT {
+class XC_GUI_BUTTON5 : public XC_GUI_QUAD_WIDGET<XC_GUI_OBJECT> {
 public:
   XC_GUI_BUTTON5(int32_t id, const std::string &texture_name);
   // Built at once; the texture's reference stays the caller's.
@@ -45,11 +44,6 @@ public:
   XS_GUI_EVENT *on_key_up() override;
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
-  void draw() override;
-  float get_width() const override;
-  float get_height() const override;
-  void load_textures() override;
-  void release_textures() override;
 
   void disable() { show_state(BS_DISABLED); }
   void enable() { show_state(BS_NORMAL); }
@@ -57,19 +51,13 @@ public:
 
   int32_t get_state() const { return state; }
   bool is_held() const { return held; }
-  XC_MESH *get_mesh() const { return mesh.get(); }
-  XS_HIT_AREA *get_hit_area() const { return hit_area.get(); }
 
 private:
-  void build(XC_TEXTURE *texture);
+  void build(XC_TEXTURE *texture) override;
   void show_state(int32_t new_state);
 
   bool held = false;
   int32_t state = BS_NORMAL;
-  std::unique_ptr<XC_MESH> mesh;
-  std::unique_ptr<XS_HIT_AREA> hit_area;
-  std::string texture_name;
-  bool built = false;
 };
 
 } // namespace VEX

@@ -1,9 +1,5 @@
 #include "gui/xc_gui_checkbox5.hpp"
 
-#include "SERVICE/xc_globals.hpp"
-#include "gui/gui_widget_parts.hpp"
-#include "resources/xc_resource_manager.hpp"
-
 namespace VEX {
 
 namespace {
@@ -11,12 +7,13 @@ constexpr int32_t MARK_FRAME = 3;
 }
 
 XC_GUI_CHECKBOX5::XC_GUI_CHECKBOX5(int32_t id, const std::string &name)
-    : XC_GUI_CHECKBOX_INTERFACE(id), texture_name(name) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_CHECKBOX;
+  texture_name = name;
 }
 
 XC_GUI_CHECKBOX5::XC_GUI_CHECKBOX5(int32_t id, XC_TEXTURE *texture)
-    : XC_GUI_CHECKBOX_INTERFACE(id) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_CHECKBOX;
   build(texture);
 }
@@ -113,25 +110,6 @@ void XC_GUI_CHECKBOX5::set_size(int32_t width, int32_t height) {
   mesh->set_hot_spot(HS_MID, 0, 0);
   hit_area->set_width(float(width));
   hit_area->set_height(float(height));
-}
-
-float XC_GUI_CHECKBOX5::get_width() const {
-  return mesh ? mesh->width() : 0.0f;
-}
-float XC_GUI_CHECKBOX5::get_height() const {
-  return mesh ? mesh->height() : 0.0f;
-}
-
-void XC_GUI_CHECKBOX5::load_textures() {
-  XC_TEXTURE *texture = xcRESOURCE_MANAGER->get_texture(texture_name);
-  if (built)
-    mesh->set_texture(texture);
-  else
-    build(texture);
-}
-
-void XC_GUI_CHECKBOX5::release_textures() {
-  give_back_texture(mesh.get());
 }
 
 void XC_GUI_CHECKBOX5::set_checked(bool checked, bool) {

@@ -13,9 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "PRIMITIVES/mesh/xc_mesh.hpp"
-#include "bots/xs_hit_area.hpp"
 #include "gui/xc_gui_checkbox_interface.hpp"
+#include "gui/xc_gui_quad_widget.hpp"
 
 namespace VEX {
 
@@ -28,7 +27,7 @@ enum XE_CHECKBOX_STATE : int32_t {
   CS_CHECKED = 3,
 };
 
-class XC_GUI_CHECKBOX5 : public XC_GUI_CHECKBOX_INTERFACE {
+class XC_GUI_CHECKBOX5 : public XC_GUI_QUAD_WIDGET<XC_GUI_CHECKBOX_INTERFACE> {
 public:
   XC_GUI_CHECKBOX5(int32_t id, const std::string &texture_name);
   // Built at once; the texture's reference stays the caller's.
@@ -42,26 +41,17 @@ public:
   XS_GUI_EVENT *on_pointer_move() override;
   void draw() override;
   void set_size(int32_t width, int32_t height) override;
-  float get_width() const override;
-  float get_height() const override;
-  void load_textures() override;
-  void release_textures() override;
   bool is_checked() const override { return state == CS_CHECKED; }
   void set_checked(bool checked, bool instant) override;
 
   int32_t get_state() const { return state; }
-  XC_MESH *get_mesh() const { return mesh.get(); }
 
 private:
-  void build(XC_TEXTURE *texture);
+  void build(XC_TEXTURE *texture) override;
 
   bool over_while_checked = false;
   bool held = false;
-  std::unique_ptr<XS_HIT_AREA> hit_area;
-  std::string texture_name;
   int32_t state = CS_NORMAL;
-  std::unique_ptr<XC_MESH> mesh;
-  bool built = false;
 };
 
 } // namespace VEX

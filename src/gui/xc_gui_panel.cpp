@@ -1,24 +1,22 @@
 #include "gui/xc_gui_panel.hpp"
 
-#include "SERVICE/xc_globals.hpp"
-#include "gui/gui_widget_parts.hpp"
 #include "platform/xc_texture.hpp"
-#include "resources/xc_resource_manager.hpp"
 
 namespace VEX {
 
 XC_GUI_PANEL::XC_GUI_PANEL(int32_t id, const std::string &name)
-    : XC_GUI_OBJECT(id), texture_name(name) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_PANEL;
+  texture_name = name;
 }
 
 XC_GUI_PANEL::XC_GUI_PANEL(int32_t id, XC_TEXTURE *texture)
-    : XC_GUI_OBJECT(id) {
+    : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_PANEL;
   build(texture);
 }
 
-XC_GUI_PANEL::XC_GUI_PANEL(int32_t id) : XC_GUI_OBJECT(id) {
+XC_GUI_PANEL::XC_GUI_PANEL(int32_t id) : XC_GUI_QUAD_WIDGET(id) {
   widget_type = GT_PANEL;
 }
 
@@ -46,11 +44,6 @@ XS_GUI_EVENT *XC_GUI_PANEL::on_key_up() {
   return input.release_pass(*this, hit_area.get());
 }
 
-void XC_GUI_PANEL::draw() {
-  if (mesh)
-    mesh->draw_world();
-}
-
 void XC_GUI_PANEL::set_size(int32_t new_width, int32_t new_height) {
   width = new_width;
   height = new_height;
@@ -62,25 +55,6 @@ void XC_GUI_PANEL::set_size(int32_t new_width, int32_t new_height) {
     hit_area->set_width(float(width));
     hit_area->set_height(float(height));
   }
-}
-
-float XC_GUI_PANEL::get_width() const {
-  return mesh ? mesh->width() : 0.0f;
-}
-float XC_GUI_PANEL::get_height() const {
-  return mesh ? mesh->height() : 0.0f;
-}
-
-void XC_GUI_PANEL::load_textures() {
-  XC_TEXTURE *texture = xcRESOURCE_MANAGER->get_texture(texture_name);
-  if (built)
-    mesh->set_texture(texture);
-  else
-    build(texture);
-}
-
-void XC_GUI_PANEL::release_textures() {
-  give_back_texture(mesh.get());
 }
 
 void XC_GUI_PANEL::set_texture(XC_TEXTURE *texture) {

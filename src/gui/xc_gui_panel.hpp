@@ -8,16 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "PRIMITIVES/mesh/xc_mesh.hpp"
-#include "bots/xs_hit_area.hpp"
 #include "gui/xc_gui_object.hpp"
+#include "gui/xc_gui_quad_widget.hpp"
 #include "gui/xs_panel_input.hpp"
 
 namespace VEX {
 
 class XC_TEXTURE;
 
-class XC_GUI_PANEL : public XC_GUI_OBJECT {
+class XC_GUI_PANEL : public XC_GUI_QUAD_WIDGET<XC_GUI_OBJECT> {
 public:
   XC_GUI_PANEL(int32_t id, const std::string &texture_name);
   // Built at once; the texture's reference stays the caller's.
@@ -29,28 +28,18 @@ public:
   XS_GUI_EVENT *on_key_up() override;
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
-  void draw() override;
   void set_size(int32_t width, int32_t height) override;
-  float get_width() const override;
-  float get_height() const override;
-  void load_textures() override;
-  void release_textures() override;
 
   // When built: shows the texture at its size.
   void set_texture(XC_TEXTURE *texture);
-  XC_MESH *get_mesh() const { return mesh.get(); }
 
   XS_PANEL_INPUT input{true};
 
 private:
-  void build(XC_TEXTURE *texture);
+  void build(XC_TEXTURE *texture) override;
 
-  std::string texture_name;
   int32_t width = 0;
   int32_t height = 0;
-  std::unique_ptr<XC_MESH> mesh;
-  std::unique_ptr<XS_HIT_AREA> hit_area;
-  bool built = false;
 };
 
 } // namespace VEX

@@ -28,20 +28,42 @@ XC_PUSH_BUTTON::XC_PUSH_BUTTON(XC_TEXTURE *texture, XS_TRANSFORM3 *transform,
                  int32_t(height != 0 ? height : mesh->height()));
   mesh->set_hot_spot(HS_MID, 0, 0);
   show_frame(mesh.get(), 0);
+}
+
+XS_PLAIN_BUTTON_INPUT::XS_PLAIN_BUTTON_INPUT() {
   if (XC_INPUT::instance) {
     mouse_x = &XC_INPUT::instance->mouse.x;
     mouse_y = &XC_INPUT::instance->mouse.y;
   }
 }
 
-bool XC_PUSH_BUTTON::over() const {
-  return mouse_x && hit_area->hit_test(float(*mouse_x), float(*mouse_y));
+bool XS_PLAIN_BUTTON_INPUT::over(const XS_HIT_AREA &area) const {
+  return mouse_x && area.hit_test(float(*mouse_x), float(*mouse_y));
 }
 
-void XC_PUSH_BUTTON::leave() {
+void XS_PLAIN_BUTTON_INPUT::leave(int32_t &state,
+                                  const XS_BUTTON_RECORDS &records) {
   state = 0;
   left_held = right_held = false;
   invoke_callback(records.leave.get(), 0);
+}
+
+void XS_PLAIN_BUTTON_INPUT::hover_step(const XS_HIT_AREA &area, int32_t &state,
+                                       const XS_BUTTON_RECORDS &records) {
+  if (!over(area)) {
+    leave(state, records);
+    return;
+  }
+  if (key_went_down(LEFT_BUTTON)) {
+    left_held = true;
+    state = PRESSED;
+    invoke_callback(records.down.get(), 0);
+  }
+  if (key_went_down(RIGHT_BUTTON)) {
+    right_held = true;
+    state = PRESSED;
+    invoke_callback(records.down.get(), 0);
+  }
 }
 
 void XC_PUSH_BUTTON::reset() {
@@ -52,49 +74,36 @@ void XC_PUSH_BUTTON::reset() {
 int32_t XC_PUSH_BUTTON::update() {
   switch (state) {
   case 0:
-    if (!over())
+    if (!input.over(*hit_area))
       return 0;
     state = HOVER;
     invoke_callback(records.enter.get(), 0);
     if (!key_went_down(LEFT_BUTTON))
       return 1;
     state = PRESSED;
-    left_held = true;
+    input.left_held = true;
     invoke_callback(records.down.get(), 0);
     return 2;
   case HOVER:
-    if (!over()) {
-      leave();
-    } else {
-      if (key_went_down(LEFT_BUTTON)) {
-        left_held = true;
-        state = PRESSED;
-        invoke_callback(records.down.get(), 0);
-      }
-      if (key_went_down(RIGHT_BUTTON)) {
-        right_held = true;
-        state = PRESSED;
-        invoke_callback(records.down.get(), 0);
-      }
-    }
+    input.hover_step(*hit_area, state, records);
     show_frame(mesh.get(), state);
     return 0;
   case PRESSED:
-    if (!over())
-      leave();
-    if (left_held && key_went_up(LEFT_BUTTON)) {
-      left_held = false;
+    if (!input.over(*hit_area))
+      input.leave(state, records);
+    if (input.left_held && key_went_up(LEFT_BUTTON)) {
+      input.left_held = false;
       state = HOVER;
       show_frame(mesh.get(), HOVER);
-      if (!right_held)
+      if (!input.right_held)
         invoke_callback(records.left.get(), 0);
       return XR_BUTTON_CLICKED;
     }
-    if (right_held && key_went_up(RIGHT_BUTTON)) {
-      right_held = false;
+    if (input.right_held && key_went_up(RIGHT_BUTTON)) {
+      input.right_held = false;
       state = HOVER;
       show_frame(mesh.get(), HOVER);
-      if (!left_held)
+      if (!input.left_held)
         invoke_callback(records.right.get(), 0);
       return XR_BUTTON_CLICKED;
     }

@@ -23,6 +23,24 @@ struct XS_BUTTON_RECORDS {
   std::unique_ptr<XS_CALLBACK> enter, leave, down, left, right;
 };
 
+// The pointer and the held mouse buttons of a plain button.
+struct XS_PLAIN_BUTTON_INPUT {
+  // Points at the input state's mouse position.
+  XS_PLAIN_BUTTON_INPUT();
+  bool over(const XS_HIT_AREA &area) const;
+  // State 0, both buttons let go, the leave record.
+  void leave(int32_t &state, const XS_BUTTON_RECORDS &records);
+  // Off the area: leave. Over it: each mouse button that went down is held
+  // and presses (state 2, the down record, once per button).
+  void hover_step(const XS_HIT_AREA &area, int32_t &state,
+                  const XS_BUTTON_RECORDS &records);
+
+  const int32_t *mouse_x = nullptr;
+  const int32_t *mouse_y = nullptr;
+  bool left_held = false;
+  bool right_held = false;
+};
+
 class XC_PUSH_BUTTON {
 public:
   // Shape HIT_CIRCLE (width a diameter; height 0 means the width) or
@@ -42,17 +60,11 @@ public:
   XS_BUTTON_RECORDS records;
 
 private:
-  bool over() const;
-  void leave();
-
-  bool left_held = false;
-  bool right_held = false;
+  XS_PLAIN_BUTTON_INPUT input;
   int32_t state = 0;
   std::unique_ptr<XS_TRANSFORM3> own_transform;
   std::unique_ptr<XC_MESH> mesh;
   std::unique_ptr<XS_HIT_AREA> hit_area;
-  const int32_t *mouse_x = nullptr;
-  const int32_t *mouse_y = nullptr;
 };
 
 } // namespace VEX

@@ -1,7 +1,6 @@
 #include "gui/xc_toggle_button.hpp"
 
 #include "gui/gui_widget_parts.hpp"
-#include "platform/xc_input.hpp"
 
 namespace VEX {
 
@@ -12,33 +11,11 @@ constexpr int32_t HOVER = 1, PRESSED = 2, ON = 3;
 XC_TOGGLE_BUTTON::XC_TOGGLE_BUTTON(XC_TEXTURE *texture) {
   build_strip(texture, transform, 5, mesh, hit_area);
   show_frame(mesh.get(), 0);
-  if (XC_INPUT::instance) {
-    mouse_x = &XC_INPUT::instance->mouse.x;
-    mouse_y = &XC_INPUT::instance->mouse.y;
-  }
 }
 
-bool XC_TOGGLE_BUTTON::over() const {
-  return mouse_x && hit_area->hit_test(float(*mouse_x), float(*mouse_y));
-}
-
+// Leaving drops the press, presses over it hold it.
 void XC_TOGGLE_BUTTON::hover_step() {
-  if (!over()) {
-    state = 0;
-    left_held = right_held = false;
-    invoke_callback(records.leave.get(), 0);
-  } else {
-    if (key_went_down(LEFT_BUTTON)) {
-      left_held = true;
-      state = PRESSED;
-      invoke_callback(records.down.get(), 0);
-    }
-    if (key_went_down(RIGHT_BUTTON)) {
-      right_held = true;
-      state = PRESSED;
-      invoke_callback(records.down.get(), 0);
-    }
-  }
+  input.hover_step(*hit_area, state, records);
   show_frame(mesh.get(), state);
 }
 
@@ -64,7 +41,7 @@ int32_t XC_TOGGLE_BUTTON::release_toggle(bool &held, bool &other,
 int32_t XC_TOGGLE_BUTTON::update() {
   switch (state) {
   case 0:
-    if (over()) {
+    if (input.over(*hit_area)) {
       state = HOVER;
       invoke_callback(records.enter.get(), 0);
       show_frame(mesh.get(), HOVER);
@@ -76,24 +53,26 @@ int32_t XC_TOGGLE_BUTTON::update() {
   case PRESSED:
   case ON: {
     const bool on = state == ON;
-    if (left_held && key_went_up(LEFT_BUTTON))
-      return release_toggle(left_held, right_held, records.left.get(), !on);
-    if (right_held && key_went_up(RIGHT_BUTTON))
-      return release_toggle(right_held, left_held, records.right.get(), !on);
+    if (input.left_held && key_went_up(LEFT_BUTTON))
+      return release_toggle(input.left_held, input.right_held,
+                            records.left.get(), !on);
+    if (input.right_held && key_went_up(RIGHT_BUTTON))
+      return release_toggle(input.right_held, input.left_held,
+                            records.right.get(), !on);
     if (!on) {
       hover_step();
-    } else if (over()) {
+    } else if (input.over(*hit_area)) {
       over_while_on = true;
       if (key_went_down(LEFT_BUTTON)) {
-        left_held = true;
+        input.left_held = true;
         invoke_callback(records.down.get(), 0);
       }
       if (key_went_down(RIGHT_BUTTON)) {
-        right_held = true;
+        input.right_held = true;
         invoke_callback(records.down.get(), 0);
       }
     } else {
-      over_while_on = left_held = right_held = false;
+      over_while_on = input.left_held = input.right_held = false;
     }
     return 0;
   }
@@ -104,7 +83,7 @@ int32_t XC_TOGGLE_BUTTON::update() {
 
 void XC_TOGGLE_BUTTON::draw() {
   if (state == ON) {
-    const bool held = left_held || right_held;
+    const bool held = input.left_held || input.right_held;
     show_frame(mesh.get(), over_while_on ? (held ? PRESSED : HOVER) : 0);
     mesh->draw();
     show_frame(mesh.get(), ON);

@@ -30,21 +30,16 @@ public:
   XS_BUTTON_RECORDS records;
 
 private:
-  bool over() const;
-  // The hover rule: leaving drops the press, presses over it hold it.
   void hover_step();
   int32_t release_toggle(bool &held, bool &other, XS_CALLBACK *record,
                          bool turning_on);
 
   bool over_while_on = false;
-  bool left_held = false;
-  bool right_held = false;
+  XS_PLAIN_BUTTON_INPUT input;
   int32_t state = 0;
   XS_TRANSFORM3 transform;
   std::unique_ptr<XC_MESH> mesh;
   std::unique_ptr<XS_HIT_AREA> hit_area;
-  const int32_t *mouse_x = nullptr;
-  const int32_t *mouse_y = nullptr;
 };
 
 } // namespace VEX
