@@ -207,6 +207,19 @@ TEST(DescriptionTest, FaultsNameTheirLine) {
       {"sound a\n silence 700\n", "src:2: seconds 700 is outside"},
       {"sound a\n silence 400\n silence 400\n", "src:1: sound 'a' is longer"},
       {"sound a\n silence 1\nend\nend\n", "src:4: 'end' outside a sound"},
+      {"sound a\n tone sine 440 1 sustain 2\n", "src:2: sustain 2 is outside"},
+      {"sound a\n noise 1 highpass 0\n", "src:2: highpass 0 is outside"},
+      {"sound a\n notes sine 0.1 C5:0\n", "src:2: note length 0 is outside"},
+      {"sound a\n notes sine 0.1 C5:1:2\n", "src:2: note 'C5:1:2' has more"},
+      {"sound a\n notes sine 0.1 C5+X5\n", "src:2: note 'X5' is not a"},
+      {"sound a\n notes sine 0.1 C5 repeat 0\n", "src:2: repeat 0 is outside"},
+      {"sound a\n beat gong 0.1 x.\n", "src:2: unknown drum voice 'gong'"},
+      {"sound a\n beat kick 0.1 x_x\n", "src:2: pattern 'x_x' may hold"},
+      {"sound a\n beat kick 0.1 x gap 1\n", "src:2: 'beat' has no option"},
+      {"sound a\n echo 0.1 1 0.5\n", "src:2: echo feedback 1 is outside"},
+      {"sound a\n reverb 0.5\n", "src:2: 'reverb' takes 2 values"},
+      {"sound a\n loop 0\n", "src:2: loop 0 is outside"},
+      {"sound a\n normalize 3\n", "src:2: normalize 3 is outside"},
   };
   for (const bad_description &c : cases) {
     try {

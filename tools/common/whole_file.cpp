@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace tool_common {
@@ -35,6 +37,15 @@ void write_whole_file(const std::string &path, std::string_view bytes) {
     throw std::runtime_error(path +
                              ": cannot be written: " + std::strerror(error));
   }
+}
+
+bool read_whole_file(const std::string &path, std::string &out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  out.append(std::istreambuf_iterator<char>(in),
+             std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 } // namespace tool_common

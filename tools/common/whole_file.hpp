@@ -1,4 +1,4 @@
-// Writes a tool's output file whole or not at all.
+// Reads a tool's input file; writes a tool's output file whole or not at all.
 //
 // The bytes go to a temporary file beside the target, which is then renamed
 // over it, so an interrupted data build never leaves a cut-off file that a
@@ -12,5 +12,8 @@
 namespace tool_common {
 
 void write_whole_file(const std::string &path, std::string_view bytes);
+
+// Appends the file's bytes to `out`; false when it cannot be opened or read.
+bool read_whole_file(const std::string &path, std::string &out);
 
 } // namespace tool_common

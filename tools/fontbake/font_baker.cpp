@@ -4,11 +4,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/png_encode.hpp"
 #include "common/whole_file.hpp"
 #include "fontbake/font_description.hpp"
 #include "fontbake/glyph_rasterizer.hpp"
 #include "fontbake/page_packer.hpp"
-#include "fontbake/png_page.hpp"
 
 namespace fontbake {
 
@@ -75,7 +75,7 @@ void write_baked_font(const baked_font &font, const std::string &base_path) {
   const std::string page_file =
       slash == std::string::npos ? page_path : page_path.substr(slash + 1);
   const std::vector<std::uint8_t> png =
-      encode_png(font.page_width, font.page_height, font.page);
+      tool_common::encode_png(font.page_width, font.page_height, font.page);
   tool_common::write_whole_file(
       page_path, {reinterpret_cast<const char *>(png.data()), png.size()});
   tool_common::write_whole_file(base_path + ".xml",

@@ -4,7 +4,7 @@
 //   fontbake --size PX --out BASE [--font FILE.ttf] [--color RRGGBB[AA]]
 //            [--outline PX] [--outline-color RRGGBB[AA]]
 //            [--shadow DX,DY] [--shadow-color RRGGBB[AA]]
-//            [--chars ascii|latin] [--extra TEXT]
+//            [--chars ascii|latin] [--extra TEXT] [--extra-file FILE]
 //
 // Writes BASE.png and BASE.xml. Exits 0 on success, 1 on a fault, 2 on a
 // usage error. Characters the font lacks are left out with a note.
@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "common/whole_file.hpp"
 #include "fontbake/character_set.hpp"
 #include "fontbake/font_baker.hpp"
 
@@ -22,7 +23,7 @@ const char usage_text[] =
     "                [--color RRGGBB[AA]] [--outline PX]\n"
     "                [--outline-color RRGGBB[AA]] [--shadow DX,DY]\n"
     "                [--shadow-color RRGGBB[AA]] [--chars ascii|latin]\n"
-    "                [--extra TEXT]\n";
+    "                [--extra TEXT] [--extra-file FILE]\n";
 
 int usage(const std::string &why) {
   if (!why.empty())
@@ -88,7 +89,12 @@ int main(int argc, char **argv) {
       charset = value;
       ok = value == "ascii" || value == "latin";
     } else if (arg == "--extra") {
-      extra = value;
+      extra += value;
+    } else if (arg == "--extra-file") {
+      if (!tool_common::read_whole_file(value, extra)) {
+        std::fprintf(stderr, "fontbake: cannot read %s\n", value.c_str());
+        return 1;
+      }
     } else {
       return usage("unknown option '" + arg + "'");
     }

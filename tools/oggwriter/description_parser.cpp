@@ -7,17 +7,53 @@
 #include <set>
 #include <sstream>
 
+#include "oggwriter/percussion.hpp"
 #include "oggwriter/synthesizer.hpp"
 
 namespace oggwriter {
 namespace {
 
 constexpr double longest_sound = 600.0; // seconds
+constexpr int most_repeats = 1000;
 
+// Options of a sequence (`notes`, `beat`) rather than of its single notes.
+struct sequence_options {
+  double gap = 0.0;
+  int repeat = 1;
+};
+
+// The words of a sequence that name its notes or pattern: those before the
+// first option name.
+std::size_t first_option(const std::vector<std::string> &words,
+                         std::size_t first,
+                         std::initializer_list<const char *> options) {
+  std::size_t at = first;
+  for (; at < words.size(); ++at) {
+    bool option = false;
+    for (const char *name : options)
+      option = option || words[at] == name;
+    if (option)
+      break;
+  }
+  return at;
+}
+
+std::vector<std::string> split(const std::string &text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(separator, from)) != std::string::npos;
+       from = at + 1)
+    pieces.push_back(text.substr(from, at - from));
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+// A comment starts at a word that begins with '#', so that sharp note names
+// such as C#5 stay whole.
 std::vector<std::string> split_words(const std::string &line) {
-  std::istringstream in(line.substr(0, line.find('#')));
+  std::istringstream in(line);
   std::vector<std::string> words;
-  for (std::string word; in >> word;)
+  for (std::string word; in >> word && word[0] != '#';)
     words.push_back(word);
   return words;
 }
@@ -56,11 +92,14 @@ private:
   waveform wave(const std::string &word) const;
   void read_options(const std::vector<std::string> &words, std::size_t first,
                     std::initializer_list<const char *> allowed,
-                    sound_part &part, double *gap);
+                    sound_part &part, sequence_options *sequence);
   void add_tone(const std::vector<std::string> &words);
   void add_noise(const std::vector<std::string> &words);
   void add_silence(const std::vector<std::string> &words);
   void add_notes(const std::vector<std::string> &words);
+  void add_beat(const std::vector<std::string> &words);
+  void set_effect(const std::vector<std::string> &words);
+  double sequence_start(const sound_part &first) const;
 
   std::string source_;
   int line_ = 0;
@@ -141,7 +180,7 @@ waveform parser::wave(const std::string &word) const {
 void parser::read_options(const std::vector<std::string> &words,
                           std::size_t first,
                           std::initializer_list<const char *> allowed,
-                          sound_part &part, double *gap) {
+                          sound_part &part, sequence_options *sequence) {
   const sound_recipe &recipe = sounds_.back();
   for (std::size_t i = first; i < words.size(); i += 2) {
     const std::string &key = words[i];
@@ -157,6 +196,12 @@ void parser::read_options(const std::vector<std::string> &words,
       part.volume = number(value, "volume", 0.0, 1.0);
     else if (key == "attack")
       part.attack = number(value, "attack", 0.0, longest_sound);
+    else if (key == "decay")
+      part.decay = number(value, "decay", 0.0, longest_sound);
+    else if (key == "sustain")
+      part.sustain = number(value, "sustain", 0.0, 1.0);
+    else if (key == "highpass")
+      part.highpass = number(value, "highpass", 1.0, recipe.rate / 2.0);
     else if (key == "release")
       part.release = number(value, "release", 0.0, longest_sound);
     else if (key == "sweep")
@@ -169,7 +214,10 @@ void parser::read_options(const std::vector<std::string> &words,
       part.seed =
           static_cast<unsigned>(number(value, "seed", 0.0, 4294967295.0));
     else if (key == "gap")
-      *gap = number(value, "gap", 0.0, longest_sound);
+      sequence->gap = number(value, "gap", 0.0, longest_sound);
+    else if (key == "repeat")
+      sequence->repeat =
+          static_cast<int>(number(value, "repeat", 1, most_repeats));
     else if (key == "pan") {
       if (recipe.channels != 2)
         fail("'pan' needs 'channels 2'");
@@ -187,7 +235,8 @@ void parser::add_tone(const std::vector<std::string> &words) {
   part.frequency = frequency(words[2], "frequency");
   part.seconds = number(words[3], "seconds", 0.001, longest_sound);
   read_options(words, 4,
-               {"volume", "attack", "release", "sweep", "lowpass", "pan", "at"},
+               {"volume", "attack", "decay", "sustain", "release", "sweep",
+                "lowpass", "highpass", "pan", "at"},
                part, nullptr);
   sounds_.back().parts.push_back(part);
 }
@@ -199,7 +248,8 @@ void parser::add_noise(const std::vector<std::string> &words) {
   part.type = sound_part::kind::noise;
   part.seconds = number(words[1], "seconds", 0.001, longest_sound);
   read_options(words, 2,
-               {"volume", "attack", "release", "lowpass", "pan", "at", "seed"},
+               {"volume", "attack", "decay", "sustain", "release", "lowpass",
+                "highpass", "pan", "at", "seed"},
                part, nullptr);
   sounds_.back().parts.push_back(part);
 }
@@ -212,8 +262,16 @@ void parser::add_silence(const std::vector<std::string> &words) {
   sounds_.back().parts.push_back(part);
 }
 
-// A note sequence becomes one tone (or, for a rest, one silence) per note,
-// with `gap` seconds of silence between notes.
+// Where a sequence begins: at its `at` time, or where the timeline so far
+// ends.
+double parser::sequence_start(const sound_part &first) const {
+  return first.start >= 0.0 ? first.start : timeline_length(sounds_.back());
+}
+
+// A note sequence becomes one tone per note of each step (a chord such as
+// `C4+E4+G4` sounds its notes together) and one silence per rest, each at its
+// own start time. A step may last several steps' time (`C5:2`); `gap` seconds
+// of silence follow each step and `repeat` plays the whole sequence again.
 void parser::add_notes(const std::vector<std::string> &words) {
   if (words.size() < 4)
     fail("'notes' takes WAVE SECONDS NOTE... and options");
@@ -221,38 +279,122 @@ void parser::add_notes(const std::vector<std::string> &words) {
   note.type = sound_part::kind::tone;
   note.wave = wave(words[1]);
   note.seconds = number(words[2], "seconds", 0.001, longest_sound);
-  static const std::set<std::string> option_names = {
-      "volume", "attack", "release", "lowpass", "pan", "at", "gap"};
-  std::size_t options = 3;
-  while (options < words.size() && !option_names.count(words[options]))
-    ++options;
-  if (options == 3)
+  const auto options = {"volume",  "attack",  "decay",    "sustain",
+                        "release", "lowpass", "highpass", "pan",
+                        "at",      "gap",     "repeat"};
+  const std::size_t first = first_option(words, 3, options);
+  if (first == 3)
     fail("'notes' needs at least one note");
-  double gap = 0.0;
-  read_options(words, options,
-               {"volume", "attack", "release", "lowpass", "pan", "at", "gap"},
-               note, &gap);
+  sequence_options sequence;
+  read_options(words, first, options, note, &sequence);
 
-  const double first_start = note.start;
-  const double step = note.seconds + gap;
+  // Read every step once, so a fault is reported whatever the repeat count.
+  struct step {
+    std::vector<double> frequencies; // none for a rest
+    double steps = 1.0;
+  };
+  std::vector<step> steps;
+  for (std::size_t i = 3; i < first; ++i) {
+    const std::vector<std::string> held = split(words[i], ':');
+    if (held.size() > 2)
+      fail("note '" + words[i] + "' has more than one ':'");
+    step current;
+    if (held.size() == 2)
+      current.steps = number(held[1], "note length", 0.01, 1000);
+    if (held[0] != "-" && held[0] != "r" && held[0] != "R")
+      for (const std::string &name : split(held[0], '+'))
+        current.frequencies.push_back(frequency(name, "note"));
+    steps.push_back(current);
+  }
+
+  const double step_seconds = note.seconds + sequence.gap;
+  double at = sequence_start(note);
   sound_recipe &recipe = sounds_.back();
-  for (std::size_t i = 3; i < options; ++i) {
-    sound_part part = note;
-    const std::string &name = words[i];
-    if (name == "-" || name == "r" || name == "R")
-      part.type = sound_part::kind::silence;
-    else
-      part.frequency = frequency(name, "note");
-    const std::size_t index = i - 3;
-    if (first_start >= 0.0) {
-      part.start = first_start + index * step;
-    } else if (index > 0 && gap > 0.0) {
-      sound_part pause;
-      pause.type = sound_part::kind::silence;
-      pause.seconds = gap;
-      recipe.parts.push_back(pause);
+  for (int round = 0; round < sequence.repeat; ++round) {
+    for (const step &current : steps) {
+      sound_part part = note;
+      part.start = at;
+      part.seconds = current.steps * step_seconds - sequence.gap;
+      if (part.seconds <= 0.0)
+        fail("a note of " + std::to_string(current.steps) +
+             " steps is shorter than the gap");
+      if (current.frequencies.empty())
+        part.type = sound_part::kind::silence;
+      for (double frequency : current.frequencies) {
+        part.frequency = frequency;
+        recipe.parts.push_back(part);
+      }
+      if (current.frequencies.empty())
+        recipe.parts.push_back(part);
+      at += current.steps * step_seconds;
     }
-    recipe.parts.push_back(part);
+  }
+  // Trailing gaps and rests still take their time.
+  sound_part rest;
+  rest.type = sound_part::kind::silence;
+  rest.start = sequence_start(note);
+  rest.seconds = at - rest.start - sequence.gap;
+  recipe.parts.push_back(rest);
+}
+
+// A drum pattern: `x` a hit, `o` a soft hit (half the volume), `.` or `-` a
+// step of silence; every step lasts SECONDS.
+void parser::add_beat(const std::vector<std::string> &words) {
+  if (words.size() < 4)
+    fail("'beat' takes VOICE SECONDS PATTERN and options");
+  const std::string &voice = words[1];
+  if (drum_hit(voice, 0.0, 1.0, 0.0, 1).empty())
+    fail("unknown drum voice '" + voice + "' (" + drum_voice_names() + ")");
+  sound_part hit;
+  hit.seconds = number(words[2], "seconds", 0.001, longest_sound);
+  const std::string &pattern = words[3];
+  for (char c : pattern)
+    if (c != 'x' && c != 'o' && c != '.' && c != '-')
+      fail("pattern '" + pattern + "' may hold only x, o, '.' and '-'");
+  sequence_options sequence;
+  read_options(words, 4, {"volume", "pan", "at", "repeat"}, hit, &sequence);
+
+  const double start = sequence_start(hit);
+  sound_recipe &recipe = sounds_.back();
+  unsigned seed = 1;
+  for (int round = 0; round < sequence.repeat; ++round) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      const char c = pattern[i];
+      if (c != 'x' && c != 'o')
+        continue;
+      const double at = start + (round * pattern.size() + i) * hit.seconds;
+      const double volume = c == 'x' ? hit.volume : hit.volume / 2;
+      for (const sound_part &part :
+           drum_hit(voice, at, volume, hit.pan, seed++))
+        recipe.parts.push_back(part);
+    }
+  }
+  sound_part whole;
+  whole.type = sound_part::kind::silence;
+  whole.start = start;
+  whole.seconds = sequence.repeat * pattern.size() * hit.seconds;
+  recipe.parts.push_back(whole);
+}
+
+// Settings of the whole sound; they may stand anywhere in it.
+void parser::set_effect(const std::vector<std::string> &words) {
+  sound_recipe &recipe = sounds_.back();
+  const std::string &keyword = words[0];
+  if (keyword == "echo") {
+    expect_arguments(words, 3);
+    recipe.echo.delay = number(words[1], "echo delay", 0.001, 2.0);
+    recipe.echo.feedback = number(words[2], "echo feedback", 0.0, 0.95);
+    recipe.echo.mix = number(words[3], "echo mix", 0.0, 1.0);
+  } else if (keyword == "reverb") {
+    expect_arguments(words, 2);
+    recipe.reverb.mix = number(words[1], "reverb mix", 0.0, 1.0);
+    recipe.reverb.decay = number(words[2], "reverb decay", 0.05, 8.0);
+  } else if (keyword == "loop") {
+    expect_arguments(words, 1);
+    recipe.loop_seconds = number(words[1], "loop", 0.01, longest_sound);
+  } else {
+    expect_arguments(words, 1);
+    recipe.peak_db = number(words[1], "normalize", -60.0, 0.0);
   }
 }
 
@@ -307,6 +449,11 @@ void parser::line(int number_of_line, const std::vector<std::string> &words) {
     add_silence(words);
   } else if (keyword == "notes") {
     add_notes(words);
+  } else if (keyword == "beat") {
+    add_beat(words);
+  } else if (keyword == "echo" || keyword == "reverb" || keyword == "loop" ||
+             keyword == "normalize") {
+    set_effect(words);
   } else {
     fail("unknown keyword '" + keyword + "'");
   }

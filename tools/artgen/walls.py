@@ -1,0 +1,223 @@
+"""The wall pieces (obstacle type 3, variants 1..23) and the wall offsets.
+
+A wall is a raised stone plateau with a flat top: the body of each cell is
+a rounded square that fills the cell, the joint pieces square off the
+rounded corners where a neighbour joins, so neighbouring cells merge into
+one slab; grass tufts dress the joints; inner corners get a soft crease.
+The shadow pieces are parts of one drop shadow per cell (the cell square
+moved 8 px down and 8 px sideways) cut so that neighbouring cells' parts
+meet edge to edge.
+"""
+
+import math
+
+from svg import P, svg, rect, circle, path, fmt, radial_abs, Rng
+
+R = 7            # rounding of a wall's outer corners
+SHADOW_ALPHA = 0.3
+SHADOW_R = 7
+
+
+def _cobbles(seed):
+    """A flat stone and two pebbles set into the slab, inside [14, 36] so
+    the joins stay flat."""
+    rng = Rng(seed)
+    layouts = [[(23, 22, 8.5), (33, 33, 2.6), (16, 34, 2.0)],
+               [(27, 26, 8.0), (17, 17, 2.4), (34, 16, 1.8)],
+               [(24, 27, 8.2), (33, 17, 2.5), (17, 16, 1.9)],
+               [(26, 23, 8.4), (17, 33, 2.6), (34, 34, 1.8)]]
+    out = ""
+    for x, y, r in layouts[seed % len(layouts)]:
+        rx, ry = r * rng.uniform(1.0, 1.2), r * rng.uniform(0.85, 1.0)
+        shape = _blob(x, y, rx, ry, rng)
+        out += path(_blob(x + 0.9, y + 1.1, rx, ry, Rng(seed)),
+                    fill=P["stone_shade"], opacity=0.45)
+        out += path(shape, fill="#b49e79", stroke=P["stone_shade"],
+                    stroke_width=0.8, stroke_opacity=0.6)
+        if r > 4:
+            out += path("M%s %s Q%s %s %s %s" %
+                        (fmt(x - rx * 0.7), fmt(y + ry * 0.1),
+                         fmt(x - rx * 0.55), fmt(y - ry * 0.7),
+                         fmt(x + rx * 0.15), fmt(y - ry * 0.75)),
+                        fill="none", stroke=P["stone_light"],
+                        stroke_width=1.6, stroke_linecap="round")
+            out += path("M%s %s l%s %s l%s %s" %
+                        (fmt(x + rx * 0.1), fmt(y + ry * 0.05),
+                         fmt(rx * 0.3), fmt(ry * 0.25), fmt(-rx * 0.05),
+                         fmt(ry * 0.35)), fill="none",
+                        stroke=P["stone_shade"], stroke_width=0.9,
+                        stroke_linecap="round", opacity=0.8)
+        else:
+            out += circle(x - r * 0.3, y - r * 0.35, r * 0.35,
+                          fill=P["stone_light"])
+    return out
+
+
+def _blob(cx, cy, rx, ry, rng):
+    pts = []
+    n = 7
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        k = rng.uniform(0.88, 1.08)
+        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+    d = "M%s %s" % (fmt(pts[0][0]), fmt(pts[0][1]))
+    for i in range(n):
+        p0, p1 = pts[i], pts[(i + 1) % n]
+        mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+        d += " Q%s %s %s %s" % (fmt(p0[0]), fmt(p0[1]), fmt(mx), fmt(my))
+    return d + " Z"
+
+
+def body_svg(seed):
+    b = rect(0, 0, 50, 50, rx=R, fill=P["stone_top"])
+    b += _cobbles(seed)
+    return svg(50, 50, b)
+
+
+# Joint pieces: 14 x 14, centred on the cell corner, filling the corner
+# quadrant that lies inside the cell.
+JOINT_QUADRANT = {5: (0, R), 6: (0, 0), 7: (R, 0), 8: (R, R)}
+
+
+def joint_svg(n):
+    x, y = JOINT_QUADRANT[n]
+    return svg(2 * R, 2 * R, rect(x, y, R, R, fill=P["stone_top"]))
+
+
+def crease_svg(n):
+    """Inner corner of a free cell between two walls: a soft crease.
+
+    28 x 28 centred on the corner; variant 9 lies in the lower right of the
+    corner (a free cell's upper left), 10 in the lower left."""
+    defs = radial_abs("g", [(0, P["shadow"], 0.32), (0.55, P["shadow"], 0.12),
+                            (1, P["shadow"], 0)], 14, 14, 14)
+    x0 = 14 if n == 9 else 0
+    return svg(28, 28, rect(x0, 14, 14, 14, fill="url(#g)"), defs)
+
+
+def tuft_svg(seed, wide=False):
+    """Grass growing over the edge of the slab at a joint."""
+    rng = Rng(seed)
+    w = 22 if wide else 18
+    b = ""
+    blades = 7 if wide else 5
+    for i in range(blades):
+        x = 3 + (w - 6) * (i + 0.5) / blades + rng.uniform(-1, 1)
+        h = rng.uniform(7, 12)
+        lean = rng.uniform(-3.5, 3.5)
+        col = P["grass_dark"] if i % 2 else P["leaf_light"]
+        b += path("M%s 16 Q%s %s %s %s Q%s %s %s 16 Z" %
+                  (fmt(x - 1.8), fmt(x + lean * 0.3), fmt(16 - h * 0.6),
+                   fmt(x + lean), fmt(16 - h), fmt(x + lean * 0.4),
+                   fmt(16 - h * 0.5), fmt(x + 1.8)), fill=col,
+                  stroke=P["leaf_dark"], stroke_width=0.6)
+    return svg(w, 18, b)
+
+
+# ---------------------------------------------------------------- shadows
+
+def _shadow(x, y, w, h, corners=()):
+    """A rectangle of shadow; listed corners are rounded like the walls."""
+    r = SHADOW_R
+    tl, tr, br, bl = (("tl" in corners) * r, ("tr" in corners) * r,
+                      ("br" in corners) * r, ("bl" in corners) * r)
+    d = ("M%s %s H%s Q%s %s %s %s V%s Q%s %s %s %s H%s Q%s %s %s %s V%s "
+         "Q%s %s %s %s Z" %
+         (fmt(x + tl), fmt(y), fmt(x + w - tr), fmt(x + w), fmt(y),
+          fmt(x + w), fmt(y + tr), fmt(y + h - br), fmt(x + w), fmt(y + h),
+          fmt(x + w - br), fmt(y + h), fmt(x + bl), fmt(x), fmt(y + h),
+          fmt(x), fmt(y + h - bl), fmt(y + tl), fmt(x), fmt(y), fmt(x + tl),
+          fmt(y)))
+    return path(d, fill=P["shadow"], opacity=SHADOW_ALPHA)
+
+
+def shadow_svg(n):
+    # 14..17 are the four quarters of one cell's shadow, 31 x 31, anchored at
+    # their upper left corner; the others are centred on their anchor.
+    if n == 14:
+        return svg(31, 31, _shadow(0, 2, 22, 29, ["tr"]))
+    if n == 15:
+        return svg(31, 31, _shadow(0, 0, 22, 21, ["br"]))
+    if n == 16:
+        return svg(31, 31, _shadow(3, 0, 28, 21, ["bl"]))
+    if n == 17:
+        return svg(31, 31, _shadow(3, 2, 28, 29, ["tl"]))
+    if n == 18:     # the wall goes on upwards: the side of the shadow
+        return svg(50, 50, _shadow(25, 0, 22, 50))
+    if n == 19:     # the wall goes on sideways: the foot of the shadow
+        return svg(50, 50, _shadow(0, 25, 50, 21))
+    if n == 20:     # diagonal joins
+        return svg(50, 50, _shadow(0, 0, 22, 21))
+    if n == 22:
+        return svg(50, 50, _shadow(22, 0, 28, 21))
+    if n == 21:     # under the seam of the two halves
+        return svg(34, 56, _shadow(0, 1, 34, 21))
+    if n == 23:
+        return svg(14, 66, _shadow(0, 0, 14, 37))
+    raise ValueError(n)
+
+
+# ----------------------------------------------------------- objects.xml
+
+# Offsets that place the pieces above where the art expects them.
+RIGHT_SHADOW_X = 6.0
+
+WALL_OFFSETS = [
+    ("obstacles", "left_side", [
+        ("obstacle3_2", -5, -5), ("obstacle3_5", 0, 0), ("obstacle3_6", 0, 0),
+        ("obstacle3_7", 0, 0), ("obstacle3_8", 0, 0), ("obstacle3_11", -1, 9),
+        ("obstacle3_13", 10, -1), ("empty_obstacle3_9", 0, 0),
+        ("empty_obstacle3_5", -7, -14), ("empty_obstacle3_6", -7, 14),
+        ("empty_obstacle3_7", 7, 14), ("empty_obstacle3_8", 7, -14)]),
+    ("obstacles", "center", [
+        ("obstacle3_4", 0, -5), ("obstacle3_5", 0, 0), ("obstacle3_6", 0, 0),
+        ("obstacle3_7", 0, 0), ("obstacle3_8", 0, 0),
+        ("obstacle3_13_right", -10, -1), ("obstacle3_13_left", 10, -1)]),
+    ("obstacles", "right_side", [
+        ("obstacle3_3", 5, -5), ("obstacle3_5", 0, 0), ("obstacle3_6", 0, 0),
+        ("obstacle3_7", 0, 0), ("obstacle3_8", 0, 0), ("obstacle3_12", 1, 9),
+        ("obstacle3_13", -10, -1), ("empty_obstacle3_10", 0, 0),
+        ("empty_obstacle3_5", -7, -14), ("empty_obstacle3_6", -7, 14),
+        ("empty_obstacle3_7", 7, 14), ("empty_obstacle3_8", 7, -14)]),
+    ("shadows", "left_side", [
+        ("obstacle3_14", 0, 0), ("obstacle3_15", 0, 0), ("obstacle3_16", 0, 0),
+        ("obstacle3_17", 0, 0), ("obstacle3_18", 0, 0), ("obstacle3_19", 0, 0),
+        ("obstacle3_20", 0, 0), ("obstacle3_22", 0, 0), ("obstacle3_23", -7, 0)]),
+    ("shadows", "right_side", [
+        ("obstacle3_14", RIGHT_SHADOW_X, 0), ("obstacle3_15", RIGHT_SHADOW_X, 0),
+        ("obstacle3_16", RIGHT_SHADOW_X, 0), ("obstacle3_17", RIGHT_SHADOW_X, 0),
+        ("obstacle3_18", -22, 0),
+        ("obstacle3_19", RIGHT_SHADOW_X, 0), ("obstacle3_20", RIGHT_SHADOW_X, 0),
+        ("obstacle3_22", RIGHT_SHADOW_X, 0), ("obstacle3_21", 0, 0)]),
+]
+
+
+def offsets_table():
+    """{key: (x, y)} as the renderer will build it."""
+    out = {}
+    for section, side, pieces in WALL_OFFSETS:
+        short = {"left_side": "left", "center": "center",
+                 "right_side": "right"}[side]
+        for name, x, y in pieces:
+            out["%s_%s_%s" % (section, short, name)] = (float(x), float(y))
+    return out
+
+
+def objects_xml():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Offsets in pixels of the wall and shadow pieces, tuned to "
+             "the wall art. -->"]
+    current = None
+    for section, side, pieces in WALL_OFFSETS:
+        if section != current:
+            if current:
+                lines.append("</%s>" % current)
+            lines.append("<%s>" % section)
+            current = section
+        lines.append("  <%s>" % side)
+        for name, x, y in pieces:
+            lines.append('    <%s offsetX="%s" offsetY="%s"/>' %
+                         (name, fmt(float(x)), fmt(float(y))))
+        lines.append("  </%s>" % side)
+    lines.append("</%s>" % current)
+    return "\n".join(lines) + "\n"
