@@ -23,6 +23,21 @@ XS_GUI_EVENT *reported(XC_GUI_OBJECT &widget) {
   return widget.event.type != GE_NONE ? &widget.event : nullptr;
 }
 
+void pointer_arrives(XC_GUI_OBJECT &widget, int32_t &state) {
+  state = 1;
+  widget.invoke_script(GS_ENTER);
+  widget.event.type = GE_ENTER;
+  widget.focus = true;
+}
+
+void pointer_leaves(XC_GUI_OBJECT &widget, int32_t &state, bool &held) {
+  state = 0;
+  held = false;
+  widget.invoke_script(GS_LEAVE);
+  widget.event.type = GE_LEAVE;
+  widget.focus = false;
+}
+
 void give_back_texture(XC_MESH *mesh) {
   if (!mesh)
     return;

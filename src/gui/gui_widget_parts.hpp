@@ -25,6 +25,11 @@ bool key_went_down(int32_t key);
 bool key_went_up(int32_t key);
 // &widget.event when the pass left an event type, else null.
 XS_GUI_EVENT *reported(XC_GUI_OBJECT &widget);
+// The pointer arriving (state hover, enter script, GE_ENTER, focus taken)
+// and leaving (state normal, held dropped, leave script, GE_LEAVE, focus
+// dropped) of the five-frame buttons and check boxes.
+void pointer_arrives(XC_GUI_OBJECT &widget, int32_t &state);
+void pointer_leaves(XC_GUI_OBJECT &widget, int32_t &state, bool &held);
 // Gives the mesh's texture back to the resource manager (once) and shows the
 // default texture; nothing without a mesh or when it already shows it.
 void give_back_texture(XC_MESH *mesh);

@@ -38,18 +38,10 @@ XS_GUI_EVENT *XC_GUI_BUTTON5::on_pointer_move() {
   if (!built)
     return nullptr;
   const bool over = pointer_over(*this, hit_area.get());
-  if (over && state == BS_NORMAL) {
-    state = BS_HOVER;
-    invoke_script(GS_ENTER);
-    event.type = GE_ENTER;
-    focus = true;
-  } else if (!over && (state == BS_HOVER || state == BS_PRESSED)) {
-    state = BS_NORMAL;
-    held = false;
-    invoke_script(GS_LEAVE);
-    event.type = GE_LEAVE;
-    focus = false;
-  }
+  if (over && state == BS_NORMAL)
+    pointer_arrives(*this, state);
+  else if (!over && (state == BS_HOVER || state == BS_PRESSED))
+    pointer_leaves(*this, state, held);
   show_frame(mesh.get(), state);
   return reported(*this);
 }

@@ -41,16 +41,9 @@ XS_GUI_EVENT *XC_GUI_CHECKBOX5::on_pointer_move() {
     if (!over)
       held = false;
   } else if (over && state == CS_NORMAL) {
-    state = CS_HOVER;
-    invoke_script(GS_ENTER);
-    event.type = GE_ENTER;
-    focus = true;
+    pointer_arrives(*this, state);
   } else if (!over && state == CS_HOVER) {
-    state = CS_NORMAL;
-    held = false;
-    invoke_script(GS_LEAVE);
-    event.type = GE_LEAVE;
-    focus = false;
+    pointer_leaves(*this, state, held);
   }
   show_frame(mesh.get(), state);
   return reported(*this);
