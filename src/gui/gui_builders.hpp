@@ -30,5 +30,19 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_label(const pugi::xml_node &element);
 std::unique_ptr<XC_GUI_OBJECT> create_gui_wlabel(const pugi::xml_node &element);
 // Picture widgets (gui_picture_builders.cpp).
 std::unique_ptr<XC_GUI_OBJECT> create_gui_image(const pugi::xml_node &element);
+// Pressable widgets (gui_press_builders.cpp).
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_button5(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_button2(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_checkbox(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_checkbox_ios(const pugi::xml_node &element);
+// Panels and bars (gui_panel_builders.cpp).
+std::unique_ptr<XC_GUI_OBJECT> create_gui_panel(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT> create_gui_panel9(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_progress_bar(const pugi::xml_node &element);
 
 } // namespace VEX

@@ -32,6 +32,39 @@ TEST(GuiShotProgram, WritesTheGalleryAtEitherWidth) {
   }
 }
 
+VEX::XS_IMAGE read_png(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  VEX::XS_IMAGE image;
+  EXPECT_TRUE(VEX::decode_png(bytes.data(), bytes.size(), image)) << path;
+  return image;
+}
+
+TEST(GuiShotProgram, InputStepsDragThePanelBeforeTheShot) {
+  // The gallery's panel 35 (360 x 240) starts centred at (840, 640); a
+  // press on it and a move by (-20, -30) drag it there, so its lower right
+  // corner no longer covers (1005, 745).
+  tool_tests::scratch_folder out;
+  const std::string still = out.file("still.png"),
+                    moved = out.file("moved.png");
+  ASSERT_EQ(
+      tool_tests::run_program(GUI_SHOT_PROGRAM,
+                              {"--data", DATA, DATA + "/gallery.xml", still}),
+      0);
+  ASSERT_EQ(tool_tests::run_program(
+                GUI_SHOT_PROGRAM,
+                {"--data", DATA, "--move", "840", "640", "--press", "--move",
+                 "820", "610", "--release", DATA + "/gallery.xml", moved}),
+            0);
+  const VEX::XS_IMAGE before = read_png(still), after = read_png(moved);
+  ASSERT_EQ(before.width, 1024);
+  ASSERT_EQ(after.width, 1024);
+  const size_t at = (size_t(745) * 1024 + 1005) * 4;
+  EXPECT_GT(before.pixels[at], 120) << "wood before the drag";
+  EXPECT_LT(after.pixels[at], 60) << "the dark screen after it";
+}
+
 TEST(GuiShotProgram, RefusesBadUsageAndMissingInput) {
   tool_tests::scratch_folder out;
   const std::string png = out.file("x.png");
@@ -44,6 +77,11 @@ TEST(GuiShotProgram, RefusesBadUsageAndMissingInput) {
   EXPECT_EQ(tool_tests::run_program(
                 GUI_SHOT_PROGRAM, {"--data", DATA, DATA + "/missing.xml", png}),
             1);
+  EXPECT_EQ(tool_tests::run_program(
+                GUI_SHOT_PROGRAM,
+                {"--data", DATA, DATA + "/gallery.xml", "--move", "5", png}),
+            2)
+      << "a move without both numbers";
   EXPECT_TRUE(out.names().empty()) << "nothing written on a failure";
 }
 

@@ -78,6 +78,33 @@ LAYOUT_SCENE::LAYOUT_SCENE(XC_RENDERER &renderer, const std::string &data,
   container.load_textures();
 }
 
+namespace {
+constexpr int32_t LEFT_BUTTON = 1;
+}
+
+void LAYOUT_SCENE::move_pointer(int32_t x, int32_t y) {
+  input.on_mouse_move(x, y);
+  container.on_pointer_move();
+  end_step();
+}
+
+void LAYOUT_SCENE::press() {
+  input.on_key_down(LEFT_BUTTON);
+  container.on_key_down();
+  end_step();
+}
+
+void LAYOUT_SCENE::release() {
+  input.on_key_up(LEFT_BUTTON);
+  container.on_key_up();
+  end_step();
+}
+
+void LAYOUT_SCENE::end_step() {
+  container.update();
+  input.end_frame();
+}
+
 void LAYOUT_SCENE::mount_below(const std::string &folder,
                                const std::string &relative) {
   std::vector<std::string> names;

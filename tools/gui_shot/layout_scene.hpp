@@ -34,9 +34,17 @@ public:
   const std::string &error() const { return failure; }
   // Queues the widgets' quads in the renderer's current frame.
   void draw() { container.draw(); }
+  // Input steps as a window's frame would run them, each followed by a
+  // tick of the tree and the ageing of the keys: the pointer to (x, y) with
+  // the pointer pass, the left button down with the press pass, the left
+  // button up with the release pass.
+  void move_pointer(int32_t x, int32_t y);
+  void press();
+  void release();
   VEX::XC_GUI_CONTAINER &gui() { return container; }
 
 private:
+  void end_step();
   void mount_below(const std::string &folder, const std::string &relative);
 
   std::string failure;

@@ -1,13 +1,18 @@
-// gui_shot --data DIR [--width 1024|1366] FILE OUT.png
+// gui_shot --data DIR [--width 1024|1366] [STEP...] FILE OUT.png
+//   STEP: --move X Y | --press | --release
 //
 // Builds the GUI node of a window file (FILE) with the layout loader over
 // the data folder DIR and every folder below it, loads the widgets'
-// textures, draws one frame at the given screen width (default 1024) and
-// writes it to OUT.png. Needs a display (run it under xvfb-run when there is
-// none). Exit status: 0 written, 1 a failure, 2 bad usage.
+// textures, runs the input steps in order (the pointer moved to X Y, the
+// left button pressed or released, each followed by a tick), draws one
+// frame at the given screen width (default 1024) and writes it to OUT.png.
+// Needs a display (run it under xvfb-run when there is none). Exit status: 0
+// written, 1 a failure, 2 bad usage.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_main_window.hpp"
@@ -22,10 +27,15 @@ namespace {
 constexpr int32_t HEIGHT = 768;
 
 int usage() {
-  std::fprintf(stderr, "usage: gui_shot --data DIR [--width 1024|1366] FILE "
-                       "OUT.png\n");
+  std::fprintf(stderr, "usage: gui_shot --data DIR [--width 1024|1366] "
+                       "[--move X Y | --press | --release]... FILE OUT.png\n");
   return 2;
 }
+
+struct INPUT_STEP {
+  char kind; // m move, p press, r release
+  int32_t x = 0, y = 0;
+};
 
 int fail(const std::string &text) {
   std::fprintf(stderr, "gui_shot: %s\n", text.c_str());
@@ -37,9 +47,17 @@ int fail(const std::string &text) {
 int main(int argc, char **argv) {
   std::string data, file, output;
   int32_t width = 1024;
+  std::vector<INPUT_STEP> steps;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
       data = argv[++i];
+    else if (std::strcmp(argv[i], "--move") == 0 && i + 2 < argc) {
+      steps.push_back({'m', std::atoi(argv[i + 1]), std::atoi(argv[i + 2])});
+      i += 2;
+    } else if (std::strcmp(argv[i], "--press") == 0)
+      steps.push_back({'p'});
+    else if (std::strcmp(argv[i], "--release") == 0)
+      steps.push_back({'r'});
     else if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc)
       width = std::atoi(argv[++i]);
     else if (file.empty())
@@ -70,6 +88,14 @@ int main(int argc, char **argv) {
   gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);
   if (!scene.error().empty())
     return fail(scene.error());
+  for (const INPUT_STEP &step : steps) {
+    if (step.kind == 'm')
+      scene.move_pointer(step.x, step.y);
+    else if (step.kind == 'p')
+      scene.press();
+    else
+      scene.release();
+  }
 
   // The driver takes a changed window size at the first presentation.
   renderer.begin_frame();
