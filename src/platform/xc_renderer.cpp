@@ -540,4 +540,14 @@ bool XC_RENDERER::read_pixels(int32_t x, int32_t y, int32_t width,
   return device && device->read_pixels(x, y, width, height, rgba);
 }
 
+bool XC_RENDERER::read_target(XS_IMAGE &image) {
+  image.width = target_width;
+  image.height = target_height;
+  image.pixels.assign(size_t(target_width) * size_t(target_height) * 4, 0);
+  if (read_pixels(0, 0, target_width, target_height, image.pixels.data()))
+    return true;
+  image = XS_IMAGE();
+  return false;
+}
+
 } // namespace VEX

@@ -38,6 +38,7 @@
 #include "PRIMITIVES/xs_vertex.hpp"
 #include "platform/xc_render_device.hpp"
 #include "platform/xc_texture.hpp"
+#include "platform/xs_image.hpp"
 #include "platform/xs_letterbox.hpp"
 #include "platform/xs_light.hpp"
 #include "platform/xs_render_state.hpp"
@@ -244,6 +245,9 @@ public:
   // Flushes, then reads the target (rows from the top, RGBA).
   bool read_pixels(int32_t x, int32_t y, int32_t width, int32_t height,
                    void *rgba);
+  // The whole target as an image (what a screenshot writes); false, with the
+  // image empty, when it cannot be read.
+  bool read_target(XS_IMAGE &image);
   int32_t get_target_width() const { return target_width; }
   int32_t get_target_height() const { return target_height; }
 

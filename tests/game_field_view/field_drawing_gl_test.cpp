@@ -71,10 +71,7 @@ protected:
     EXPECT_EQ(renderer->begin_frame(), 1);
     field->draw(-1, -1);
     VEX::XS_IMAGE frame;
-    frame.width = W;
-    frame.height = H;
-    frame.pixels.resize(size_t(W) * size_t(H) * 4);
-    EXPECT_TRUE(renderer->read_pixels(0, 0, W, H, frame.pixels.data()));
+    EXPECT_TRUE(renderer->read_target(frame));
     renderer->end_frame();
     const std::string path = std::string(FIELD_FRAME_FOLDER) + "/" + file;
     EXPECT_TRUE(VEX::write_png(path, frame)) << path;
