@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(ShippedEffectsData, HoldsThePicturesFontsAndKeysOfTheEffects) {
-  const ELEMENT_ATLAS atlas = read_atlas(ELEMENTS_ATLAS);
+  const ELEMENT_ATLAS atlas = read_data_atlas(ELEMENTS_ATLAS_FILE);
   for (int32_t frame = 1; frame <= GAME_EFFECT::FRAME_COUNT; ++frame) {
     const ATLAS_RECT rect =
         atlas.find("main_animations_explosion_" + std::to_string(frame));
