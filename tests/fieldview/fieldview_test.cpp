@@ -79,13 +79,20 @@ TEST_F(FieldView, DrawsTheShowcaseWithFlatColourData) {
   ASSERT_TRUE(read_frame(png, frame));
   EXPECT_EQ(frame.width, 1024);
   EXPECT_EQ(frame.height, 768);
-  // The 6 x 8 field stands centred with its top row at y 210: an empty
-  // cell shows the level's tile, the placed straights their body.
-  // Without a configuration the level takes the first tile theme.
+  // The 6 x 8 field stands centred with its top row at y 210, so cell
+  // (2, 3) spans x 462-511, y 360-409: an empty cell shows the level's tile
+  // (without a configuration the first tile theme), a placed straight its
+  // body beside the channel the water fills by 3 s, and the wall block at
+  // (4..5, 3..4) its pieces, one in each quarter of a cell.
   EXPECT_TRUE(near(colour_at(frame, 600, 300),
                    SYNTHETIC_ATLAS::colour_of("main_elements_tiles_tile1_1")));
-  EXPECT_TRUE(near(colour_at(frame, 487, 385),
+  EXPECT_TRUE(near(colour_at(frame, 487, 395),
                    SYNTHETIC_ATLAS::colour_of("main_elements_pipes_pipe5")));
+  EXPECT_TRUE(near(colour_at(frame, 485, 378),
+                   SYNTHETIC_ATLAS::colour_of("main_elements_water_1_1")));
+  EXPECT_TRUE(
+      near(colour_at(frame, 581, 389),
+           SYNTHETIC_ATLAS::colour_of("main_elements_obstacles_obstacle3_3")));
   std::filesystem::copy_file(png, kept,
                              std::filesystem::copy_options::overwrite_existing);
 }
@@ -97,12 +104,13 @@ TEST_F(FieldView, TheGridAddsALineForEveryBorderAndTheWideScreenIsWider) {
   const int32_t plain = quads();
   ASSERT_EQ(run_showcase(png, "--grid"), 0) << output();
   // 7 vertical and 9 horizontal lines; the data has no font for labels.
+  // Only with the same side walls in both runs, whenever they run.
   EXPECT_EQ(quads(), plain + 16) << output();
   ASSERT_EQ(run_showcase(png, "--width 1366"), 0) << output();
   VEX::XS_IMAGE frame;
   ASSERT_TRUE(read_frame(png, frame));
   EXPECT_EQ(frame.width, 1366);
-  EXPECT_TRUE(near(colour_at(frame, 487 + 171, 385),
+  EXPECT_TRUE(near(colour_at(frame, 487 + 171, 395),
                    SYNTHETIC_ATLAS::colour_of("main_elements_pipes_pipe5")));
 }
 

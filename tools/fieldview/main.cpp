@@ -6,11 +6,11 @@
 // skipped), the solution's placements are clicked in with the level check's
 // code, the water starts and the field steps at 60 frames a second to the
 // level time; then the field and its effects are drawn and the read-back
-// frame is written as a PNG. DIR is the data folder ("Resources", or the
-// folder holding it; "Resources" in the current folder by default).
-// Prints "OUT: WxH, Q quads, D draw calls, T textures". A level or solution
-// that cannot be used, or a missing display, exits 1 without a file; bad
-// arguments exit 2.
+// frame is written as a PNG; the same input always gives the same frame. DIR is
+// the data folder ("Resources", or the folder holding it; "Resources" in the
+// current folder by default). Prints "OUT: WxH, Q quads, D draw calls, T
+// textures". A level or solution that cannot be used, or a missing display,
+// exits 1 without a file; bad arguments exit 2.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +18,7 @@
 
 #include "SERVICE/xc_globals.hpp"
 #include "fieldview/tool_field_host.hpp"
+#include "game/field/game_random.hpp"
 #include "levelcheck/level_check.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_main_window.hpp"
@@ -147,6 +148,10 @@ int main(int argc, char **argv) {
   VEX::fGetConfig()->load(&manager);
   VEX_GF::fGetFontManager()->load("xml fonts.xml");
 
+  // The effects seed the game's generator from the clock and the side walls
+  // draw their layout from it: a fixed seed makes two runs on the same input
+  // give the same frame.
+  game::GAME_RANDOM::set_seed_source([]() -> uint32_t { return 1u; });
   int status = 0;
   {
     fieldview::TOOL_FIELD_HOST host(options.width,
