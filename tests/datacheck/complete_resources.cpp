@@ -49,6 +49,7 @@ std::string xml_text(const pugi::xml_document &document) {
   return out.str();
 }
 
+// A side of a picture or atlas cell that keeps `rule`.
 int cell_side(const size_rule &rule, bool width) {
   switch (rule.kind) {
   case size_rule::KIND::EXACT:
@@ -79,6 +80,10 @@ void write_atlases(const std::string &resources) {
 }
 
 } // namespace
+
+void write_picture(const std::string &path, int width, int height) {
+  write(path, png(width, height));
+}
 
 void write_config_archive(const std::string &start_folder,
                           const std::map<std::string, std::string> &values) {
@@ -171,8 +176,9 @@ void write_complete_resources(const std::string &start_folder) {
         "</splashes></s>");
   write(resources + "/graphics/splash.png", png(16, 12));
   write(resources + "/graphics/icon.png", png(64, 64));
-  for (const std::string &name : required_pictures())
-    write(resources + "/" + path_of(name), png(4, 4));
+  for (const picture_requirement &required : required_pictures())
+    write(resources + "/" + path_of(required.name),
+          png(cell_side(required.size, true), cell_side(required.size, false)));
   write(resources + "/xml/strings.xml",
         stringsgen::workbook_xml({{"greeting", STRING_TEXT}}));
   write_atlases(resources);

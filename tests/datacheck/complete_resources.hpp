@@ -16,6 +16,9 @@ constexpr const char *PASSWORD = "fixture-secret";
 // Writes the folder `start_folder`/Resources.
 void write_complete_resources(const std::string &start_folder);
 
+// Writes a flat PNG picture of that size to `path`.
+void write_picture(const std::string &path, int width, int height);
+
 // Writes its configuration archive again: every required key 1, except the
 // keys given.
 void write_config_archive(const std::string &start_folder,

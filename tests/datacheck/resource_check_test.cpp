@@ -144,6 +144,35 @@ TEST_F(resource_check, names_missing_pictures_documents_and_keys) {
   expect_problem("sound sound_get_trophy is not in sounds.xml");
 }
 
+TEST_F(resource_check, names_a_widget_picture_the_widgets_cannot_cut) {
+  struct broken_picture {
+    const char *file; // under graphics/gui
+    int width, height;
+    const char *culprit;
+  };
+  // The fixture's strips are 50x50, its PANEL9 pieces 6x6.
+  const broken_picture cases[] = {
+      {"button.png", 52, 50,
+       "graphics/gui button.png is 52x50 pixels, must be a multiple of 5x1"},
+      {"checkbox.png", 48, 50, "graphics/gui checkbox.png is 48x50"},
+      {"progress_bar.png", 51, 50, "graphics/gui progress_bar.png is 51x50"},
+      {"panel9_r.png", 6, 7,
+       "graphics/gui panel9_r.png is 7 pixels high, must be as high as "
+       "graphics/gui panel9_l.png (6)"},
+      {"panel9_b.png", 5, 6,
+       "graphics/gui panel9_b.png is 5 pixels wide, must be as wide as "
+       "graphics/gui panel9_t.png (6)"},
+  };
+  for (const broken_picture &broken : cases) {
+    SCOPED_TRACE(broken.file);
+    const std::string path = resources("graphics/gui/") + broken.file;
+    const std::vector<uint8_t> intact = file_fixtures::read_file(path);
+    datacheck_tests::write_picture(path, broken.width, broken.height);
+    expect_problem(broken.culprit);
+    file_fixtures::write_file(path, intact);
+  }
+}
+
 TEST_F(resource_check, reads_the_configuration_only_with_its_password) {
   const std::vector<std::string> problems = check("not-the-password");
   EXPECT_NE(joined(problems).find("xml/Config Config/config.xml: missing"),

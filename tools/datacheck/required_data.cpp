@@ -157,21 +157,52 @@ std::vector<atlas_requirement> field_atlas_ids(const config_int &config) {
   return ids;
 }
 
-const std::vector<std::string> &required_pictures() {
-  static const std::vector<std::string> pictures = {
-      "graphics/gui destruction.png",
-      "graphics/gui white_pixel.png",
-      "graphics/main/interface coin.png",
-      "graphics/main/interface star.png",
-      "graphics/main/interface destruction_icon.png",
-      "graphics/main/interface completion_icon.png",
-      "graphics/main/interface pump_gutter.png",
-      "graphics/main/interface pump_water.png",
-      "graphics/main/interface stripe.png",
-      // The pack background every pack falls back to.
-      "graphics/main/backs back1.png",
-  };
+const std::vector<picture_requirement> &required_pictures() {
+  static const std::vector<picture_requirement> pictures = [] {
+    // The widgets cut their strips into equal frames: the button and the
+    // check box into five, the progress bar into its empty and full halves.
+    const size_rule five_frames{size_rule::KIND::MULTIPLE_OF, 5, 1};
+    const size_rule two_cells{size_rule::KIND::MULTIPLE_OF, 2, 1};
+    std::vector<picture_requirement> all = {
+        {"graphics/gui destruction.png", any_size()},
+        {"graphics/gui white_pixel.png", any_size()},
+        {"graphics/main/interface coin.png", any_size()},
+        {"graphics/main/interface star.png", any_size()},
+        {"graphics/main/interface destruction_icon.png", any_size()},
+        {"graphics/main/interface completion_icon.png", any_size()},
+        {"graphics/main/interface pump_gutter.png", any_size()},
+        {"graphics/main/interface pump_water.png", any_size()},
+        {"graphics/main/interface stripe.png", any_size()},
+        // The pack background every pack falls back to.
+        {"graphics/main/backs back1.png", any_size()},
+        // The GUI widgets' art.
+        {"graphics/gui button.png", five_frames},
+        {"graphics/gui checkbox.png", five_frames},
+        {"graphics/gui switch_panel.png", any_size()},
+        {"graphics/gui switch_knob.png", any_size()},
+        {"graphics/gui panel.png", any_size()},
+        {"graphics/gui progress_bar.png", two_cells},
+    };
+    for (const picture_grid &grid : required_picture_grids())
+      for (const std::vector<std::string> &row : grid)
+        for (const std::string &name : row)
+          all.push_back({name, any_size()});
+    return all;
+  }();
   return pictures;
+}
+
+const std::vector<picture_grid> &required_picture_grids() {
+  // PANEL9 repeats its edges and centre between the corners.
+  static const std::vector<picture_grid> grids = {
+      {{"graphics/gui panel9_tl.png", "graphics/gui panel9_t.png",
+        "graphics/gui panel9_tr.png"},
+       {"graphics/gui panel9_l.png", "graphics/gui panel9_c.png",
+        "graphics/gui panel9_r.png"},
+       {"graphics/gui panel9_bl.png", "graphics/gui panel9_b.png",
+        "graphics/gui panel9_br.png"}},
+  };
+  return grids;
 }
 
 const std::vector<std::string> &required_documents() {

@@ -13,7 +13,7 @@
 
 namespace datacheck {
 
-// The size an atlas cell must have.
+// The size an atlas cell or a picture must have.
 struct size_rule {
   enum class KIND { ANY, EXACT, MULTIPLE_OF, MIN_WIDTH };
   KIND kind = KIND::ANY;
@@ -40,8 +40,19 @@ constexpr int LEVEL_COUNT = 45;
 // Every atlas id the field draws for any of the levels.
 std::vector<atlas_requirement> field_atlas_ids(const config_int &config);
 
-// Pictures loaded by resource name ("<repository> <file>").
-const std::vector<std::string> &required_pictures();
+struct picture_requirement {
+  std::string name; // a resource name, "<repository> <file>"
+  size_rule size;
+};
+
+// Pictures loaded by resource name.
+const std::vector<picture_requirement> &required_pictures();
+
+// Pictures drawn edge to edge as a grid (rows of names): the pieces of a
+// row must be equally high, those of a column equally wide.
+using picture_grid = std::vector<std::vector<std::string>>;
+const std::vector<picture_grid> &required_picture_grids();
+
 // XML documents loaded by resource name.
 const std::vector<std::string> &required_documents();
 // Fonts of fonts.xml by name.

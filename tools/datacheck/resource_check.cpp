@@ -111,8 +111,18 @@ private:
   }
 
   void pictures() {
-    for (const std::string &name : required_pictures())
-      texture(name, "a picture of the field");
+    std::map<std::string, picture_size> sizes;
+    for (const picture_requirement &required : required_pictures())
+      if (VEX::XC_TEXTURE *picture = texture(required.name, "a picture")) {
+        const picture_size size = textures_.size_of(picture);
+        sizes[required.name] = size;
+        if (const std::string why =
+                required.size.violation(size.width, size.height);
+            !why.empty())
+          problem(required.name + " " + why);
+      }
+    for (const picture_grid &grid : required_picture_grids())
+      lined_up(grid, sizes);
     if (pugi::xml_document *cursor = manager_.get_xml("xml gCursor.xml"))
       texture(cursor->first_child().child("file").text().as_string(),
               "the cursor of gCursor.xml");
@@ -131,6 +141,29 @@ private:
          loading->first_child().child("splashes").children())
       picture_file(splash.child("FILE").text().as_string(),
                    "a splash of screen_loading.xml");
+  }
+
+  // Pieces missing from `sizes` were already named as missing.
+  void lined_up(const picture_grid &grid,
+                const std::map<std::string, picture_size> &sizes) {
+    auto compare = [&](const std::string &piece, const std::string &first,
+                       bool by_width) {
+      const auto one = sizes.find(piece), other = sizes.find(first);
+      if (one == sizes.end() || other == sizes.end())
+        return;
+      const int side = by_width ? one->second.width : one->second.height;
+      const int wanted = by_width ? other->second.width : other->second.height;
+      if (side != wanted)
+        problem(piece + " is " + std::to_string(side) +
+                (by_width ? " pixels wide, must be as wide as "
+                          : " pixels high, must be as high as ") +
+                first + " (" + std::to_string(wanted) + ")");
+    };
+    for (std::size_t row = 0; row < grid.size(); ++row)
+      for (std::size_t column = 0; column < grid[row].size(); ++column) {
+        compare(grid[row][column], grid[row][0], false);
+        compare(grid[row][column], grid[0][column], true);
+      }
   }
 
   // The decoded picture; empty (with the problem noted) when it fails.

@@ -5,6 +5,8 @@
 // there and usable (see required_data.hpp):
 // - every required document parses, every picture decodes (none falls back
 //   to the default texture), every resource name's folder is mounted;
+// - every required picture has the size its widget cuts it by, and the
+//   pieces of a picture grid (PANEL9) line up along rows and columns;
 // - every atlas id the field draws is in its atlas, inside the picture, not
 //   empty and of the size the drawing needs;
 // - every font of fonts.xml has its page and description, and holds every
