@@ -184,11 +184,7 @@ int main(int argc, char **argv) {
       field.draw(options.time, -1.0f, -1.0f);
       host.effects.draw();
       VEX::XS_IMAGE shot;
-      shot.width = renderer.get_target_width();
-      shot.height = renderer.get_target_height();
-      shot.pixels.resize(size_t(shot.width) * size_t(shot.height) * 4);
-      const bool read = renderer.read_pixels(0, 0, shot.width, shot.height,
-                                             shot.pixels.data());
+      const bool read = renderer.read_target(shot);
       const VEX::XS_FRAME_COUNTS counts = renderer.counts;
       renderer.end_frame();
       if (!read || !VEX::write_png(out, shot)) {
