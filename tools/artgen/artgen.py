@@ -102,7 +102,7 @@ def single_pictures():
     yield "graphics/main/interface/pump_water", pictures.pump_water_svg()
     yield "graphics/main/interface/stripe", pictures.stripe_svg()
     for p in range(1, 10):
-        yield "graphics/main/backs/back%d" % p, pictures.back_svg(p)
+        yield "graphics/main/backs/back%d" % p, story.back_svg(p)
     for p in range(1, 10):
         yield "graphics/closeups/closeup_%d" % p, story.closeup_svg(p)
         for k in range(1, story.CLOSEUP_FRAMES + 1):

@@ -711,3 +711,73 @@ def help_svg(k):
         for x in (135, 150, 165):
             b += circle(x, 100, 3.5, fill=P["outline"], opacity=0.5)
     return framed(w, h, b)
+
+
+# ------------------------------------------------------------ pack backgrounds
+
+def _plant(world, x, y, size, seed):
+    """A plant of the world along the river: bush, cactus or snowy fir."""
+    if world == 0:
+        return bush_shape(x, y, size, seed)
+    if world == 1:
+        return cactus(x, y + size * 0.6, size / 24.0)
+    return fir(x, y + size * 0.6, size / 32.0)
+
+
+def back_svg(p):
+    """Pack p's background (1366 x 768), standing above the field and seen
+    when it scrolls away for the close-up: the pack's landmark, the one the
+    close-up shows, in its world; packs 3, 6, 9 end a world with stars."""
+    world = CLOSEUP_WORLD[p]
+    w, h = 1366, 768
+    b, defs, gy = scene(w, h, world, 300 + p, horizon=0.66,
+                        sun=(200 + 480 * ((p - 1) % 3), 140))
+    # A river of the water the pipes brought, along the foot of the scene.
+    river = P["water"] if world != 2 else "#8fd0f0"
+    b += path("M0 660 Q340 620 683 660 T1366 650 V710 Q1020 740 683 705 "
+              "T0 715 Z", fill=river)
+    b += path("M0 668 Q340 628 683 668 T1366 658", fill="none",
+              stroke=P["foam"], stroke_width=4, opacity=0.8)
+    kind = _closeup_kind(p)
+    if kind in ("fountain", "well"):
+        b += basin(683, 600, 150 if kind == "fountain" else 110, world)
+        b += jets(683, 600 - 150 * 0.45 - 40, 3, 80)
+    elif kind == "wheel":
+        wall = P["stone_top"] if world == 0 else "#a9cde9"
+        b += rect(700, 330, 220, 270, fill=wall, stroke=P["outline"],
+                  stroke_width=3)
+        b += path("M680 330 L810 240 L940 330 Z", fill=P["red"],
+                  stroke=P["outline"], stroke_width=3)
+        b += wheel(640, 520, 120, 0)
+    elif kind == "tower":
+        b += _tower(683, 620, 1.15 if p % 3 == 0 else 0.8, world)
+    elif kind == "sprinkler":
+        b += rect(673, 520, 20, 90, fill=P["copper"], stroke=P["outline"],
+                  stroke_width=2)
+        b += sprinkler_spray(683, 520, 2)
+    else:   # spring
+        b += ellipse(683, 610, 260, 60, fill=P["rock"], stroke=P["outline"],
+                     stroke_width=3)
+        b += ellipse(683, 604, 230, 46, fill="#6fd0e0")
+        b += steam(683, 590, 2)
+    if p % 3 == 0:
+        for i in range(12):
+            a = math.radians(-90 + (i - 5.5) * 14)
+            b += star(683 + 420 * math.cos(a), 330 + 260 * math.sin(a), 16)
+    rng = Rng(300 + p)
+    for _ in range(14):
+        x = rng.uniform(20, 1346)
+        if abs(x - 683) < 200:
+            continue
+        b += _plant(world, x, rng.uniform(600, 630), rng.uniform(18, 30),
+                    int(x))
+    for _ in range(18):
+        x, y = rng.uniform(10, 1356), rng.uniform(720, 760)
+        if world == 2:
+            b += ellipse(x, y, rng.uniform(8, 14), rng.uniform(2, 4),
+                         fill="#ffffff", opacity=0.8)
+        else:
+            b += flower_shape(x, y, rng.uniform(7, 11), rng.choice(
+                ["#ffffff", "#ffd93b", P["red"], "#6b8df2"] if world == 0
+                else ["#ff9ec4", "#ffd93b", "#ff7a9a"]), "#f39c12")
+    return svg(w, h, b, defs)
