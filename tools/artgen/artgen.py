@@ -108,6 +108,9 @@ def single_pictures():
         for k in range(1, story.CLOSEUP_FRAMES + 1):
             yield ("graphics/closeups/closeup_%d_%d" % (p, k),
                    story.closeup_frame_svg(p, k))
+    for p in range(1, 10):
+        yield "graphics/comics/pack%d" % p, story.pack_thumb_svg(p)
+        yield "graphics/comics/pack%d_ahead" % p, story.pack_thumb_svg(p, True)
     for c in range(1, 5):
         for k in range(1, 5):
             yield ("graphics/comics/comic%d_%d" % (c, k),

@@ -465,6 +465,13 @@ def closeup_svg(p):
 
 def closeup_frame_svg(p, k):
     """Frame k (1..8) of pack p's close-up: what moves, over the picture."""
+    body = '<g clip-path="url(#c)">%s</g>' % _closeup_motion(p, k)
+    clip = '<clipPath id="c"><rect x="8" y="8" width="%d" height="%d" ' \
+           'rx="14"/></clipPath>' % (CLOSEUP_W - 16, CLOSEUP_H - 16)
+    return svg(CLOSEUP_W, CLOSEUP_H, body, clip)
+
+
+def _closeup_motion(p, k):
     _, _, gy = _closeup_static(p)
     kind = _closeup_kind(p)
     b = ""
@@ -486,10 +493,7 @@ def closeup_frame_svg(p, k):
     if p % 3 == 0:  # a world's finale
         b += fireworks(k, [(200, 110, "#ff6b8a"), (630, 90, "#ffd93b"),
                            (520, 50, "#8fdcff")], p)
-    body = '<g clip-path="url(#c)">%s</g>' % b
-    clip = '<clipPath id="c"><rect x="8" y="8" width="%d" height="%d" ' \
-           'rx="14"/></clipPath>' % (CLOSEUP_W - 16, CLOSEUP_H - 16)
-    return svg(CLOSEUP_W, CLOSEUP_H, body, clip)
+    return b
 
 
 # ------------------------------------------------------------ comics
@@ -781,3 +785,38 @@ def back_svg(p):
                 ["#ffffff", "#ffd93b", P["red"], "#6b8df2"] if world == 0
                 else ["#ff9ec4", "#ffd93b", "#ff7a9a"]), "#f39c12")
     return svg(w, h, b, defs)
+
+
+# ------------------------------------------------------------ levels window
+
+PACK_THUMB_W, PACK_THUMB_H = 200, 130
+
+
+def pack_thumb_svg(p, ahead=False):
+    """Pack p's picture in the levels window, 200 x 130: its close-up small,
+    or, for a pack still ahead, the same in grey behind a padlock."""
+    b, defs, _ = _closeup_static(p)
+    b += _closeup_motion(p, 3)
+    scale = PACK_THUMB_W / float(CLOSEUP_W)
+    inner = group(b, transform="scale(%s)" % fmt(scale))
+    if ahead:
+        defs += ('<filter id="grey"><feColorMatrix type="saturate" '
+                 'values="0.1"/></filter>')
+        inner = group(inner, filter="url(#grey)", opacity=0.75)
+        inner += rect(0, 0, PACK_THUMB_W, PACK_THUMB_H, fill="#ffffff",
+                      opacity=0.25)
+        cx, cy = PACK_THUMB_W / 2.0, PACK_THUMB_H / 2.0 + 6
+        inner += path("M%s %s v-10 a12 12 0 0 1 24 0 v10" %
+                      (fmt(cx - 12), fmt(cy - 8)), fill="none",
+                      stroke=P["steel_dark"], stroke_width=6)
+        inner += rect(cx - 19, cy - 10, 38, 30, rx=5, fill=P["gold"],
+                      stroke=P["outline"], stroke_width=2)
+        inner += circle(cx, cy + 3, 4, fill=P["outline"])
+    clip = '<clipPath id="c"><rect x="4" y="4" width="%d" height="%d" ' \
+           'rx="10"/></clipPath>' % (PACK_THUMB_W - 8, PACK_THUMB_H - 8)
+    frame = rect(0, 0, PACK_THUMB_W, PACK_THUMB_H, rx=13, fill="#fff7e6",
+                 stroke=P["outline"], stroke_width=2.5)
+    frame += group(inner, clip_path="url(#c)")
+    frame += rect(4, 4, PACK_THUMB_W - 8, PACK_THUMB_H - 8, rx=10,
+                  fill="none", stroke=P["outline"], stroke_width=1.5)
+    return svg(PACK_THUMB_W, PACK_THUMB_H, frame, defs + clip)

@@ -203,6 +203,11 @@ const std::vector<picture_requirement> &required_pictures() {
         all.push_back({name + "_" + text(frame) + ".png",
                        exact(CLOSEUP_WIDTH, CLOSEUP_HEIGHT)});
     }
+    // The levels window's picture of every pack, reached and still ahead.
+    for (int pack = 1; pack <= PACK_COUNT; ++pack)
+      for (const char *kind : {"", "_ahead"})
+        all.push_back(
+            {"graphics/comics pack" + text(pack) + kind + ".png", any_size()});
     // The story's four comics and the help pages' pictures.
     for (int comic = 1; comic <= COMIC_COUNT; ++comic)
       for (int panel = 1; panel <= COMIC_PANELS; ++panel)
