@@ -20,8 +20,6 @@ bool TOOL_FIELD_HOST::data_file_exists(const std::string &path) const {
   return std::filesystem::is_regular_file(dataFolder_ + path, error);
 }
 
-} // namespace fieldview
-
 int32_t level_number_of(const std::string &path) {
   const std::string name = std::filesystem::path(path).filename().string();
   const std::string prefix = "level_", suffix = ".xml";
@@ -37,3 +35,5 @@ int32_t level_number_of(const std::string &path) {
     return 1;
   return std::stoi(digits);
 }
+
+} // namespace fieldview
