@@ -105,6 +105,22 @@ TEST_F(EngineStart, WindowOpensInTheModeTheRendererIsGiven) {
   }
 }
 
+// The system libraries may print their own warnings (SDL about an unusable
+// XDG_RUNTIME_DIR, for one); only the engine's lines about the icon count.
+std::string lines_about_the_icon(const std::string &captured) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < captured.size()) {
+    std::size_t end = captured.find('\n', start);
+    end = end == std::string::npos ? captured.size() : end + 1;
+    const std::string line = captured.substr(start, end - start);
+    if (line.find("icon") != std::string::npos)
+      kept += line;
+    start = end;
+  }
+  return kept;
+}
+
 TEST_F(EngineStart, TheWindowIsKnownAsFlumaraAndShowsTheDataFoldersIcon) {
   XS_IMAGE icon;
   icon.width = icon.height = 16;
@@ -115,7 +131,7 @@ TEST_F(EngineStart, TheWindowIsKnownAsFlumaraAndShowsTheDataFoldersIcon) {
   const std::string title = "Engine identity " + std::to_string(getpid());
   testing::internal::CaptureStderr();
   ASSERT_EQ(service_init(&game, title), 7);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(lines_about_the_icon(testing::internal::GetCapturedStderr()), "");
   ASSERT_NE(xcWINDOW->get_handle(), nullptr);
 
   const std::string found = temp.file("xprop.txt");
@@ -147,7 +163,8 @@ TEST_F(EngineStart, AMissingOrBrokenIconIsSkippedWithOneMessage) {
                                 c.content);
     testing::internal::CaptureStderr();
     ASSERT_EQ(service_init(&game, "no icon"), 7);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+    EXPECT_EQ(lines_about_the_icon(testing::internal::GetCapturedStderr()),
+              c.message);
     EXPECT_NE(xcWINDOW->get_handle(), nullptr);
     EXPECT_TRUE(xcRENDERER->has_device());
     service_shutdown();
