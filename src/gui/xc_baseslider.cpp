@@ -16,14 +16,6 @@ XS_VECTOR2 unit(XS_VECTOR2 v) {
   return v;
 }
 
-bool same_placement(const XS_TRANSFORM3 &a, const XS_TRANSFORM3 &b) {
-  return a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
-         a.rotation.z == b.rotation.z && a.scale.x == b.scale.x &&
-         a.scale.y == b.scale.y && a.scale.z == b.scale.z &&
-         a.position.x == b.position.x && a.position.y == b.position.y &&
-         a.position.z == b.position.z;
-}
-
 void set_xy(XS_TRANSFORM3 &t, XS_VECTOR2 at) {
   t.position.x = at.x;
   t.position.y = at.y;
@@ -172,13 +164,15 @@ bool XC_BASESLIDER::is_on_track() const {
   if (!mouse_x)
     return false;
   const XS_VECTOR2 p{float(*mouse_x), float(*mouse_y)};
-  XS_VECTOR2 a = start, b = end;
-  const XS_TRANSFORM3 w = transform.world();
-  if (!same_placement(w, transform)) {
-    const XS_VECTOR2 offset(w.position.x, w.position.y);
-    a += offset;
-    b += offset;
+  // The ends on the screen: relative ends sit on the widget's world
+  // position, parent-relative ones on the parent's.
+  XS_VECTOR2 offset;
+  if (ends_relative || transform.parent) {
+    const XS_TRANSFORM3 w =
+        ends_relative ? transform.world() : transform.parent->world();
+    offset = XS_VECTOR2(w.position.x, w.position.y);
   }
+  const XS_VECTOR2 a = start + offset, b = end + offset;
   const float track = (a - b).length();
   return (a - p).length() + (p - b).length() - track <= 0.05f * track;
 }
