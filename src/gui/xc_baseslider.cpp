@@ -388,7 +388,7 @@ namespace {
 void draw_hit_circle(int32_t x, int32_t y, int32_t radius, float side,
                      XS_COLOR color) {
   for (int32_t t = 0; t < 90; ++t)
-    xcRENDERER->draw_square(
+    XC_RENDERER::instance->draw_square(
         int32_t(float(x) + float(radius) * std::sin(float(t))),
         int32_t(float(y) + float(radius) * std::cos(float(t))), color, side);
 }
@@ -396,7 +396,7 @@ void draw_hit_circle(int32_t x, int32_t y, int32_t radius, float side,
 } // namespace
 
 void XC_BASESLIDER::debug_draw() const {
-  if (!xcRENDERER)
+  if (!XC_RENDERER::instance)
     return;
   const struct {
     const XS_TRANSFORM3 &at;
@@ -415,10 +415,10 @@ void XC_BASESLIDER::debug_draw() const {
                     int32_t(p.area.size), float(p.state + 1), p.color);
   const XS_COLOR red(255, 255, 0, 0);
   const XS_POINT &a = bounds_min, &b = bounds_max;
-  xcRENDERER->draw_line(a.x, a.y, b.x, a.y, red);
-  xcRENDERER->draw_line(b.x, a.y, b.x, b.y, red);
-  xcRENDERER->draw_line(b.x, b.y, a.x, b.y, red);
-  xcRENDERER->draw_line(a.x, b.y, a.x, a.y, red);
+  XC_RENDERER::instance->draw_line(a.x, a.y, b.x, a.y, red);
+  XC_RENDERER::instance->draw_line(b.x, a.y, b.x, b.y, red);
+  XC_RENDERER::instance->draw_line(b.x, b.y, a.x, b.y, red);
+  XC_RENDERER::instance->draw_line(a.x, b.y, a.x, a.y, red);
 }
 
 } // namespace VEX
