@@ -41,16 +41,10 @@ void XC_GUI_SCROLL_BAR12::build(XC_TEXTURE *strip) {
   const XS_VECTOR2 a(first.position.x, first.position.y);
   const XS_VECTOR2 v = XS_VECTOR2(second.position.x, second.position.y) - a;
   pieces.cells = 12;
-  pieces.decrement = pieces.cell_piece(strip, anchors[0].get(), transform, d, d,
-                                       decrement_state);
-  pieces.increment = pieces.cell_piece(strip, anchors[1].get(), transform, d, d,
-                                       increment_state + 3);
-  pieces.knob = pieces.cell_piece(strip, anchors[2].get(), transform, d, d,
-                                  knob_state + 6);
-  pieces.start_cap =
-      pieces.cell_piece(strip, nullptr, transform, d, d, CELL_START_CAP);
-  pieces.end_cap =
-      pieces.cell_piece(strip, nullptr, transform, d, d, CELL_END_CAP);
+  XS_TRANSFORM3 *const parts[3] = {anchors[0].get(), anchors[1].get(),
+                                   anchors[2].get()};
+  const int32_t states[3] = {decrement_state, increment_state, knob_state};
+  pieces.make_cell_pieces(strip, parts, transform, d, d, states);
   // The body's column is cut at the strip's cell width, then stretched to
   // the pieces' width with the same texels.
   const auto length = int32_t(v.length() - 3 * float(d));
@@ -62,9 +56,9 @@ void XC_GUI_SCROLL_BAR12::build(XC_TEXTURE *strip) {
   const XS_VECTOR2 end =
       XS_VECTOR2(second.position.x, second.position.y) - direction * float(d);
   const XS_VECTOR2 middle = a + v / 2;
-  pieces.start_cap->set_position(start.x, start.y);
-  pieces.end_cap->set_position(end.x, end.y);
-  pieces.body->set_position(middle.x, middle.y);
+  XS_STRIP_PIECES::place(*pieces.start_cap, start);
+  XS_STRIP_PIECES::place(*pieces.end_cap, end);
+  XS_STRIP_PIECES::place(*pieces.body, middle);
   const double angle = second.position.y > first.position.y
                            ? std::acos(double(direction.x))
                            : std::acos(double(-direction.x)) + HALF_TURN;

@@ -65,24 +65,19 @@ void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
   texture = strip;
   const auto w = int32_t(cell_width), h = int32_t(cell_height);
   pieces.cells = 13;
-  pieces.decrement = pieces.cell_piece(strip, decrement_transform.get(),
-                                       transform, w, h, decrement_state);
-  pieces.increment = pieces.cell_piece(strip, increment_transform.get(),
-                                       transform, w, h, increment_state + 3);
-  pieces.knob = pieces.cell_piece(strip, knob_transform.get(), transform, w, h,
-                                  knob_state + 6);
-  pieces.start_cap =
-      pieces.cell_piece(strip, nullptr, transform, w, h, CELL_START_CAP);
-  pieces.end_cap =
-      pieces.cell_piece(strip, nullptr, transform, w, h, CELL_END_CAP);
+  XS_TRANSFORM3 *const parts[3] = {decrement_transform.get(),
+                                   increment_transform.get(),
+                                   knob_transform.get()};
+  const int32_t states[3] = {decrement_state, increment_state, knob_state};
+  pieces.make_cell_pieces(strip, parts, transform, w, h, states);
   pieces.body =
       pieces.column(strip, transform, w, int32_t(track_length), CELL_BODY);
   pieces.fill =
       pieces.column(strip, transform, w, int32_t(fill_length), CELL_FILL);
-  pieces.start_cap->set_position(start_cap_position.x, start_cap_position.y);
-  pieces.end_cap->set_position(end_cap_position.x, end_cap_position.y);
-  pieces.body->set_position(body_position.x, body_position.y);
-  pieces.fill->set_position(fill_position.x, fill_position.y);
+  XS_STRIP_PIECES::place(*pieces.start_cap, start_cap_position);
+  XS_STRIP_PIECES::place(*pieces.end_cap, end_cap_position);
+  XS_STRIP_PIECES::place(*pieces.body, body_position);
+  XS_STRIP_PIECES::place(*pieces.fill, fill_position);
   pieces.turn(track_angle(direction, decrement_transform->position.y,
                           increment_transform->position.y, PI_F),
               QUARTER_TURN_F);

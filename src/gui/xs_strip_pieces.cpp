@@ -26,6 +26,20 @@ XS_STRIP_PIECES::cell_piece(XC_TEXTURE *texture, XS_TRANSFORM3 *on,
   return mesh;
 }
 
+void XS_STRIP_PIECES::make_cell_pieces(XC_TEXTURE *texture,
+                                       XS_TRANSFORM3 *const parts[3],
+                                       XS_TRANSFORM3 &parent, int32_t width,
+                                       int32_t height,
+                                       const int32_t states[3]) {
+  decrement = cell_piece(texture, parts[0], parent, width, height, states[0]);
+  increment =
+      cell_piece(texture, parts[1], parent, width, height, states[1] + 3);
+  knob = cell_piece(texture, parts[2], parent, width, height, states[2] + 6);
+  start_cap =
+      cell_piece(texture, nullptr, parent, width, height, CELL_START_CAP);
+  end_cap = cell_piece(texture, nullptr, parent, width, height, CELL_END_CAP);
+}
+
 std::unique_ptr<XC_MESH> XS_STRIP_PIECES::column(XC_TEXTURE *texture,
                                                  XS_TRANSFORM3 &parent,
                                                  int32_t width, int32_t length,

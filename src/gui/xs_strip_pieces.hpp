@@ -44,6 +44,12 @@ struct XS_STRIP_PIECES {
   std::unique_ptr<XC_MESH> column(XC_TEXTURE *texture, XS_TRANSFORM3 &parent,
                                   int32_t width, int32_t length,
                                   int32_t cell) const;
+  // The three state pieces on the part transforms (decrement, increment,
+  // knob), showing the cells of their states, and the two caps on
+  // transforms of their own; all width x height.
+  void make_cell_pieces(XC_TEXTURE *texture, XS_TRANSFORM3 *const parts[3],
+                        XS_TRANSFORM3 &parent, int32_t width, int32_t height,
+                        const int32_t states[3]);
   // Sizes an existing column again, anchored by `anchor`.
   void lay_column(XC_MESH &mesh, int32_t width, int32_t length, int32_t cell,
                   int32_t anchor) const;
@@ -53,6 +59,10 @@ struct XS_STRIP_PIECES {
   // The angle on every piece; the columns a quarter turn less.
   void turn(float angle, float quarter_turn) const;
   void set_texture(XC_TEXTURE *texture) const;
+  // The piece's own position (x, y).
+  static void place(XC_MESH &piece, XS_VECTOR2 at) {
+    piece.set_position(at.x, at.y);
+  }
   bool built() const { return decrement != nullptr; }
 };
 

@@ -43,20 +43,6 @@ protected:
     return made;
   }
 
-  int32_t pass(XC_GUI_OBJECT &widget, char which, int32_t x, int32_t y,
-               int32_t key = 0, uint8_t state = 0) {
-    point_at(x, y);
-    keys(key, state);
-    XS_GUI_EVENT *report = which == 'P'   ? widget.on_pointer_move()
-                           : which == 'D' ? widget.on_key_down()
-                           : which == 'U' ? widget.on_key_up()
-                                          : widget.update();
-    if (which != 'T') {
-      EXPECT_EQ(report, widget.event.type ? &widget.event : nullptr);
-    }
-    return widget.event.type;
-  }
-
   // Grabs the knob where it stands (y 300) and drags it to x; answers the
   // value during the drag. The release is left to the caller.
   float drag(XC_BASESLIDER &s, int32_t x) {

@@ -4,12 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "PRIMITIVES/FONT/xc_font.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "gui/gui_fixture.hpp"
 #include "gui/xc_gui_linebox.hpp"
+#include "platform/sdl_events.hpp"
 #include "platform/xc_event_pump.hpp"
 
 namespace VEX {
@@ -49,18 +48,9 @@ protected:
   }
 
   static void key(SDL_Keycode sym, SDL_Scancode place) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = place;
-    SDL_PushEvent(&e);
+    test_support::push_key(SDL_KEYDOWN, sym, place);
   }
-  static void text(const char *utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-  }
+  static void text(const char *utf8) { test_support::push_text(utf8); }
 
   XS_CALLBACK record{run_press_pass, "press", nullptr};
   XS_CALLBACK *saved = nullptr;

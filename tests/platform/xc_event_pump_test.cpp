@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "SERVICE/xc_globals.hpp"
+#include "platform/sdl_events.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_main_window.hpp"
 
@@ -52,12 +53,7 @@ protected:
   static void key(Uint32 type, SDL_Keycode sym,
                   SDL_Scancode place = SDL_SCANCODE_UNKNOWN,
                   Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = place;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
+    test_support::push_key(type, sym, place, mod);
   }
   static void button(Uint32 type, Uint8 which) {
     SDL_Event e{};
@@ -74,12 +70,7 @@ protected:
     e.motion.y = y;
     SDL_PushEvent(&e);
   }
-  static void text(const char *utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-  }
+  static void text(const char *utf8) { test_support::push_text(utf8); }
   static void window_event(Uint8 which) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
