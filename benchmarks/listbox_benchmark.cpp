@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/xc_gui_listbox.hpp"
+#include "gui/xc_gui_slider13.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_recording_device.hpp"
@@ -44,7 +45,7 @@ void BM_ListBoxFrame(benchmark::State &state) {
   }
   auto &list = static_cast<XC_GUI_LISTBOX &>(*scene.gui().find(43));
   for (int64_t i = 0; i < state.range(0); ++i)
-    list.add_item("Player " + std::to_string(i));
+    list.add_item(L"Player " + std::to_wstring(i));
   list.select_item(L"Player 7");
   list.get_slider()->set_value(5.5f);
   for (auto _ : state) {
