@@ -26,16 +26,6 @@ protected:
     container.load_textures();
     return added;
   }
-  int32_t pass(XC_GUI_OBJECT &widget, char which, int32_t x, int32_t y,
-               int32_t key = 0, uint8_t state = 0) {
-    point_at(x, y);
-    keys(key, state);
-    XS_GUI_EVENT *report = which == 'P'   ? widget.on_pointer_move()
-                           : which == 'D' ? widget.on_key_down()
-                                          : widget.on_key_up();
-    EXPECT_EQ(report, widget.event.type ? &widget.event : nullptr);
-    return widget.event.type;
-  }
 };
 
 TEST_F(GuiPanel, APressedMovablePanelFollowsThePointerAcrossItsEdge) {

@@ -11,6 +11,8 @@
 // side must match (top 16 x 8, bottom 16 x 12, left 10 x 16, right 14 x 16).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 
@@ -62,6 +64,25 @@ protected:
       k = 0;
     if (key)
       input.keys[key] = state;
+  }
+
+  // One pass with the pointer at (x, y) and `key` in the given state: P
+  // the pointer pass, D the press pass, U the release pass, T the tick.
+  // Answers the event type the pass left; a pass (not the tick, which may
+  // answer an event of type 0) must answer its record exactly when it left
+  // one.
+  int32_t pass(XC_GUI_OBJECT &widget, char which, int32_t x, int32_t y,
+               int32_t key = 0, uint8_t state = 0) {
+    point_at(x, y);
+    keys(key, state);
+    XS_GUI_EVENT *report = which == 'P'   ? widget.on_pointer_move()
+                           : which == 'D' ? widget.on_key_down()
+                           : which == 'U' ? widget.on_key_up()
+                                          : widget.update();
+    if (which != 'T') {
+      EXPECT_EQ(report, widget.event.type ? &widget.event : nullptr);
+    }
+    return widget.event.type;
   }
 
   // Script records on the widget that log E, L, D and U.
