@@ -100,6 +100,8 @@ std::string load_level(const std::string &path,
     return "parse: " + std::string(parsed.description());
   if (!level.load_document(1, document))
     return "parse: " + level.error();
+  // As the game does after every load: coin cells show their coin, empty.
+  level.hide_special_pipes();
   return std::string();
 }
 
