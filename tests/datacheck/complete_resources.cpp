@@ -166,6 +166,8 @@ void write_complete_resources(const std::string &start_folder) {
   write(resources + "/xml/resource_list.xml",
         "<resources><r value='graphics/main'/><r "
         "value='graphics/main/interface'/><r value='graphics/main/backs'/>"
+        "<r value='graphics/closeups'/><r value='graphics/comics'/>"
+        "<r value='graphics/help'/>"
         "<r value='graphics/gui'/><r value='fonts'/><r value='sounds'/>"
         "</resources>");
   write(resources + "/xml/gCursor.xml",

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field_view_support/field_view_fixture.hpp"
+#include "fieldview/tool_field_host.hpp"
 #include "platform/recording_renderer.hpp"
 #include "platform/xs_image.hpp"
 
@@ -121,6 +123,17 @@ TEST_F(FieldView, ALevelThatDoesNotLoadExitsWithoutAFile) {
   EXPECT_EQ(run(broken + " --out " + png), 1);
   EXPECT_NE(output().find("parse:"), std::string::npos) << output();
   EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(FieldViewLevelNumber, ComesFromALevelFileNameElseIsOne) {
+  const std::vector<std::pair<std::string, int32_t>> cases = {
+      {"level_1.xml", 1},          {"data/levels/level_45.xml", 45},
+      {"/tmp/x/level_20.xml", 20}, {"showcase.xml", 1},
+      {"level_.xml", 1},           {"level_07.xml", 1},
+      {"level_3.xml.bak", 1},      {"level_-3.xml", 1},
+      {"level_99999.xml", 1},      {"my_level_3.xml", 1}};
+  for (const auto &[path, number] : cases)
+    EXPECT_EQ(fieldview::level_number_of(path), number) << path;
 }
 
 } // namespace

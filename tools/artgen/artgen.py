@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import items      # noqa: E402
 import pictures   # noqa: E402
 import pipes      # noqa: E402
+import story      # noqa: E402
+import themes     # noqa: E402
 import walls      # noqa: E402
 import water      # noqa: E402
 
@@ -43,19 +45,13 @@ def atlas_entries():
         yield obstacles + "%d_1" % t, items.rock_pile_svg(t)
     yield obstacles + "7_1", items.bush_svg()
     yield obstacles + "8_1", items.tree_svg()
-    yield obstacles + "3_1", walls.body_svg(1)
-    yield obstacles + "3_2", walls.body_svg(2)
-    yield obstacles + "3_3", walls.body_svg(3)
-    yield obstacles + "3_4", walls.body_svg(4)
-    for n in (5, 6, 7, 8):
-        yield obstacles + "3_%d" % n, walls.joint_svg(n)
-    yield obstacles + "3_9", walls.crease_svg(9)
-    yield obstacles + "3_10", walls.crease_svg(10)
-    yield obstacles + "3_11", walls.tuft_svg(11)
-    yield obstacles + "3_12", walls.tuft_svg(12)
-    yield obstacles + "3_13", walls.tuft_svg(13, wide=True)
-    for n in range(14, 24):
-        yield obstacles + "3_%d" % n, walls.shadow_svg(n)
+    for j in range(1, 24):
+        yield obstacles + "3_%d" % j, walls.piece_svg(j)
+    # Themed walls: variant 1 is never themed.
+    for theme in (2, 3):
+        for j in range(2, 24):
+            yield ("%sobstacles_%dobstacle3_%d" % (pre, theme, j),
+                   themes.wall_piece_svg(theme, j))
 
     for kind in range(1, 8):
         for frame in range(1, water.FRAMES + 1):
@@ -72,7 +68,8 @@ def atlas_entries():
         yield pre + "open_connection_glow%d" % g, items.open_connection_svg(g)
     for k in (1, 2, 3, 4):
         yield pre + "coin%d" % k, items.coin_frame_svg(k)
-    yield pre + "tiles_tile1_1", items.tile_svg()
+    for theme in (1, 2, 3):
+        yield pre + "tiles_tile%d_1" % theme, themes.tile_svg(theme)
 
     for f in range(1, water.BAND_FRAMES + 1):
         yield "main_animations_water_%d" % f, water.band_svg(f)
@@ -80,9 +77,15 @@ def atlas_entries():
         yield "main_animations_explosion_%d" % n, items.explosion_svg(n)
 
 
+DECOR_ATLAS = {1: "decor_1_2_atlas", 2: "decor_1_2_atlas", 3: "decor_3_4_atlas"}
+
+
 def decor_entries():
-    for l in range(1, 19):
-        yield "main_elements_decor_1_%d" % l, items.decor_svg(l)
+    """(atlas, id, svg text) of the decor of every world."""
+    for group_, atlas in DECOR_ATLAS.items():
+        for l in range(1, 19):
+            yield (atlas, "main_elements_decor_%d_%d" % (group_, l),
+                   themes.decor_svg(group_, l))
 
 
 def single_pictures():
@@ -99,7 +102,21 @@ def single_pictures():
     yield "graphics/main/interface/pump_water", pictures.pump_water_svg()
     yield "graphics/main/interface/stripe", pictures.stripe_svg()
     for p in range(1, 10):
-        yield "graphics/main/backs/back%d" % p, pictures.back_svg(p)
+        yield "graphics/main/backs/back%d" % p, story.back_svg(p)
+    for p in range(1, 10):
+        yield "graphics/closeups/closeup_%d" % p, story.closeup_svg(p)
+        for k in range(1, story.CLOSEUP_FRAMES + 1):
+            yield ("graphics/closeups/closeup_%d_%d" % (p, k),
+                   story.closeup_frame_svg(p, k))
+    for p in range(1, 10):
+        yield "graphics/comics/pack%d" % p, story.pack_thumb_svg(p)
+        yield "graphics/comics/pack%d_ahead" % p, story.pack_thumb_svg(p, True)
+    for c in range(1, 5):
+        for k in range(1, 5):
+            yield ("graphics/comics/comic%d_%d" % (c, k),
+                   story.comic_panel_svg(c, k))
+    for k in range(1, 5):
+        yield "graphics/help/help_%d" % k, story.help_svg(k)
 
 
 def write(path, text):
@@ -124,9 +141,8 @@ def main():
         write(os.path.join(out, "atlases", "game_elements_atlas",
                            name + ".svg"), text)
         count += 1
-    for name, text in decor_entries():
-        write(os.path.join(out, "atlases", "decor_1_2_atlas", name + ".svg"),
-              text)
+    for atlas, name, text in decor_entries():
+        write(os.path.join(out, "atlases", atlas, name + ".svg"), text)
         count += 1
     for name, text in single_pictures():
         write(os.path.join(out, "pictures", name + ".svg"), text)

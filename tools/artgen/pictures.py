@@ -1,12 +1,13 @@
 """Single pictures the field loads by name: the destruction mark, the white
 pixel, the burst particles, the bonus icons, the pump gauge, the stripe and
-the pack close-up backgrounds."""
+the scenery the pack backgrounds are made of (the backgrounds themselves are
+the story's, in story.py)."""
 
 import math
 
 from svg import (P, svg, rect, circle, path, fmt, poly, radial, linear,
                  star_points, Rng)
-from items import coin_face, COIN_DEFS, bush_shape, flower_shape
+from items import coin_face, COIN_DEFS
 
 
 def destruction_svg():
@@ -216,52 +217,3 @@ def _tower(cx, base, scale, world):
                   fill="none", stroke=P["water_light"], stroke_width=3 * s,
                   stroke_linecap="round")
     return b
-
-
-def back_svg(p):
-    """Pack p's close-up scene (1366 x 768); packs 3, 6, 9 end a world."""
-    world = (p - 1) // 3
-    sky0, sky1, far, near, ground = WORLDS[world]
-    finale = p % 3 == 0
-    rng = Rng(300 + p)
-    defs = linear("sky", [(0, sky0), (1, sky1)], 0, 0, 0, 1)
-    b = rect(0, 0, 1366, 768, fill="url(#sky)")
-    sx = 200 + 480 * ((p - 1) % 3)
-    b += circle(sx, 140, 60, fill="#fff6c0", opacity=0.6)
-    b += circle(sx, 140, 44, fill="#fff2a0")
-    for i in range(5):
-        b += _cloud(rng.uniform(0, 1300), rng.uniform(60, 260),
-                    rng.uniform(0.8, 1.4))
-    b += _hill(430, 40, 2.5, p * 0.7, far)
-    b += _hill(520, 30, 3.5, p * 1.3, near)
-    b += rect(0, 600, 1366, 168, fill=ground)
-    # A river of the water the pipes brought, along the foot of the scene.
-    b += path("M0 660 Q340 620 683 660 T1366 650 V710 Q1020 740 683 705 "
-              "T0 715 Z", fill=P["water"])
-    b += path("M0 668 Q340 628 683 668 T1366 658", fill="none",
-              stroke=P["foam"], stroke_width=4, opacity=0.8)
-    scale = 1.15 if finale else 0.8
-    b += _tower(683, 620, scale, world)
-    if finale:
-        for i in range(12):
-            a = math.radians(-90 + (i - 5.5) * 14)
-            x, y = 683 + 420 * math.cos(a), 330 + 260 * math.sin(a)
-            b += path(poly(star_points(x, y, 16, 7)), fill="#ffe066",
-                      stroke=P["gold_outline"], stroke_width=2)
-    for i in range(14):
-        x = rng.uniform(20, 1346)
-        if abs(x - 683) < 140:
-            continue
-        y = rng.uniform(610, 640)
-        if world == 2:
-            b += bush_shape(x, y, rng.uniform(18, 30), int(x)).replace(
-                P["leaf"], "#5d9a7a").replace(P["leaf_light"], "#e9f3ff")
-        else:
-            b += bush_shape(x, y, rng.uniform(18, 30), int(x))
-    for i in range(18):
-        x = rng.uniform(10, 1356)
-        y = rng.uniform(720, 760)
-        b += flower_shape(x, y, rng.uniform(7, 11),
-                     rng.choice(["#ffffff", "#ffd93b", P["red"], "#6b8df2"]),
-                     "#f39c12")
-    return svg(1366, 768, b, defs)

@@ -114,6 +114,19 @@ def tuft_svg(seed, wide=False):
     return svg(w, 18, b)
 
 
+def piece_svg(j):
+    """Wall variant j (1..23) of the plain wall theme."""
+    if j <= 4:
+        return body_svg(j)
+    if j <= 8:
+        return joint_svg(j)
+    if j <= 10:
+        return crease_svg(j)
+    if j <= 13:
+        return tuft_svg(j, wide=j == 13)
+    return shadow_svg(j)
+
+
 # ---------------------------------------------------------------- shadows
 
 def _shadow(x, y, w, h, corners=()):

@@ -9,6 +9,14 @@ const char GAME_ELEMENTS[] = "game_elements_atlas";
 const char PIPES[] = "main_elements_pipes_pipe";
 const char OBSTACLES[] = "main_elements_obstacles_";
 
+constexpr int PACK_COUNT = LEVEL_COUNT / 5;
+constexpr int CLOSEUP_WIDTH = 800;
+constexpr int CLOSEUP_HEIGHT = 520;
+constexpr int CLOSEUP_FRAMES = 8;
+constexpr int COMIC_COUNT = 4;
+constexpr int COMIC_PANELS = 4;
+constexpr int HELP_PICTURES = 4;
+
 std::string text(int number) {
   return std::to_string(number);
 }
@@ -173,8 +181,6 @@ const std::vector<picture_requirement> &required_pictures() {
         {"graphics/main/interface pump_gutter.png", any_size()},
         {"graphics/main/interface pump_water.png", any_size()},
         {"graphics/main/interface stripe.png", any_size()},
-        // The pack background every pack falls back to.
-        {"graphics/main/backs back1.png", any_size()},
         // The GUI widgets' art.
         {"graphics/gui button.png", five_frames},
         {"graphics/gui checkbox.png", five_frames},
@@ -183,6 +189,33 @@ const std::vector<picture_requirement> &required_pictures() {
         {"graphics/gui panel.png", any_size()},
         {"graphics/gui progress_bar.png", two_cells},
     };
+    // A background of its own for every pack (pack 1's is the one the
+    // others fall back to).
+    for (int pack = 1; pack <= PACK_COUNT; ++pack)
+      all.push_back(
+          {"graphics/main/backs back" + text(pack) + ".png", any_size()});
+    // The close-up of every pack: its picture and the animation frames the
+    // window lays over it at the same corner, so all of one size.
+    for (int pack = 1; pack <= PACK_COUNT; ++pack) {
+      const std::string name = "graphics/closeups closeup_" + text(pack);
+      all.push_back({name + ".png", exact(CLOSEUP_WIDTH, CLOSEUP_HEIGHT)});
+      for (int frame = 1; frame <= CLOSEUP_FRAMES; ++frame)
+        all.push_back({name + "_" + text(frame) + ".png",
+                       exact(CLOSEUP_WIDTH, CLOSEUP_HEIGHT)});
+    }
+    // The levels window's picture of every pack, reached and still ahead.
+    for (int pack = 1; pack <= PACK_COUNT; ++pack)
+      for (const char *kind : {"", "_ahead"})
+        all.push_back(
+            {"graphics/comics pack" + text(pack) + kind + ".png", any_size()});
+    // The story's four comics and the help pages' pictures.
+    for (int comic = 1; comic <= COMIC_COUNT; ++comic)
+      for (int panel = 1; panel <= COMIC_PANELS; ++panel)
+        all.push_back(
+            {"graphics/comics comic" + text(comic) + "_" + text(panel) + ".png",
+             any_size()});
+    for (int page = 1; page <= HELP_PICTURES; ++page)
+      all.push_back({"graphics/help help_" + text(page) + ".png", any_size()});
     for (const picture_grid &grid : required_picture_grids())
       for (const std::vector<std::string> &row : grid)
         for (const std::string &name : row)

@@ -2,15 +2,16 @@
 //           [--grid] [--data DIR] --out PNG
 //
 // Renders a level file through the game's field drawing and OpenGL
-// renderer: the level is set up as the game sets it up (with its intro
-// skipped), the solution's placements are clicked in with the level check's
-// code, the water starts and the field steps at 60 frames a second to the
-// level time; then the field and its effects are drawn and the read-back
-// frame is written as a PNG; the same input always gives the same frame. DIR is
-// the data folder ("Resources", or the folder holding it; "Resources" in the
-// current folder by default). Prints "OUT: WxH, Q quads, D draw calls, T
-// textures". A level or solution that cannot be used, or a missing display,
-// exits 1 without a file; bad arguments exit 2.
+// renderer: the level is set up as the game sets up level n (with its
+// intro skipped; n from a file named "level_<n>.xml", which picks the
+// world's tiles, walls and decor, else 1), the solution's placements are
+// clicked in with the level check's code, the water starts and the field steps
+// at 60 frames a second to the level time; then the field and its effects are
+// drawn and the read-back frame is written as a PNG; the same input always
+// gives the same frame. DIR is the data folder ("Resources", or the folder
+// holding it; "Resources" in the current folder by default). Prints "OUT: WxH,
+// Q quads, D draw calls, T textures". A level or solution that cannot be used,
+// or a missing display, exits 1 without a file; bad arguments exit 2.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,8 +155,8 @@ int main(int argc, char **argv) {
   game::GAME_RANDOM::set_seed_source([]() -> uint32_t { return 1u; });
   int status = 0;
   {
-    fieldview::TOOL_FIELD_HOST host(options.width,
-                                    files.get_resources_folder());
+    fieldview::TOOL_FIELD_HOST host(options.width, files.get_resources_folder(),
+                                    fieldview::level_number_of(options.level));
     game::LEVEL_DATA &data = level.data();
     game::LEVEL_FIELD field(&host);
     field.setup(data);

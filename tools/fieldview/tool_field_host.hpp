@@ -17,8 +17,10 @@ class TOOL_FIELD_HOST : public game::FIELD_HOST {
 public:
   static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
-  TOOL_FIELD_HOST(int32_t screenWidth, const std::string &dataFolder)
-      : screenWidth_(screenWidth), dataFolder_(dataFolder) {}
+  TOOL_FIELD_HOST(int32_t screenWidth, const std::string &dataFolder,
+                  int32_t levelNumber)
+      : screenWidth_(screenWidth), dataFolder_(dataFolder),
+        levelNumber_(levelNumber) {}
 
   std::unique_ptr<game::FIELD_VIEW>
   create_view(game::LEVEL_DATA &data) override;
@@ -26,6 +28,7 @@ public:
   bool data_file_exists(const std::string &path) const override;
   VEX::XS_POINT pointer_position() const override { return pointer; }
   int32_t screen_width() const override { return screenWidth_; }
+  int32_t level_number() const override { return levelNumber_; }
   float frame_time() const override { return FRAME_SECONDS; }
   int32_t shop_level(int32_t) const override { return 0; }
   void play_sound(const std::string &, bool, float, float) override {}
@@ -42,6 +45,11 @@ public:
 private:
   int32_t screenWidth_;
   std::string dataFolder_;
+  int32_t levelNumber_;
 };
+
+// The game's number of a level file named "level_<n>.xml" (its world's
+// themes and pack follow from it); 1 for any other name.
+int32_t level_number_of(const std::string &path);
 
 } // namespace fieldview
