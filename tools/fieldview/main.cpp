@@ -12,6 +12,7 @@
 // holding it; "Resources" in the current folder by default). Prints "OUT: WxH,
 // Q quads, D draw calls, T textures". A level or solution that cannot be used,
 // or a missing display, exits 1 without a file; bad arguments exit 2.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "SERVICE/xc_globals.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
+#include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_main_window.hpp"
@@ -83,18 +85,6 @@ bool parse(int argc, char **argv, OPTIONS &options) {
          options.time >= 0.0f;
 }
 
-// The folder the engine's file system starts from: the one that holds the
-// data folder "Resources". Empty when there is none.
-std::string start_folder(const std::string &data) {
-  std::error_code error;
-  const fs::path path = fs::absolute(data, error);
-  if (fs::is_directory(path / "Resources", error))
-    return path.string();
-  if (path.filename() == "Resources" && fs::is_directory(path, error))
-    return path.parent_path().string();
-  return std::string();
-}
-
 int fail(const std::string &what) {
   std::fprintf(stderr, "fieldview: %s\n", what.c_str());
   return 1;
@@ -119,7 +109,7 @@ int main(int argc, char **argv) {
   const std::string loadError = levelcheck::load_level(options.level, level);
   if (!loadError.empty())
     return fail(options.level + ": " + loadError);
-  const std::string start = start_folder(options.data);
+  const std::string start = levelcheck::data_start_folder(options.data);
   if (start.empty())
     return fail("no data folder at \"" + options.data + "\"");
 
@@ -155,8 +145,9 @@ int main(int argc, char **argv) {
   game::GAME_RANDOM::set_seed_source([]() -> uint32_t { return 1u; });
   int status = 0;
   {
-    fieldview::TOOL_FIELD_HOST host(options.width, files.get_resources_folder(),
-                                    fieldview::level_number_of(options.level));
+    fieldview::TOOL_FIELD_HOST host(
+        options.width, files.get_resources_folder(),
+        std::max(1, levelcheck::level_number_of(options.level)));
     game::LEVEL_DATA &data = level.data();
     game::LEVEL_FIELD field(&host);
     field.setup(data);

@@ -12,8 +12,8 @@ namespace {
 
 const std::vector<std::string> &all_ideas() {
   static const std::vector<std::string> ideas = {
-      "two-cell",  "walls", "coins",  "destruction", "equipment",
-      "press",     "kind 1", "kind 2", "kind 3"};
+      "two-cell", "walls",  "coins",  "destruction", "equipment",
+      "press",    "kind 1", "kind 2", "kind 3"};
   return ideas;
 }
 

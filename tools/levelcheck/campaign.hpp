@@ -27,8 +27,8 @@ using TAPE_WEIGHT = std::function<double(int32_t type)>;
 
 // The weight a type has on the level's tape: its configured weight when the
 // level offers it, else 0.
-double level_tape_weight(const game::LEVEL_DATA &data, const TAPE_WEIGHT &weight,
-                         int32_t type);
+double level_tape_weight(const game::LEVEL_DATA &data,
+                         const TAPE_WEIGHT &weight, int32_t type);
 
 // Every type the solution lays needs a positive weight on the tape, or the
 // tape never brings it ("tape: ...").

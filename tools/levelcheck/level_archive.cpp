@@ -47,8 +47,8 @@ std::vector<int32_t> LEVEL_ARCHIVE::level_numbers() const {
     return numbers;
   for (const auto &entry : levels->entries) {
     const int32_t number = level_number_of(entry.first);
-    if (number > 0 && entry.first == "Levels/level_" +
-                                          std::to_string(number) + ".xml")
+    if (number > 0 &&
+        entry.first == "Levels/level_" + std::to_string(number) + ".xml")
       numbers.push_back(number);
   }
   std::sort(numbers.begin(), numbers.end());
@@ -56,9 +56,9 @@ std::vector<int32_t> LEVEL_ARCHIVE::level_numbers() const {
 }
 
 const pugi::xml_document *LEVEL_ARCHIVE::level(int32_t number) {
-  return manager_ ? manager_->get_xml(
-                        game::LEVEL_DESCRIPTION::resource_name(number))
-                  : nullptr;
+  return manager_
+             ? manager_->get_xml(game::LEVEL_DESCRIPTION::resource_name(number))
+             : nullptr;
 }
 
 double LEVEL_ARCHIVE::tape_weight(int32_t type) const {

@@ -101,9 +101,9 @@ int32_t level_number_of(const std::string &path) {
       name.compare(0, prefix.size(), prefix) != 0 ||
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return 0;
-  const std::string digits = name.substr(
-      prefix.size(), name.size() - prefix.size() - suffix.size());
-  if (digits.size() > 6 || digits[0] == '0' ||
+  const std::string digits =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 4 || digits[0] == '0' ||
       digits.find_first_not_of("0123456789") != std::string::npos)
     return 0;
   return std::stoi(digits);
@@ -138,8 +138,7 @@ std::string lint_document(const pugi::xml_document &document, int32_t number,
 std::string read_document(const std::string &path,
                           pugi::xml_document &document) {
   const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  return parsed ? std::string()
-                : "parse: " + std::string(parsed.description());
+  return parsed ? std::string() : "parse: " + std::string(parsed.description());
 }
 
 } // namespace
@@ -236,10 +235,9 @@ std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
     // A player clicks what the field shows above the tape.
     if (pointer.x < 0 || pointer.x >= NARROW_SCREEN || pointer.y < 0 ||
         pointer.y >= PLAY_HEIGHT)
-      return where + ": cell (" + std::to_string(x) + ", " +
-             std::to_string(y) + ") is off screen at (" +
-             std::to_string(pointer.x) + ", " + std::to_string(pointer.y) +
-             ")";
+      return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") is off screen at (" + std::to_string(pointer.x) + ", " +
+             std::to_string(pointer.y) + ")";
     if (!field.place_piece(&piece, pointer.x, pointer.y))
       return where + ": refused at (" + std::to_string(x) + ", " +
              std::to_string(y) + ")";

@@ -45,8 +45,7 @@ public:
     const std::string name = "level_" + std::to_string(number) + ".xml";
     std::string row;
     const std::string error =
-        document ? check_level(number, *document, solution, needsSolution,
-                               row)
+        document ? check_level(number, *document, solution, needsSolution, row)
                  : "parse: the level is missing or does not parse";
     if (error.empty()) {
       std::printf("%s: ok%s\n", name.c_str(), row.c_str());

@@ -15,9 +15,9 @@ constexpr int32_t PLAY_HEIGHT = 650; // above the tape
 constexpr int32_t STRAIGHT = 5;      // the piece the first step's tape gives
 
 struct TUTORIAL_CELLS {
-  VEX::XS_POINT firstPiece;   // a straight there joins the start network
-  bool destructionStep;       // the level has the obstacle below
-  VEX::XS_POINT obstacle;     // removed outright by one destruction
+  VEX::XS_POINT firstPiece; // a straight there joins the start network
+  bool destructionStep;     // the level has the obstacle below
+  VEX::XS_POINT obstacle;   // removed outright by one destruction
 };
 
 std::string cell_text(VEX::XS_POINT cell) {
