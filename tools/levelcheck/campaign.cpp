@@ -31,6 +31,7 @@ SOLUTION_SUMMARY summarise_solution(const std::string &path) {
     if (fields >> type) {
       ++summary.placements;
       summary.types.insert(type);
+      ++summary.countByType[type];
     }
   }
   return summary;
@@ -122,6 +123,70 @@ std::string CAMPAIGN::missing() const {
     if (!seen_.count(idea))
       left.push_back(idea);
   return left.empty() ? std::string() : join_ideas(left);
+}
+
+int64_t solution_score(const SOLUTION_SUMMARY &solution,
+                       const CONFIG_INT &config) {
+  int64_t score = 0;
+  for (const auto &[type, count] : solution.countByType)
+    score += int64_t(config("pipe_" + std::to_string(type))) * count;
+  return score;
+}
+
+std::string check_trophy_reach(const CAMPAIGN_REACH &reach,
+                               const CONFIG_INT &config) {
+  constexpr int32_t TROPHIES = 18;
+  for (int32_t trophy = 1; trophy <= TROPHIES; ++trophy) {
+    const std::string key = "trophy_" + std::to_string(trophy);
+    // The most the campaign gives this trophy's counter; -1 for counters
+    // that repeated play raises without end.
+    int64_t most = -1;
+    switch (trophy) {
+    case 1:
+    case 2:
+    case 3:
+      most = reach.levels / 5; // a pack number
+      break;
+    case 7:
+      most = reach.score;
+      break;
+    case 8:
+      most = reach.placements;
+      break;
+    case 9:
+      most = 3 * int64_t(reach.levels);
+      break;
+    case 10:
+    case 11:
+    case 14:
+    case 18:
+      most = reach.levels;
+      break;
+    case 13:
+      most = reach.largestNetwork;
+      break;
+    default:
+      break;
+    }
+    const int32_t ranks = config(key + "_numberOfRanks");
+    if (ranks < 1 || ranks > 3)
+      return "trophy " + std::to_string(trophy) + " has " +
+             std::to_string(ranks) + " ranks, not 1 to 3";
+    int32_t previous = 0;
+    for (int32_t rank = 1; rank <= ranks; ++rank) {
+      const int32_t condition =
+          config(key + "_rank" + std::to_string(rank) + "_condition");
+      const std::string which = "trophy " + std::to_string(trophy) + " rank " +
+                                std::to_string(rank) + " needs " +
+                                std::to_string(condition);
+      if (condition <= previous)
+        return which + ", not above the rank before";
+      if (most >= 0 && condition > most)
+        return which + ", the campaign reaches " + std::to_string(most);
+      previous = condition;
+    }
+  }
+  return std::string();
 }
 
 std::string join_ideas(const std::vector<std::string> &ideas) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace levelcheck {
 struct SOLUTION_SUMMARY {
   int32_t placements = 0;
   std::set<int32_t> types;
+  std::map<int32_t, int32_t> countByType;
 };
 SOLUTION_SUMMARY summarise_solution(const std::string &path);
 
@@ -67,6 +69,30 @@ public:
 private:
   std::set<std::string> seen_;
 };
+
+// What the whole campaign offers a player who lays every solution.
+struct CAMPAIGN_REACH {
+  int32_t levels = 0;
+  int32_t placements = 0;
+  int64_t score = 0;          // the points of the laid pieces alone
+  int32_t largestNetwork = 0; // cells of the largest start network
+};
+
+// The configuration as an int by key.
+using CONFIG_INT = std::function<int32_t(const std::string &key)>;
+
+// The points the solution's pieces score by the configured "pipe_<type>".
+int64_t solution_score(const SOLUTION_SUMMARY &solution,
+                       const CONFIG_INT &config);
+
+// Each trophy's rank conditions (up to its "numberOfRanks") are positive and
+// rising, and the campaign can reach them: the pack trophies 1 to 3 name a
+// pack that exists; the total score (7), pieces laid (8), stars (9), levels
+// counted (10, 11, 14, 18) and the largest start network (13) stay within
+// what the levels give. The empty text, or the first condition out of reach
+// ("trophy N rank R needs ...").
+std::string check_trophy_reach(const CAMPAIGN_REACH &reach,
+                               const CONFIG_INT &config);
 
 // "a, b, c", or "-" for none.
 std::string join_ideas(const std::vector<std::string> &ideas);

@@ -34,6 +34,10 @@ public:
   const pugi::xml_document *level(int32_t number);
   // The configured tape weight "probability_pipe<t>" of a pipe type.
   double tape_weight(int32_t type) const;
+  // A configured int; 0 when the key is missing.
+  int32_t config_int(const std::string &key) const {
+    return config_.get_int(key);
+  }
 
 private:
   std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;

@@ -164,7 +164,7 @@ std::string replay(const std::string &levelPath,
 }
 
 std::string replay(const pugi::xml_document &document, int32_t number,
-                   const std::string &solutionPath) {
+                   const std::string &solutionPath, int32_t *startNetworkSize) {
   game::LEVEL_DESCRIPTION level;
   std::string error = lint_document(document, number, level);
   if (!error.empty())
@@ -185,6 +185,8 @@ std::string replay(const pugi::xml_document &document, int32_t number,
     field.update(1000.0f / 60.0f);
   if (host.finished != 1)
     return "water: the water does not run to its end";
+  if (startNetworkSize)
+    *startNetworkSize = field.start_network_size();
   return std::string();
 }
 

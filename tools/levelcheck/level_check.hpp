@@ -45,9 +45,11 @@ std::string check_star_times(const pugi::xml_document &document);
 // starting with '#' are skipped.
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath);
-// The same for level `number` read from a document.
+// The same for level `number` read from a document; on success the cells of
+// the start network that the water filled, when asked.
 std::string replay(const pugi::xml_document &document, int32_t number,
-                   const std::string &solutionPath);
+                   const std::string &solutionPath,
+                   int32_t *startNetworkSize = nullptr);
 
 // Clicks a solution's placements into a field set up on the level data,
 // moving the pointer its host reports; the field's intro is skipped. The

@@ -8,8 +8,9 @@
 // from the built configuration. Each level prints "ok" with its grid, its
 // scrolling kind, its placements, its star times and the ideas it uses
 // (those no earlier level used marked new), or "FAILED" and why; then the
-// counts, and with --data whether the campaign uses every idea. Exit status
-// 0 when every check passes.
+// counts, and with --data whether the campaign uses every idea and whether
+// every trophy condition lies within its reach. Exit status 0 when every
+// check passes.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +38,9 @@ int report(const std::string &name, const std::string &error) {
 // Checks the levels one after the other and keeps the counts.
 class CAMPAIGN_CHECK {
 public:
-  explicit CAMPAIGN_CHECK(levelcheck::TAPE_WEIGHT weight)
-      : weight_(std::move(weight)) {}
+  CAMPAIGN_CHECK(levelcheck::TAPE_WEIGHT weight,
+                 levelcheck::CONFIG_INT config = nullptr)
+      : weight_(std::move(weight)), config_(std::move(config)) {}
 
   void check(int32_t number, const pugi::xml_document *document,
              const std::string &solution, bool needsSolution) {
@@ -70,6 +72,17 @@ public:
         std::printf("campaign: every idea and scrolling kind is used\n");
       else
         std::printf("campaign: FAILED no level uses %s\n", missing.c_str());
+      const std::string trophies =
+          levelcheck::check_trophy_reach(reach_, config_);
+      if (trophies.empty())
+        std::printf("trophies: every condition lies within the campaign "
+                    "(%d placements, %lld points of pieces, start networks "
+                    "up to %d cells)\n",
+                    int(reach_.placements), (long long)reach_.score,
+                    int(reach_.largestNetwork));
+      else
+        std::printf("trophies: FAILED %s\n", trophies.c_str());
+      complete = complete && trophies.empty();
     }
     return failed_ == 0 && complete ? 0 : 1;
   }
@@ -90,8 +103,9 @@ private:
     const levelcheck::SOLUTION_SUMMARY summary =
         levelcheck::summarise_solution(solution);
     error = levelcheck::check_tape_weights(data, summary, weight_);
+    int32_t network = 0;
     if (error.empty())
-      error = levelcheck::replay(document, number, solution);
+      error = levelcheck::replay(document, number, solution, &network);
     if (error.empty())
       error = levelcheck::check_star_pace(document, summary);
     if (!error.empty())
@@ -102,6 +116,11 @@ private:
     error = campaign_.add(ideas, fresh);
     if (!error.empty())
       return error;
+    ++reach_.levels;
+    reach_.placements += summary.placements;
+    reach_.largestNetwork = std::max(reach_.largestNetwork, network);
+    if (config_)
+      reach_.score += levelcheck::solution_score(summary, config_);
     char text[160];
     const pugi::xml_node root = document.child("level");
     std::snprintf(text, sizeof text,
@@ -118,7 +137,9 @@ private:
   }
 
   levelcheck::TAPE_WEIGHT weight_;
+  levelcheck::CONFIG_INT config_;
   levelcheck::CAMPAIGN campaign_;
+  levelcheck::CAMPAIGN_REACH reach_;
   int32_t passed_ = 0, failed_ = 0;
 };
 
@@ -159,7 +180,8 @@ int check_archive(const std::string &solutions, const std::string &data) {
     return 2;
   }
   CAMPAIGN_CHECK check(
-      [&archive](int32_t type) { return archive.tape_weight(type); });
+      [&archive](int32_t type) { return archive.tape_weight(type); },
+      [&archive](const std::string &key) { return archive.config_int(key); });
   for (int32_t number : archive.level_numbers())
     check.check(number, archive.level(number),
                 folder + "/level_" + std::to_string(number) + ".solution",
