@@ -173,6 +173,7 @@ std::string replay(const pugi::xml_document &document, int32_t number,
   CHECK_HOST host;
   game::LEVEL_FIELD field(&host);
   field.setup(data);
+  skip_intro(field);
   error = place_solution(field, data, host.pointer, solutionPath);
   if (!error.empty())
     return error;
@@ -190,6 +191,15 @@ std::string replay(const pugi::xml_document &document, int32_t number,
   return std::string();
 }
 
+void skip_intro(game::LEVEL_FIELD &field) {
+  // Bounded: an intro whose speed truncates to nothing never arrives.
+  constexpr int32_t INTRO_FRAME_LIMIT = 100000;
+  field.compute_scroll_speed();
+  for (int32_t frame = 0;
+       frame < INTRO_FRAME_LIMIT && field.update_intro_scroll() != 0; ++frame) {
+  }
+}
+
 std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
                            VEX::XS_POINT &pointer,
                            const std::string &solutionPath) {
@@ -197,8 +207,6 @@ std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
   if (!solution)
     return "solution: cannot read \"" + solutionPath + "\"";
 
-  field.compute_scroll_speed(); // no intro time: placed at once
-  field.update_intro_scroll();
   game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelcheck-data");
 
   std::string line;

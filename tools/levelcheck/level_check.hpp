@@ -51,8 +51,13 @@ std::string replay(const pugi::xml_document &document, int32_t number,
                    const std::string &solutionPath,
                    int32_t *startNetworkSize = nullptr);
 
+// Runs the field's intro scroll to its end, as play begins: the origin then
+// shows the level's start.
+void skip_intro(game::LEVEL_FIELD &field);
+
 // Clicks a solution's placements into a field set up on the level data,
-// moving the pointer its host reports; the field's intro is skipped. The
+// moving the pointer its host reports, on a field whose intro has ended
+// (skip_intro); a click off the screen above the tape is refused. The
 // empty text when every placement was taken, else why not ("placement: ",
 // "solution: ").
 std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,

@@ -6,6 +6,7 @@
 #include "game/field/pipe_network.hpp"
 #include "game/field/pipe_piece.hpp"
 #include "levelcheck/check_host.hpp"
+#include "levelcheck/level_check.hpp"
 
 namespace levelcheck {
 
@@ -78,8 +79,7 @@ std::string check_tutorial_cells(const pugi::xml_document &document,
   CHECK_HOST host;
   game::LEVEL_FIELD field(&host);
   field.setup(data);
-  field.compute_scroll_speed(); // no intro time: the start shows at once
-  field.update_intro_scroll();
+  skip_intro(field);
   const float top = field.cell_centre(0, needs.firstPiece.y).y -
                     float(game::CELL_SIZE) / 2.0f;
   if (top < 0.0f || top + float(game::CELL_SIZE) > float(PLAY_HEIGHT))
