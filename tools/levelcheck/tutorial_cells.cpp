@@ -79,6 +79,12 @@ std::string check_tutorial_cells(const pugi::xml_document &document,
   CHECK_HOST host;
   game::LEVEL_FIELD field(&host);
   field.setup(data);
+  // Set up, the field shows the level's end, as it does once scrolled
+  // there: level 1's idle step 7 begins only with the final cell below the
+  // top row.
+  if (number == 1 && !field.is_final_cell_below_top_row())
+    return level + ": the final cell never shows below the top row, so "
+                   "the step pointing under it never begins";
   skip_intro(field);
   const float top = field.cell_centre(0, needs.firstPiece.y).y -
                     float(game::CELL_SIZE) / 2.0f;
