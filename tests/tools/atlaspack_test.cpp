@@ -129,4 +129,30 @@ TEST(svg_picture, renders_at_the_documents_size_with_straight_alpha) {
                std::runtime_error);
 }
 
+TEST(svg_picture, clear_pixels_carry_the_colour_of_the_nearest_drawn_one) {
+  // Two colours side by side with clear space between and around them.
+  const svgrender::svg_picture picture = svgrender::render_svg_text(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='12' height='4'>"
+      "<rect x='1' width='3' height='4' fill='#ff8000'/>"
+      "<rect x='8' width='2' height='4' fill='#0040ff'/></svg>",
+      "two");
+  auto pixel = [&](int x) { return &picture.rgba[(12 + x) * 4]; }; // row 1
+  for (int x : {0, 4, 5}) {
+    EXPECT_EQ(pixel(x)[3], 0) << x;
+    EXPECT_EQ(pixel(x)[0], 255) << x;
+    EXPECT_EQ(pixel(x)[1], 128) << x;
+  }
+  for (int x : {7, 10, 11}) {
+    EXPECT_EQ(pixel(x)[3], 0) << x;
+    EXPECT_EQ(pixel(x)[2], 255) << x;
+    EXPECT_EQ(pixel(x)[1], 64) << x;
+  }
+  // Nothing drawn: nothing to spread.
+  const svgrender::svg_picture empty = svgrender::render_svg_text(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='3' height='3'/>",
+      "empty");
+  for (uint8_t value : empty.rgba)
+    EXPECT_EQ(value, 0);
+}
+
 } // namespace

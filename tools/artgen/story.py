@@ -353,7 +353,8 @@ def camel(x, y, s, happy=True):
     c, d = "#d9a45f", "#a8743d"
     b = ellipse(0, 0, 50, 6, fill=P["shadow"], opacity=0.25)
     for dx in (-30, -16, 18, 32):
-        b += rect(dx - 4, -50, 8, 50, fill=d)
+        b += rect(dx - 4, -50, 8, 50, rx=3, fill=d, stroke=P["outline"],
+                  stroke_width=1.5)
     b += path("M-44 -50 Q-40 -95 -12 -70 Q0 -100 20 -70 Q44 -80 44 -50 Z",
               fill=c, stroke=P["outline"], stroke_width=2)
     b += path("M38 -60 Q58 -70 56 -100", fill="none", stroke=P["outline"],
@@ -629,6 +630,7 @@ def comic_panel_svg(c, k):
         b, defs, gy = _panel(0, seed, sun=(-100, -100))
         defs = defs.replace(WORLDS[0][0], "#28346e").replace(WORLDS[0][1],
                                                              "#6a7fc9")
+        b += rect(0, 0, w, h, fill="#1a2350", opacity=0.3)  # dusk
         b += _tower(220, gy + 80, 0.5, 0)
         b += fireworks(3, [(90, 70, "#ff6b8a"), (330, 60, "#ffd93b"),
                            (230, 40, "#8fdcff")], 1)

@@ -215,7 +215,7 @@ def _ice_decor(l):
     if l == 17:     # a big frost star
         return svg(40, 40, _snowflake(20, 20, 16, "#5f9fd6") +
                    _snowflake(20, 20, 16, "#ffffff").replace(
-                       'stroke-width="2.2"', 'stroke-width="1"'))
+                       'stroke-width="2.6"', 'stroke-width="1"'))
     text = recolour(items.decor_svg(l), DECOR_COLOURS[3])
     caps = {5: (14, 6, 8, 3), 6: (10, 7, 6, 2.5), 12: (18, 9, 9, 3),
             13: (15, 6, 10, 4), 15: (22, 10, 18, 3)}

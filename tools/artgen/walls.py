@@ -79,9 +79,22 @@ def body_svg(seed):
 JOINT_QUADRANT = {5: (0, R), 6: (0, 0), 7: (R, 0), 8: (R, R)}
 
 
+# How far a joint reaches past the cell's edges into the neighbours'. The
+# field may stand at a fractional pixel and the sprites are filtered: a
+# joint ending exactly on the cell edge leaves a half-covered pixel row
+# there, over the bodies' rounded corners, and the ground shows through as a
+# faint cross where four wall cells meet. Less than a pixel, so where the
+# neighbour is open ground the reach is no more than a faint fringe.
+JOINT_REACH = 0.75
+
+
 def joint_svg(n):
     x, y = JOINT_QUADRANT[n]
-    return svg(2 * R, 2 * R, rect(x, y, R, R, fill=P["stone_top"]))
+    # The quadrant's inner sides lie on the centre lines (R); they reach on.
+    x0 = x - JOINT_REACH if x == R else x
+    y0 = y - JOINT_REACH if y == R else y
+    return svg(2 * R, 2 * R, rect(x0, y0, R + JOINT_REACH, R + JOINT_REACH,
+                                  fill=P["stone_top"]))
 
 
 def crease_svg(n):

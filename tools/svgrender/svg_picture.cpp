@@ -1,5 +1,7 @@
 #include "svgrender/svg_picture.hpp"
 
+#include "svgrender/clear_colour.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -97,6 +99,7 @@ svg_picture render_handle(RsvgHandle *handle, const std::string &name) {
   if (!rsvg_handle_render_document(handle, context.get(), &viewport, &error))
     throw failure(name, "cannot be rendered", error);
   picture.rgba = straight_rgba(surface.get(), picture.width, picture.height);
+  spread_colour_into_clear_pixels(picture);
   return picture;
 }
 

@@ -4,7 +4,8 @@
 // to whole pixels); documents without one are refused, so a picture never
 // changes size behind the art's back. Pixels are straight (not
 // premultiplied) alpha, rows from the top: what PNG files and the engine's
-// textures hold.
+// textures hold. Clear pixels carry the colour of the nearest drawn pixel
+// (clear_colour.hpp).
 #pragma once
 
 #include <cstdint>
