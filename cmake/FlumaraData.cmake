@@ -6,6 +6,9 @@
 #                           and Resources/xml/atlas/<name>.xml
 #   archives/<name>/<path>  written as the protected ZIP Resources/xml/<name>
 #                           (entries named <name>/<path>)
+#   levels/level_<n>.xml    the entries Levels/level_<n>.xml of the protected
+#                           ZIP Resources/xml/Levels; the level_<n>.solution
+#                           beside each is for the level check and stays out
 #   sounds/<name>.txt       recipe of Resources/sounds/<name>.ogg
 #   fonts/fonts.txt         bake list of Resources/fonts/ and xml/fonts.xml
 #   strings/strings.tsv     Resources/xml/strings.xml
@@ -188,6 +191,38 @@ function(flumara_add_data_build target)
   file(CHMOD ${password_file} PERMISSIONS OWNER_READ OWNER_WRITE)
 
   flumara_data_subfolders(archives ${data}/archives)
+
+  # The levels live beside their solutions in levels/; only the level files
+  # go into the archive, staged under the entry names the game asks for.
+  file(GLOB level_files CONFIGURE_DEPENDS ${data}/levels/level_*.xml)
+  if(level_files)
+    if("Levels" IN_LIST archives)
+      message(FATAL_ERROR "${data}: level files in both levels/ and "
+                          "archives/Levels/; keep them in levels/")
+    endif()
+    list(SORT level_files)
+    set(level_stage ${work}/levels)
+    set(level_entries)
+    set(staged_levels)
+    foreach(level IN LISTS level_files)
+      get_filename_component(name ${level} NAME)
+      add_custom_command(OUTPUT ${level_stage}/Levels/${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${level_stage}/Levels
+        COMMAND ${CMAKE_COMMAND} -E copy ${level} ${level_stage}/Levels/${name}
+        DEPENDS ${level}
+        VERBATIM)
+      list(APPEND level_entries Levels/${name})
+      list(APPEND staged_levels ${level_stage}/Levels/${name})
+    endforeach()
+    set(entry_list ${work}/archive_Levels.txt)
+    flumara_data_list_file(${entry_list} "${level_entries}")
+    flumara_data_command(OUTPUT ${resources}/xml/Levels
+      COMMAND zipwriter -C ${level_stage} --password-file ${password_file}
+              ${resources}/xml/Levels ${level_entries}
+      DEPENDS ${staged_levels} ${entry_list} ${password_file} zipwriter
+      COMMENT "xml/Levels")
+  endif()
+
   foreach(archive IN LISTS archives)
     file(GLOB_RECURSE entries CONFIGURE_DEPENDS RELATIVE ${data}/archives
          ${data}/archives/${archive}/*)

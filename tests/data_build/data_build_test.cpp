@@ -125,6 +125,21 @@ TEST(data_build, archives_open_only_with_the_build_password) {
   EXPECT_FALSE(manager.get_xml("xml/Levels Levels/level_1.xml"));
 }
 
+// A level source becomes the entry the game asks for; its solution stays out.
+TEST(data_build, packs_the_level_files_without_their_solutions) {
+  file_fixtures::CURRENT_FOLDER_KEEPER keeper;
+  VEX::XC_FILE_SYSTEM files(FIXTURE_START_FOLDER);
+  VEX::XC_RESOURCE_MANAGER manager(files, nullptr, nullptr);
+  ASSERT_EQ(manager.add_repository("xml/Levels", VEX::archive_password()), 1);
+  pugi::xml_document *level = manager.get_xml("xml/Levels Levels/level_1.xml");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->child("level").attribute("fieldWidth").as_int(), 5);
+  const VEX::XC_REPOSITORY *archive = manager.find_repository("xml/Levels");
+  ASSERT_TRUE(archive);
+  ASSERT_EQ(archive->entries.size(), 1u);
+  EXPECT_EQ(archive->entries.begin()->first, "Levels/level_1.xml");
+}
+
 // The password reaches the archive writer through a file only its owner can
 // read; no build file that a verbose build prints holds it.
 TEST(data_build, keeps_the_password_out_of_the_build_files) {

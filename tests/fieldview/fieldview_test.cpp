@@ -11,6 +11,7 @@
 
 #include "field_view_support/field_view_fixture.hpp"
 #include "fieldview/tool_field_host.hpp"
+#include "levelcheck/level_check.hpp"
 #include "platform/recording_renderer.hpp"
 #include "platform/xs_image.hpp"
 
@@ -125,15 +126,17 @@ TEST_F(FieldView, ALevelThatDoesNotLoadExitsWithoutAFile) {
   EXPECT_FALSE(std::filesystem::exists(png));
 }
 
-TEST(FieldViewLevelNumber, ComesFromALevelFileNameElseIsOne) {
+// The field viewer draws level n of a file named "level_<n>.xml" with its
+// world's themes; other names count as no level number.
+TEST(FieldViewLevelNumber, ComesFromALevelFileNameElseIsNone) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
       {"level_1.xml", 1},          {"data/levels/level_45.xml", 45},
-      {"/tmp/x/level_20.xml", 20}, {"showcase.xml", 1},
-      {"level_.xml", 1},           {"level_07.xml", 1},
-      {"level_3.xml.bak", 1},      {"level_-3.xml", 1},
-      {"level_99999.xml", 1},      {"my_level_3.xml", 1}};
+      {"/tmp/x/level_20.xml", 20}, {"showcase.xml", 0},
+      {"level_.xml", 0},           {"level_07.xml", 0},
+      {"level_3.xml.bak", 0},      {"level_-3.xml", 0},
+      {"level_99999.xml", 0},      {"my_level_3.xml", 0}};
   for (const auto &[path, number] : cases)
-    EXPECT_EQ(fieldview::level_number_of(path), number) << path;
+    EXPECT_EQ(levelcheck::level_number_of(path), number) << path;
 }
 
 } // namespace

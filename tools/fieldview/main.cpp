@@ -1,5 +1,5 @@
 // fieldview LEVEL.xml [--solution FILE] [--time MS] [--width 1024|1366]
-//           [--grid] [--data DIR] --out PNG
+//           [--grid] [--whole] [--data DIR] --out PNG
 //
 // Renders a level file through the game's field drawing and OpenGL
 // renderer: the level is set up as the game sets up level n (with its
@@ -9,9 +9,12 @@
 // at 60 frames a second to the level time; then the field and its effects are
 // drawn and the read-back frame is written as a PNG; the same input always
 // gives the same frame. DIR is the data folder ("Resources", or the folder
-// holding it; "Resources" in the current folder by default). Prints "OUT: WxH,
-// Q quads, D draw calls, T textures". A level or solution that cannot be used,
-// or a missing display, exits 1 without a file; bad arguments exit 2.
+// holding it; "Resources" in the current folder by default). With --whole
+// the picture holds the whole field along its scrolling axis, drawn screen
+// by screen (without the effects). Prints "OUT: WxH, Q quads, D draw calls, T
+// textures" (of the last screen drawn). A level or solution that cannot be
+// used, or a missing display, exits 1 without a file; bad arguments exit 2.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include "SERVICE/xc_globals.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
+#include "game/field/pipe_kinds.hpp"
+#include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_main_window.hpp"
@@ -46,14 +51,16 @@ struct OPTIONS {
   float time = 0.0f;
   int32_t width = 1024;
   bool grid = false;
+  bool whole = false;
 };
 
 int usage(const char *why) {
-  std::fprintf(stderr,
-               "fieldview: %s\nusage: fieldview LEVEL.xml [--solution FILE] "
-               "[--time MS] [--width 1024|1366] [--grid] [--data DIR] "
-               "--out PNG\n",
-               why);
+  std::fprintf(
+      stderr,
+      "fieldview: %s\nusage: fieldview LEVEL.xml [--solution FILE] "
+      "[--time MS] [--width 1024|1366] [--grid] [--whole] [--data DIR] "
+      "--out PNG\n",
+      why);
   return 2;
 }
 
@@ -63,6 +70,8 @@ bool parse(int argc, char **argv, OPTIONS &options) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--grid")
       options.grid = true;
+    else if (arg == "--whole")
+      options.whole = true;
     else if (arg == "--solution" && hasValue)
       options.solution = argv[++i];
     else if (arg == "--data" && hasValue)
@@ -83,16 +92,62 @@ bool parse(int argc, char **argv, OPTIONS &options) {
          options.time >= 0.0f;
 }
 
-// The folder the engine's file system starts from: the one that holds the
-// data folder "Resources". Empty when there is none.
-std::string start_folder(const std::string &data) {
-  std::error_code error;
-  const fs::path path = fs::absolute(data, error);
-  if (fs::is_directory(path / "Resources", error))
-    return path.string();
-  if (path.filename() == "Resources" && fs::is_directory(path, error))
-    return path.parent_path().string();
-  return std::string();
+// One frame of the field at its present origin, with the effects when
+// asked, read back.
+bool draw_frame(VEX::XC_RENDERER &renderer, game::LEVEL_FIELD &field,
+                fieldview::TOOL_FIELD_HOST &host, float time, bool effects,
+                VEX::XS_IMAGE &shot, VEX::XS_FRAME_COUNTS &counts) {
+  renderer.begin_frame();
+  field.draw(time, -1.0f, -1.0f);
+  if (effects)
+    host.effects.draw();
+  const bool read = renderer.read_target(shot);
+  counts = renderer.counts;
+  renderer.end_frame();
+  return read;
+}
+
+// The whole field along its scrolling axis, frame after frame moved one
+// screen on and laid side by side: a vertical level as wide as the screen
+// and as high as the field, a horizontal one as high as the screen and as
+// wide as the field. The effects, which follow the screen, are left out.
+bool draw_whole_field(VEX::XC_RENDERER &renderer, game::LEVEL_FIELD &field,
+                      fieldview::TOOL_FIELD_HOST &host, float time,
+                      VEX::XS_IMAGE &whole, VEX::XS_FRAME_COUNTS &counts) {
+  const game::LEVEL_DATA &data = *field.level_data();
+  const bool vertical = data.scrollingType == 0 || data.scrollingType == 2;
+  const VEX::XS_VECTOR2 play = field.origin();
+  VEX::XS_IMAGE shot;
+  if (!draw_frame(renderer, field, host, time, false, shot, counts))
+    return false;
+  const int32_t length =
+      (vertical ? data.grid_height() : data.grid_width()) * game::CELL_SIZE;
+  const int32_t screen = vertical ? shot.height : shot.width;
+  whole.width = vertical ? shot.width : length;
+  whole.height = vertical ? length : shot.height;
+  if (int64_t(whole.width) * whole.height > VEX::XC_IMAGE_MAX_PIXELS)
+    return false;
+  whole.pixels.assign(size_t(whole.width) * whole.height * 4, 0);
+  for (int32_t offset = 0; offset < length; offset += screen) {
+    if (vertical)
+      field.set_origin(play.x, float(-offset));
+    else
+      field.set_origin(float(-offset), play.y);
+    if (!draw_frame(renderer, field, host, time, false, shot, counts))
+      return false;
+    const int32_t span = std::min(screen, length - offset);
+    for (int32_t row = 0; row < (vertical ? span : shot.height); ++row) {
+      const int32_t columns = vertical ? shot.width : span;
+      const uint8_t *from = &shot.pixels[size_t(row) * shot.width * 4];
+      uint8_t *to =
+          &whole.pixels[(size_t(vertical ? offset + row : row) * whole.width +
+                         (vertical ? 0 : offset)) *
+                        4];
+      std::copy(from, from + size_t(columns) * 4, to);
+    }
+  }
+  field.set_origin(play.x, play.y);
+  return true;
 }
 
 int fail(const std::string &what) {
@@ -119,7 +174,7 @@ int main(int argc, char **argv) {
   const std::string loadError = levelcheck::load_level(options.level, level);
   if (!loadError.empty())
     return fail(options.level + ": " + loadError);
-  const std::string start = start_folder(options.data);
+  const std::string start = levelcheck::data_start_folder(options.data);
   if (start.empty())
     return fail("no data folder at \"" + options.data + "\"");
 
@@ -155,15 +210,15 @@ int main(int argc, char **argv) {
   game::GAME_RANDOM::set_seed_source([]() -> uint32_t { return 1u; });
   int status = 0;
   {
-    fieldview::TOOL_FIELD_HOST host(options.width, files.get_resources_folder(),
-                                    fieldview::level_number_of(options.level));
+    fieldview::TOOL_FIELD_HOST host(
+        options.width, files.get_resources_folder(),
+        std::max(1, levelcheck::level_number_of(options.level)));
     game::LEVEL_DATA &data = level.data();
     game::LEVEL_FIELD field(&host);
     field.setup(data);
     if (options.grid)
       field.toggle_debug_grid();
-    field.compute_scroll_speed(); // the intro is skipped
-    field.update_intro_scroll();
+    levelcheck::skip_intro(field);
     std::string error;
     if (!solution.empty())
       error = levelcheck::place_solution(field, data, host.pointer, solution);
@@ -181,13 +236,13 @@ int main(int argc, char **argv) {
       // The driver takes the window's size at the first presentation.
       renderer.begin_frame();
       renderer.end_frame();
-      renderer.begin_frame();
-      field.draw(options.time, -1.0f, -1.0f);
-      host.effects.draw();
       VEX::XS_IMAGE shot;
-      const bool read = renderer.read_target(shot);
-      const VEX::XS_FRAME_COUNTS counts = renderer.counts;
-      renderer.end_frame();
+      VEX::XS_FRAME_COUNTS counts;
+      const bool read = options.whole
+                            ? draw_whole_field(renderer, field, host,
+                                               options.time, shot, counts)
+                            : draw_frame(renderer, field, host, options.time,
+                                         true, shot, counts);
       if (!read || !VEX::write_png(out, shot)) {
         status = fail("could not write \"" + out + "\"");
       } else {

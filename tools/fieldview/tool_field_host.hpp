@@ -48,8 +48,4 @@ private:
   int32_t levelNumber_;
 };
 
-// The game's number of a level file named "level_<n>.xml" (its world's
-// themes and pack follow from it); 1 for any other name.
-int32_t level_number_of(const std::string &path);
-
 } // namespace fieldview

@@ -1,5 +1,7 @@
 #include "levelcheck/level_check.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,8 @@
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_piece.hpp"
+#include "levelcheck/check_host.hpp"
+#include "levelcheck/tutorial_cells.hpp"
 
 namespace levelcheck {
 
@@ -17,26 +21,6 @@ namespace {
 constexpr int32_t NARROW_SCREEN = 1024;
 constexpr int32_t PLAY_HEIGHT = 650; // above the tape
 constexpr int32_t WATER_FRAME_LIMIT = 200000;
-
-// The field's surroundings in a tool: no window, no sound, no player; the
-// level counts as won once the check says so.
-class CHECK_HOST : public game::FIELD_HOST {
-public:
-  float frame_time() const override { return 1.0f / 60.0f; }
-  int32_t config_int(const std::string &) const override { return 0; }
-  float config_float(const std::string &) const override { return 0.0f; }
-  int32_t shop_level(int32_t) const override { return 0; }
-  void play_sound(const std::string &, bool, float, float) override {}
-  void stop_sound(const std::string &) override {}
-  VEX::XS_POINT pointer_position() const override { return pointer; }
-  bool data_file_exists(const std::string &) const override { return false; }
-  bool is_level_won() const override { return won; }
-  void finish_level() override { ++finished; }
-
-  VEX::XS_POINT pointer;
-  bool won = false;
-  int32_t finished = 0;
-};
 
 bool has_water_source(const game::LEVEL_DATA &data, int32_t x, int32_t y) {
   for (int32_t side = 0; side < 4; ++side) {
@@ -98,29 +82,98 @@ std::string load_level(const std::string &path,
   const pugi::xml_parse_result parsed = document.load_file(path.c_str());
   if (!parsed)
     return "parse: " + std::string(parsed.description());
-  if (!level.load_document(1, document))
+  return load_level(document, std::max(1, level_number_of(path)), level);
+}
+
+std::string load_level(const pugi::xml_document &document, int32_t number,
+                       game::LEVEL_DESCRIPTION &level) {
+  if (!level.load_document(number, document))
     return "parse: " + level.error();
+  // As the game does after every load: coin cells show their coin, empty.
+  level.hide_special_pipes();
   return std::string();
 }
 
+int32_t level_number_of(const std::string &path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string prefix = "level_", suffix = ".xml";
+  if (name.size() <= prefix.size() + suffix.size() ||
+      name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string digits =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 4 || digits[0] == '0' ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  return std::stoi(digits);
+}
+
+std::string check_star_times(const pugi::xml_document &document) {
+  const pugi::xml_node root = document.child("level");
+  const int32_t two = root.attribute("timeFor2Stars").as_int();
+  const int32_t three = root.attribute("timeFor3Stars").as_int();
+  if (two > 0 && three > 0 && three < two)
+    return std::string();
+  return "stars: the two-star time " + std::to_string(two) +
+         " s and the three-star time " + std::to_string(three) +
+         " s must both be positive, the three-star time the shorter";
+}
+
+namespace {
+
+// Every rule a level document must meet before a solution is tried.
+std::string lint_document(const pugi::xml_document &document, int32_t number,
+                          game::LEVEL_DESCRIPTION &level) {
+  std::string error = load_level(document, number, level);
+  if (error.empty())
+    error = lint_data(level.data());
+  if (error.empty())
+    error = check_star_times(document);
+  if (error.empty())
+    error = check_tutorial_cells(document, number);
+  return error;
+}
+
+std::string read_document(const std::string &path,
+                          pugi::xml_document &document) {
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  return parsed ? std::string() : "parse: " + std::string(parsed.description());
+}
+
+} // namespace
+
 std::string lint(const std::string &levelPath) {
+  pugi::xml_document document;
+  const std::string error = read_document(levelPath, document);
+  return error.empty() ? lint(document, level_number_of(levelPath)) : error;
+}
+
+std::string lint(const pugi::xml_document &document, int32_t number) {
   game::LEVEL_DESCRIPTION level;
-  std::string error = load_level(levelPath, level);
-  return error.empty() ? lint_data(level.data()) : error;
+  return lint_document(document, number, level);
 }
 
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath) {
+  pugi::xml_document document;
+  const std::string error = read_document(levelPath, document);
+  return error.empty()
+             ? replay(document, level_number_of(levelPath), solutionPath)
+             : error;
+}
+
+std::string replay(const pugi::xml_document &document, int32_t number,
+                   const std::string &solutionPath, int32_t *startNetworkSize) {
   game::LEVEL_DESCRIPTION level;
-  std::string error = load_level(levelPath, level);
-  if (error.empty())
-    error = lint_data(level.data());
+  std::string error = lint_document(document, number, level);
   if (!error.empty())
     return error;
   game::LEVEL_DATA &data = level.data();
   CHECK_HOST host;
   game::LEVEL_FIELD field(&host);
   field.setup(data);
+  skip_intro(field);
   error = place_solution(field, data, host.pointer, solutionPath);
   if (!error.empty())
     return error;
@@ -133,7 +186,18 @@ std::string replay(const std::string &levelPath,
     field.update(1000.0f / 60.0f);
   if (host.finished != 1)
     return "water: the water does not run to its end";
+  if (startNetworkSize)
+    *startNetworkSize = field.start_network_size();
   return std::string();
+}
+
+void skip_intro(game::LEVEL_FIELD &field) {
+  // Bounded: an intro whose speed truncates to nothing never arrives.
+  constexpr int32_t INTRO_FRAME_LIMIT = 100000;
+  field.compute_scroll_speed();
+  for (int32_t frame = 0;
+       frame < INTRO_FRAME_LIMIT && field.update_intro_scroll() != 0; ++frame) {
+  }
 }
 
 std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
@@ -143,8 +207,6 @@ std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
   if (!solution)
     return "solution: cannot read \"" + solutionPath + "\"";
 
-  field.compute_scroll_speed(); // no intro time: placed at once
-  field.update_intro_scroll();
   game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelcheck-data");
 
   std::string line;
@@ -180,6 +242,12 @@ std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
     const VEX::XS_VECTOR2 origin = field.origin();
     pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
                             int32_t(origin.y) + game::CELL_SIZE * y + oy);
+    // A player clicks what the field shows above the tape.
+    if (pointer.x < 0 || pointer.x >= NARROW_SCREEN || pointer.y < 0 ||
+        pointer.y >= PLAY_HEIGHT)
+      return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") is off screen at (" + std::to_string(pointer.x) + ", " +
+             std::to_string(pointer.y) + ")";
     if (!field.place_piece(&piece, pointer.x, pointer.y))
       return where + ": refused at (" + std::to_string(x) + ", " +
              std::to_string(y) + ")";

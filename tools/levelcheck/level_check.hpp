@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "PRIMITIVES/xs_point.hpp"
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
@@ -13,9 +15,26 @@
 namespace levelcheck {
 
 // Reads a level file; the empty text, or why it cannot be read ("parse: ").
+// The coin cells' pipes are hidden, as the game does after every load.
 std::string load_level(const std::string &path, game::LEVEL_DESCRIPTION &level);
+// The same from a document at hand, as level `number`.
+std::string load_level(const pugi::xml_document &document, int32_t number,
+                       game::LEVEL_DESCRIPTION &level);
 
+// The number n of a file named "level_<n>.xml" (in any folder); 0 for
+// another name.
+int32_t level_number_of(const std::string &path);
+
+// Lint of a level file, numbered by its name: the rules of every level, then
+// the star times, then for levels 1 and 2 the cells the tutorial expects.
 std::string lint(const std::string &levelPath);
+// The same for level `number` read from a document.
+std::string lint(const pugi::xml_document &document, int32_t number);
+
+// The star times of the level's root as written (the loader's repair of a
+// value below 1 would hide it): both positive, the three-star time the
+// shorter one.
+std::string check_star_times(const pugi::xml_document &document);
 
 // A solution holds one placement a line, "type angle x y [ox oy]": a pipe
 // type on the tape, its angle in degrees, the cell under the pointer and
@@ -26,9 +45,19 @@ std::string lint(const std::string &levelPath);
 // starting with '#' are skipped.
 std::string replay(const std::string &levelPath,
                    const std::string &solutionPath);
+// The same for level `number` read from a document; on success the cells of
+// the start network that the water filled, when asked.
+std::string replay(const pugi::xml_document &document, int32_t number,
+                   const std::string &solutionPath,
+                   int32_t *startNetworkSize = nullptr);
+
+// Runs the field's intro scroll to its end, as play begins: the origin then
+// shows the level's start.
+void skip_intro(game::LEVEL_FIELD &field);
 
 // Clicks a solution's placements into a field set up on the level data,
-// moving the pointer its host reports; the field's intro is skipped. The
+// moving the pointer its host reports, on a field whose intro has ended
+// (skip_intro); a click off the screen above the tape is refused. The
 // empty text when every placement was taken, else why not ("placement: ",
 // "solution: ").
 std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,

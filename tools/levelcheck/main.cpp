@@ -1,15 +1,28 @@
-// levelcheck lint LEVEL | replay LEVEL SOLUTION | all DIR
+// levelcheck lint LEVEL | replay LEVEL SOLUTION | all DIR [--data RESOURCES]
 //
-// "all" checks every level_<n>.xml in the folder: with a level_<n>.solution
-// beside it by replaying it, else by lint alone. Exit status 0 when every
+// "all" checks every level with the solution level_<n>.solution of DIR by
+// replaying it, in level order. Without --data the levels are the files
+// level_<n>.xml of DIR, and one without a solution is linted only. With
+// --data they are the entries of the level archive of a built data folder
+// (the game's own copy), each needs its solution, and the tape weights come
+// from the built configuration. Each level prints "ok" with its grid, its
+// scrolling kind, its placements, its star times and the ideas it uses
+// (those no earlier level used marked new), or "FAILED" and why; then the
+// counts, and with --data whether the campaign uses every idea and whether
+// every trophy condition lies within its reach. Exit status 0 when every
 // check passes.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "levelcheck/campaign.hpp"
+#include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,36 +35,158 @@ int report(const std::string &name, const std::string &error) {
   return 1;
 }
 
-int check_all(const std::string &folder) {
-  namespace fs = std::filesystem;
+// Checks the levels one after the other and keeps the counts.
+class CAMPAIGN_CHECK {
+public:
+  CAMPAIGN_CHECK(levelcheck::TAPE_WEIGHT weight,
+                 levelcheck::CONFIG_INT config = nullptr)
+      : weight_(std::move(weight)), config_(std::move(config)) {}
+
+  void check(int32_t number, const pugi::xml_document *document,
+             const std::string &solution, bool needsSolution) {
+    const std::string name = "level_" + std::to_string(number) + ".xml";
+    std::string row;
+    const std::string error =
+        document ? check_level(number, *document, solution, needsSolution, row)
+                 : "parse: the level is missing or does not parse";
+    if (error.empty()) {
+      std::printf("%s: ok%s\n", name.c_str(), row.c_str());
+      ++passed_;
+    } else {
+      fail(number, error);
+    }
+  }
+
+  void fail(int32_t number, const std::string &error) {
+    std::printf("level_%d.xml: FAILED %s\n", int(number), error.c_str());
+    ++failed_;
+  }
+
+  int finish(bool wholeCampaign) const {
+    std::printf("%d passed, %d failed\n", int(passed_), int(failed_));
+    bool complete = true;
+    if (wholeCampaign) {
+      const std::string missing = campaign_.missing();
+      complete = missing.empty();
+      if (complete)
+        std::printf("campaign: every idea and scrolling kind is used\n");
+      else
+        std::printf("campaign: FAILED no level uses %s\n", missing.c_str());
+      const std::string trophies =
+          levelcheck::check_trophy_reach(reach_, config_);
+      if (trophies.empty())
+        std::printf("trophies: every condition lies within the campaign "
+                    "(%d placements, %lld points of pieces, start networks "
+                    "up to %d cells)\n",
+                    int(reach_.placements), (long long)reach_.score,
+                    int(reach_.largestNetwork));
+      else
+        std::printf("trophies: FAILED %s\n", trophies.c_str());
+      complete = complete && trophies.empty();
+    }
+    return failed_ == 0 && complete ? 0 : 1;
+  }
+
+private:
+  std::string check_level(int32_t number, const pugi::xml_document &document,
+                          const std::string &solution, bool needsSolution,
+                          std::string &row) {
+    if (!fs::exists(solution))
+      return needsSolution ? "solution: none at \"" + solution + "\""
+                           : levelcheck::lint(document, number);
+    std::string error = levelcheck::lint(document, number);
+    if (!error.empty())
+      return error;
+    game::LEVEL_DESCRIPTION level;
+    levelcheck::load_level(document, number, level);
+    const game::LEVEL_DATA &data = level.data();
+    const levelcheck::SOLUTION_SUMMARY summary =
+        levelcheck::summarise_solution(solution);
+    error = levelcheck::check_tape_weights(data, summary, weight_);
+    int32_t network = 0;
+    if (error.empty())
+      error = levelcheck::replay(document, number, solution, &network);
+    if (error.empty())
+      error = levelcheck::check_star_pace(document, summary);
+    if (!error.empty())
+      return error;
+    const std::vector<std::string> ideas =
+        levelcheck::level_ideas(data, summary, weight_);
+    std::vector<std::string> fresh;
+    error = campaign_.add(ideas, fresh);
+    if (!error.empty())
+      return error;
+    ++reach_.levels;
+    reach_.placements += summary.placements;
+    reach_.largestNetwork = std::max(reach_.largestNetwork, network);
+    if (config_)
+      reach_.score += levelcheck::solution_score(summary, config_);
+    char text[160];
+    const pugi::xml_node root = document.child("level");
+    std::snprintf(text, sizeof text,
+                  "  %3dx%-3d  kind %d  %3d placements  stars %3d/%3d s  "
+                  "ideas: ",
+                  int(data.grid_width()), int(data.grid_height()),
+                  int(data.scrollingType), int(summary.placements),
+                  root.attribute("timeFor3Stars").as_int(),
+                  root.attribute("timeFor2Stars").as_int());
+    row = text + levelcheck::join_ideas(ideas);
+    if (!fresh.empty())
+      row += " (new: " + levelcheck::join_ideas(fresh) + ")";
+    return std::string();
+  }
+
+  levelcheck::TAPE_WEIGHT weight_;
+  levelcheck::CONFIG_INT config_;
+  levelcheck::CAMPAIGN campaign_;
+  levelcheck::CAMPAIGN_REACH reach_;
+  int32_t passed_ = 0, failed_ = 0;
+};
+
+int check_folder(const std::string &folder) {
   std::error_code failed;
-  std::vector<fs::path> levels;
+  std::map<int32_t, fs::path> levels;
   for (const auto &entry : fs::directory_iterator(folder, failed)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("level_", 0) == 0 && entry.path().extension() == ".xml")
-      levels.push_back(entry.path());
+    const int32_t number = levelcheck::level_number_of(entry.path().string());
+    if (number > 0)
+      levels[number] = entry.path();
   }
   if (failed) {
     std::printf("cannot list \"%s\": %s\n", folder.c_str(),
                 failed.message().c_str());
     return 2;
   }
-  std::sort(levels.begin(), levels.end());
-  int32_t passed = 0, failures = 0;
-  for (const fs::path &level : levels) {
-    fs::path solution = level;
+  // Without the configuration every type the level offers counts alike.
+  CAMPAIGN_CHECK check([](int32_t) { return 1.0; });
+  for (const auto &[number, path] : levels) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result read = document.load_file(path.c_str());
+    fs::path solution = path;
     solution.replace_extension(".solution");
-    const std::string error =
-        fs::exists(solution)
-            ? levelcheck::replay(level.string(), solution.string())
-            : levelcheck::lint(level.string());
-    if (report(level.filename().string(), error) == 0)
-      ++passed;
+    if (read)
+      check.check(number, &document, solution.string(), false);
     else
-      ++failures;
+      check.fail(number, "parse: " + std::string(read.description()));
   }
-  std::printf("%d passed, %d failed\n", int(passed), int(failures));
-  return failures == 0 ? 0 : 1;
+  return check.finish(false);
+}
+
+int check_archive(const std::string &solutions, const std::string &data) {
+  // The archive makes the data folder current.
+  const std::string folder = fs::absolute(solutions).string();
+  levelcheck::LEVEL_ARCHIVE archive(data);
+  if (!archive.error().empty()) {
+    std::printf("levelcheck: %s\n", archive.error().c_str());
+    return 2;
+  }
+  CAMPAIGN_CHECK check(
+      [&archive](int32_t type) { return archive.tape_weight(type); },
+      [&archive](const std::string &key) { return archive.config_int(key); });
+  for (int32_t number : archive.level_numbers())
+    check.check(number, archive.level(number),
+                folder + "/level_" + std::to_string(number) + ".solution",
+                true);
+  return check.finish(true);
 }
 
 } // namespace
@@ -63,8 +198,10 @@ int main(int argc, char **argv) {
   if (args.size() == 3 && args[0] == "replay")
     return report(args[1], levelcheck::replay(args[1], args[2]));
   if (args.size() == 2 && args[0] == "all")
-    return check_all(args[1]);
+    return check_folder(args[1]);
+  if (args.size() == 4 && args[0] == "all" && args[2] == "--data")
+    return check_archive(args[1], args[3]);
   std::fprintf(stderr, "usage: levelcheck lint LEVEL | replay LEVEL "
-                       "SOLUTION | all DIR\n");
+                       "SOLUTION | all DIR [--data RESOURCES]\n");
   return 2;
 }

@@ -1,0 +1,49 @@
+// The shipped levels as the game reads them: the protected archive
+// "xml/Levels" of a built data folder, with the tape weights of the
+// configuration archive "xml/Config" beside it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/xc_file_system.hpp"
+#include "resources/game_config.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace levelcheck {
+
+// The folder the engine's file system starts from for a data folder given
+// as "Resources" itself or as the folder holding it; empty when neither.
+std::string data_start_folder(const std::string &data);
+
+class LEVEL_ARCHIVE {
+public:
+  // Mounts both archives with the build's password. The file system makes
+  // the data folder current: relative paths must be fixed before.
+  explicit LEVEL_ARCHIVE(const std::string &dataFolder);
+
+  // The empty text when the levels can be read, else why not.
+  const std::string &error() const { return error_; }
+  // The numbers n of the entries "Levels/level_<n>.xml", ascending.
+  std::vector<int32_t> level_numbers() const;
+  // The parsed level n; null when missing or unparsable.
+  const pugi::xml_document *level(int32_t number);
+  // The configured tape weight "probability_pipe<t>" of a pipe type.
+  double tape_weight(int32_t type) const;
+  // A configured int; 0 when the key is missing.
+  int32_t config_int(const std::string &key) const {
+    return config_.get_int(key);
+  }
+
+private:
+  std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;
+  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> manager_;
+  VEX::GAME_CONFIG config_;
+  std::string error_;
+};
+
+} // namespace levelcheck
