@@ -124,10 +124,6 @@ void GAME_APPLICATION::set_cursor_from_player(const VEX_GF::gPlayer *player) {
 
 // ---- start-up files and title windows -------------------------------------
 
-namespace {
-
-// A start-up file that cannot be loaded stops the load; the player learns
-// which one.
 bool loaded_or_told(bool loaded, const std::string &file) {
   if (!loaded)
     VEX::message_box("The game could not load its file \"" + file +
@@ -135,6 +131,8 @@ bool loaded_or_told(bool loaded, const std::string &file) {
                      "Flumara");
   return loaded;
 }
+
+namespace {
 
 bool load_strings(VEX::XC_STRING_TABLE &strings, const std::string &name) {
   pugi::xml_document *document = VEX::xcRESOURCE_MANAGER->get_xml(name);

@@ -138,6 +138,10 @@ private:
 // is being typed in "Players_EditBox"; the HUD, main panel and shop show it.
 void debug_add_money();
 
+// A start-up file that could not be loaded stops the load; the player is
+// told which one. Answers `loaded`.
+bool loaded_or_told(bool loaded, const std::string &file);
+
 GAME_APPLICATION &fGetApplication();
 // The global window manager; its factory is the menu hooks' one.
 VEX_GF::G_WINDOW_MANAGER &fGetWindowManager();

@@ -112,7 +112,8 @@ int32_t game_on_init(intptr_t, intptr_t) {
 
 int32_t game_loader_task(VEX::XC_LOADER *) {
   GAME_APPLICATION &application = fGetApplication();
-  if (load_extra_repositories("xml resource_list.xml") &&
+  if (loaded_or_told(load_extra_repositories("xml resource_list.xml"),
+                     "xml resource_list.xml") &&
       application.load_startup_files() && application.load_title_windows())
     fGetWindowManager().refresh_all();
   return XR_INIT_FAILED;
