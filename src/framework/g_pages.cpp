@@ -37,7 +37,7 @@ gPages::~gPages() {
   turn_bots.delete_all();
 }
 
-// ---- loading and layout ---------------------------------------------------
+// ---- loading and layout ----------------------------------------------------
 
 void gPages::set_rows(int32_t value) {
   rows = value;
@@ -156,7 +156,7 @@ void gPages::lay_out() {
   }
 }
 
-// ---- drawing, update and input --------------------------------------------
+// ---- drawing, update and input ---------------------------------------------
 
 bool gPages::page_items(int32_t page, size_t &first, size_t &end) const {
   if (page < 0 || items_per_page <= 0)
@@ -233,7 +233,7 @@ void gPages::on_pointer_move() {
   items.send_message(PM_POINTER_MOVE);
 }
 
-// ---- turning --------------------------------------------------------------
+// ---- turning ---------------------------------------------------------------
 
 void gPages::next_page() {
   turn(1);

@@ -41,7 +41,7 @@ public:
 
 } // namespace
 
-// ---- the recording scene ----------------------------------------------------
+// ---- the recording scene ---------------------------------------------------
 
 RECORDING_SCENE::RECORDING_SCENE() {
   quad = std::make_unique<VEX::XC_MESH>(
@@ -103,7 +103,7 @@ void RECORDING_SCENE::on_screen_width_changed(int32_t previous_width) {
   log("width from " + std::to_string(previous_width));
 }
 
-// ---- the recording menus ----------------------------------------------------
+// ---- the recording menus ---------------------------------------------------
 
 std::unique_ptr<VEX_GF::G_WINDOW>
 RECORDING_MENUS::create_window(const pugi::xml_document &document) {
@@ -135,7 +135,7 @@ void RECORDING_MENUS::add_money(VEX_GF::gPlayer &player, int32_t amount) {
   log("money " + std::to_string(amount) + " " + player.get_name_utf8());
 }
 
-// ---- the fixture ------------------------------------------------------------
+// ---- the fixture -----------------------------------------------------------
 
 namespace {
 

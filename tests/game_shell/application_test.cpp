@@ -41,7 +41,7 @@ std::vector<std::string> shown_names() {
   return names;
 }
 
-// ---- start-up ---------------------------------------------------------------
+// ---- start-up --------------------------------------------------------------
 
 // The start-up files in the order they are loaded.
 const char *const STARTUP_FILES[] = {"xml/resource_list.xml",
@@ -123,7 +123,7 @@ TEST_F(ApplicationTest, WithoutGameXmlTheStartEndsAtOnceAndWritesNothing) {
   EXPECT_TRUE(take_log().empty());
 }
 
-// ---- the splash and game phases ---------------------------------------------
+// ---- the splash and game phases --------------------------------------------
 
 TEST_F(ApplicationTest, AKeyDuringTheSplashesSkipsOneAndReachesTheApplication) {
   ASSERT_EQ(init_game(), 1);
@@ -169,8 +169,7 @@ TEST_F(ApplicationTest, FocusLostTwiceOpensThePauseWindowOnceAndMutes) {
   EXPECT_TRUE(take_log().empty());
 }
 
-// ---- the level flow
-// -----------------------------------------------------------
+// ---- the level flow --------------------------------------------------------
 
 TEST_F(ApplicationTest, TheLevelFlowDrivesTheSceneAndTheWindows) {
   ASSERT_EQ(init_game(), 1);
@@ -242,8 +241,7 @@ TEST_F(ApplicationTest, ScreenWidthChangesReachTheRunningLevel) {
   EXPECT_EQ(game::engine_settings_host().windows, &fGetWindowManager());
 }
 
-// ---- developer keys
-// ---------------------------------------------------------------
+// ---- developer keys --------------------------------------------------------
 
 class DeveloperKeys : public ApplicationTest {
 protected:
@@ -285,11 +283,11 @@ TEST_F(DeveloperKeys, OpenLevelsFlipOutsideALevelEvenWhileTyping) {
   game::GAME_APPLICATION &app = fGetApplication();
   fGetWindowManager().show("Players_EditBox");
   game::game_on_key_down(0, 'O');
-  EXPECT_TRUE(app.all_levels_open);
+  EXPECT_TRUE(game::gAllLevelsOpen);
   fGetWindowManager().show("WINDOW_LEVELS");
   take_log();
   game::game_on_key_down(0, 'O');
-  EXPECT_FALSE(app.all_levels_open);
+  EXPECT_FALSE(game::gAllLevelsOpen);
   fGetWindowManager().show("WINDOW_WORLDS");
   take_log();
   game::game_on_key_down(0, 'O');
@@ -302,11 +300,11 @@ TEST_F(DeveloperKeys, OpenLevelsFlipOutsideALevelEvenWhileTyping) {
   game::game_on_key_down(0, 'O');
   EXPECT_EQ(take_log(),
             (std::vector<std::string>{"refresh levels WINDOW_LEVELS"}));
-  EXPECT_FALSE(app.all_levels_open);
+  EXPECT_FALSE(game::gAllLevelsOpen);
   app.start_level();
   take_log();
   game::game_on_key_down(0, 'O');
-  EXPECT_FALSE(app.all_levels_open) << "not in a level";
+  EXPECT_FALSE(game::gAllLevelsOpen) << "not in a level";
 }
 
 TEST_F(ApplicationTest, WithoutThePipeFileTheKeysDoNothing) {
@@ -316,12 +314,11 @@ TEST_F(ApplicationTest, WithoutThePipeFileTheKeysDoNothing) {
   take_log();
   game::game_on_key_down(0, 'M');
   game::game_on_key_down(0, 'O');
-  EXPECT_FALSE(fGetApplication().all_levels_open);
+  EXPECT_FALSE(game::gAllLevelsOpen);
   EXPECT_TRUE(take_log().empty());
 }
 
-// ---- clock and drawing
-// --------------------------------------------------------------
+// ---- clock and drawing -----------------------------------------------------
 
 TEST_F(ApplicationTest, TheClockSumsFrameTimesWithoutOverflow) {
   ASSERT_EQ(init_game(), 1);
@@ -384,8 +381,7 @@ TEST_F(ApplicationTest, CloseClearsTheRunningFlag) {
   EXPECT_FALSE(VEX::xcGAME->running);
 }
 
-// ---- the exit hook
-// -----------------------------------------------------------------
+// ---- the exit hook ---------------------------------------------------------
 
 TEST(ExitHook, OnlyARegularShortcutToAWebPageIsOpened) {
   tool_tests::scratch_folder temp;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -16,6 +17,7 @@
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
+#include "game/shell/menu_hooks.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
 #include "platform/system_info.hpp"
@@ -27,7 +29,7 @@
 
 namespace game {
 
-// ---- state ------------------------------------------------------------------
+// ---- state -----------------------------------------------------------------
 
 bool gGameRunning = false;
 G_LOADER_SCREEN *gLoaderScreen = nullptr;
@@ -52,10 +54,22 @@ void set_frame_limit(int32_t frames) {
   frames_drawn = 0;
 }
 
-// ---- start-up
-// -----------------------------------------------------------------
+// ---- start-up --------------------------------------------------------------
 
 namespace {
+
+// A list of an abstract profile type makes its profiles through the menu
+// hooks; one of a concrete type makes its own.
+template <typename T>
+void install_profile_maker(VEX_GF::gPlayersList<T> &list) {
+  if constexpr (std::is_abstract<T>::value)
+    list.set_maker([](const std::wstring &name) -> std::unique_ptr<T> {
+      std::unique_ptr<VEX_GF::gPlayer> made = menu_hooks().create_profile(name);
+      if (!dynamic_cast<T *>(made.get()))
+        return nullptr;
+      return std::unique_ptr<T>(static_cast<T *>(made.release()));
+    });
+}
 
 int32_t on_loader_finished(intptr_t, intptr_t) {
   show_title();
@@ -94,6 +108,7 @@ int32_t game_on_init(intptr_t, intptr_t) {
                      "Flumara");
     return XR_INIT_FAILED;
   }
+  install_profile_maker(fGetPlayers());
   const std::string folder = get_settings_folder();
   if (!folder.empty())
     fGetPlayers().load(folder);
@@ -124,8 +139,7 @@ void show_title() {
   VEX_GF::fGetSoundManager()->play("music_title", true, 0.0f, 0.0f);
 }
 
-// ---- frame and input
-// ----------------------------------------------------------
+// ---- frame and input -------------------------------------------------------
 
 int32_t game_on_update(intptr_t, intptr_t) {
   if (start_failed) {
@@ -190,8 +204,7 @@ int32_t game_on_activate(intptr_t, intptr_t) {
   return 0;
 }
 
-// ---- the end
-// ------------------------------------------------------------------
+// ---- the end ---------------------------------------------------------------
 
 int32_t game_on_exit(intptr_t, intptr_t) {
   // After a failed start there is nothing to save, and saving would write
@@ -213,8 +226,7 @@ int32_t game_on_close(intptr_t, intptr_t) {
   return 1;
 }
 
-// ---- exit hook
-// ------------------------------------------------------------------
+// ---- exit hook -------------------------------------------------------------
 
 XF_URL_OPENER set_url_opener(XF_URL_OPENER opener) {
   XF_URL_OPENER previous = std::move(installed_opener());
@@ -264,8 +276,7 @@ bool open_play_url(const std::string &path) {
   return true;
 }
 
-// ---- game_main
-// ------------------------------------------------------------------
+// ---- game_main -------------------------------------------------------------
 
 int32_t game_main(intptr_t, intptr_t) {
   VEX::xcGAME = VEX::XC_GAME::fGetGame();
