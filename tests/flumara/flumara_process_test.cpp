@@ -139,6 +139,7 @@ TEST(FlumaraArguments, FramesAndDialogs) {
       {{"flumara"}, true, 0, false},
       {{"flumara", "--frames", "600"}, true, 600, false},
       {{"flumara", "--no-dialogs", "--frames", "1"}, true, 1, true},
+      {{"flumara", "--figures"}, true, 0, false},
       {{"flumara", "--frames"}, false, 0, false},
       {{"flumara", "--frames", "0"}, false, 0, false},
       {{"flumara", "--frames", "12x"}, false, 0, false},

@@ -11,6 +11,8 @@ bool parse_flumara_arguments(int argc, const char *const *argv,
     const char *word = argv[i];
     if (std::strcmp(word, "--no-dialogs") == 0) {
       arguments.no_dialogs = true;
+    } else if (std::strcmp(word, "--figures") == 0) {
+      arguments.figures = true;
     } else if (std::strcmp(word, "--frames") == 0) {
       if (i + 1 >= argc) {
         error = "--frames needs a number";

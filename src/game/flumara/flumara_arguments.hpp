@@ -1,10 +1,13 @@
 // The game program's arguments:
 //
-//   flumara [--frames N] [--no-dialogs]
+//   flumara [--frames N] [--no-dialogs] [--figures]
 //
 // --frames N closes the game after N drawn frames, as if its window had
 // been closed (a headless run, a benchmark); both make messages only print,
-// so nothing waits for a click.
+// so nothing waits for a click. --figures prints, at the end, the time from
+// the program's start to its first frame and the CPU time per frame of the
+// game phase (after the splashes):
+//   flumara: frames=F first_frame_ms=T game_frames=G game_cpu_ms_per_frame=C
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@ struct FLUMARA_ARGUMENTS {
   // 0: until the player closes the game.
   int32_t frames = 0;
   bool no_dialogs = false;
+  bool figures = false;
 };
 
 // False, with a message in `error`, for an unknown argument or a frame count

@@ -6,6 +6,7 @@
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
+#include "game/flumara/frame_figures.hpp"
 #include "game/shell/game_entry.hpp"
 #include "platform/xc_message_box.hpp"
 
@@ -16,12 +17,14 @@ VEX::XC_MAIN_REGISTRAR registrar(game::game_main);
 } // namespace
 
 int main(int argc, char **argv) {
+  game::FRAME_FIGURES figures;
   game::FLUMARA_ARGUMENTS arguments;
   std::string error;
   if (!game::parse_flumara_arguments(argc, argv, arguments, error)) {
-    std::fprintf(stderr,
-                 "flumara: %s\nusage: flumara [--frames N] [--no-dialogs]\n",
-                 error.c_str());
+    std::fprintf(
+        stderr,
+        "flumara: %s\nusage: flumara [--frames N] [--no-dialogs] [--figures]\n",
+        error.c_str());
     return 2;
   }
   if (arguments.frames > 0 || arguments.no_dialogs)
@@ -30,5 +33,11 @@ int main(int argc, char **argv) {
           std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         });
   game::set_frame_limit(arguments.frames);
-  return VEX::exit_status(VEX::main());
+  if (arguments.figures)
+    game::set_frame_observer(
+        [&figures](bool game_phase) { figures.frame_drawn(game_phase); });
+  const int status = VEX::exit_status(VEX::main());
+  if (arguments.figures)
+    figures.print();
+  return status;
 }

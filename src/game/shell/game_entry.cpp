@@ -41,6 +41,7 @@ namespace {
 bool start_failed = false;
 int32_t frame_limit = 0;
 int32_t frames_drawn = 0;
+XF_FRAME_OBSERVER frame_observer;
 
 XF_URL_OPENER &installed_opener() {
   static XF_URL_OPENER opener;
@@ -52,6 +53,10 @@ XF_URL_OPENER &installed_opener() {
 void set_frame_limit(int32_t frames) {
   frame_limit = frames;
   frames_drawn = 0;
+}
+
+void set_frame_observer(XF_FRAME_OBSERVER observer) {
+  frame_observer = std::move(observer);
 }
 
 // ---- start-up --------------------------------------------------------------
@@ -156,12 +161,15 @@ int32_t game_on_update(intptr_t, intptr_t) {
 }
 
 int32_t game_on_render(intptr_t, intptr_t) {
+  const bool game_phase = !gLoaderActive && gGameRunning;
   if (gLoaderActive) {
     if (gLoaderScreen)
       gLoaderScreen->render();
-  } else if (gGameRunning) {
+  } else if (game_phase) {
     fGetApplication().render();
   }
+  if (frame_observer)
+    frame_observer(game_phase);
   if (frame_limit > 0 && ++frames_drawn == frame_limit)
     VEX::invoke_callback(VEX::xcON_CLOSE, 0);
   return 1;

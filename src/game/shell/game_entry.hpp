@@ -58,6 +58,10 @@ void show_title();
 // After that many drawn frames (0: never) the close request is raised, as
 // if the window had been closed.
 void set_frame_limit(int32_t frames);
+// Called after every drawn frame with whether the application drew it (the
+// game phase) rather than the loading screen; empty: none.
+using XF_FRAME_OBSERVER = std::function<void(bool game_phase)>;
+void set_frame_observer(XF_FRAME_OBSERVER observer);
 
 // ---- exit hook --------------------------------------------------------------
 using XF_URL_OPENER = std::function<bool(const std::string &url)>;
