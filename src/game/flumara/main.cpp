@@ -28,10 +28,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   if (arguments.frames > 0 || arguments.no_dialogs)
-    VEX::set_message_hook(
-        [](const std::string &text, const std::string &caption) {
-          std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        });
+    VEX::print_messages_only();
   game::set_frame_limit(arguments.frames);
   if (arguments.figures)
     game::set_frame_observer(
