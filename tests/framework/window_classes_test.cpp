@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/g_page_dots.hpp"
 #include "framework/g_window_confirm.hpp"
 #include "framework/g_window_editbox.hpp"
 #include "framework/g_window_simple.hpp"
@@ -275,6 +276,43 @@ TEST_F(EditBox, WorksWithoutItsWidgets) {
   bare->finish(G_WINDOW_EDITBOX::ID_OK);
   EXPECT_EQ(events(),
             (std::vector<std::string>{"accept 1 ", "sound_gui_window"}));
+}
+
+} // namespace
+
+namespace {
+
+// Page dots over a 40 x 20 picture: two 20-pixel frames.
+class PageDots : public VEX::PressFixture {};
+
+TEST_F(PageDots, ARowOfDotsCentredOnThePositionWithTheCurrentOneLit) {
+  image("dots.png", 40, 20);
+  mount({"fonts"});
+  pugi::xml_document document;
+  document.load_string(R"(<dots file="dots.png">
+      <TRANSFORM>0 0 0 0 0 0 1 1 1 100 50 0</TRANSFORM></dots>)");
+  VEX_GF::gPageDots dots(document.document_element());
+  dots.load_texture();
+  EXPECT_EQ(dots.sprite.get_width(), 20.0f);
+  EXPECT_EQ(dots.position.x, 100.0f);
+  dots.count = 1;
+  dots.draw();
+  EXPECT_TRUE(drawn().empty()) << "one dot is no row";
+  dots.count = 3;
+  dots.current = 1;
+  dots.draw();
+  const std::vector<VEX::DRAWN_QUAD> quads = drawn();
+  ASSERT_EQ(quads.size(), 3u);
+  const float left[] = {80, 100, 120};
+  const float u[] = {0.5f, 0.0f, 0.5f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(quads[i].x0, left[i]) << i;
+    EXPECT_EQ(quads[i].x1, left[i] + 20) << i;
+    EXPECT_EQ(quads[i].y0, 40.0f) << "anchored on its middle left";
+    EXPECT_EQ(quads[i].u0, u[i]) << i;
+  }
+  VEX_GF::gPageDots by_name("dots.png");
+  EXPECT_EQ(by_name.sprite.get_file(), "dots.png");
 }
 
 } // namespace
