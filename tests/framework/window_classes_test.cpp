@@ -290,7 +290,7 @@ TEST_F(PageDots, ARowOfDotsCentredOnThePositionWithTheCurrentOneLit) {
   mount({"fonts"});
   pugi::xml_document document;
   document.load_string(R"(<dots file="dots.png">
-      <TRANSFORM>0 0 0 0 0 0 1 1 1 100 50 0</TRANSFORM></dots>)");
+      <TRANSFORM>100 50 0 0 0 0 0 0 0 1 1 1</TRANSFORM></dots>)");
   VEX_GF::gPageDots dots(document.document_element());
   dots.load_texture();
   EXPECT_EQ(dots.sprite.get_width(), 20.0f);
