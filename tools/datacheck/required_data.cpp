@@ -188,6 +188,11 @@ const std::vector<picture_requirement> &required_pictures() {
         {"graphics/gui switch_knob.png", any_size()},
         {"graphics/gui panel.png", any_size()},
         {"graphics/gui progress_bar.png", two_cells},
+        // The menu windows of the shell: the backdrop fills the wide screen.
+        {"graphics/gui menu_back.png", exact(1366, 768)},
+        {"graphics/gui logo.png", any_size()},
+        {"graphics/gui dialog.png", any_size()},
+        {"graphics/gui linebox.png", any_size()},
     };
     // A background of its own for every pack (pack 1's is the one the
     // others fall back to).
