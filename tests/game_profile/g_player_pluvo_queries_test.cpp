@@ -74,11 +74,11 @@ TEST_F(ProfileTest, MedalsComeAtFifteenStarsAWorld) {
 
 TEST_F(ProfileTest, TheDeveloperToggleOpensEverythingAndKeepsTheLocks) {
   gPlayer_Pluvo player;
-  game::gAllLevelsOpen = true;
+  game::fGetApplication().all_levels_open = true;
   EXPECT_EQ(player.last_open_level(), 45);
   EXPECT_TRUE(player.is_world_open(3));
   EXPECT_FALSE(player.is_level_locked(45));
-  game::gAllLevelsOpen = false;
+  game::fGetApplication().all_levels_open = false;
   EXPECT_EQ(player.last_open_level(), 1);
   EXPECT_TRUE(player.is_level_locked(45));
 }
