@@ -6,6 +6,7 @@
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
+#include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_entry.hpp"
 #include "platform/xc_message_box.hpp"
 
@@ -30,5 +31,6 @@ int main(int argc, char **argv) {
           std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         });
   game::set_frame_limit(arguments.frames);
+  game::install_game_menus();
   return VEX::exit_status(VEX::main());
 }
