@@ -74,11 +74,11 @@ TEST_F(ProfileTest, MedalsComeAtFifteenStarsAWorld) {
 
 TEST_F(ProfileTest, TheDeveloperToggleOpensEverythingAndKeepsTheLocks) {
   gPlayer_Pluvo player;
-  game::fGetApplication().all_levels_open = true;
+  game::gAllLevelsOpen = true;
   EXPECT_EQ(player.last_open_level(), 45);
   EXPECT_TRUE(player.is_world_open(3));
   EXPECT_FALSE(player.is_level_locked(45));
-  game::fGetApplication().all_levels_open = false;
+  game::gAllLevelsOpen = false;
   EXPECT_EQ(player.last_open_level(), 1);
   EXPECT_TRUE(player.is_level_locked(45));
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/profile/g_player_pluvo.hpp"
-#include "game/shell/game_application.hpp"
+#include "game/shell/game_state.hpp"
 #include "game/shell/players.hpp"
 
 namespace profile_tests {
@@ -20,7 +20,7 @@ protected:
     game::fGetPlayers().clear();
     game::gCurrentLevel = 1;
     game::gCurrentWorld = 1;
-    game::fGetApplication().all_levels_open = false;
+    game::gAllLevelsOpen = false;
   }
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/profile/saturating_count.hpp"
-#include "game/shell/game_application.hpp"
+#include "game/shell/game_state.hpp"
 #include "game/shell/players.hpp"
 #include "resources/g_sound_manager.hpp"
 #include "resources/game_config.hpp"
@@ -73,7 +73,7 @@ int32_t gPlayer_Pluvo::world_count() const {
 
 int32_t gPlayer_Pluvo::last_open_level() const {
   const int32_t records = static_cast<int32_t>(levels.size());
-  if (fGetApplication().all_levels_open || records == 0)
+  if (gAllLevelsOpen || records == 0)
     return records;
   for (const auto &[level, record] : levels)
     if (record->lock)
@@ -82,12 +82,11 @@ int32_t gPlayer_Pluvo::last_open_level() const {
 }
 
 bool gPlayer_Pluvo::is_world_open(int32_t world) const {
-  return fGetApplication().all_levels_open ||
-         last_open_level() > (world - 1) * LEVELS_PER_WORLD;
+  return gAllLevelsOpen || last_open_level() > (world - 1) * LEVELS_PER_WORLD;
 }
 
 bool gPlayer_Pluvo::is_level_locked(int32_t level) const {
-  if (fGetApplication().all_levels_open)
+  if (gAllLevelsOpen)
     return false;
   const PLAYER_LEVEL_RECORD *record = level_record(level);
   return record && record->lock;

@@ -6,8 +6,8 @@
 #include "SERVICE/xc_globals.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/profile/statistics_file.hpp"
-#include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
+#include "game/shell/game_state.hpp"
 #include "platform/write_whole_file.hpp"
 
 namespace game {

@@ -16,6 +16,7 @@
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
+#include "game/shell/menu_hooks.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
 #include "platform/system_info.hpp"
@@ -27,7 +28,7 @@
 
 namespace game {
 
-// ---- state ------------------------------------------------------------------
+// ---- state -----------------------------------------------------------------
 
 bool gGameRunning = false;
 G_LOADER_SCREEN *gLoaderScreen = nullptr;
@@ -52,8 +53,7 @@ void set_frame_limit(int32_t frames) {
   frames_drawn = 0;
 }
 
-// ---- start-up
-// -----------------------------------------------------------------
+// ---- start-up --------------------------------------------------------------
 
 namespace {
 
@@ -112,7 +112,8 @@ int32_t game_on_init(intptr_t, intptr_t) {
 
 int32_t game_loader_task(VEX::XC_LOADER *) {
   GAME_APPLICATION &application = fGetApplication();
-  if (load_extra_repositories("xml resource_list.xml") &&
+  if (loaded_or_told(load_extra_repositories("xml resource_list.xml"),
+                     "xml resource_list.xml") &&
       application.load_startup_files() && application.load_title_windows())
     fGetWindowManager().refresh_all();
   return XR_INIT_FAILED;
@@ -123,8 +124,7 @@ void show_title() {
   VEX_GF::fGetSoundManager()->play("music_title", true, 0.0f, 0.0f);
 }
 
-// ---- frame and input
-// ----------------------------------------------------------
+// ---- frame and input -------------------------------------------------------
 
 int32_t game_on_update(intptr_t, intptr_t) {
   if (start_failed) {
@@ -189,8 +189,7 @@ int32_t game_on_activate(intptr_t, intptr_t) {
   return 0;
 }
 
-// ---- the end
-// ------------------------------------------------------------------
+// ---- the end ---------------------------------------------------------------
 
 int32_t game_on_exit(intptr_t, intptr_t) {
   // After a failed start there is nothing to save, and saving would write
@@ -212,8 +211,7 @@ int32_t game_on_close(intptr_t, intptr_t) {
   return 1;
 }
 
-// ---- exit hook
-// ------------------------------------------------------------------
+// ---- exit hook -------------------------------------------------------------
 
 XF_URL_OPENER set_url_opener(XF_URL_OPENER opener) {
   XF_URL_OPENER previous = std::move(installed_opener());
@@ -263,8 +261,7 @@ bool open_play_url(const std::string &path) {
   return true;
 }
 
-// ---- game_main
-// ------------------------------------------------------------------
+// ---- game_main -------------------------------------------------------------
 
 int32_t game_main(intptr_t, intptr_t) {
   VEX::xcGAME = VEX::XC_GAME::fGetGame();
