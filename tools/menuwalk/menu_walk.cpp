@@ -39,7 +39,8 @@ constexpr int32_t SPLASH_FRAME_LIMIT = 60 * 60;
 class WALK_HOST : public game::SETTINGS_HOST {
 public:
   explicit WALK_HOST(std::vector<DISPLAY_MODE> &modes) : modes(modes) {}
-  VEX::XS_POINT desktop_size() override { return {1920, 1080}; }
+  // A 4:3 desktop keeps the layout at the walk window's 1024 width.
+  VEX::XS_POINT desktop_size() override { return {WIDTH, HEIGHT}; }
   int32_t screen_width() override { return engine().screen_width(); }
   void set_letterbox(bool on) override { engine().set_letterbox(on); }
   void set_display_mode(int32_t width, int32_t height, bool full_screen,
