@@ -4,6 +4,7 @@
 
 #include "PRIMITIVES/text_numbers.hpp"
 #include "game/profile/saturating_count.hpp"
+#include "game/profile/statistics_file.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_file_system.hpp"
 #include "resources/game_config.hpp"
@@ -229,14 +230,8 @@ bool write_saved_statistics(const PLAYER_SAVES &store, int32_t pack,
   if (store.get_base_folder().empty())
     return false;
   const std::string text =
-      "\n\nPack: " + std::to_string(pack) +
-      "\nLevel: " + std::to_string(level) +
-      "\nNumber of use of completion bonus: " +
-      std::to_string(completion_uses) +
-      "\nNumber of use of destruction bonus: " +
-      std::to_string(destruction_uses) +
-      "\nNumber of use of press: " + std::to_string(press_uses) +
-      "\nTime of level completion: " + std::to_string(seconds) + " seconds\n";
+      "\n\n" + level_statistics_lines(pack, level, completion_uses,
+                                      destruction_uses, press_uses, seconds);
   return write_text(store.statistics_path(), text);
 }
 

@@ -12,15 +12,11 @@
 
 namespace game {
 
-std::string statistics_text(const std::string &player_name_utf8, int32_t world,
-                            int32_t level, int32_t completion_uses,
-                            int32_t destruction_uses, int32_t press_uses,
-                            int32_t seconds) {
-  const int32_t pack = (level + 4) / 5;
-  return "\n\nPlayer: " + player_name_utf8 +
-         "\nWorld: " + std::to_string(world) +
-         "\nPack: " + std::to_string(pack) +
-         "\nLevel: " + std::to_string(level) +
+std::string level_statistics_lines(int32_t pack, int32_t level,
+                                   int32_t completion_uses,
+                                   int32_t destruction_uses, int32_t press_uses,
+                                   int32_t seconds) {
+  return "Pack: " + std::to_string(pack) + "\nLevel: " + std::to_string(level) +
          "\nNumber of use of completion bonus: " +
          std::to_string(completion_uses) +
          "\nNumber of use of destruction bonus: " +
@@ -28,6 +24,16 @@ std::string statistics_text(const std::string &player_name_utf8, int32_t world,
          "\nNumber of use of press: " + std::to_string(press_uses) +
          "\nTime of level completion: " + std::to_string(seconds) +
          " seconds\n";
+}
+
+std::string statistics_text(const std::string &player_name_utf8, int32_t world,
+                            int32_t level, int32_t completion_uses,
+                            int32_t destruction_uses, int32_t press_uses,
+                            int32_t seconds) {
+  return "\n\nPlayer: " + player_name_utf8 +
+         "\nWorld: " + std::to_string(world) + "\n" +
+         level_statistics_lines((level + 4) / 5, level, completion_uses,
+                                destruction_uses, press_uses, seconds);
 }
 
 bool write_statistics_file(const std::string &folder, const std::string &text) {
