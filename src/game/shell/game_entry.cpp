@@ -8,7 +8,6 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
-#include <type_traits>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -63,19 +62,6 @@ void set_frame_observer(XF_FRAME_OBSERVER observer) {
 
 namespace {
 
-// A list of an abstract profile type makes its profiles through the menu
-// hooks; one of a concrete type makes its own.
-template <typename T>
-void install_profile_maker(VEX_GF::gPlayersList<T> &list) {
-  if constexpr (std::is_abstract<T>::value)
-    list.set_maker([](const std::wstring &name) -> std::unique_ptr<T> {
-      std::unique_ptr<VEX_GF::gPlayer> made = menu_hooks().create_profile(name);
-      if (!dynamic_cast<T *>(made.get()))
-        return nullptr;
-      return std::unique_ptr<T>(static_cast<T *>(made.release()));
-    });
-}
-
 int32_t on_loader_finished(intptr_t, intptr_t) {
   show_title();
   fGetWindowManager().update();
@@ -113,7 +99,6 @@ int32_t game_on_init(intptr_t, intptr_t) {
                      "Flumara");
     return XR_INIT_FAILED;
   }
-  install_profile_maker(fGetPlayers());
   const std::string folder = get_settings_folder();
   if (!folder.empty())
     fGetPlayers().load(folder);

@@ -1,0 +1,122 @@
+// A menu harness: the real game shell (entry callbacks, application, window
+// manager, menus) over a Resources folder and a temporary per-user folder,
+// driven frame by frame (1/60 s) with input fed through XC_INPUT, and
+// records of what the walk made the game do: window sounds, display modes,
+// saves of players.xml and the calls on a running level (a recording level
+// scene stands in for the level until the level code installs its own).
+//
+// One walk per process: the shell's objects are singletons. Drawing goes
+// to a real OpenGL window (run under xvfb-run without a display), so a
+// frame can be written to a PNG.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VEX {
+class XC_FILE_SYSTEM;
+class XC_GAME;
+class XC_INPUT;
+class XC_MAIN_WINDOW;
+class XC_RENDERER;
+class XC_RENDERER_TEXTURE_FACTORY;
+class XC_RESOURCE_MANAGER;
+} // namespace VEX
+
+namespace VEX_GF {
+class G_WINDOW;
+}
+
+namespace menuwalk {
+
+struct DISPLAY_MODE {
+  int32_t width, height;
+  bool full_screen;
+};
+
+class MENU_WALK {
+public:
+  static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+  // `data_root` holds the Resources folder; `user_folder` becomes
+  // XDG_DATA_HOME. Nothing starts until start().
+  MENU_WALK(const std::string &data_root, const std::string &user_folder);
+  ~MENU_WALK();
+  MENU_WALK(const MENU_WALK &) = delete;
+  MENU_WALK &operator=(const MENU_WALK &) = delete;
+
+  // Opens the window and the renderer, runs the game's start-up and the
+  // splashes until the title hands over; false with error() on a failure.
+  bool start();
+  const std::string &error() const { return error_text; }
+
+  // One update, one drawn frame, the input state aged.
+  void frame();
+  void frames(int32_t count);
+  // Moves the pointer onto the widget's world position, presses and
+  // releases the left button with a frame after each; false when the window
+  // is not shown or has no such widget.
+  bool click(const std::string &window, int32_t widget);
+  void type(const std::wstring &text);
+  void key(int32_t code);
+  // Runs frames until the named window is in the animation state (an
+  // ANIM_ value, or -1 for "not shown"); false after `limit` frames.
+  bool wait_for(const std::string &window, int32_t animation, int32_t limit);
+  // Whether the game asked to end (the exit confirmation's yes).
+  bool ended() const;
+  bool write_png(const std::string &path);
+
+  // "name (state)" of each shown window, front first.
+  std::vector<std::string> shown_windows() const;
+  VEX_GF::G_WINDOW *shown(const std::string &window) const;
+
+  std::vector<std::string> sounds;
+  std::vector<DISPLAY_MODE> display_modes;
+  // The bytes of players.xml each time a frame changed them.
+  std::vector<std::string> saves;
+  std::vector<std::string> level_calls;
+  int32_t frame_count = 0;
+
+private:
+  void note_save();
+
+  std::string data_root;
+  std::string user_folder;
+  std::string error_text;
+  std::string last_players_file;
+  std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
+  std::unique_ptr<VEX::XC_RENDERER> renderer;
+  std::unique_ptr<VEX::XC_FILE_SYSTEM> files;
+  std::unique_ptr<VEX::XC_GAME> game;
+  std::unique_ptr<VEX::XC_INPUT> input;
+  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures;
+  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources;
+};
+
+// A walk file, one step a line ('#' starts a comment):
+//   wait WINDOW STATE FRAMES   STATE: idle opened opening closing hidden
+//   click WINDOW ID
+//   type TEXT                  the rest of the line, UTF-8
+//   key CODE
+//   frames N
+//   png NAME                   NAME.png in the PNG folder, when one is set
+//   expect_ended
+//   expect_player NAME         the current player's name
+//   expect_players N           the number of players
+//   expect_saves_at_least N
+//   expect_modes_at_least N
+// Before the walk's start, `player NAME` lines (at the top) write a
+// players.xml with those players, the last one current.
+struct WALK_RESULT {
+  bool passed = false;
+  int32_t line = 0;
+  std::string message;
+};
+
+WALK_RESULT run_walk(const std::string &walk_text, const std::string &data_root,
+                     const std::string &user_folder,
+                     const std::string &png_folder);
+
+} // namespace menuwalk
