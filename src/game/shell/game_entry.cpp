@@ -13,6 +13,7 @@
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_loader_screen.hpp"
 #include "framework/g_window_manager.hpp"
+#include "game/profile/player_saves.hpp"
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
@@ -86,6 +87,7 @@ void mount_repositories() {
 int32_t game_on_init(intptr_t, intptr_t) {
   gCurrentLevel = 1;
   gCurrentWorld = 1;
+  gSavedCurrentPlayer = 1;
   VEX::xcGAME->max_ups = 60;
   VEX::xcGAME->max_fps = 60;
   if (VEX::xcRENDERER)
