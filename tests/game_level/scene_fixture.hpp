@@ -164,7 +164,10 @@ struct SCENE_RUN {
     if (init)
       scene->init();
   }
+  // The windows' effects run on the engine's frame time, the scene on the
+  // services'; both are 1/64 s.
   void frames(int32_t count) {
+    VEX::xcFRAME_DELTA = services.frameTime;
     for (int32_t i = 0; i < count; ++i) {
       gClockMs += 15;
       scene->update();
