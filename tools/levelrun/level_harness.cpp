@@ -147,9 +147,13 @@ void LEVEL_HARNESS::frame() {
 }
 
 void LEVEL_HARNESS::redraw() {
+  redraw_with([] { game::fGetApplication().render(); });
+}
+
+void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
   device_->forget();
   if (renderer_->begin_frame() == 1) {
-    game::fGetApplication().render();
+    drawing();
     renderer_->end_frame();
   }
   counts_ = renderer_->counts;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
   void frames(int32_t count);
   // The render step alone: the same state drawn again.
   void redraw();
+  // A frame whose drawing is the given one instead of the application's.
+  void redraw_with(const std::function<void()> &drawing);
   void move(int32_t x, int32_t y);
   // Left button (1) or right button (2) pressed and released at the point.
   void click(int32_t x, int32_t y, int32_t button = 1);
