@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/button_hit_box.hpp"
 #include "framework/window_sounds.hpp"
 #include "gui/xc_gui_button5.hpp"
 #include "gui/xc_gui_container.hpp"
@@ -101,15 +102,7 @@ void G_WINDOW_EDITBOX::judge_text(int32_t key) {
 }
 
 bool G_WINDOW_EDITBOX::pointer_over(VEX::XC_GUI_BUTTON5 *button) const {
-  if (!button || !button->visible || !button->enabled ||
-      button->get_state() == VEX::BS_DISABLED || !VEX::xcMOUSE)
-    return false;
-  const float x = target.position.x + button->transform.position.x;
-  const float y = target.position.y + button->transform.position.y;
-  const float mouse_x = static_cast<float>(VEX::xcMOUSE->x);
-  const float mouse_y = static_cast<float>(VEX::xcMOUSE->y);
-  return mouse_x >= x - button->get_width() / 2 && mouse_x <= x + HIT_REACH &&
-         mouse_y >= y - button->get_height() / 2 && mouse_y <= y + HIT_REACH;
+  return pointer_over_button(*this, button);
 }
 
 void G_WINDOW_EDITBOX::on_gui_event(int32_t widget_id) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "PRIMITIVES/xs_color.hpp"
+#include "framework/button_hit_box.hpp"
 #include "framework/g_window.hpp"
 
 namespace VEX {
@@ -39,7 +40,7 @@ public:
   static constexpr int32_t ID_CANCEL = 4;
   static constexpr int32_t ID_ERROR_TEXT = 10;
   // How far past a button's point its box reaches to the right and down.
-  static constexpr int32_t HIT_REACH = 20;
+  static constexpr int32_t HIT_REACH = BUTTON_HIT_REACH;
 
   explicit G_WINDOW_EDITBOX(const pugi::xml_node &root);
 

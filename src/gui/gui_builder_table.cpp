@@ -14,7 +14,10 @@ const std::vector<XS_GUI_BUILDER_ENTRY> &gui_builder_table() {
       {"CHECKBOX", create_gui_checkbox},
       {"CHECKBOX_IOS", create_gui_checkbox_ios},
       {"LINEBOX", create_gui_linebox},
+      {"LISTBOX", create_gui_listbox},
       {"PROGRESS_BAR", create_gui_progress_bar},
+      {"SLIDER12", create_gui_slider12},
+      {"SLIDER13", create_gui_slider13},
   };
   return table;
 }

@@ -47,5 +47,11 @@ create_gui_progress_bar(const pugi::xml_node &element);
 // Typing and value widgets (gui_input_builders.cpp).
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_linebox(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_listbox(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_slider12(const pugi::xml_node &element);
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_slider13(const pugi::xml_node &element);
 
 } // namespace VEX

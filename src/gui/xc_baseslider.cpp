@@ -16,14 +16,6 @@ XS_VECTOR2 unit(XS_VECTOR2 v) {
   return v;
 }
 
-bool same_placement(const XS_TRANSFORM3 &a, const XS_TRANSFORM3 &b) {
-  return a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
-         a.rotation.z == b.rotation.z && a.scale.x == b.scale.x &&
-         a.scale.y == b.scale.y && a.scale.z == b.scale.z &&
-         a.position.x == b.position.x && a.position.y == b.position.y &&
-         a.position.z == b.position.z;
-}
-
 void set_xy(XS_TRANSFORM3 &t, XS_VECTOR2 at) {
   t.position.x = at.x;
   t.position.y = at.y;
@@ -172,13 +164,15 @@ bool XC_BASESLIDER::is_on_track() const {
   if (!mouse_x)
     return false;
   const XS_VECTOR2 p{float(*mouse_x), float(*mouse_y)};
-  XS_VECTOR2 a = start, b = end;
-  const XS_TRANSFORM3 w = transform.world();
-  if (!same_placement(w, transform)) {
-    const XS_VECTOR2 offset(w.position.x, w.position.y);
-    a += offset;
-    b += offset;
+  // The ends on the screen: relative ends sit on the widget's world
+  // position, parent-relative ones on the parent's.
+  XS_VECTOR2 offset;
+  if (ends_relative || transform.parent) {
+    const XS_TRANSFORM3 w =
+        ends_relative ? transform.world() : transform.parent->world();
+    offset = XS_VECTOR2(w.position.x, w.position.y);
   }
+  const XS_VECTOR2 a = start + offset, b = end + offset;
   const float track = (a - b).length();
   return (a - p).length() + (p - b).length() - track <= 0.05f * track;
 }
@@ -394,7 +388,7 @@ namespace {
 void draw_hit_circle(int32_t x, int32_t y, int32_t radius, float side,
                      XS_COLOR color) {
   for (int32_t t = 0; t < 90; ++t)
-    xcRENDERER->draw_square(
+    XC_RENDERER::instance->draw_square(
         int32_t(float(x) + float(radius) * std::sin(float(t))),
         int32_t(float(y) + float(radius) * std::cos(float(t))), color, side);
 }
@@ -402,7 +396,7 @@ void draw_hit_circle(int32_t x, int32_t y, int32_t radius, float side,
 } // namespace
 
 void XC_BASESLIDER::debug_draw() const {
-  if (!xcRENDERER)
+  if (!XC_RENDERER::instance)
     return;
   const struct {
     const XS_TRANSFORM3 &at;
@@ -421,10 +415,10 @@ void XC_BASESLIDER::debug_draw() const {
                     int32_t(p.area.size), float(p.state + 1), p.color);
   const XS_COLOR red(255, 255, 0, 0);
   const XS_POINT &a = bounds_min, &b = bounds_max;
-  xcRENDERER->draw_line(a.x, a.y, b.x, a.y, red);
-  xcRENDERER->draw_line(b.x, a.y, b.x, b.y, red);
-  xcRENDERER->draw_line(b.x, b.y, a.x, b.y, red);
-  xcRENDERER->draw_line(a.x, b.y, a.x, a.y, red);
+  XC_RENDERER::instance->draw_line(a.x, a.y, b.x, a.y, red);
+  XC_RENDERER::instance->draw_line(b.x, a.y, b.x, b.y, red);
+  XC_RENDERER::instance->draw_line(b.x, b.y, a.x, b.y, red);
+  XC_RENDERER::instance->draw_line(a.x, b.y, a.x, a.y, red);
 }
 
 } // namespace VEX

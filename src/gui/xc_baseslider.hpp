@@ -12,9 +12,12 @@
 // the pointer is; the press pass fires down_callback and the release pass
 // up_callback every time.
 //
-// Made safe: with the minimum equal to the maximum a drag gives the minimum
-// and leaves the knob at its minimum place (never a division by zero); a
-// step below 1 skips the drag's whole-step rounding. Main thread only.
+// Made safe: the pointer is measured against the track where it is drawn,
+// whether its ends are kept relative to the widget (13-cell slider, after
+// its build) or to the parent (a slider inside a panel); with the minimum equal
+// to the maximum a drag gives the minimum and leaves the knob at its minimum
+// place (never a division by zero); a step below 1 skips the drag's whole-step
+// rounding. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -109,6 +112,9 @@ protected:
   std::unique_ptr<XS_HIT_AREA> increment_area;
   std::unique_ptr<XS_HIT_AREA> knob_area;
   float button_distance = 0;
+  // Whether start and end are relative to the widget (the 13-cell build and
+  // set_ends make them so) rather than to its parent.
+  bool ends_relative = false;
 
 private:
   void make_parts(float radius);

@@ -49,6 +49,7 @@ void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
   built = true;
   set_piece_size(thirteenth(strip));
   set_track(start, end, piece_size);
+  ends_relative = true;
   place_buttons(start, end);
   cell_width = float(thirteenth(strip));
   cell_height = strip ? float(strip->size.y) : 0.0f;
@@ -180,6 +181,8 @@ void XC_GUI_SLIDER13::set_ends(XS_VECTOR2 a, XS_VECTOR2 b) {
     return;
   start = a;
   end = b;
+  // The new ends are given in the parent's coordinates.
+  ends_relative = false;
   XS_VECTOR2 ca = a, cb = b;
   set_track(ca, cb, piece_size);
   place_buttons(a, b);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <pugixml.hpp>
 
+#include <string>
 #include <vector>
 
 #include "SERVICE/xc_globals.hpp"
@@ -108,6 +109,46 @@ int32_t special_key(SDL_Keycode key) {
   }
 }
 
+// The code of the US layout's key in that place: letters, digits and the
+// punctuation keys (186-192, 219-222, and 226 for the key beside the left
+// shift that US keyboards lack).
+int32_t key_by_place(SDL_Scancode place) {
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
+    return 'A' + (place - SDL_SCANCODE_A);
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9)
+    return '1' + (place - SDL_SCANCODE_1);
+  switch (place) {
+  case SDL_SCANCODE_0:
+    return '0';
+  case SDL_SCANCODE_SEMICOLON:
+    return 186;
+  case SDL_SCANCODE_EQUALS:
+    return 187;
+  case SDL_SCANCODE_COMMA:
+    return 188;
+  case SDL_SCANCODE_MINUS:
+    return 189;
+  case SDL_SCANCODE_PERIOD:
+    return 190;
+  case SDL_SCANCODE_SLASH:
+    return 191;
+  case SDL_SCANCODE_GRAVE:
+    return 192;
+  case SDL_SCANCODE_LEFTBRACKET:
+    return 219;
+  case SDL_SCANCODE_BACKSLASH:
+    return 220;
+  case SDL_SCANCODE_RIGHTBRACKET:
+    return 221;
+  case SDL_SCANCODE_APOSTROPHE:
+    return 222;
+  case SDL_SCANCODE_NONUSBACKSLASH:
+    return 226;
+  default:
+    return 0;
+  }
+}
+
 int32_t virtual_key(const SDL_Keysym &sym) {
   const SDL_Keycode key = sym.sym;
   if (key >= SDLK_a && key <= SDLK_z)
@@ -122,15 +163,9 @@ int32_t virtual_key(const SDL_Keysym &sym) {
     return 96;
   if (const int32_t code = special_key(key))
     return code;
-  // Layouts whose letters are not Latin: the key's place decides.
-  const SDL_Scancode place = sym.scancode;
-  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
-    return 'A' + (place - SDL_SCANCODE_A);
-  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9)
-    return '1' + (place - SDL_SCANCODE_1);
-  if (place == SDL_SCANCODE_0)
-    return '0';
-  return 0;
+  // Keys the layout gives a letter or sign we have no code for (a German
+  // "ü", a Cyrillic letter): the key's place decides, as on the US layout.
+  return key_by_place(sym.scancode);
 }
 
 // Keys the system keeps for itself (its menu keys): Alt, F10 and whatever
@@ -153,28 +188,55 @@ int32_t button_key(uint8_t button) {
   }
 }
 
-// The engine events of one native event.
-void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
+// Text that came without a key of its own (an input method, or the
+// further characters of one event): each character a key-down of code 0.
+void push_text(const std::wstring &text, size_t from,
                std::vector<XS_PUMP_EVENT> &out) {
+  XS_PUMP_EVENT event;
+  event.kind = XS_PUMP_EVENT::TYPED;
+  for (size_t i = from; i < text.size(); ++i) {
+    event.character = text[i];
+    out.push_back(event);
+  }
+}
+
+// The engine events of one native event; `next` is the event after it (or
+// null). A key's text follows its key-down in the queue: it is taken into
+// the key-down (the answer is then true: `next` is used up), so the key's
+// character is stored before the key-down is raised.
+bool translate(const SDL_Event &e, const SDL_Event *next,
+               const XC_MAIN_WINDOW *window, std::vector<XS_PUMP_EVENT> &out) {
   XS_PUMP_EVENT event;
   switch (e.type) {
   case SDL_KEYDOWN:
   case SDL_KEYUP:
     event.key = virtual_key(e.key.keysym);
     if (event.key == 0)
-      return;
-    if (is_system_key(e.key.keysym))
+      return false;
+    if (is_system_key(e.key.keysym)) {
       event.kind = e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::SYSTEM_KEY_DOWN
                                          : XS_PUMP_EVENT::SYSTEM_KEY_UP;
-    else
-      event.kind = e.type == SDL_KEYDOWN ? XS_PUMP_EVENT::KEY_DOWN
-                                         : XS_PUMP_EVENT::KEY_UP;
+      break;
+    }
+    if (e.type == SDL_KEYUP) {
+      event.kind = XS_PUMP_EVENT::KEY_UP;
+      break;
+    }
+    event.kind = XS_PUMP_EVENT::KEY_DOWN;
+    if (next && next->type == SDL_TEXTINPUT) {
+      const std::wstring text = pugi::as_wide(next->text.text);
+      if (!text.empty())
+        event.character = text[0];
+      out.push_back(event);
+      push_text(text, 1, out);
+      return true;
+    }
     break;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:
     event.key = button_key(e.button.button);
     if (event.key == 0)
-      return;
+      return false;
     event.kind = e.type == SDL_MOUSEBUTTONDOWN ? XS_PUMP_EVENT::KEY_DOWN
                                                : XS_PUMP_EVENT::KEY_UP;
     break;
@@ -185,14 +247,9 @@ void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
     if (window)
       window->screen_to_game(e.motion.x, e.motion.y, event.x, event.y);
     break;
-  case SDL_TEXTINPUT: {
-    event.kind = XS_PUMP_EVENT::TYPED;
-    for (wchar_t c : pugi::as_wide(e.text.text)) {
-      event.character = c;
-      out.push_back(event);
-    }
-    return;
-  }
+  case SDL_TEXTINPUT:
+    push_text(pugi::as_wide(e.text.text), 0, out);
+    return false;
   case SDL_QUIT:
     event.kind = XS_PUMP_EVENT::CLOSE;
     break;
@@ -208,13 +265,14 @@ void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
       event.kind = XS_PUMP_EVENT::DEACTIVATE;
       break;
     default:
-      return;
+      return false;
     }
     break;
   default:
-    return;
+    return false;
   }
   out.push_back(event);
+  return false;
 }
 
 } // namespace
@@ -222,8 +280,12 @@ void translate(const SDL_Event &e, const XC_MAIN_WINDOW *window,
 void dispatch_event(const XS_PUMP_EVENT &event, XC_INPUT *input, bool &closed) {
   switch (event.kind) {
   case XS_PUMP_EVENT::KEY_DOWN:
-    if (input)
+    // The key's text first (none clears what an earlier key typed), so the
+    // key-down's handlers see the character of this key.
+    if (input) {
+      input->set_typed(event.character);
       input->on_key_down(event.key);
+    }
     break;
   case XS_PUMP_EVENT::KEY_UP:
     if (input)
@@ -244,7 +306,7 @@ void dispatch_event(const XS_PUMP_EVENT &event, XC_INPUT *input, bool &closed) {
   case XS_PUMP_EVENT::TYPED:
     // The input state refuses control characters.
     if (input)
-      input->on_text_input(event.character);
+      input->on_text_without_key(event.character);
     break;
   case XS_PUMP_EVENT::CLOSE:
     if (!closed)
@@ -263,18 +325,22 @@ void dispatch_event(const XS_PUMP_EVENT &event, XC_INPUT *input, bool &closed) {
 }
 
 int32_t pump_messages(XC_INPUT *input, XC_MAIN_WINDOW *window) {
-  int32_t handled = 0;
   bool closed = false;
-  std::vector<XS_PUMP_EVENT> events;
+  // The whole queue first: a key-down looks at the event after it.
+  std::vector<SDL_Event> queue;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    ++handled;
+  while (SDL_PollEvent(&e))
+    queue.push_back(e);
+  std::vector<XS_PUMP_EVENT> events;
+  for (size_t i = 0; i < queue.size(); ++i) {
     events.clear();
-    translate(e, window, events);
+    const SDL_Event *next = i + 1 < queue.size() ? &queue[i + 1] : nullptr;
+    if (translate(queue[i], next, window, events))
+      ++i;
     for (const XS_PUMP_EVENT &event : events)
       dispatch_event(event, input, closed);
   }
-  return handled;
+  return int32_t(queue.size());
 }
 
 } // namespace VEX

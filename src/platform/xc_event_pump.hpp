@@ -5,14 +5,19 @@
 //
 // Keys arrive as the virtual-key codes the input state expects (letters 'A'
 // to 'Z', digits '0' to '9', 8 backspace, 13 return, 16 shift, 37-40 the
-// arrows, ...); mouse buttons as keys 1 (left), 2 (right) and 4 (middle).
-// Keys the system keeps for itself (Alt, F10, and any key while Alt is held)
-// never reach the input state or the key-down slot; only the release of a
-// key that went down before Alt does, so it cannot stay down. Alt+F4 closes
-// through the window manager's close request, which still arrives.
-// Mouse moves are mapped to logical pixels by the window's letterbox rule; a
-// button does not move the pointer. Typed text comes from the keyboard
-// layout's text input, one character at a time, control characters refused.
+// arrows, ...); a key the layout gives a sign without a code (a German "ü")
+// is coded by its place (the US key there: "[" is 219); mouse buttons as keys 1
+// (left), 2 (right) and 4 (middle). Keys the system keeps for itself (Alt, F10,
+// and any key while Alt is held) never reach the input state or the key-down
+// slot; only the release of a key that went down before Alt does, so it cannot
+// stay down. Alt+F4 closes through the window manager's close request, which
+// still arrives. Mouse moves are mapped to logical pixels by the window's
+// letterbox rule; a button does not move the pointer. Typed text comes from the
+// keyboard layout's text input, control characters refused: a key's text (which
+// follows its key-down in the queue) is stored before its key-down is
+// raised, a key that types nothing clears it, and text without a key of its
+// own (an input method, the further characters of one event) is raised as
+// key-downs of code 0 that hold no key, one character each.
 // A close request raises xcON_CLOSE once per pump, however many close events
 // the window system sends for it. Focus lost and regained raise
 // xcON_DEACTIVATE and xcON_ACTIVATE.

@@ -97,6 +97,18 @@ bool XC_INPUT::on_text_input(wchar_t character) {
   return true;
 }
 
+void XC_INPUT::set_typed(wchar_t character) {
+  if (!on_text_input(character))
+    typed[0] = L'\0';
+}
+
+void XC_INPUT::on_text_without_key(wchar_t character) {
+  if (!on_text_input(character))
+    return;
+  last_key = 0;
+  invoke_callback(xcON_KEY_DOWN, 0);
+}
+
 void XC_INPUT::on_mouse_move(int32_t x, int32_t y) {
   mouse.set(x, y);
   invoke_callback(xcON_MOUSE_MOVE, 0);

@@ -10,7 +10,9 @@
 // 0: both kept as the game has always seen them.
 //
 // Typed text arrives as characters from the window's text input (what the
-// keyboard layout yields); control characters and NUL are never stored.
+// keyboard layout yields); control characters and NUL are never stored. A
+// key's character is stored before its key-down is raised, so the key-down
+// slot's handlers (the line box) read the character of that key.
 // The three key and mouse operations raise the matching event slots at once.
 // Main thread only.
 #pragma once
@@ -90,6 +92,14 @@ public:
   // One typed character; false (and `typed` unchanged) for a control
   // character, NUL, a surrogate or a value beyond Unicode.
   bool on_text_input(wchar_t character);
+  // The text of the key about to go down: stored as on_text_input, and 0
+  // or a refused character clears `typed`, so a key that types nothing
+  // never repeats the character of an earlier key.
+  void set_typed(wchar_t character);
+  // Text with no key of its own: stored, then raised as a key-down of code
+  // 0 that holds no key (last_key 0, no key state changes). A refused
+  // character raises nothing.
+  void on_text_without_key(wchar_t character);
   void on_mouse_move(int32_t x, int32_t y);
 
   // The ageing, once per update step after the game's update.

@@ -1,6 +1,7 @@
 // The gallery layout (tests/data/gui) drawn through the OpenGL device at the
 // 1366-pixel width and read back: its pictures where the layout puts them
-// and the title's glyphs in the title's colour. Runs with a display
+// and the title's glyphs in the title's colour, and a vertical 13-cell
+// slider's fill and knob. Runs with a display
 // (headless under Xvfb with Mesa's software renderer).
 #include <gtest/gtest.h>
 
@@ -80,6 +81,16 @@ TEST_F(GalleryGl, TheGalleryShowsItsPicturesAndGlyphsWhereTheLayoutSays) {
       inked += p[0] > 230 && p[1] > 200 && p[2] > 120 && p[2] < 200;
     }
   EXPECT_GT(inked, 50) << "title glyphs in " << x0 << "," << y0;
+
+  // The vertical slider (x 300, track 290..530, value 30 of 100): its
+  // buttons stand at y 308 and 512, the knob at 308 + 54 + 30 x 0.96, and
+  // the fill runs down from the knob's minimum place (362) to the knob; the
+  // track below the knob shows no body.
+  EXPECT_TRUE(blue(296, 375)) << "the fill";
+  EXPECT_TRUE(blue(300, 391)) << "the knob";
+  EXPECT_FALSE(blue(296, 440)) << "no fill below the knob";
+  EXPECT_LT(pixel(296, 440)[0] + pixel(296, 440)[1], 40) << "no body";
+  EXPECT_FALSE(blue(296, 352)) << "the start cap above the fill";
 }
 
 } // namespace

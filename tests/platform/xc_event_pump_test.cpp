@@ -180,10 +180,48 @@ TEST_F(Pump, TypedTextRefusesControlCharacters) {
   text("\x7F");
   pump_messages(&input, nullptr);
   EXPECT_EQ(input.typed[0], L'\0');
-  // Several characters in one event: the later one stays.
+  // Several characters in one event: each a key-down of code 0, holding
+  // no key; the later one stays.
+  key_downs = 0;
+  XS_CALLBACK counter(count_key_down, "down", nullptr);
+  XS_CALLBACK *const kept = xcON_KEY_DOWN;
+  xcON_KEY_DOWN = &counter;
   text("ab");
   pump_messages(&input, nullptr);
   EXPECT_EQ(input.typed[0], L'b');
+  EXPECT_EQ(key_downs, 2);
+  EXPECT_EQ(input.last_key, 0);
+  EXPECT_EQ(input.key_state(0), 0);
+  // A key's text is stored before its key-down; a key without text clears
+  // it.
+  key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q);
+  text("q");
+  key(SDL_KEYDOWN, SDLK_F2, SDL_SCANCODE_F2);
+  pump_messages(&input, nullptr);
+  EXPECT_EQ(key_downs, 4);
+  EXPECT_EQ(input.typed[0], L'\0');
+  xcON_KEY_DOWN = kept;
+}
+
+TEST_F(Pump, PunctuationKeysAreCodedByTheirPlace) {
+  const struct {
+    SDL_Scancode place;
+    int32_t code;
+  } cases[] = {
+      {SDL_SCANCODE_SEMICOLON, 186},  {SDL_SCANCODE_EQUALS, 187},
+      {SDL_SCANCODE_COMMA, 188},      {SDL_SCANCODE_MINUS, 189},
+      {SDL_SCANCODE_PERIOD, 190},     {SDL_SCANCODE_SLASH, 191},
+      {SDL_SCANCODE_GRAVE, 192},      {SDL_SCANCODE_LEFTBRACKET, 219},
+      {SDL_SCANCODE_BACKSLASH, 220},  {SDL_SCANCODE_RIGHTBRACKET, 221},
+      {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_NONUSBACKSLASH, 226},
+  };
+  for (const auto &c : cases) {
+    // A sign the US layout does not have there (a German layout's).
+    key(SDL_KEYDOWN, SDL_Keycode(0xF6), c.place);
+    pump_messages(&input, nullptr);
+    EXPECT_EQ(input.last_key, c.code) << c.code;
+    input.end_frame();
+  }
 }
 
 TEST_F(Pump, CloseIsRaisedOncePerRequestAndFocusBothWays) {

@@ -6,6 +6,7 @@
 #include "game/field/field_host.hpp"
 #include "game/field/resource_level_document_source.hpp"
 #include "game/field_view/game_field_view.hpp"
+#include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_application.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
@@ -44,6 +45,41 @@ LEVEL_SCENE_SERVICES::create_field_view(FIELD_HOST &host, LEVEL_DATA &data) {
 void LEVEL_SCENE_SERVICES::collect_garbage() {
   if (VEX::xcRESOURCE_MANAGER)
     VEX::xcRESOURCE_MANAGER->collect_garbage();
+}
+
+int32_t LEVEL_SCENE_SERVICES::shop_level(int32_t item) const {
+  const gPlayer_Pluvo *player = current_profile();
+  return player ? player->shop_level(item) : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::money() const {
+  const gPlayer_Pluvo *player = current_profile();
+  return player ? player->money : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::completion_bonuses() const {
+  const gPlayer_Pluvo *player = current_profile();
+  return player ? player->completion_bonuses : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::destruction_bonuses() const {
+  const gPlayer_Pluvo *player = current_profile();
+  return player ? player->destruction_bonuses : 0;
+}
+
+void LEVEL_SCENE_SERVICES::set_completion_bonuses(int32_t count) {
+  if (gPlayer_Pluvo *player = current_profile())
+    player->completion_bonuses = count;
+}
+
+void LEVEL_SCENE_SERVICES::set_destruction_bonuses(int32_t count) {
+  if (gPlayer_Pluvo *player = current_profile())
+    player->destruction_bonuses = count;
+}
+
+int32_t LEVEL_SCENE_SERVICES::level_score(int32_t level) const {
+  const gPlayer_Pluvo *player = current_profile();
+  return player ? player->level_score(level) : 0;
 }
 
 void LEVEL_SCENE_SERVICES::show_game_window(const std::string &name) {

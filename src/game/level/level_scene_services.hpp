@@ -5,8 +5,8 @@
 // bonuses and best score; the game's window manager and the application's
 // pause; the tutorial controller. This base is the running game's: the
 // engine's input state and resolution, the resource manager, the game's
-// window manager and application, and no player until the profile is wired
-// in (money and bonuses 0). Tests derive their own so that a level runs
+// window manager and application, and the current player's profile. Tests
+// derive their own so that a level runs
 // exactly, without a window.
 #pragma once
 
@@ -45,13 +45,15 @@ public:
   // Unloads what nobody holds any more.
   virtual void collect_garbage();
 
-  // The current player (none: everything 0, changes dropped).
-  virtual int32_t money() const { return 0; }
-  virtual int32_t completion_bonuses() const { return 0; }
-  virtual int32_t destruction_bonuses() const { return 0; }
-  virtual void set_completion_bonuses(int32_t) {}
-  virtual void set_destruction_bonuses(int32_t) {}
-  virtual int32_t level_score(int32_t /*level*/) const { return 0; }
+  // The current player's; without one everything is 0 and changes are
+  // dropped.
+  int32_t shop_level(int32_t item) const override;
+  virtual int32_t money() const;
+  virtual int32_t completion_bonuses() const;
+  virtual int32_t destruction_bonuses() const;
+  virtual void set_completion_bonuses(int32_t count);
+  virtual void set_destruction_bonuses(int32_t count);
+  virtual int32_t level_score(int32_t level) const;
 
   // The game's window manager and the application.
   virtual void show_game_window(const std::string &name);

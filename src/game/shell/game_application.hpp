@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/shell/c_scene.hpp"
+#include "game/shell/game_state.hpp"
 #include "resources/g_cursor.hpp"
 
 namespace VEX {
@@ -37,15 +38,6 @@ class gPlayer;
 } // namespace VEX_GF
 
 namespace game {
-
-// The level to run or chosen, 1 to 45: (world - 1) x 15 + number in world.
-extern int32_t gCurrentLevel;
-// 1 to 3.
-extern int32_t gCurrentWorld;
-// Game time in milliseconds, advanced only by GAME_APPLICATION::update (it
-// stands still during the splashes). Summed in double and kept in 64 bits,
-// so it neither overflows nor drifts in a long session.
-extern int64_t gClockMs;
 
 // Keys the application itself reacts to in developer mode.
 constexpr int32_t KEY_DEBUG_MONEY = 77;  // 'M'
@@ -123,9 +115,9 @@ public:
   VEX_GF::G_FONT_MANAGER *fonts = nullptr;
   VEX_GF::G_SOUND_MANAGER *sounds = nullptr;
   VEX::XC_STRING_TABLE *strings = nullptr;
-  // Read by the level scene and the player profile.
+  // Read by the level scene. The developer toggle of every level open is
+  // gAllLevelsOpen (game_state.hpp), which the profile reads too.
   bool developer_mode = false;
-  bool all_levels_open = false;
 
 private:
   void delete_scene();
@@ -138,6 +130,10 @@ private:
 // The developer key 'M': 5000 money for the current player, unless a name
 // is being typed in "Players_EditBox"; the HUD, main panel and shop show it.
 void debug_add_money();
+
+// A start-up file that could not be loaded stops the load; the player is
+// told which one. Answers `loaded`.
+bool loaded_or_told(bool loaded, const std::string &file);
 
 GAME_APPLICATION &fGetApplication();
 // The global window manager; its factory is the menu hooks' one.

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "framework/g_player.hpp"
 #include "framework/g_window_confirm.hpp"
 #include "framework/g_window_editbox.hpp"
 #include "framework/g_window_simple.hpp"
@@ -15,14 +14,6 @@
 namespace game {
 
 namespace {
-
-// The profile of a game whose own is not installed: the framework's fields.
-class BASIC_PLAYER : public VEX_GF::gPlayer {
-public:
-  using gPlayer::gPlayer;
-  void reserved_hook_one() override {}
-  void reserved_hook_two() override {}
-};
 
 MENU_HOOKS *&installed_hooks() {
   static MENU_HOOKS *hooks = nullptr;
@@ -39,11 +30,6 @@ std::unique_ptr<VEX_GF::G_WINDOW> build(const pugi::xml_node &root) {
 std::unique_ptr<VEX_GF::G_WINDOW>
 MENU_HOOKS::create_window(const pugi::xml_document &document) {
   return create_framework_window(document);
-}
-
-std::unique_ptr<VEX_GF::gPlayer>
-MENU_HOOKS::create_profile(const std::wstring &name) {
-  return std::make_unique<BASIC_PLAYER>(name);
 }
 
 MENU_HOOKS &menu_hooks() {

@@ -1,14 +1,14 @@
 // What the shell needs from the game's menus, behind one replaceable set of
-// hooks: the factory of the global window manager's windows, the maker of
-// the game's player profile, and the calls the application makes on menu
-// windows (refreshing the worlds, levels, money and shop, switching the main
-// panel's tab, asking for a new player on the title).
+// hooks: the factory of the global window manager's windows and the calls
+// the application makes on menu windows (refreshing the worlds, levels,
+// money and shop, switching the main panel's tab, asking for a new player
+// on the title).
 //
 // The menus derive from MENU_HOOKS and install theirs before the start-up
 // load; the shell never includes a menu. The defaults serve until then: the
 // factory builds the framework's three window classes (G_WINDOW_CONFIRM,
-// G_WINDOW_EDITBOX, G_WINDOW_SIMPLE) with their labels localised, the
-// profile keeps gPlayer's fields only, and the menu calls do nothing.
+// G_WINDOW_EDITBOX, G_WINDOW_SIMPLE) with their labels localised, and
+// the menu calls do nothing.
 // Main thread only.
 #pragma once
 
@@ -39,9 +39,6 @@ public:
   // without `_type` or `_name`, or for a type the menus do not know.
   virtual std::unique_ptr<VEX_GF::G_WINDOW>
   create_window(const pugi::xml_document &document);
-  // A fresh profile of the game's player type with that name.
-  virtual std::unique_ptr<VEX_GF::gPlayer>
-  create_profile(const std::wstring &name);
 
   // Each gets the shown window of that name ("WINDOW_WORLDS",
   // "WINDOW_LEVELS", "WINDOW_MAIN_PANEL", "WINDOW_SHOP", "Title"); a window

@@ -1,0 +1,36 @@
+// flumara: the game. Its entry is registered with the engine here; see
+// game/shell/game_entry.hpp for the start and the end, and
+// flumara_arguments.hpp for the arguments.
+#include <cstdio>
+#include <string>
+
+#include "SERVICE/xc_game_service_one.hpp"
+#include "game/flumara/flumara_arguments.hpp"
+#include "game/menus/game_menu_hooks.hpp"
+#include "game/shell/game_entry.hpp"
+#include "platform/xc_message_box.hpp"
+
+namespace {
+
+VEX::XC_MAIN_REGISTRAR registrar(game::game_main);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  game::FLUMARA_ARGUMENTS arguments;
+  std::string error;
+  if (!game::parse_flumara_arguments(argc, argv, arguments, error)) {
+    std::fprintf(stderr,
+                 "flumara: %s\nusage: flumara [--frames N] [--no-dialogs]\n",
+                 error.c_str());
+    return 2;
+  }
+  if (arguments.frames > 0 || arguments.no_dialogs)
+    VEX::set_message_hook(
+        [](const std::string &text, const std::string &caption) {
+          std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        });
+  game::set_frame_limit(arguments.frames);
+  game::install_game_menus();
+  return VEX::exit_status(VEX::main());
+}

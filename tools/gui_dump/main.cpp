@@ -1,0 +1,94 @@
+// gui_dump --data DIR [--width 1024|1366] [--lint] FILE
+//
+// Builds the GUI node of a window file (FILE) with the layout loader over
+// the data folder DIR and every folder below it (gui_shot's loading), on
+// the recording render device, so no display is needed, and prints each
+// widget of the tree, indented: class, id, world position and size. With
+// --lint it prints instead the faults the loader passes over in silence,
+// one per line with its line number (see layout_lint.hpp). Exit status: 0
+// printed (and, with --lint, nothing found), 1 a failure or a fault found,
+// 2 bad usage.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gui_dump/layout_lint.hpp"
+#include "gui_dump/widget_tree_text.hpp"
+#include "gui_shot/layout_scene.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_recording_device.hpp"
+#include "platform/xc_renderer.hpp"
+
+using namespace VEX;
+
+namespace {
+
+int usage() {
+  std::fprintf(
+      stderr, "usage: gui_dump --data DIR [--width 1024|1366] [--lint] FILE\n");
+  return 2;
+}
+
+int fail(const std::string &text) {
+  std::fprintf(stderr, "gui_dump: %s\n", text.c_str());
+  return 1;
+}
+
+// The GUI node of the parsed window file (the root itself when it is one).
+pugi::xml_node gui_node(const pugi::xml_document &window) {
+  const pugi::xml_node root = window.document_element();
+  return std::string(root.name()) == "GUI" ? root : root.child("GUI");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::string data, file;
+  int32_t width = 1024;
+  bool lint = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
+      data = argv[++i];
+    else if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc)
+      width = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--lint") == 0)
+      lint = true;
+    else if (argv[i][0] == '-' || !file.empty())
+      return usage();
+    else
+      file = argv[i];
+  }
+  if (data.empty() || file.empty())
+    return usage();
+  // Messages of the engine (a broken picture, say) go to stderr only.
+  set_message_hook([](const std::string &text, const std::string &caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  });
+
+  // Read before the scene, which changes the current folder.
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+
+  XC_RENDERER renderer(std::make_unique<XC_RECORDING_DEVICE>());
+  renderer.init(nullptr, 0.1f, 0.0f);
+  gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);
+  if (!scene.error().empty())
+    return fail(scene.error());
+  if (!lint) {
+    std::fputs(gui_dump::widget_tree_text(scene.gui().get_root()).c_str(),
+               stdout);
+    return 0;
+  }
+  pugi::xml_document window;
+  if (!window.load_string(text.str().c_str()))
+    return fail(file + ": not XML");
+  const std::vector<std::string> faults =
+      gui_dump::lint_layout(gui_node(window), text.str());
+  for (const std::string &f : faults)
+    std::printf("%s\n", f.c_str());
+  return faults.empty() ? 0 : 1;
+}
