@@ -29,7 +29,7 @@ namespace test {
 
 using levelrun::FOLDER_LEVEL_SOURCE;
 
-class TEST_LEVEL_SERVICES : public LEVEL_SCENE_SERVICES {
+class TEST_LEVEL_SERVICES : public LEVEL_SCENE_SERVICES, public TEST_TABLES {
 public:
   TEST_LEVEL_SERVICES() : levels(FLUMARA_TEST_DATA_DIR "/levels") {
     set_tape_config(tapeConfig);
@@ -40,16 +40,12 @@ public:
 
   float frame_time() const override { return frameTime; }
   int32_t config_int(const std::string &key) const override {
-    return int32_t(config_float(key));
+    return int32_t(config_value(key));
   }
   float config_float(const std::string &key) const override {
-    const auto found = config.find(key);
-    return found == config.end() ? 0.0f : found->second;
+    return config_value(key);
   }
-  int32_t shop_level(int32_t item) const override {
-    const auto found = shop.find(item);
-    return found == shop.end() ? 0 : found->second;
-  }
+  int32_t shop_level(int32_t item) const override { return shop_value(item); }
   void play_sound(const std::string &name, bool, float, float) override {
     sounds.push_back("play " + name);
   }
@@ -90,8 +86,6 @@ public:
   FOLDER_LEVEL_SOURCE levels;
   SIZED_PIPES pipes;
   float frameTime = 1.0f / 64.0f;
-  std::map<std::string, float> config;
-  std::map<int32_t, int32_t> shop;
   std::vector<std::string> sounds, gameWindows;
   VEX::XS_POINT pointer{0, 0};
   int32_t width = 1024;

@@ -18,23 +18,33 @@
 namespace game {
 namespace test {
 
-class TEST_TAPE_HOST : public TAPE_HOST {
+// Configuration and shop levels of a test host; missing entries read 0.
+struct TEST_TABLES {
+  float config_value(const std::string &key) const {
+    const auto found = config.find(key);
+    return found == config.end() ? 0.0f : found->second;
+  }
+  int32_t shop_value(int32_t item) const {
+    const auto found = shop.find(item);
+    return found == shop.end() ? 0 : found->second;
+  }
+  std::map<std::string, float> config;
+  std::map<int32_t, int32_t> shop;
+};
+
+class TEST_TAPE_HOST : public TAPE_HOST, public TEST_TABLES {
 public:
   VEX_GF::G_WINDOW *find_tape_window() override { return window; }
   VEX::XS_POINT pointer_position() const override { return pointer; }
   int32_t screen_width() const override { return width; }
   float frame_time() const override { return frameTime; }
   int32_t config_int(const std::string &key) const override {
-    return int32_t(config_float(key));
+    return int32_t(config_value(key));
   }
   float config_float(const std::string &key) const override {
-    const auto found = config.find(key);
-    return found == config.end() ? 0.0f : found->second;
+    return config_value(key);
   }
-  int32_t shop_level(int32_t item) const override {
-    const auto found = shop.find(item);
-    return found == shop.end() ? 0 : found->second;
-  }
+  int32_t shop_level(int32_t item) const override { return shop_value(item); }
   void play_sound(const std::string &name, bool, float, float) override {
     sounds.push_back(name);
   }
@@ -43,8 +53,6 @@ public:
   VEX::XS_POINT pointer{0, 0};
   int32_t width = 1024;
   float frameTime = 1.0f / 64.0f;
-  std::map<std::string, float> config;
-  std::map<int32_t, int32_t> shop;
   std::vector<std::string> sounds;
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "SERVICE/xc_globals.hpp"
+#include "common/data_folder.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
 #include "levelcheck/level_check.hpp"
@@ -84,16 +85,6 @@ bool parse(int argc, char **argv, OPTIONS &options) {
 
 // The folder the engine's file system starts from: the one that holds the
 // data folder "Resources". Empty when there is none.
-std::string start_folder(const std::string &data) {
-  std::error_code error;
-  const fs::path path = fs::absolute(data, error);
-  if (fs::is_directory(path / "Resources", error))
-    return path.string();
-  if (path.filename() == "Resources" && fs::is_directory(path, error))
-    return path.parent_path().string();
-  return std::string();
-}
-
 int fail(const std::string &what) {
   std::fprintf(stderr, "fieldview: %s\n", what.c_str());
   return 1;
@@ -118,7 +109,7 @@ int main(int argc, char **argv) {
   const std::string loadError = levelcheck::load_level(options.level, level);
   if (!loadError.empty())
     return fail(options.level + ": " + loadError);
-  const std::string start = start_folder(options.data);
+  const std::string start = tool_common::data_start_folder(options.data);
   if (start.empty())
     return fail("no data folder at \"" + options.data + "\"");
 

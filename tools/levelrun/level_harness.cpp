@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
+#include "common/data_folder.hpp"
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/level_scene_services.hpp"
@@ -35,17 +36,6 @@ uint32_t fixed_seed() {
   return gSeed;
 }
 
-// The folder that holds Resources/, or empty.
-std::string start_folder(const std::string &data) {
-  std::error_code error;
-  const fs::path path = fs::absolute(data, error);
-  if (fs::is_directory(path / "Resources", error))
-    return path.string();
-  if (path.filename() == "Resources" && fs::is_directory(path, error))
-    return path.parent_path().string();
-  return std::string();
-}
-
 } // namespace
 
 // The running game's services, with the level files of a folder when given.
@@ -68,7 +58,7 @@ LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options) {
   services_ = std::make_unique<SERVICES>(
       options.levels.empty() ? std::string()
                              : fs::absolute(options.levels).string());
-  const std::string start = start_folder(options.data);
+  const std::string start = tool_common::data_start_folder(options.data);
   if (start.empty()) {
     error_ = "no data folder at \"" + options.data + "\"";
     return;
