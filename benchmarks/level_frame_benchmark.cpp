@@ -4,28 +4,29 @@
 // benchmark build makes them). Counters: draw calls of the frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 
 namespace {
 
+// Made on first use and ended by main before the game's own singletons go.
+std::unique_ptr<levelrun::LEVEL_HARNESS> gHarness;
+
 levelrun::LEVEL_HARNESS &full_tape_level() {
-  static levelrun::LEVEL_HARNESS harness([] {
+  if (!gHarness) {
     levelrun::HARNESS_OPTIONS options;
     options.data = FLUMARA_BUILD_FOLDER;
     options.levels = FLUMARA_LEVELS_FOLDER;
-    return options;
-  }());
-  static bool started = false;
-  if (!started) {
-    started = true;
-    harness.start_level(5);
-    for (int32_t i = 0; i < 64 * 120 && harness.scene() &&
-                        harness.scene()->tape()->pieces().size() < 12;
+    gHarness = std::make_unique<levelrun::LEVEL_HARNESS>(options);
+    gHarness->start_level(5);
+    for (int32_t i = 0; i < 64 * 120 && gHarness->scene() &&
+                        gHarness->scene()->tape()->pieces().size() < 12;
          ++i)
-      harness.frame();
+      gHarness->frame();
   }
-  return harness;
+  return *gHarness;
 }
 
 void BM_LevelFrameFullTape(benchmark::State &state) {
@@ -60,4 +61,12 @@ BENCHMARK(BM_FieldAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  gHarness.reset();
+  benchmark::Shutdown();
+  return 0;
+}
