@@ -138,6 +138,18 @@ TEST_F(GuiImage, TheBuildReplacesThePivotOfTheLayout) {
   container.release_textures();
 }
 
+TEST_F(GuiImage, ALayoutHotSpotAnchorsTheQuad) {
+  load_layout(R"(<GUI><IMAGE ID="4" TEXTURE="panel.png" HOT_SPOT="1">
+      <SIZE>80 40</SIZE><POSITION>100 50</POSITION></IMAGE></GUI>)");
+  container.load_textures();
+  container.draw();
+  const std::vector<DRAWN_QUAD> quads = drawn();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].x0, 100.0f) << "its upper-left corner on the position";
+  EXPECT_EQ(quads[0].y0, 50.0f);
+  container.release_textures();
+}
+
 TEST_F(GuiImage, ReleasedTexturesComeBackAtTheNextLoad) {
   XC_GUI_IMAGE &image = panel();
   container.load_textures();

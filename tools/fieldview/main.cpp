@@ -21,6 +21,7 @@
 #include <string>
 
 #include "SERVICE/xc_globals.hpp"
+#include "common/data_folder.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -174,7 +175,7 @@ int main(int argc, char **argv) {
   const std::string loadError = levelcheck::load_level(options.level, level);
   if (!loadError.empty())
     return fail(options.level + ": " + loadError);
-  const std::string start = levelcheck::data_start_folder(options.data);
+  const std::string start = tool_common::data_start_folder(options.data);
   if (start.empty())
     return fail("no data folder at \"" + options.data + "\"");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/data_folder.hpp"
 #include "game/field/level_description.hpp"
 #include "levelcheck/level_check.hpp"
 #include "resources/archive_password.hpp"
@@ -11,18 +12,8 @@ namespace fs = std::filesystem;
 
 namespace levelcheck {
 
-std::string data_start_folder(const std::string &data) {
-  std::error_code error;
-  const fs::path path = fs::absolute(data, error);
-  if (fs::is_directory(path / "Resources", error))
-    return path.string();
-  if (path.filename() == "Resources" && fs::is_directory(path, error))
-    return path.parent_path().string();
-  return std::string();
-}
-
 LEVEL_ARCHIVE::LEVEL_ARCHIVE(const std::string &dataFolder) {
-  const std::string start = data_start_folder(dataFolder);
+  const std::string start = tool_common::data_start_folder(dataFolder);
   if (start.empty()) {
     error_ = "no data folder at \"" + dataFolder + "\"";
     return;

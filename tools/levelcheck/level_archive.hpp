@@ -16,10 +16,6 @@
 
 namespace levelcheck {
 
-// The folder the engine's file system starts from for a data folder given
-// as "Resources" itself or as the folder holding it; empty when neither.
-std::string data_start_folder(const std::string &data);
-
 class LEVEL_ARCHIVE {
 public:
   // Mounts both archives with the build's password. The file system makes
