@@ -13,6 +13,7 @@ const std::vector<XS_GUI_BUILDER_ENTRY> &gui_builder_table() {
       {"PANEL9", create_gui_panel9},
       {"CHECKBOX", create_gui_checkbox},
       {"CHECKBOX_IOS", create_gui_checkbox_ios},
+      {"LINEBOX", create_gui_linebox},
       {"PROGRESS_BAR", create_gui_progress_bar},
   };
   return table;

@@ -44,5 +44,8 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_panel(const pugi::xml_node &element);
 std::unique_ptr<XC_GUI_OBJECT> create_gui_panel9(const pugi::xml_node &element);
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_progress_bar(const pugi::xml_node &element);
+// Typing and value widgets (gui_input_builders.cpp).
+std::unique_ptr<XC_GUI_OBJECT>
+create_gui_linebox(const pugi::xml_node &element);
 
 } // namespace VEX

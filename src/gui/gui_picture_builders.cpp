@@ -11,6 +11,10 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_image(const pugi::xml_node &element) {
     return nullptr;
   auto image = std::make_unique<XC_GUI_IMAGE>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value());
+  // The anchor the quad gets when its texture first loads; the middle when
+  // the layout names none.
+  if (element.attribute("HOT_SPOT"))
+    image->set_hot_spot(attribute_int(element, "HOT_SPOT"));
   load_gui_common(*image, element);
   return image;
 }

@@ -81,6 +81,9 @@ public:
   int32_t get_glyph_element_count() const { return glyph_element_count; }
   size_t glyph_count() const { return glyphs.size(); }
   int32_t get_metric() const { return -1; }
+  // The advance fixed_text_width counts per character: 20 once loaded, 0
+  // before.
+  int32_t get_fixed_char_width() const { return nominal_advance; }
 
   // --- Glyphs -------------------------------------------------------------
   // The code's glyph, else the glyph of "?", else null.

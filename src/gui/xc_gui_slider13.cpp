@@ -1,0 +1,204 @@
+#include "gui/xc_gui_slider13.hpp"
+
+#include "SERVICE/xc_globals.hpp"
+#include "platform/xc_texture.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace VEX {
+
+namespace {
+
+constexpr float PI_F = 3.1415927f;
+constexpr float QUARTER_TURN_F = 1.5707964f;
+
+XC_TEXTURE *default_texture() {
+  return xcRESOURCE_MANAGER ? xcRESOURCE_MANAGER->default_texture() : nullptr;
+}
+
+int32_t thirteenth(const XC_TEXTURE *texture) {
+  return texture ? texture->size.x / 13 : 0;
+}
+
+} // namespace
+
+XC_GUI_SLIDER13::XC_GUI_SLIDER13(int32_t id, const std::string &name,
+                                 XS_VECTOR2 a, XS_VECTOR2 b, float radius,
+                                 float distance, float min, float max,
+                                 float step, float v)
+    : XC_BASESLIDER(id, a, b, float(thirteenth(default_texture())), radius,
+                    distance, min, max, step, v),
+      texture_name(name), texture(default_texture()) {
+  widget_type = GT_SLIDER;
+}
+
+XC_GUI_SLIDER13::XC_GUI_SLIDER13(int32_t id, XC_TEXTURE *strip, XS_VECTOR2 a,
+                                 XS_VECTOR2 b, float radius, float distance,
+                                 float min, float max, float step, float v)
+    : XC_BASESLIDER(id, a, b, float(thirteenth(strip)), radius, distance, min,
+                    max, step, v) {
+  build(strip);
+}
+
+XC_GUI_SLIDER13::XC_GUI_SLIDER13(int32_t id) : XC_BASESLIDER(id, 0, 0) {}
+
+XC_GUI_SLIDER13::~XC_GUI_SLIDER13() = default;
+
+void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
+  if (built)
+    return;
+  built = true;
+  set_piece_size(thirteenth(strip));
+  set_track(start, end, piece_size);
+  place_buttons(start, end);
+  cell_width = float(thirteenth(strip));
+  cell_height = strip ? float(strip->size.y) : 0.0f;
+  gap_offset = direction * cell_width * button_distance;
+  const XS_VECTOR2 knob = part(*knob_transform);
+  start_cap_position = start + gap_offset - direction * cell_width / 2;
+  body_position = (start + end) / 2;
+  end_cap_position = end - gap_offset + direction * cell_width / 2;
+  fill_position = ((start + gap_offset) + knob) / 2;
+  track_length = ((end - gap_offset) - (start + gap_offset)).length();
+  fill_length = (knob - (start + gap_offset)).length();
+
+  texture = strip;
+  const auto w = int32_t(cell_width), h = int32_t(cell_height);
+  pieces.cells = 13;
+  pieces.decrement = pieces.cell_piece(strip, decrement_transform.get(),
+                                       transform, w, h, decrement_state);
+  pieces.increment = pieces.cell_piece(strip, increment_transform.get(),
+                                       transform, w, h, increment_state + 3);
+  pieces.knob = pieces.cell_piece(strip, knob_transform.get(), transform, w, h,
+                                  knob_state + 6);
+  pieces.start_cap =
+      pieces.cell_piece(strip, nullptr, transform, w, h, CELL_START_CAP);
+  pieces.end_cap =
+      pieces.cell_piece(strip, nullptr, transform, w, h, CELL_END_CAP);
+  pieces.body =
+      pieces.column(strip, transform, w, int32_t(track_length), CELL_BODY);
+  pieces.fill =
+      pieces.column(strip, transform, w, int32_t(fill_length), CELL_FILL);
+  pieces.start_cap->set_position(start_cap_position.x, start_cap_position.y);
+  pieces.end_cap->set_position(end_cap_position.x, end_cap_position.y);
+  pieces.body->set_position(body_position.x, body_position.y);
+  pieces.fill->set_position(fill_position.x, fill_position.y);
+  pieces.turn(track_angle(direction, decrement_transform->position.y,
+                          increment_transform->position.y, PI_F),
+              QUARTER_TURN_F);
+  update_fill();
+}
+
+void XC_GUI_SLIDER13::update_fill() {
+  if (!built || !pieces.fill)
+    return;
+  fill_position = start + gap_offset;
+  fill_length = (part(*knob_transform) - fill_position).length();
+  pieces.lay_column(*pieces.fill, int32_t(cell_width), int32_t(fill_length),
+                    CELL_FILL, HS_MU);
+  pieces.fill->set_position(fill_position.x, fill_position.y);
+}
+
+void XC_GUI_SLIDER13::sync_parts(const XS_GUI_EVENT *report) {
+  if (!report || report->type == GE_NONE)
+    return;
+  update_fill();
+  pieces.show_states(decrement_state, increment_state, knob_state);
+}
+
+void XC_GUI_SLIDER13::set_value(float v) {
+  XC_BASESLIDER::set_value(v);
+  update_fill();
+  pieces.show_states(decrement_state, increment_state, knob_state);
+}
+
+XS_GUI_EVENT *XC_GUI_SLIDER13::synced(XS_GUI_EVENT *report) {
+  sync_parts(report);
+  return event.type != GE_NONE ? &event : nullptr;
+}
+
+XS_GUI_EVENT *XC_GUI_SLIDER13::update() {
+  return nullptr;
+}
+
+XS_GUI_EVENT *XC_GUI_SLIDER13::on_pointer_move() {
+  event.type = GE_NONE;
+  return synced(XC_BASESLIDER::on_pointer_move());
+}
+
+XS_GUI_EVENT *XC_GUI_SLIDER13::on_key_down() {
+  event.type = GE_NONE;
+  return synced(XC_BASESLIDER::on_key_down());
+}
+
+XS_GUI_EVENT *XC_GUI_SLIDER13::on_key_up() {
+  event.type = GE_NONE;
+  XS_GUI_EVENT *report = synced(XC_BASESLIDER::on_key_up());
+  if (report && scripts[GS_UP])
+    invoke_callback(scripts[GS_UP].get(), 0);
+  return report;
+}
+
+void XC_GUI_SLIDER13::draw() {
+  if (!built)
+    return;
+  for (XC_MESH *piece :
+       {pieces.start_cap.get(), pieces.end_cap.get(), pieces.fill.get(),
+        pieces.decrement.get(), pieces.increment.get(), pieces.knob.get()})
+    piece->draw_world();
+}
+
+float XC_GUI_SLIDER13::get_width() const {
+  return pieces.decrement ? extent(pieces.decrement->height()).x : 0.0f;
+}
+
+float XC_GUI_SLIDER13::get_height() const {
+  return pieces.decrement ? extent(pieces.decrement->height()).y : 0.0f;
+}
+
+void XC_GUI_SLIDER13::load_textures() {
+  XC_TEXTURE *strip = xcRESOURCE_MANAGER->get_texture(texture_name);
+  if (!built) {
+    build(strip);
+    return;
+  }
+  texture = strip;
+  pieces.set_texture(strip);
+}
+
+void XC_GUI_SLIDER13::release_textures() {
+  if (!built)
+    return;
+  XC_TEXTURE *fallback = xcRESOURCE_MANAGER->default_texture();
+  if (texture != fallback)
+    xcRESOURCE_MANAGER->release_texture(texture);
+  texture = fallback;
+  pieces.set_texture(fallback);
+}
+
+void XC_GUI_SLIDER13::set_ends(XS_VECTOR2 a, XS_VECTOR2 b) {
+  if (!built)
+    return;
+  start = a;
+  end = b;
+  XS_VECTOR2 ca = a, cb = b;
+  set_track(ca, cb, piece_size);
+  place_buttons(a, b);
+  const XS_VECTOR2 dec = part(*decrement_transform);
+  const XS_VECTOR2 inc = part(*increment_transform);
+  const XS_VECTOR2 knob = part(*knob_transform);
+  const float cw = cell_width;
+  pieces.body->set_size(int32_t(cw), int32_t((inc - dec).length() - 3 * cw));
+  pieces.fill->set_size(int32_t(cw), int32_t((knob - dec).length() - 2 * cw));
+  const XS_VECTOR2 cap = direction * (cw + 2);
+  const XS_VECTOR2 at[] = {dec + cap, inc - cap, dec + (inc - dec) / 2,
+                           dec + (knob - (dec + direction * cw)) / 2};
+  XC_MESH *const moved[] = {pieces.start_cap.get(), pieces.end_cap.get(),
+                            pieces.body.get(), pieces.fill.get()};
+  for (int i = 0; i < 4; ++i) {
+    moved[i]->set_position(at[i].x, at[i].y);
+    moved[i]->set_hot_spot(HS_MID, 0, 0);
+  }
+  pieces.turn(track_angle(direction, dec.y, inc.y, PI_F), QUARTER_TURN_F);
+}
+
+} // namespace VEX
