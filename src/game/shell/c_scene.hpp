@@ -62,6 +62,9 @@ public:
   virtual void refresh_hud_counters() = 0;
   virtual void close_hud_windows() = 0;
   virtual void on_screen_width_changed(int32_t previous_width) = 0;
+  // False when the level could not be built (its file cannot be read): the
+  // application then returns to the menus instead of running it.
+  virtual bool is_playable() const { return true; }
 };
 
 using LEVEL_SCENE_MAKER = std::function<std::unique_ptr<LEVEL_SCENE>()>;

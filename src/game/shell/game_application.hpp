@@ -80,7 +80,8 @@ public:
 
   // Runs gCurrentLevel: a new level scene (init), or the running one
   // stopped and restarted; then every window closes and the scene starts.
-  // False only when no level scene maker is installed.
+  // False when no level scene maker is installed, or when the level cannot
+  // be read: the scene is then left and the menus show again.
   bool start_level();
   // gCurrentLevel + 1, then start_level.
   bool next_level();

@@ -35,6 +35,10 @@ bool GAME_APPLICATION::start_level() {
   }
   windows->close_all();
   scene->start();
+  if (!get_level_scene()->is_playable()) {
+    leave_level();
+    return false;
+  }
   return true;
 }
 

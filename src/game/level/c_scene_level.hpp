@@ -1,0 +1,212 @@
+// One running level, from the field's scroll-in to its end: the level
+// description, the field, the tape, the press, the hand piece, the effects,
+// the tutorial of levels 1 and 2 and three window managers of its own (the
+// HUD over the field, the bottom strip, the pack close-ups). The game
+// application makes it through the level scene maker, restarts it for the
+// same or the next level and deletes it when the player leaves.
+//
+// The scene is the field's FIELD_HOST, the press's PRESS_HOST and the tape's
+// TAPE_HOST through three small adapters; all three reach the game through
+// the scene's LEVEL_SCENE_SERVICES.
+//
+// A level file that cannot be read does not give an empty level that can
+// never be won: init and restart report the description's error and the
+// scene answers not playable, so the application returns to the menus.
+//
+// Sections: c_scene_level.cpp (life cycle, pause and the small window
+// operations), c_scene_level_frame.cpp (update, water timer, drawing,
+// pointer and key release), c_scene_level_windows.cpp (HUD counters, hiding
+// and showing the interface), c_scene_level_hosts.cpp (the adapters).
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/g_window_manager.hpp"
+#include "game/field/field_host.hpp"
+#include "game/field/level_description.hpp"
+#include "game/field/level_field.hpp"
+#include "game/field/pipe_piece.hpp"
+#include "game/field/pipe_press.hpp"
+#include "game/field/press_host.hpp"
+#include "game/field_view/bonus_icon_effects.hpp"
+#include "game/field_view/game_effects.hpp"
+#include "game/level/level_hud_panels.hpp"
+#include "game/level/level_scene_services.hpp"
+#include "game/level/level_tutorial.hpp"
+#include "game/level/tape.hpp"
+#include "game/shell/c_scene.hpp"
+
+namespace game {
+
+enum LEVEL_STATE : int32_t {
+  LEVEL_STATE_PLAYING = 0,
+  LEVEL_STATE_INTRO = 1,
+  LEVEL_STATE_WON = 2,
+  LEVEL_STATE_CLOSE_UP = 3,
+};
+
+struct LEVEL_RESULT {
+  int32_t moneyCollected = 0;
+  int32_t score = 0;
+  int32_t bestScore = 0;
+  int32_t moneyOnLevel = 0;
+  int32_t stars = 0;
+  int32_t bonusesUsed = 0;
+  int32_t piecesPressed = 0;
+};
+
+// The window of that name in the manager as the face T; null when it is
+// missing or of another class.
+template <typename T>
+T *hud_panel(const VEX_GF::G_WINDOW_MANAGER &manager, const std::string &name) {
+  return dynamic_cast<T *>(manager.find(name));
+}
+
+class CScene_Level : public LEVEL_SCENE {
+public:
+  // The services are not owned and outlive the scene; null means the
+  // running game's.
+  explicit CScene_Level(LEVEL_SCENE_SERVICES *services = nullptr);
+  ~CScene_Level() override;
+  CScene_Level(const CScene_Level &) = delete;
+  CScene_Level &operator=(const CScene_Level &) = delete;
+
+  // Installs the maker of this scene as the application's level scene
+  // maker.
+  static void install_maker();
+
+  // ---- life cycle (c_scene_level.cpp) ------------------------------------
+  void init() override;
+  void restart() override;
+  void start() override;
+  void stop() override;
+  // False after a level file that could not be read; load_error says why.
+  bool is_playable() const override { return loadError_.empty(); }
+  const std::string &load_error() const { return loadError_; }
+
+  void pause() override { paused = 1; }
+  void resume() override { paused = 0; }
+  void open_pause_window() override;
+  void open_shop_window();
+  // Closes the shop over the running level and resumes it.
+  static void close_shop_window(LEVEL_SCENE_SERVICES &services);
+  void on_shop_item_bought(int32_t item);
+  void close_hud_windows() override;
+  void on_screen_width_changed(int32_t previousWidth) override;
+  void move_effects(float dx, float dy);
+  VEX::XS_VECTOR2 first_tape_piece_position() const;
+  void skip_tutorial();
+  // The hand piece follows the pointer, grey where it cannot be placed.
+  void update_hand_piece();
+  // Operations the running game never calls.
+  void play_level(int32_t level);
+  void start_water_now();
+  bool level_file_exists(int32_t level) const;
+
+  // Bonus selections (cleared on a restart).
+  void cancel_destruction_selection();
+  void cancel_completion_selection();
+
+  // Tutorial locks.
+  void set_press_lock(bool on) { pressLock_ = on; }
+  void set_tape_lock(bool on) { tapeLock_ = on; }
+  void set_destruction_lock(bool on) { destructionLock_ = on; }
+  void set_completion_lock(bool on);
+
+  // ---- frame (c_scene_level_frame.cpp) -----------------------------------
+  void update() override;
+  void render() override;
+  void on_pointer_move() override;
+  void on_key_up(int32_t key) override;
+
+  // ---- windows (c_scene_level_windows.cpp) -------------------------------
+  void refresh_hud_counters() override;
+  void hide_interface();
+  void show_interface();
+
+  // Read access for the HUD, the harness and tests.
+  int32_t state() const { return state_; }
+  void set_state(int32_t state) { state_ = state; }
+  int32_t level_time() const { return levelTime_; }
+  int32_t water_timer() const { return waterTimer_; }
+  int32_t press_uses() const { return pressUses_; }
+  const LEVEL_RESULT &result() const { return result_; }
+  LEVEL_DESCRIPTION *description() const { return description_.get(); }
+  LEVEL_FIELD *field() const { return field_.get(); }
+  TAPE *tape() const { return tape_.get(); }
+  PIPE_PRESS *press() const { return press_.get(); }
+  LEVEL_TUTORIAL *tutorial() const { return tutorial_.get(); }
+  PIPE_PIECE *hand_piece() const { return handPiece_.get(); }
+  bool has_piece_in_hand() const { return pieceInHand_; }
+  int32_t hand_mode() const { return handMode_; }
+  GAME_EFFECTS *effects() const { return effects_.get(); }
+  BONUS_ICON_EFFECTS *bonus_icons() const { return bonusIcons_.get(); }
+  VEX_GF::G_WINDOW_MANAGER &hud() { return hud_; }
+  VEX_GF::G_WINDOW_MANAGER &hud_bottom() { return hudBottom_; }
+  VEX_GF::G_WINDOW_MANAGER &close_ups() { return closeUps_; }
+  LEVEL_SCENE_SERVICES &services() { return *services_; }
+  bool press_lock() const { return pressLock_; }
+  bool tape_lock() const { return tapeLock_; }
+  bool destruction_lock() const { return destructionLock_; }
+  bool completion_lock() const { return completionLock_; }
+
+  // The field's calls back; the level's second part fills those it owns.
+  virtual void finish_level() {}
+  virtual void open_close_up() {}
+  virtual void add_collected_money(int32_t amount);
+  virtual void add_trophy_progress(int32_t /*trophy*/, int32_t /*amount*/) {}
+
+protected:
+  class FIELD_SIDE;
+  class PRESS_SIDE;
+  class TAPE_SIDE;
+
+  // The level file of gCurrentLevel into the description; false (the error
+  // kept and reported) when it cannot be read.
+  bool load_level();
+  void reset_play_values();
+  void drop_hand_piece();
+  void feed_level_times_to_gauge();
+
+  LEVEL_SCENE_SERVICES *services_;
+  std::unique_ptr<FIELD_SIDE> fieldSide_;
+  std::unique_ptr<PRESS_SIDE> pressSide_;
+  std::unique_ptr<TAPE_SIDE> tapeSide_;
+
+  std::unique_ptr<LEVEL_DESCRIPTION> description_;
+  std::unique_ptr<LEVEL_FIELD> field_;
+  std::unique_ptr<PIPE_PRESS> press_;
+  std::unique_ptr<PIPE_PIECE> handPiece_;
+  bool pieceInHand_ = false;
+  int32_t handMode_ = 0;
+  int32_t levelTime_ = 0;
+  int32_t completionUses_ = 0;
+  int32_t destructionUses_ = 0;
+  int32_t pressUses_ = 0;
+  bool destructionSelection_ = false;
+  int32_t destructionX_ = -1;
+  int32_t destructionY_ = -1;
+  bool completionSelection_ = false;
+  int32_t completionX_ = -1;
+  int32_t completionY_ = -1;
+  int32_t waterTimer_ = 0;
+  LEVEL_RESULT result_;
+  std::unique_ptr<GAME_EFFECTS> effects_;
+  std::unique_ptr<BONUS_ICON_EFFECTS> bonusIcons_;
+  std::unique_ptr<LEVEL_TUTORIAL> tutorial_;
+  std::unique_ptr<TAPE> tape_;
+  VEX_GF::G_WINDOW_MANAGER hud_;
+  VEX_GF::G_WINDOW_MANAGER hudBottom_;
+  VEX_GF::G_WINDOW_MANAGER closeUps_;
+  bool pressLock_ = false;
+  bool tapeLock_ = false;
+  bool destructionLock_ = false;
+  bool completionLock_ = false;
+  int32_t state_ = LEVEL_STATE_INTRO;
+  std::string loadError_;
+};
+
+} // namespace game

@@ -1,0 +1,181 @@
+// One frame of the level: the windows, the level clock, the water timer and
+// the water that starts by itself, the end of the intro scroll, the field
+// (twice while the level is played), the tape and the press; then the
+// drawing in its fixed order, and the pointer and key releases.
+//
+// The level time drops the fraction of a millisecond every frame and the
+// water step is taken in floating point: the stars and scores were tuned
+// with exactly these clocks.
+#include <cmath>
+
+#include "game/level/c_scene_level.hpp"
+#include "game/shell/game_application.hpp"
+
+namespace game {
+
+namespace {
+
+int32_t advanced(int32_t levelTime, float frameSeconds) {
+  return int32_t(double(levelTime) + 1000.0 * double(frameSeconds));
+}
+
+} // namespace
+
+void CScene_Level::update() {
+  hud_.update();
+  hudBottom_.update();
+  const float frame = services_->frame_time();
+
+  if (state_ == LEVEL_STATE_WON && field_->is_water_started()) {
+    levelTime_ = advanced(levelTime_, frame);
+    field_->update(float(levelTime_));
+  }
+  if (state_ == LEVEL_STATE_CLOSE_UP) {
+    levelTime_ = advanced(levelTime_, frame);
+    closeUps_.update();
+    if (auto *closeUp = hud_panel<CLOSE_UP_PANEL>(
+            closeUps_, "CLOSE_UP_PACK_" + std::to_string(gCurrentLevel / 5)))
+      closeUp->update(levelTime_);
+  }
+  effects_->update(int32_t(gClockMs));
+  bonusIcons_->update(int32_t(gClockMs));
+  if (paused)
+    return;
+
+  const float d = 1000.0f * frame;
+  levelTime_ = advanced(levelTime_, frame);
+  auto *inscription =
+      hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION");
+  if (state_ == LEVEL_STATE_PLAYING) {
+    const LEVEL_DATA &data = description_->data();
+    int32_t m = int32_t(d * data.stepOfWaterFlowingOut);
+    const int32_t item12 = services_->shop_level(12);
+    if (item12 > 0) {
+      const int32_t v = services_->config_int(
+          "shop_12_upgrade" + std::to_string(item12) + "_value");
+      m = int32_t(float(m) + float(m) * (float(v) / -100.0f));
+    }
+    waterTimer_ += m;
+
+    if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
+      if (auto *gauge =
+              hud_panel<WATER_INDICATOR_PANEL>(hud_, "HUD_WATER_INDICATOR"))
+        gauge->set_timer(waterTimer_, inscription);
+
+    if (gTutorialRunning && tutorial_ && !tutorial_->is_finished()) {
+      tutorial_->tick_arrows();
+      if (tutorial_->current_step() == TUTORIAL_DONE &&
+          field_->is_final_cell_below_top_row() && gPiecesPlacedCount > 2 &&
+          !tutorial_->was_shown(7))
+        tutorial_->go_to_step(7);
+    }
+
+    // The water starts by itself once the three-star time is spent; the
+    // level stays in play, so the path can still be completed.
+    if (state_ == LEVEL_STATE_PLAYING && data.timeFor3Stars != 0 &&
+        waterTimer_ / 1000 >= data.timeFor3Stars &&
+        !field_->is_water_started()) {
+      if (inscription)
+        inscription->start_flight();
+      field_->start_water();
+    }
+  }
+  if (inscription && inscription->flight_state() != 0)
+    inscription->update(levelTime_);
+
+  if (state_ == LEVEL_STATE_INTRO && field_->update_intro_scroll() == 0) {
+    if (gTutorialRunning && tutorial_ && tutorial_->is_finished()) {
+      tutorial_->restart();
+      if (gCurrentLevel == 1)
+        tape_->set_tutorial_lock_a(true);
+      else if (gCurrentLevel == 2)
+        tutorial_->go_to_step(9);
+    }
+    state_ = LEVEL_STATE_PLAYING;
+    tape_->start();
+    if (gTutorialRunning && tutorial_ && tutorial_->current_step() == 1)
+      tutorial_->go_to_step(1);
+  }
+
+  field_->update(float(levelTime_));
+  if (VEX_GF::G_WINDOW *window = hud_.find("HUD_TROPHY"))
+    if (auto *trophy = dynamic_cast<TROPHY_PANEL *>(window))
+      if (window->is_open() && window->get_animation() == VEX_GF::ANIM_OPENED)
+        trophy->update_auto_close(levelTime_);
+  // Twice: the field's scroll and water run two steps a played frame.
+  field_->update(float(levelTime_));
+
+  if (field_->scroll_state() == 2 && completionSelection_)
+    if (auto *buttons =
+            hud_panel<DESTRUCTION_BUTTONS_PANEL>(hud_, "HUD_DESTRUCTION")) {
+      const VEX::XS_VECTOR2 centre =
+          field_->cell_centre(completionX_, completionY_);
+      const VEX::XS_VECTOR2 size = buttons->completion_button_size();
+      buttons->place_completion_button(centre.x + size.x / 2.0f + 15.0f,
+                                       centre.y + size.y / 2.0f + 15.0f);
+    }
+  tape_->feed(levelTime_);
+  if (press_->update()) {
+    ++pressUses_;
+    add_trophy_progress(6, 1);
+  }
+}
+
+void CScene_Level::render() {
+  field_->draw(float(levelTime_), float(destructionX_), float(destructionY_));
+  if (handMode_ == 1 && handPiece_) {
+    for (int32_t id = 1;; ++id) {
+      const VEX::XS_POINT cell = field_->open_connection_cell(id);
+      if (cell.x == -1)
+        break;
+      if (!field_->open_connection_flag(id)) {
+        field_->auto_fit_piece(cell.x, cell.y, handPiece_.get());
+        handPiece_->draw();
+      }
+    }
+  }
+  effects_->draw();
+  bonusIcons_->draw();
+  hudBottom_.render();
+  tape_->draw();
+  press_->draw_piece();
+  if (pieceInHand_ && handPiece_)
+    handPiece_->draw();
+  hud_.render();
+  closeUps_.render();
+  if (gTutorialRunning && tutorial_)
+    tutorial_->draw_arrows();
+}
+
+void CScene_Level::on_pointer_move() {
+  if (paused)
+    return;
+  if (pieceInHand_)
+    update_hand_piece();
+  if (handMode_ == 2) {
+    const VEX::XS_POINT pointer = services_->pointer_position();
+    const VEX::XS_VECTOR2 at = field_->cell_at_point(pointer.x, pointer.y);
+    int32_t x = int32_t(at.x);
+    int32_t y = int32_t(at.y);
+    if (field_->is_inside(x, y) && field_->content_type_at(x, y) != 0 &&
+        field_->is_destructible_at(x, y)) {
+      const VEX::XS_VECTOR2 part0 = field_->part0_cell(x, y);
+      x = int32_t(part0.x);
+      y = int32_t(part0.y);
+    } else {
+      x = y = -1;
+    }
+    field_->set_hovered_cell(float(x), float(y));
+  }
+  hud_.on_pointer_move();
+  hudBottom_.on_pointer_move();
+}
+
+void CScene_Level::on_key_up(int32_t key) {
+  if (paused)
+    return;
+  hud_.on_key_up(key);
+  hudBottom_.on_key_up(key);
+}
+
+} // namespace game

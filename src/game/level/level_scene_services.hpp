@@ -1,0 +1,70 @@
+// Everything the level scene takes from the rest of the game, behind one
+// replaceable object: the frame time, configuration and sounds it shares
+// with the field, the press and the tape; the pointer and the screen width;
+// the level files and the field's drawing; the current player's money,
+// bonuses and best score; the game's window manager and the application's
+// pause; the tutorial controller. This base is the running game's: the
+// engine's input state and resolution, the resource manager, the game's
+// window manager and application, and no player until the profile is wired
+// in (money and bonuses 0). Tests derive their own so that a level runs
+// exactly, without a window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "PRIMITIVES/xs_point.hpp"
+#include "game/field/field_view.hpp"
+#include "game/field/game_services.hpp"
+#include "game/field/level_document_source.hpp"
+#include "game/level/level_tutorial.hpp"
+
+namespace game {
+
+class FIELD_HOST;
+class LEVEL_DATA;
+class PIPE_PICTURE_SOURCE;
+
+class LEVEL_SCENE_SERVICES : public GAME_SERVICES {
+public:
+  LEVEL_SCENE_SERVICES();
+  ~LEVEL_SCENE_SERVICES() override;
+
+  // Input and screen.
+  virtual VEX::XS_POINT pointer_position() const;
+  virtual int32_t screen_width() const;
+  virtual bool data_file_exists(const std::string &path) const;
+
+  // The level files ("xml/Levels" archive) and the field's drawing.
+  virtual LEVEL_DOCUMENT_SOURCE &level_documents();
+  virtual std::unique_ptr<FIELD_VIEW> create_field_view(FIELD_HOST &host,
+                                                        LEVEL_DATA &data);
+  // Where pipe pieces take their pictures; null for the shared source.
+  virtual PIPE_PICTURE_SOURCE *pictures() { return nullptr; }
+  // Unloads what nobody holds any more.
+  virtual void collect_garbage();
+
+  // The current player (none: everything 0, changes dropped).
+  virtual int32_t money() const { return 0; }
+  virtual int32_t completion_bonuses() const { return 0; }
+  virtual int32_t destruction_bonuses() const { return 0; }
+  virtual void set_completion_bonuses(int32_t) {}
+  virtual void set_destruction_bonuses(int32_t) {}
+  virtual int32_t level_score(int32_t /*level*/) const { return 0; }
+
+  // The game's window manager and the application.
+  virtual void show_game_window(const std::string &name);
+  virtual void close_game_window(const std::string &name);
+  virtual void pause_level();
+  virtual void resume_level();
+  virtual void start_level();
+
+  // The tutorial controller of levels 1 and 2.
+  virtual std::unique_ptr<LEVEL_TUTORIAL> make_tutorial();
+
+private:
+  std::unique_ptr<LEVEL_DOCUMENT_SOURCE> levels_;
+};
+
+} // namespace game
