@@ -12,10 +12,6 @@
 
 namespace game {
 
-int32_t gCurrentLevel = 1;
-int32_t gCurrentWorld = 1;
-int64_t gClockMs = 0;
-
 GAME_APPLICATION &fGetApplication() {
   static GAME_APPLICATION application;
   return application;

@@ -16,6 +16,8 @@
 // sounds and the strings in that order. Main thread only.
 #pragma once
 
+#include "game/shell/game_state.hpp"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,14 +40,7 @@ class gPlayer;
 
 namespace game {
 
-// The level to run or chosen, 1 to 45: (world - 1) x 15 + number in world.
-extern int32_t gCurrentLevel;
-// 1 to 3.
-extern int32_t gCurrentWorld;
-// Game time in milliseconds, advanced only by GAME_APPLICATION::update (it
-// stands still during the splashes). Summed in double and kept in 64 bits,
-// so it neither overflows nor drifts in a long session.
-extern int64_t gClockMs;
+// gCurrentLevel, gCurrentWorld and gClockMs: game/shell/game_state.hpp.
 
 // Keys the application itself reacts to in developer mode.
 constexpr int32_t KEY_DEBUG_MONEY = 77;  // 'M'

@@ -13,8 +13,8 @@ PLAYERS &fGetPlayers() {
   return players;
 }
 
-VEX_GF::gPlayer *create_player(const std::wstring &name) {
-  std::unique_ptr<VEX_GF::gPlayer> player = fGetPlayers().make(name);
+gPlayer_Pluvo *create_player(const std::wstring &name) {
+  std::unique_ptr<gPlayer_Pluvo> player = fGetPlayers().make(name);
   if (!player || !fGetPlayers().add(player.get()))
     return nullptr;
   return player.release();
