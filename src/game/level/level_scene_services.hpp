@@ -20,9 +20,15 @@
 #include "game/field/level_document_source.hpp"
 #include "game/level/level_tutorial.hpp"
 
+namespace VEX {
+class XC_STRING_TABLE;
+}
+
 namespace game {
 
 class FIELD_HOST;
+struct LEVEL_RESULT;
+class gPlayer_Pluvo;
 class LEVEL_DATA;
 class PIPE_PICTURE_SOURCE;
 
@@ -45,15 +51,29 @@ public:
   // Unloads what nobody holds any more.
   virtual void collect_garbage();
 
-  // The current player (none: everything 0, changes dropped).
-  virtual int32_t money() const { return 0; }
-  virtual int32_t completion_bonuses() const { return 0; }
-  virtual int32_t destruction_bonuses() const { return 0; }
-  virtual void set_completion_bonuses(int32_t) {}
-  virtual void set_destruction_bonuses(int32_t) {}
-  virtual int32_t level_score(int32_t /*level*/) const { return 0; }
+  // The current player's profile; null when there is none.
+  virtual gPlayer_Pluvo *profile() const;
+  // The profile's values (none: everything 0, changes dropped).
+  virtual int32_t money() const;
+  virtual int32_t completion_bonuses() const;
+  virtual int32_t destruction_bonuses() const;
+  virtual void set_completion_bonuses(int32_t count);
+  virtual void set_destruction_bonuses(int32_t count);
+  virtual int32_t level_score(int32_t level) const;
+  int32_t shop_level(int32_t item) const override;
+  // Writes players.xml at once.
+  virtual void save_players();
+  // The developer keys of the marker file, and every level open (a won
+  // level's result then is not recorded).
+  virtual bool developer_keys() const;
+  virtual bool all_levels_open() const;
+  // The localised texts; null before the application has them.
+  virtual const VEX::XC_STRING_TABLE *strings() const;
 
   // The game's window manager and the application.
+  // The finish window reads the level's result through this record while
+  // the scene lives.
+  virtual void give_result_to_finish_window(const LEVEL_RESULT &) {}
   virtual void show_game_window(const std::string &name);
   virtual void close_game_window(const std::string &name);
   virtual void pause_level();

@@ -1,15 +1,9 @@
 #include "game/shell/players.hpp"
 
-#include "game/shell/menu_hooks.hpp"
-
 namespace game {
 
 PLAYERS &fGetPlayers() {
-  // The menus' profile maker is asked at each make, so a game profile
-  // installed later is the one loaded.
-  static PLAYERS players([](const std::wstring &name) {
-    return std::unique_ptr<VEX_GF::gPlayer>(menu_hooks().create_profile(name));
-  });
+  static PLAYERS players;
   return players;
 }
 

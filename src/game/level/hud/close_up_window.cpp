@@ -59,11 +59,20 @@ void CLOSE_UP_WINDOW::on_open_begin() {
     VEX::XC_GUI_IMAGE *frame = find_image(*this, id);
     if (!frame)
       continue;
+    frameCount = id;
+    if (placed) {
+      frame->set_visible(false);
+      continue;
+    }
     if (frame->get_mesh())
       frame->get_mesh()->set_hot_spot(VEX::HS_UL, 0.0f, 0.0f);
     move_by(*frame, -HALF_SCREEN_X, -HALF_SCREEN_Y);
-    frameCount = id;
   }
+  if (placed) {
+    show_widget(find_image(*this, PICTURE), false);
+    return;
+  }
+  placed = true;
   if (VEX::XC_GUI_IMAGE *picture = find_image(*this, PICTURE)) {
     if (picture->get_mesh())
       picture->get_mesh()->set_hot_spot(VEX::HS_MID, 0.0f, 0.0f);

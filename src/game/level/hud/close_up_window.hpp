@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/g_window.hpp"
+#include "game/level/level_hud_panels.hpp"
 
 namespace VEX_GF {
 class G_WINDOW_MANAGER;
@@ -20,7 +21,7 @@ namespace game {
 
 class LEVEL_HUD_HOST;
 
-class CLOSE_UP_WINDOW : public VEX_GF::G_WINDOW {
+class CLOSE_UP_WINDOW : public VEX_GF::G_WINDOW, public CLOSE_UP_PANEL {
 public:
   static constexpr int32_t MAX_FRAMES = 15;
   static constexpr int32_t PICTURE = 100;
@@ -33,7 +34,7 @@ public:
 
   void set_pack(int32_t pack) { packNumber = pack; }
   // The level time in milliseconds.
-  void update(int32_t now);
+  void update(int32_t now) override;
 
   void on_open_begin() override;
   void on_opened() override;
@@ -63,6 +64,9 @@ private:
   float timeAfterFirstPass = 0.0f;
   float scaleTime = 0.0f;
   int32_t scaleEndTime = -1;
+  // The layout has been turned into screen places; a window opened again
+  // in the same scene only hides what its last showing left visible.
+  bool placed = false;
 };
 
 // The window name of a pack's close-up.

@@ -6,8 +6,11 @@
 
 namespace game {
 
-VEX::XS_VECTOR2 HUD_BUTTON_DESTRUCTION::size_of(int32_t button) {
-  const VEX::XC_GUI_BUTTON5 *found = find_button(*this, button);
+VEX::XS_VECTOR2 HUD_BUTTON_DESTRUCTION::size_of(int32_t button) const {
+  // The widget tree is reached through the window, which hands it out
+  // mutable only.
+  const VEX::XC_GUI_BUTTON5 *found =
+      find_button(const_cast<HUD_BUTTON_DESTRUCTION &>(*this), button);
   if (!found)
     return {0.0f, 0.0f};
   return {found->get_width(), found->get_height()};

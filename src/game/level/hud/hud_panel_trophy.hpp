@@ -10,12 +10,13 @@
 #include <cstdint>
 
 #include "framework/g_window.hpp"
+#include "game/level/level_hud_panels.hpp"
 
 namespace game {
 
 class LEVEL_HUD_HOST;
 
-class HUD_PANEL_TROPHY : public VEX_GF::G_WINDOW {
+class HUD_PANEL_TROPHY : public VEX_GF::G_WINDOW, public TROPHY_PANEL {
 public:
   HUD_PANEL_TROPHY(const pugi::xml_node &root, LEVEL_HUD_HOST &host)
       : G_WINDOW(root), host(host) {}
@@ -25,7 +26,7 @@ public:
   void on_opened() override { shownSince = 0; }
   // The level clock in milliseconds; the scene calls it while the pop-up
   // is open and done opening.
-  void update_auto_close(int32_t clock);
+  void update_auto_close(int32_t clock) override;
   void on_gui_event(int32_t) override {}
 
 private:

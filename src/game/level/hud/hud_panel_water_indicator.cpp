@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
-#include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "gui/xc_gui_image.hpp"
 
@@ -56,7 +55,7 @@ void HUD_PANEL_WATER_INDICATOR::set_level_times(int32_t time_for_3_stars,
 }
 
 void HUD_PANEL_WATER_INDICATOR::set_timer(
-    int32_t ms, HUD_PANEL_WATER_INSCRIPTION *inscription) {
+    int32_t ms, WATER_INSCRIPTION_PANEL *inscription) {
   const int32_t limit = timeFor3Stars * 1000;
   float fraction;
   if (limit < ms) {

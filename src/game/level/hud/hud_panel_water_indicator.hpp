@@ -13,10 +13,9 @@
 
 #include "PRIMITIVES/xs_vector2.hpp"
 #include "framework/g_window.hpp"
+#include "game/level/level_hud_panels.hpp"
 
 namespace game {
-
-class HUD_PANEL_WATER_INSCRIPTION;
 
 // The four corners (top-left, top-right, bottom-right, bottom-left of the
 // full square of side `size`) of the half of the square that lies on one
@@ -25,17 +24,19 @@ class HUD_PANEL_WATER_INSCRIPTION;
 // on the screen in between.
 std::array<VEX::XS_VECTOR2, 4> sector_corners(float size, float angle);
 
-class HUD_PANEL_WATER_INDICATOR : public VEX_GF::G_WINDOW {
+class HUD_PANEL_WATER_INDICATOR : public VEX_GF::G_WINDOW,
+                                  public WATER_INDICATOR_PANEL {
 public:
   static constexpr float SECTOR_SIZE = 130.0f;
 
   explicit HUD_PANEL_WATER_INDICATOR(const pugi::xml_node &root)
       : G_WINDOW(root) {}
 
-  void set_level_times(int32_t time_for_3_stars, int32_t time_for_2_stars);
+  void set_level_times(int32_t time_for_3_stars,
+                       int32_t time_for_2_stars) override;
   // The water timer in milliseconds; the inscription window (or null) takes
   // the hurry warning.
-  void set_timer(int32_t ms, HUD_PANEL_WATER_INSCRIPTION *inscription);
+  void set_timer(int32_t ms, WATER_INSCRIPTION_PANEL *inscription) override;
   // Reshapes image 3 or 4 to the sector of the angle, its texture clipped,
   // not stretched.
   void reveal_sector(int32_t image_id, float angle);

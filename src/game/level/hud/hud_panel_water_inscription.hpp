@@ -10,12 +10,14 @@
 #include <string>
 
 #include "framework/g_window.hpp"
+#include "game/level/level_hud_panels.hpp"
 
 namespace game {
 
 class LEVEL_HUD_HOST;
 
-class HUD_PANEL_WATER_INSCRIPTION : public VEX_GF::G_WINDOW {
+class HUD_PANEL_WATER_INSCRIPTION : public VEX_GF::G_WINDOW,
+                                    public WATER_INSCRIPTION_PANEL {
 public:
   enum FLIGHT : int32_t {
     IDLE = 0,
@@ -28,15 +30,16 @@ public:
   // Reads the flight times from the configuration, in whole seconds.
   HUD_PANEL_WATER_INSCRIPTION(const pugi::xml_node &root, LEVEL_HUD_HOST &host);
 
-  void start_flight();
-  void show_hurry_warning();
-  void show_equipment_message(int32_t milliseconds);
+  void start_flight() override;
+  void show_hurry_warning() override;
+  void show_equipment_message(int32_t milliseconds) override;
   // The level clock in milliseconds.
-  void update(int32_t clock);
-  void reset();
+  void update(int32_t clock) override;
+  void reset() override;
+  using G_WINDOW::update;
   void on_gui_event(int32_t) override {}
 
-  int32_t flight_state() const { return flightState; }
+  int32_t flight_state() const override { return flightState; }
 
 private:
   void start(const std::wstring &text);
