@@ -79,8 +79,8 @@ public:
   }
   void write_statistics(int32_t level, int32_t completion, int32_t destruction,
                         int32_t press, int32_t seconds) override {
-    if (player)
-      player->write_statistics(level, completion, destruction, press, seconds);
+    scene.services().write_statistics(level, completion, destruction, press,
+                                      seconds);
   }
   void save_players() override { scene.services().save_players(); }
 

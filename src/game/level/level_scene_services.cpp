@@ -105,6 +105,16 @@ int32_t LEVEL_SCENE_SERVICES::shop_level(int32_t item) const {
   return profile() ? profile()->shop_level(item) : 0;
 }
 
+void LEVEL_SCENE_SERVICES::write_statistics(int32_t level,
+                                            int32_t completion_uses,
+                                            int32_t destruction_uses,
+                                            int32_t press_uses,
+                                            int32_t seconds) {
+  if (profile())
+    profile()->write_statistics(level, completion_uses, destruction_uses,
+                                press_uses, seconds);
+}
+
 void LEVEL_SCENE_SERVICES::save_players() {
   fGetApplication().save_players();
 }

@@ -63,6 +63,10 @@ public:
   int32_t shop_level(int32_t item) const override;
   // Writes players.xml at once.
   virtual void save_players();
+  // The statistics file of the level just won, in the per-user folder.
+  virtual void write_statistics(int32_t level, int32_t completion_uses,
+                                int32_t destruction_uses, int32_t press_uses,
+                                int32_t seconds);
   // The developer keys of the marker file, and every level open (a won
   // level's result then is not recorded).
   virtual bool developer_keys() const;
