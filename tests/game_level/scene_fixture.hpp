@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
+#include "folder_level_source.hpp"
 #include "game/field/null_field_view.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
@@ -26,30 +27,7 @@
 namespace game {
 namespace test {
 
-// Level files read from a folder, by the level's resource name.
-class FOLDER_LEVEL_SOURCE : public LEVEL_DOCUMENT_SOURCE {
-public:
-  explicit FOLDER_LEVEL_SOURCE(std::string folder)
-      : folder_(std::move(folder)) {}
-  const pugi::xml_document *get_xml(const std::string &name) override {
-    for (int32_t n = 1; n <= 45; ++n) {
-      if (name != LEVEL_DESCRIPTION::resource_name(n))
-        continue;
-      auto document = std::make_unique<pugi::xml_document>();
-      const std::string path = folder_ + "/level_" + std::to_string(n) + ".xml";
-      if (!document->load_file(path.c_str()))
-        return nullptr;
-      documents_.push_back(std::move(document));
-      return documents_.back().get();
-    }
-    return nullptr;
-  }
-  void release_xml(const pugi::xml_document *) override {}
-
-private:
-  std::string folder_;
-  std::vector<std::unique_ptr<pugi::xml_document>> documents_;
-};
+using levelrun::FOLDER_LEVEL_SOURCE;
 
 class TEST_LEVEL_SERVICES : public LEVEL_SCENE_SERVICES {
 public:

@@ -22,8 +22,9 @@ TEST(SceneFrame, ClocksAdvanceByTruncatedSteps) {
     SCENE_RUN run(3);
     run.scene->description()->data().stepOfWaterFlowingOut = c.step;
     run.services.shop[12] = c.item12;
-    run.services.config["shop_12_upgrade" + std::to_string(c.item12) +
-                        "_value"] = float(c.value);
+    run.services
+        .config["shop_12_upgrade" + std::to_string(c.item12) + "_value"] =
+        float(c.value);
     run.until_playing();
     const int32_t level = run.scene->level_time();
     const int32_t water = run.scene->water_timer();

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "game/level/c_scene_level.hpp"
+#include "level_harness.hpp"
+
+namespace levelrun {
+namespace {
+
+HARNESS_OPTIONS fixture_options(uint32_t seed = 1) {
+  HARNESS_OPTIONS options;
+  options.data = FLUMARA_BUILD_FOLDER;
+  options.levels = FLUMARA_TEST_DATA_DIR "/levels";
+  options.seed = seed;
+  return options;
+}
+
+using PIECE = std::tuple<int32_t, int32_t, float, bool>;
+
+std::vector<PIECE> pieces(const game::CScene_Level &scene) {
+  std::vector<PIECE> out;
+  for (const auto &entry : scene.tape()->pieces())
+    out.emplace_back(entry.first, entry.second->type(),
+                     entry.second->position().x, entry.second->is_bonus());
+  return out;
+}
+
+TEST(LevelHarness, FixtureLevelStartsFromTheApplicationAndFeedsTheTape) {
+  LEVEL_HARNESS harness(fixture_options());
+  ASSERT_EQ(harness.error(), "");
+  ASSERT_TRUE(harness.start_level(3));
+  game::CScene_Level *scene = harness.scene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->state(), game::LEVEL_STATE_INTRO);
+  harness.frames(320);
+  EXPECT_EQ(scene->state(), game::LEVEL_STATE_PLAYING);
+  EXPECT_GE(scene->tape()->pieces().size(), 3u);
+  EXPECT_GT(harness.last_counts().flushes, 0);
+}
+
+TEST(LevelHarness, UnreadableLevelGoesBackToTheMenus) {
+  LEVEL_HARNESS harness(fixture_options());
+  EXPECT_FALSE(harness.start_level(44));
+  EXPECT_EQ(harness.scene(), nullptr);
+}
+
+TEST(LevelHarness, OneSeedGivesTheSamePiecesAndQuads) {
+  std::vector<PIECE> first;
+  std::vector<field_view_test::DRAWN_SPRITE> firstQuads;
+  for (int32_t run = 0; run < 2; ++run) {
+    LEVEL_HARNESS harness(fixture_options(7));
+    ASSERT_TRUE(harness.start_level(3));
+    harness.frames(400);
+    const std::vector<PIECE> now = pieces(*harness.scene());
+    const auto quads = harness.last_quads();
+    ASSERT_FALSE(now.empty());
+    ASSERT_FALSE(quads.empty());
+    if (run == 0) {
+      first = now;
+      firstQuads = quads;
+      continue;
+    }
+    EXPECT_EQ(now, first);
+    ASSERT_EQ(quads.size(), firstQuads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+      EXPECT_FLOAT_EQ(quads[i].x, firstQuads[i].x) << i;
+      EXPECT_FLOAT_EQ(quads[i].y, firstQuads[i].y) << i;
+      EXPECT_FLOAT_EQ(quads[i].width, firstQuads[i].width) << i;
+    }
+  }
+}
+
+// The index of the first quad of that size centred at that point, or -1.
+int32_t find_quad(const std::vector<field_view_test::DRAWN_SPRITE> &quads,
+                  float x, float y, float w, float h) {
+  for (size_t i = 0; i < quads.size(); ++i)
+    if (std::abs(quads[i].x - x) < 0.5f && std::abs(quads[i].y - y) < 0.5f &&
+        std::abs(quads[i].width - w) < 0.5f &&
+        std::abs(quads[i].height - h) < 0.5f)
+      return int32_t(i);
+  return -1;
+}
+
+TEST(LevelHarness, FrameDrawsFieldBottomStripTapeThenHud) {
+  LEVEL_HARNESS harness(fixture_options());
+  ASSERT_TRUE(harness.start_level(3));
+  harness.frames(200);
+  const auto &quads = harness.last_quads();
+  const game::CScene_Level &scene = *harness.scene();
+  ASSERT_FALSE(scene.tape()->pieces().empty());
+  const auto &piece = *scene.tape()->pieces().begin()->second;
+  const float pw = piece.sprite()->width(), ph = piece.sprite()->height();
+  const int32_t bottomPanel = find_quad(quads, 512.0f, 708.0f, 1366.0f, 120.0f);
+  const int32_t tapePiece =
+      find_quad(quads, piece.position().x, piece.position().y,
+                piece.angle() == 90 ? ph : pw, piece.angle() == 90 ? pw : ph);
+  const int32_t pauseButton = find_quad(quads, 40.0f, 38.0f, 56.0f, 56.0f);
+  ASSERT_GE(bottomPanel, 0);
+  ASSERT_GE(tapePiece, 0);
+  ASSERT_GE(pauseButton, 0);
+  // The field comes first, under everything.
+  EXPECT_GT(bottomPanel, 0);
+  EXPECT_LT(bottomPanel, tapePiece);
+  EXPECT_LT(tapePiece, pauseButton);
+}
+
+TEST(LevelHarness, FullTapeCostsOneDrawCall) {
+  LEVEL_HARNESS harness(fixture_options());
+  ASSERT_TRUE(harness.start_level(3));
+  harness.frames(64 * 60);
+  game::CScene_Level &scene = *harness.scene();
+  ASSERT_EQ(scene.tape()->pieces().size(), 12u);
+  harness.redraw();
+  const int32_t full = harness.last_counts().flushes;
+  scene.tape()->clear();
+  harness.redraw();
+  EXPECT_EQ(full - harness.last_counts().flushes, 1);
+}
+
+} // namespace
+} // namespace levelrun
