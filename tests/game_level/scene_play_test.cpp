@@ -79,17 +79,6 @@ public:
   const LEVEL_RESULT *result = nullptr;
 };
 
-// The scene, with a way to put a piece of a given type into the hand.
-class PLAYED_SCENE : public CScene_Level {
-public:
-  using CScene_Level::CScene_Level;
-  void carry(int32_t type) {
-    handPiece_ = std::make_unique<PIPE_PIECE>(services_->pictures());
-    handPiece_->load_sprite(type);
-    pieceInHand_ = true;
-  }
-};
-
 class ScenePlay : public ::testing::Test {
 protected:
   void start(int32_t level) {
@@ -97,7 +86,7 @@ protected:
     gCurrentLevel = level;
     gTutorialRunning = false;
     gPiecesPlacedCount = 0;
-    scene = std::make_unique<PLAYED_SCENE>(&services);
+    scene = std::make_unique<CScene_Level>(&services);
     scene->init();
     until_playing();
   }
@@ -126,15 +115,15 @@ protected:
   // starting pipe, a bend in row 0, straight on to the final pipe.
   void lay_path(int32_t bottom) {
     for (int32_t y = bottom - 1; y >= 1; --y) {
-      scene->carry(5);
+      scene->carry_piece(5, 0);
       click_cell(2, y);
       ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
     }
-    scene->carry(4);
+    scene->carry_piece(4, 0);
     click_cell(2, 0);
     ASSERT_FALSE(scene->has_piece_in_hand());
     for (int32_t x = 3; x <= 6; ++x) {
-      scene->carry(5);
+      scene->carry_piece(5, 0);
       click_cell(x, 0);
       ASSERT_FALSE(scene->has_piece_in_hand()) << "column " << x;
     }
@@ -154,7 +143,7 @@ protected:
   VEX::XC_INPUT input;
   HUD_DATA data;
   PLAY_SERVICES services;
-  std::unique_ptr<PLAYED_SCENE> scene;
+  std::unique_ptr<CScene_Level> scene;
 };
 
 TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {

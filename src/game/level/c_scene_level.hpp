@@ -183,6 +183,10 @@ public:
 
   // ---- input (c_scene_level_input.cpp) -----------------------------------
   void on_key_down(int32_t key) override;
+  // A piece of the type and angle put into the hand as if taken from the
+  // tape: how tools and tests play a known solution. Refused (false) while
+  // a piece is in hand.
+  bool carry_piece(int32_t type, int32_t angle);
 
   // What the HUD windows reach of the scene.
   LEVEL_HUD_HOST &hud_host();

@@ -120,6 +120,17 @@ void CScene_Level::left_click(int32_t px, int32_t py) {
     click_without_piece(px, py);
 }
 
+bool CScene_Level::carry_piece(int32_t type, int32_t angle) {
+  if (pieceInHand_)
+    return false;
+  handPiece_ = std::make_unique<PIPE_PIECE>(services_->pictures());
+  handPiece_->load_sprite(type);
+  handPiece_->set_angle(float(angle));
+  pieceInHand_ = true;
+  update_hand_piece();
+  return true;
+}
+
 void CScene_Level::empty_hand() {
   handPiece_.reset();
   pieceInHand_ = false;
