@@ -81,6 +81,12 @@ public:
 
 class ScenePlay : public ::testing::Test {
 protected:
+  // The builders are the factories' for the whole program: the plain
+  // windows come back for the suites that run after this one.
+  void TearDown() override {
+    scene.reset();
+    remove_level_hud_windows();
+  }
   void start(int32_t level) {
     install_level_hud_windows();
     gCurrentLevel = level;

@@ -30,5 +30,7 @@ public:
 // scene's window factories; the gauge gets its 130-pixel sectors and the
 // inscription its flight times from their constructors.
 void install_level_hud_windows();
+// Plain windows for those types again.
+void remove_level_hud_windows();
 
 } // namespace game
