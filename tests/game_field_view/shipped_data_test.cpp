@@ -22,8 +22,8 @@
 #include "platform/file_fixtures.hpp"
 #include "platform/recording_renderer.hpp"
 #include "platform/xc_file_system.hpp"
-#include "resources/archive_password.hpp"
 #include "resources/game_config.hpp"
+#include "resources/game_repositories.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
 #include "resources/xc_resource_manager.hpp"
 
@@ -38,16 +38,7 @@ protected:
     factory = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
     manager =
         std::make_unique<VEX::XC_RESOURCE_MANAGER>(*fs, factory.get(), nullptr);
-    ASSERT_EQ(manager->add_repository(""), 1);
-    ASSERT_EQ(manager->add_repository("xml/Config", VEX::archive_password()),
-              1);
-    // The repositories the game mounts at start-up.
-    pugi::xml_document list;
-    ASSERT_TRUE(list.load_file(
-        (fs->get_resources_folder() + "xml/resource_list.xml").c_str()));
-    for (const pugi::xml_node &repository :
-         list.child("resources").children("repository"))
-      manager->add_repository(repository.attribute("value").value());
+    ASSERT_TRUE(resource_tests::mount_game_repositories(*manager, *fs));
     VEX::xcRESOURCE_MANAGER = manager.get();
     VEX::xcFILE_SYSTEM = fs.get();
     config.load(manager.get());

@@ -48,6 +48,12 @@ public:
   game::LEVEL_DOCUMENT_SOURCE &level_documents() override {
     return folder_ ? *folder_ : LEVEL_SCENE_SERVICES::level_documents();
   }
+  void show_game_window(const std::string &name) override {
+    shown.push_back(name);
+    LEVEL_SCENE_SERVICES::show_game_window(name);
+  }
+
+  std::vector<std::string> shown;
 
 private:
   std::unique_ptr<FOLDER_LEVEL_SOURCE> folder_;
@@ -121,6 +127,13 @@ bool LEVEL_HARNESS::start_level(int32_t level) {
     return false;
   game::gCurrentLevel = level;
   return game::fGetApplication().start_level() && scene() != nullptr;
+}
+
+bool LEVEL_HARNESS::was_shown(const std::string &name) const {
+  for (const std::string &shown : services_->shown)
+    if (shown == name)
+      return true;
+  return false;
 }
 
 game::CScene_Level *LEVEL_HARNESS::scene() const {

@@ -72,6 +72,8 @@ public:
   // Left button (1) or right button (2) pressed and released at the point.
   void click(int32_t x, int32_t y, int32_t button = 1);
 
+  // The scene asked for the game's window of that name.
+  bool was_shown(const std::string &name) const;
   // Null while no level runs.
   game::CScene_Level *scene() const;
   VEX::XC_RECORDING_DEVICE &device() const { return *device_; }

@@ -2,13 +2,23 @@
 // its clocks and the tape's pieces (key:type@x, "+" for a bonus piece).
 //
 //   levelrun --data DIR --level N [--seed S] [--frames F] [--levels DIR]
+//            [--play SOLUTION]
+//
+// With --play, once the intro has ended each line "type angle x y" of the
+// solution (a levelcheck solution; "#" starts a comment) is put into the
+// hand and clicked onto its cell; the run then goes on until the finish
+// window is asked for (or the frames run out) and ends with a line
+// "finish: shown|not shown, stars S, score P".
 //
 // Frames are 1/64 s; the level starts through the game application as from
 // the menus. Exit status 0 when the level ran, 1 on bad arguments or data.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
@@ -18,7 +28,7 @@ namespace {
 int usage(const char *why) {
   std::fprintf(stderr,
                "levelrun: %s\nusage: levelrun --data DIR --level N "
-               "[--seed S] [--frames F] [--levels DIR]\n",
+               "[--seed S] [--frames F] [--levels DIR] [--play SOLUTION]\n",
                why);
   return 1;
 }
@@ -29,11 +39,61 @@ bool read_number(const char *text, long &out) {
   return end && *end == '\0' && end != text;
 }
 
+struct PLACEMENT {
+  int32_t type, angle, x, y;
+};
+
+// The placements of a solution file; false when it cannot be read or a
+// line is not four numbers.
+bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
+  std::ifstream file(path);
+  if (!file)
+    return false;
+  std::string line;
+  while (std::getline(file, line)) {
+    const size_t comment = line.find('#');
+    if (comment != std::string::npos)
+      line.erase(comment);
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+      continue;
+    std::istringstream fields(line);
+    PLACEMENT p{};
+    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
+      return false;
+    out.push_back(p);
+  }
+  return true;
+}
+
+// Lays the solution by clicks once the intro is over; true when every
+// piece stayed on the field.
+bool play_solution(levelrun::LEVEL_HARNESS &harness,
+                   const std::vector<PLACEMENT> &solution) {
+  for (int32_t i = 0; i < 64 * 120; ++i) {
+    game::CScene_Level *scene = harness.scene();
+    if (!scene || scene->state() != game::LEVEL_STATE_INTRO)
+      break;
+    harness.frame();
+  }
+  for (const PLACEMENT &p : solution) {
+    game::CScene_Level *scene = harness.scene();
+    if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
+      return false;
+    scene->carry_piece(p.type, p.angle);
+    const VEX::XS_VECTOR2 centre = scene->field()->cell_centre(p.x, p.y);
+    harness.click(int32_t(centre.x), int32_t(centre.y));
+    if (harness.scene() && harness.scene()->has_piece_in_hand())
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   levelrun::HARNESS_OPTIONS options;
   long level = 0, seed = 1, frames = 640;
+  std::string solutionPath;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (i + 1 >= argc)
@@ -42,6 +102,8 @@ int main(int argc, char **argv) {
     long number = 0;
     if (option == "--data")
       options.data = value;
+    else if (option == "--play")
+      solutionPath = value;
     else if (option == "--levels")
       options.levels = value;
     else if (!read_number(value, number) || number < 0)
@@ -59,13 +121,21 @@ int main(int argc, char **argv) {
     return usage("--data and a --level of 1 to 45 are needed");
   options.seed = uint32_t(seed);
 
+  std::vector<PLACEMENT> solution;
+  if (!solutionPath.empty() && !read_solution(solutionPath, solution))
+    return usage("the solution cannot be read");
+
   levelrun::LEVEL_HARNESS harness(options);
   if (!harness.error().empty())
     return usage(harness.error().c_str());
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
+  if (!solutionPath.empty() && !play_solution(harness, solution))
+    std::printf("a piece of the solution was refused\n");
   int32_t logged = -1;
   for (long f = 0; f < frames; ++f) {
+    if (!solutionPath.empty() && harness.was_shown("WINDOW_FINISH"))
+      break;
     harness.frame();
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
@@ -75,6 +145,13 @@ int main(int argc, char **argv) {
       logged = second;
       std::printf("%s\n", levelrun::describe_second(*scene, second).c_str());
     }
+  }
+  if (!solutionPath.empty()) {
+    const game::CScene_Level *scene = harness.scene();
+    std::printf("finish: %s, stars %d, score %d\n",
+                harness.was_shown("WINDOW_FINISH") ? "shown" : "not shown",
+                scene ? scene->result().stars : 0,
+                scene ? scene->result().score : 0);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
 #include "game/flumara/frame_figures.hpp"
+#include "game/level/c_scene_level.hpp"
 #include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_entry.hpp"
 #include "platform/xc_message_box.hpp"
@@ -32,6 +33,7 @@ int main(int argc, char **argv) {
     VEX::print_messages_only();
   game::set_frame_limit(arguments.frames);
   game::install_game_menus();
+  game::CScene_Level::install_maker();
   if (arguments.figures)
     game::set_frame_observer(
         [&figures](bool game_phase) { figures.frame_drawn(game_phase); });

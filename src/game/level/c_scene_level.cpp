@@ -2,6 +2,7 @@
 // and destruction; pause; the small window operations the rest of the game
 // calls.
 #include "game/level/c_scene_level.hpp"
+#include "game/level/scene_hud_host.hpp"
 
 #include <cstdio>
 
@@ -62,6 +63,7 @@ CScene_Level::~CScene_Level() {
 
 void CScene_Level::install_maker() {
   set_level_scene_maker([] { return std::make_unique<CScene_Level>(); });
+  install_level_hud_windows();
 }
 
 bool CScene_Level::load_level() {
@@ -80,6 +82,9 @@ void CScene_Level::drop_hand_piece() {
   if (handPiece_)
     handPiece_->release_sprite();
   handPiece_.reset();
+  if (completionPiece_)
+    completionPiece_->release_sprite();
+  completionPiece_.reset();
 }
 
 void CScene_Level::reset_play_values() {
@@ -326,25 +331,10 @@ bool CScene_Level::level_file_exists(int32_t level) const {
                                      std::to_string(level) + ".xml");
 }
 
-void CScene_Level::cancel_destruction_selection() {
-  destructionSelection_ = false;
-  destructionX_ = destructionY_ = -1;
-  if (field_)
-    field_->set_hovered_cell(-1, -1);
-}
-
-void CScene_Level::cancel_completion_selection() {
-  completionSelection_ = false;
-}
-
 void CScene_Level::set_completion_lock(bool on) {
   completionLock_ = on;
   if (auto *button = hud_panel<COMPLETION_BUTTON_PANEL>(hud_, "HUD_COMPLETION"))
     button->set_enabled(!on);
-}
-
-void CScene_Level::add_collected_money(int32_t amount) {
-  result_.moneyCollected += amount;
 }
 
 } // namespace game

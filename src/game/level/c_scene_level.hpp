@@ -33,9 +33,11 @@
 #include "game/field/press_host.hpp"
 #include "game/field_view/bonus_icon_effects.hpp"
 #include "game/field_view/game_effects.hpp"
+#include "game/level/hud/level_hud_host.hpp"
 #include "game/level/level_hud_panels.hpp"
 #include "game/level/level_scene_services.hpp"
 #include "game/level/level_tutorial.hpp"
+#include "game/level/rules/level_result.hpp"
 #include "game/level/tape.hpp"
 #include "game/shell/c_scene.hpp"
 
@@ -46,16 +48,6 @@ enum LEVEL_STATE : int32_t {
   LEVEL_STATE_INTRO = 1,
   LEVEL_STATE_WON = 2,
   LEVEL_STATE_CLOSE_UP = 3,
-};
-
-struct LEVEL_RESULT {
-  int32_t moneyCollected = 0;
-  int32_t score = 0;
-  int32_t bestScore = 0;
-  int32_t moneyOnLevel = 0;
-  int32_t stars = 0;
-  int32_t bonusesUsed = 0;
-  int32_t piecesPressed = 0;
 };
 
 // The window of that name in the manager as the face T; null when it is
@@ -153,11 +145,51 @@ public:
   bool destruction_lock() const { return destructionLock_; }
   bool completion_lock() const { return completionLock_; }
 
-  // The field's calls back; the level's second part fills those it owns.
-  virtual void finish_level() {}
-  virtual void open_close_up() {}
+  // ---- winning (c_scene_level_winning.cpp) -------------------------------
+  // Every caller passes true: the level is won, its result recorded, and
+  // the water runs through the network.
+  void win_level(bool solved);
+  void compute_result();
+  // The finish window with the result; the water sound stops.
+  virtual void finish_level();
+  // The pack's close-up after the water of every fifth level; a pack
+  // without one finishes at once.
+  virtual void open_close_up();
+  void close_close_up();
+  // A close-up has closed: won again, and finished.
+  void close_up_closed();
   virtual void add_collected_money(int32_t amount);
-  virtual void add_trophy_progress(int32_t /*trophy*/, int32_t /*amount*/) {}
+
+  // ---- trophies (c_scene_level_winning.cpp) ------------------------------
+  virtual void add_trophy_progress(int32_t trophy, int32_t amount);
+  void set_trophy_progress(int32_t trophy, int32_t value);
+  void reward_trophy(int32_t trophy, int32_t rank);
+  int32_t trophy_progress(int32_t trophy) const;
+
+  // ---- bonuses (c_scene_level_bonuses.cpp) -------------------------------
+  int32_t destruction_bonus_cap() const;
+  int32_t completion_bonus_cap() const;
+  // 0 none, 1 the completion piece, 2 destruction; refused with a piece in
+  // hand or without a bonus of the kind.
+  void set_hand_mode(int32_t mode);
+  // 1 takes or drops the completion piece, 2 destroys the selected cell.
+  void use_bonus(int32_t kind);
+  void select_for_completion(int32_t x, int32_t y);
+  void select_for_destruction(int32_t x, int32_t y);
+  void apply_completion_piece();
+  // One bonus of the hand mode spent, or given back under its cap.
+  void spend_bonus(bool spent);
+  PIPE_PIECE *completion_piece() const { return completionPiece_.get(); }
+
+  // ---- input (c_scene_level_input.cpp) -----------------------------------
+  void on_key_down(int32_t key) override;
+  // A piece of the type and angle put into the hand as if taken from the
+  // tape: how tools and tests play a known solution. Refused (false) while
+  // a piece is in hand.
+  bool carry_piece(int32_t type, int32_t angle);
+
+  // What the HUD windows reach of the scene.
+  LEVEL_HUD_HOST &hud_host();
 
 protected:
   class FIELD_SIDE;
@@ -170,6 +202,22 @@ protected:
   void reset_play_values();
   void drop_hand_piece();
   void feed_level_times_to_gauge();
+  // Clicks (c_scene_level_input.cpp).
+  void developer_key(int32_t key);
+  void right_click();
+  void left_click(int32_t px, int32_t py);
+  void click_with_piece(int32_t px, int32_t py);
+  void click_without_piece(int32_t px, int32_t py);
+  void place_hand_piece(int32_t px, int32_t py);
+  void place_completion_piece(int32_t px, int32_t py);
+  void take_piece_from_tape(int32_t key);
+  // Placement rewards shared by the hand and the completion piece.
+  void connect_equipment();
+  void score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre);
+  void reward_bonus_piece(const VEX::XS_VECTOR2 &centre);
+  void empty_hand();
+  VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
+  void hide_confirm_buttons(bool shop_and_destruction_only);
 
   LEVEL_SCENE_SERVICES *services_;
   std::unique_ptr<FIELD_SIDE> fieldSide_;
@@ -180,6 +228,10 @@ protected:
   std::unique_ptr<LEVEL_FIELD> field_;
   std::unique_ptr<PIPE_PRESS> press_;
   std::unique_ptr<PIPE_PIECE> handPiece_;
+  // The completion piece has its own place: a tape piece taken in hand mode
+  // 1 (tutorial step 6) must not take it over.
+  std::unique_ptr<PIPE_PIECE> completionPiece_;
+  std::unique_ptr<LEVEL_HUD_HOST> hudHost_;
   bool pieceInHand_ = false;
   int32_t handMode_ = 0;
   int32_t levelTime_ = 0;

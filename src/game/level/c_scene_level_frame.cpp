@@ -123,14 +123,14 @@ void CScene_Level::update() {
 
 void CScene_Level::render() {
   field_->draw(float(levelTime_), float(destructionX_), float(destructionY_));
-  if (handMode_ == 1 && handPiece_) {
+  if (handMode_ == 1 && completionPiece_) {
     for (int32_t id = 1;; ++id) {
       const VEX::XS_POINT cell = field_->open_connection_cell(id);
       if (cell.x == -1)
         break;
       if (!field_->open_connection_flag(id)) {
-        field_->auto_fit_piece(cell.x, cell.y, handPiece_.get());
-        handPiece_->draw();
+        field_->auto_fit_piece(cell.x, cell.y, completionPiece_.get());
+        completionPiece_->draw();
       }
     }
   }

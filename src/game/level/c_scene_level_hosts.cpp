@@ -1,5 +1,6 @@
 #include "game/level/c_scene_level_hosts.hpp"
 
+#include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_application.hpp"
 
 namespace game {
@@ -42,6 +43,16 @@ int32_t CScene_Level::FIELD_SIDE::tutorial_step() const {
 void CScene_Level::FIELD_SIDE::update_tutorial_arrows(float dy, bool forced) {
   if (gTutorialRunning && scene_.tutorial())
     scene_.tutorial()->update_arrows(dy, forced);
+}
+
+void CScene_Level::FIELD_SIDE::add_player_money(int32_t amount) {
+  if (gPlayer_Pluvo *player = scene_.services().profile())
+    player->add_money(amount);
+}
+
+void CScene_Level::FIELD_SIDE::add_collected_coin(int32_t x, int32_t y) {
+  if (gPlayer_Pluvo *player = scene_.services().profile())
+    player->add_collected_coin(x, y);
 }
 
 PRESS_PANEL *CScene_Level::PRESS_SIDE::find_press_panel() {

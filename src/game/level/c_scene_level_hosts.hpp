@@ -56,6 +56,9 @@ public:
   }
   void update_tutorial_arrows(float dy, bool forced) override;
   void open_close_up() override { scene_.open_close_up(); }
+  // Coins go straight to the current player.
+  void add_player_money(int32_t amount) override;
+  void add_collected_coin(int32_t x, int32_t y) override;
 };
 
 class CScene_Level::PRESS_SIDE : public SCENE_FORWARDING_HOST<PRESS_HOST> {

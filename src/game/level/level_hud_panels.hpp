@@ -53,6 +53,9 @@ class WATER_INSCRIPTION_PANEL {
 public:
   virtual ~WATER_INSCRIPTION_PANEL() = default;
   virtual void start_flight() = 0;
+  virtual void show_hurry_warning() = 0;
+  // The seconds given back by connected equipment.
+  virtual void show_equipment_message(int32_t milliseconds) = 0;
   virtual void reset() = 0;
   // 0 while no text flies.
   virtual int32_t flight_state() const = 0;

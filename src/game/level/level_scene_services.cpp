@@ -106,4 +106,64 @@ std::unique_ptr<LEVEL_TUTORIAL> LEVEL_SCENE_SERVICES::make_tutorial() {
   return std::make_unique<RECORDING_TUTORIAL>();
 }
 
+gPlayer_Pluvo *LEVEL_SCENE_SERVICES::profile() const {
+  return current_profile();
+}
+
+int32_t LEVEL_SCENE_SERVICES::money() const {
+  return profile() ? profile()->money : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::completion_bonuses() const {
+  return profile() ? profile()->completion_bonuses : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::destruction_bonuses() const {
+  return profile() ? profile()->destruction_bonuses : 0;
+}
+
+void LEVEL_SCENE_SERVICES::set_completion_bonuses(int32_t count) {
+  if (profile())
+    profile()->completion_bonuses = count;
+}
+
+void LEVEL_SCENE_SERVICES::set_destruction_bonuses(int32_t count) {
+  if (profile())
+    profile()->destruction_bonuses = count;
+}
+
+int32_t LEVEL_SCENE_SERVICES::level_score(int32_t level) const {
+  return profile() ? profile()->level_score(level) : 0;
+}
+
+int32_t LEVEL_SCENE_SERVICES::shop_level(int32_t item) const {
+  return profile() ? profile()->shop_level(item) : 0;
+}
+
+void LEVEL_SCENE_SERVICES::write_statistics(int32_t level,
+                                            int32_t completion_uses,
+                                            int32_t destruction_uses,
+                                            int32_t press_uses,
+                                            int32_t seconds) {
+  if (profile())
+    profile()->write_statistics(level, completion_uses, destruction_uses,
+                                press_uses, seconds);
+}
+
+void LEVEL_SCENE_SERVICES::save_players() {
+  fGetApplication().save_players();
+}
+
+bool LEVEL_SCENE_SERVICES::developer_keys() const {
+  return fGetApplication().developer_mode;
+}
+
+bool LEVEL_SCENE_SERVICES::all_levels_open() const {
+  return fGetApplication().all_levels_open;
+}
+
+const VEX::XC_STRING_TABLE *LEVEL_SCENE_SERVICES::strings() const {
+  return &fGetStringTable();
+}
+
 } // namespace game

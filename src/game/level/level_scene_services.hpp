@@ -5,8 +5,8 @@
 // bonuses and best score; the game's window manager and the application's
 // pause; the tutorial controller. This base is the running game's: the
 // engine's input state and resolution, the resource manager, the game's
-// window manager and application, and the current player's profile. Tests
-// derive their own so that a level runs
+// window manager and application, and no player until the profile is wired
+// in (money and bonuses 0). Tests derive their own so that a level runs
 // exactly, without a window.
 #pragma once
 
@@ -20,9 +20,15 @@
 #include "game/field/level_document_source.hpp"
 #include "game/level/level_tutorial.hpp"
 
+namespace VEX {
+class XC_STRING_TABLE;
+}
+
 namespace game {
 
 class FIELD_HOST;
+struct LEVEL_RESULT;
+class gPlayer_Pluvo;
 class LEVEL_DATA;
 class PIPE_PICTURE_SOURCE;
 
@@ -45,17 +51,33 @@ public:
   // Unloads what nobody holds any more.
   virtual void collect_garbage();
 
-  // The current player's; without one everything is 0 and changes are
-  // dropped.
-  int32_t shop_level(int32_t item) const override;
+  // The current player's profile; null when there is none.
+  virtual gPlayer_Pluvo *profile() const;
+  // The profile's values (none: everything 0, changes dropped).
   virtual int32_t money() const;
   virtual int32_t completion_bonuses() const;
   virtual int32_t destruction_bonuses() const;
   virtual void set_completion_bonuses(int32_t count);
   virtual void set_destruction_bonuses(int32_t count);
   virtual int32_t level_score(int32_t level) const;
+  int32_t shop_level(int32_t item) const override;
+  // Writes players.xml at once.
+  virtual void save_players();
+  // The statistics file of the level just won, in the per-user folder.
+  virtual void write_statistics(int32_t level, int32_t completion_uses,
+                                int32_t destruction_uses, int32_t press_uses,
+                                int32_t seconds);
+  // The developer keys of the marker file, and every level open (a won
+  // level's result then is not recorded).
+  virtual bool developer_keys() const;
+  virtual bool all_levels_open() const;
+  // The localised texts; null before the application has them.
+  virtual const VEX::XC_STRING_TABLE *strings() const;
 
   // The game's window manager and the application.
+  // The finish window reads the level's result through this record while
+  // the scene lives.
+  virtual void give_result_to_finish_window(const LEVEL_RESULT &) {}
   virtual void show_game_window(const std::string &name);
   virtual void close_game_window(const std::string &name);
   virtual void pause_level();

@@ -1,0 +1,324 @@
+// Level input: every key press while the level is not paused. The HUD
+// gets its press pass first; a left click then takes a piece from the tape,
+// turns it into a place on the field, puts it back or hands it to the
+// press, selects a cell for a bonus or places the completion piece; a right
+// click turns the carried piece or drops the completion piece; developers
+// have five keys more. Refused actions play "sound_tube_wrong" and leave
+// the piece in hand.
+#include "game/field/game_random.hpp"
+#include "game/level/c_scene_level.hpp"
+#include "game/level/hud/hud_button_destruction.hpp"
+#include "game/level/hud/hud_button_pause.hpp"
+#include "game/level/rules/bonus_rules.hpp"
+#include "game/profile/g_player_pluvo.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t KEY_LEFT = 1;
+constexpr int32_t KEY_RIGHT = 2;
+// Screen areas, limits inclusive: the field above, the tape strip below.
+constexpr int32_t FIELD_BOTTOM = 650;
+constexpr int32_t TAPE_TOP = 654;
+constexpr int32_t TAPE_LENGTH = 760;
+constexpr int32_t SCREEN_BOTTOM = 768;
+
+bool is_developer_key(int32_t key) {
+  return key == 'F' || key == 'W' || key == 'S' || key == 'N' || key == 'B';
+}
+
+} // namespace
+
+VEX::XS_POINT CScene_Level::cell_under(int32_t px, int32_t py) const {
+  const VEX::XS_VECTOR2 cell = field_->cell_at_point(px, py);
+  return VEX::XS_POINT(int32_t(cell.x), int32_t(cell.y));
+}
+
+void CScene_Level::on_key_down(int32_t key) {
+  if (paused)
+    return;
+  if (key == KEY_LEFT && pieceInHand_ && gTutorialRunning && tutorial_ &&
+      tutorial_->current_step() == 2)
+    return;
+  const VEX::XS_POINT pointer = services_->pointer_position();
+  hud_.on_key_down(key);
+  hudBottom_.on_pointer_move();
+  if (key == KEY_LEFT)
+    left_click(pointer.x, pointer.y);
+  else if (key == KEY_RIGHT)
+    right_click();
+  else if (is_developer_key(key))
+    developer_key(key);
+}
+
+void CScene_Level::developer_key(int32_t key) {
+  if (!services_->developer_keys())
+    return;
+  gPlayer_Pluvo *player = services_->profile();
+  switch (key) {
+  case 'F':
+  case 'W':
+    result_.score = key == 'F' ? 111 : 500;
+    waterTimer_ = key == 'F' ? 10000000 : 1000;
+    field_->follow_open_connections();
+    win_level(true);
+    return;
+  case 'S':
+    if (player)
+      player->add_score(5000);
+    result_.score += 5000;
+    break;
+  case 'N':
+    services_->set_destruction_bonuses(developer_bonus_gift(
+        services_->destruction_bonuses(), destruction_bonus_cap(),
+        services_->config_int("maximumNumberOfDestructionBonus")));
+    break;
+  case 'B':
+    services_->set_completion_bonuses(developer_bonus_gift(
+        services_->completion_bonuses(), completion_bonus_cap(),
+        services_->config_int("maximumNumberOfCompletionBonus")));
+    break;
+  }
+  refresh_hud_counters();
+}
+
+void CScene_Level::right_click() {
+  if (pieceInHand_ && handPiece_) {
+    handPiece_->rotate_clockwise();
+    update_hand_piece();
+  }
+  if (handMode_ == 1)
+    set_hand_mode(0);
+  if (destructionSelection_)
+    cancel_destruction_selection();
+  if (completionSelection_)
+    cancel_completion_selection();
+}
+
+void CScene_Level::left_click(int32_t px, int32_t py) {
+  // The HUD's press pass has handled a click on its buttons; the pause
+  // button is tested where its window rests, the confirm buttons where
+  // they stand, hidden ones included.
+  if (auto *pause = dynamic_cast<HUD_BUTTON_PAUSE *>(hud_.find("HUD_PAUSE")))
+    if (pause->hit_test(float(px), float(py)))
+      return;
+  if (destructionSelection_ || completionSelection_)
+    if (auto *buttons = dynamic_cast<HUD_BUTTON_DESTRUCTION *>(
+            hud_.find("HUD_DESTRUCTION")))
+      if (buttons->hit_test(float(px), float(py)))
+        return;
+  const VEX::XS_POINT cell = cell_under(px, py);
+  if (destructionSelection_ && cell.x == destructionX_ &&
+      cell.y == destructionY_) {
+    use_bonus(2);
+    return;
+  }
+  if (pieceInHand_)
+    click_with_piece(px, py);
+  else
+    click_without_piece(px, py);
+}
+
+bool CScene_Level::carry_piece(int32_t type, int32_t angle) {
+  if (pieceInHand_)
+    return false;
+  handPiece_ = std::make_unique<PIPE_PIECE>(services_->pictures());
+  handPiece_->load_sprite(type);
+  handPiece_->set_angle(float(angle));
+  pieceInHand_ = true;
+  update_hand_piece();
+  return true;
+}
+
+void CScene_Level::empty_hand() {
+  handPiece_.reset();
+  pieceInHand_ = false;
+}
+
+void CScene_Level::click_with_piece(int32_t px, int32_t py) {
+  // Each area is tried in turn; a success in one does not skip the next.
+  const int32_t tapeLeft = tape_->start_x();
+  if (px >= tapeLeft && px <= tapeLeft + TAPE_LENGTH && py >= TAPE_TOP &&
+      py <= SCREEN_BOTTOM && !tapeLock_ && handPiece_) {
+    if (tape_->return_piece(handPiece_)) {
+      empty_hand();
+      services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
+    } else {
+      services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+    }
+  }
+  const VEX::XS_VECTOR2 at = press_->panel_rest_position();
+  const VEX::XS_VECTOR2 size = press_->panel_picture_size();
+  if (handPiece_ && float(px) >= at.x && float(px) <= at.x + size.x &&
+      float(py) >= at.y && float(py) <= at.y + size.y && !pressLock_ &&
+      press_->state() == 0) {
+    press_->accept_piece(std::move(handPiece_));
+    empty_hand();
+    add_trophy_progress(6, -1);
+    ++result_.piecesPressed;
+    if (gTutorialRunning && tutorial_ && tutorial_->current_step() == 8) {
+      gPiecesPlacedCount = 0;
+      tutorial_->go_to_step(10);
+    }
+  }
+  if (py <= FIELD_BOTTOM)
+    place_hand_piece(px, py);
+  refresh_hud_counters();
+}
+
+void CScene_Level::take_piece_from_tape(int32_t key) {
+  if (handMode_ == 1 &&
+      !(gTutorialRunning && tutorial_ && tutorial_->current_step() == 6))
+    set_hand_mode(0);
+  if (tapeLock_)
+    return;
+  handPiece_ = tape_->take_piece(key);
+  if (!handPiece_)
+    return;
+  pieceInHand_ = true;
+  services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
+  cancel_destruction_selection();
+  cancel_completion_selection();
+  update_hand_piece();
+}
+
+void CScene_Level::click_without_piece(int32_t px, int32_t py) {
+  tape_->on_click(levelTime_);
+  const int32_t key = tape_->piece_at();
+  if (key != -1)
+    take_piece_from_tape(key);
+  const VEX::XS_POINT cell = cell_under(px, py);
+  if (py <= FIELD_BOTTOM && field_->is_inside(cell.x, cell.y)) {
+    if (field_->is_destructible_at(cell.x, cell.y)) {
+      if (!destructionLock_) {
+        if (completionSelection_)
+          cancel_completion_selection();
+        set_hand_mode(0);
+        select_for_destruction(cell.x, cell.y);
+      }
+    } else if (!completionLock_) {
+      if (destructionSelection_)
+        cancel_destruction_selection();
+      if (handMode_ != 1) {
+        field_->rebuild_open_connections();
+        if (field_->open_connection_at(cell.x, cell.y) != 0)
+          select_for_completion(cell.x, cell.y);
+      }
+    }
+  }
+  if (field_->scroll_state() == 0 && py <= FIELD_BOTTOM && handMode_ == 1)
+    place_completion_piece(px, py);
+  refresh_hud_counters();
+}
+
+void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
+  if (!handPiece_) {
+    services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+    return;
+  }
+  // Up to four turns: the first angle that fits, or back where it began.
+  for (int32_t turn = 0;
+       turn < 4 && !field_->can_place(handPiece_.get(), px, py); ++turn)
+    handPiece_->rotate_clockwise();
+  const bool refusedByTutorial =
+      gTutorialRunning && tutorial_ && tutorial_->current_step() == 8;
+  if (refusedByTutorial || !field_->can_place(handPiece_.get(), px, py) ||
+      !field_->place_piece(handPiece_.get(), px, py)) {
+    services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+    return;
+  }
+  ++gPiecesPlacedCount;
+  const VEX::XS_POINT cell = cell_under(px, py);
+  const VEX::XS_VECTOR2 centre = field_->cell_centre(cell.x, cell.y);
+  connect_equipment();
+  if (handPiece_->is_bonus())
+    reward_bonus_piece(centre);
+  else
+    score_pipe(handPiece_->type(), centre);
+  if (field_->piece_matches_special(handPiece_.get(), px, py)) {
+    const int32_t amount = field_->take_cell_money(handPiece_.get(), px, py);
+    if (gPlayer_Pluvo *player = services_->profile())
+      player->add_money(amount);
+    add_collected_money(amount);
+  }
+  services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
+  handPiece_->release_sprite();
+  empty_hand();
+  add_trophy_progress(8, -1);
+  if (field_->is_solved())
+    win_level(true);
+}
+
+void CScene_Level::connect_equipment() {
+  const int32_t equipment = field_->update_equipment();
+  if (equipment <= 0)
+    return;
+  services_->play_sound("sound_equip_connect", false, 0.0f, 0.0f);
+  const int32_t credit =
+      services_->config_int("equipment_type" + std::to_string(equipment)) *
+      1000;
+  if (auto *inscription =
+          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+    inscription->show_equipment_message(credit);
+  if (field_->is_equipment_reached())
+    waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
+}
+
+void CScene_Level::score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre) {
+  const int32_t points = services_->config_int("pipe_" + std::to_string(type));
+  if (gPlayer_Pluvo *player = services_->profile())
+    player->add_score(points);
+  result_.score += points;
+  bonusIcons_->add(BONUS_ICON_SCORE, centre.x, centre.y, points);
+}
+
+void CScene_Level::reward_bonus_piece(const VEX::XS_VECTOR2 &centre) {
+  const int32_t draw = game_random().next() % 100;
+  const int32_t reward = special_pipe_reward(
+      draw, services_->config_int("specialPipe_getScoreProbability"),
+      services_->config_int("specialPipe_getCompletionBonusProbability"));
+  if (reward == REWARD_SCORE) {
+    const int32_t points =
+        services_->config_int("specialPipe_getScoreProbability_scoreValue");
+    if (gPlayer_Pluvo *player = services_->profile())
+      player->add_score(points);
+    result_.score += points;
+    bonusIcons_->add(BONUS_ICON_SCORE, centre.x, centre.y, points);
+  } else if (reward == REWARD_COMPLETION_BONUS) {
+    services_->set_completion_bonuses(count_plus_one_under_cap(
+        services_->completion_bonuses(), completion_bonus_cap()));
+    bonusIcons_->add(BONUS_ICON_COMPLETION, centre.x, centre.y, 0);
+  } else {
+    services_->set_destruction_bonuses(count_plus_one_under_cap(
+        services_->destruction_bonuses(), destruction_bonus_cap()));
+    bonusIcons_->add(BONUS_ICON_DESTRUCTION, centre.x, centre.y, 0);
+  }
+  add_trophy_progress(12, -1);
+  services_->play_sound("sound_receive_bonus_reward", false, 0.0f, 0.0f);
+}
+
+void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
+  const VEX::XS_POINT cell = cell_under(px, py);
+  if (!completionPiece_ || field_->open_connection_at(cell.x, cell.y) == 0)
+    return;
+  field_->auto_fit_piece(cell.x, cell.y, completionPiece_.get());
+  if (!completionPiece_->is_visible() ||
+      !field_->place_piece(completionPiece_.get(), px, py))
+    return;
+  completionPiece_->hide();
+  connect_equipment();
+  services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
+  score_pipe(completionPiece_->type(), field_->cell_centre(cell.x, cell.y));
+  spend_bonus(true);
+  add_trophy_progress(8, -1);
+  ++completionUses_;
+  ++result_.bonusesUsed;
+  if (completionSelection_)
+    cancel_completion_selection();
+  if (field_->is_solved())
+    win_level(true);
+  set_hand_mode(0);
+}
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "game/level/rules/level_result.hpp"
+
+#include <string>
+
+namespace game {
+
+float star_stretch(int32_t item_level, int32_t percent) {
+  return item_level > 0 ? float(percent) / 100.0f : 0.0f;
+}
+
+int32_t stars_for_water_time(int32_t water_ms, const STAR_LIMITS &limits) {
+  const int32_t t3 = limits.timeFor3Stars * 1000;
+  const int32_t t2 = limits.timeFor2Stars * 1000;
+  const float l3 = float(t3) + limits.stretch * float(t3);
+  const float l2 = float(t2) + limits.stretch * float(t2);
+  const float limit = (l2 - l3) + l3;
+  const float w = float(water_ms);
+  if (w < limit)
+    return 3;
+  if (w < 2.0f * limit)
+    return 2;
+  return 1;
+}
+
+int32_t remaining_seconds(int32_t water_ms, const STAR_LIMITS &limits) {
+  const int32_t t3 = limits.timeFor3Stars * 1000;
+  const double left =
+      (double(t3) + double(limits.stretch) * double(t3) - double(water_ms)) /
+      1000.0;
+  const int32_t seconds = int32_t(left);
+  return seconds < 0 ? 0 : seconds;
+}
+
+void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
+                    LEVEL_RESULT &result) {
+  if (!won) {
+    host.save_players();
+    return;
+  }
+  const int32_t k = facts.starItemLevel;
+  const STAR_LIMITS limits{
+      facts.timeFor3Stars, facts.timeFor2Stars,
+      star_stretch(k, k > 0 ? host.config_int("shop_6_upgrade" +
+                                              std::to_string(k) + "_value")
+                            : 0)};
+  result.stars = stars_for_water_time(facts.waterMs, limits);
+  award_pack_trophies(host, facts.level);
+  if (result.stars > 1)
+    result.score += remaining_seconds(facts.waterMs, limits) *
+                    host.config_int("numberOfPointsPerRemainingSecond");
+  if (result.score >= result.bestScore)
+    host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
+                            result.piecesPressed != 0);
+
+  set_trophy_progress(host, 7, host.total_score());
+  set_trophy_progress(host, 9, host.total_stars());
+  set_trophy_progress(host, 10, host.count_three_star_levels());
+  set_trophy_progress(host, 11, host.count_levels_bonuses_used());
+  record_network_size(host, host.start_network_size());
+  set_trophy_progress(
+      host, 14, host.count_two_star_levels() + host.count_three_star_levels());
+  raise_bonus_use_trophy(host, result.bonusesUsed);
+  set_trophy_progress(host, 18, host.count_levels_press_used());
+
+  host.write_statistics(facts.level, facts.completionUses,
+                        facts.destructionUses, facts.pressUses,
+                        facts.levelTimeMs / 1000);
+  host.save_players();
+}
+
+} // namespace game

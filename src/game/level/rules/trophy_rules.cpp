@@ -1,0 +1,118 @@
+#include "game/level/rules/trophy_rules.hpp"
+
+namespace game {
+
+namespace {
+
+std::string trophy_prefix(int32_t trophy) {
+  return "trophy_" + std::to_string(trophy);
+}
+
+bool is_rewarded_on_progress(int32_t trophy) {
+  return trophy == 4 || trophy == 5 || trophy == 6 || trophy == 8 ||
+         trophy == 12;
+}
+
+bool is_awarded_on_set(int32_t trophy) {
+  return trophy == 7 || trophy == 9 || trophy == 10 || trophy == 11 ||
+         trophy == 14 || trophy == 18;
+}
+
+bool in_range(int32_t trophy) {
+  return trophy >= 1 && trophy <= TROPHY_COUNT;
+}
+
+} // namespace
+
+std::string trophy_rank_count_key(int32_t trophy) {
+  return trophy_prefix(trophy) + "_numberOfRanks";
+}
+
+std::string trophy_condition_key(int32_t trophy, int32_t rank) {
+  return trophy_prefix(trophy) + "_rank" + std::to_string(rank) + "_condition";
+}
+
+std::string trophy_reward_key(int32_t trophy, int32_t rank) {
+  return trophy_prefix(trophy) + "_rank" + std::to_string(rank) + "_reward";
+}
+
+int32_t trophy_rank(int32_t value, const std::array<int32_t, 3> &conditions) {
+  for (int32_t r = 0; r < 3; ++r)
+    if (conditions[r] > value)
+      return r;
+  return 3;
+}
+
+std::array<int32_t, 3> trophy_conditions(const TROPHY_HOST &host,
+                                         int32_t trophy) {
+  return {host.config_int(trophy_condition_key(trophy, 1)),
+          host.config_int(trophy_condition_key(trophy, 2)),
+          host.config_int(trophy_condition_key(trophy, 3))};
+}
+
+void add_trophy_progress(TROPHY_HOST &host, int32_t trophy, int32_t amount) {
+  if (!in_range(trophy))
+    return;
+  // -1 counts as +1: every caller passes it.
+  const int32_t step = amount == -1 ? 1 : amount;
+  const int32_t before = host.trophy_counter(trophy);
+  const int32_t after = before + step;
+  host.set_trophy_counter(trophy, after);
+  if (!is_rewarded_on_progress(trophy))
+    return;
+  const std::array<int32_t, 3> conditions = trophy_conditions(host, trophy);
+  const int32_t new_rank = trophy_rank(after, conditions);
+  if (new_rank <= trophy_rank(before, conditions))
+    return;
+  host.award_trophy(trophy);
+  reward_trophy(host, trophy, new_rank);
+}
+
+void set_trophy_progress(TROPHY_HOST &host, int32_t trophy, int32_t value) {
+  if (!in_range(trophy))
+    return;
+  const int32_t before = host.trophy_counter(trophy);
+  host.set_trophy_counter(trophy, value);
+  if (!is_awarded_on_set(trophy))
+    return;
+  const std::array<int32_t, 3> conditions = trophy_conditions(host, trophy);
+  if (trophy_rank(value, conditions) > trophy_rank(before, conditions))
+    host.award_trophy(trophy);
+}
+
+void reward_trophy(TROPHY_HOST &host, int32_t trophy, int32_t rank) {
+  host.add_player_money(host.config_int(trophy_reward_key(trophy, rank)));
+  host.show_trophy_popup(trophy, rank);
+  // The money shows now, not at the next change of the counters.
+  host.refresh_hud_counters();
+}
+
+void award_pack_trophies(TROPHY_HOST &host, int32_t level) {
+  if (level % 5 != 0)
+    return;
+  const int32_t pack = level / 5;
+  for (int32_t trophy = 1; trophy <= 3; ++trophy) {
+    if (host.trophy_counter(trophy) == 0 &&
+        host.config_int(trophy_condition_key(trophy, 1)) == pack) {
+      add_trophy_progress(host, trophy, -1);
+      host.award_trophy(trophy);
+    }
+  }
+}
+
+void raise_bonus_use_trophy(TROPHY_HOST &host, int32_t bonuses_used) {
+  constexpr int32_t TROPHY = 16;
+  const int32_t counter = host.trophy_counter(TROPHY);
+  if (counter < host.config_int(trophy_condition_key(TROPHY, 1)) &&
+      bonuses_used > counter) {
+    host.set_trophy_counter(TROPHY, bonuses_used);
+    host.award_trophy(TROPHY);
+  }
+}
+
+void record_network_size(TROPHY_HOST &host, int32_t cells) {
+  if (cells > host.trophy_counter(13))
+    set_trophy_progress(host, 13, cells);
+}
+
+} // namespace game
