@@ -16,14 +16,13 @@
 // sounds and the strings in that order. Main thread only.
 #pragma once
 
-#include "game/shell/game_state.hpp"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "game/shell/c_scene.hpp"
+#include "game/shell/game_state.hpp"
 #include "resources/g_cursor.hpp"
 
 namespace VEX {
@@ -39,8 +38,6 @@ class gPlayer;
 } // namespace VEX_GF
 
 namespace game {
-
-// gCurrentLevel, gCurrentWorld and gClockMs: game/shell/game_state.hpp.
 
 // Keys the application itself reacts to in developer mode.
 constexpr int32_t KEY_DEBUG_MONEY = 77;  // 'M'
@@ -118,9 +115,9 @@ public:
   VEX_GF::G_FONT_MANAGER *fonts = nullptr;
   VEX_GF::G_SOUND_MANAGER *sounds = nullptr;
   VEX::XC_STRING_TABLE *strings = nullptr;
-  // Read by the level scene and the player profile.
+  // Read by the level scene. The developer toggle of every level open is
+  // gAllLevelsOpen (game_state.hpp), which the profile reads too.
   bool developer_mode = false;
-  bool all_levels_open = false;
 
 private:
   void delete_scene();
@@ -133,6 +130,10 @@ private:
 // The developer key 'M': 5000 money for the current player, unless a name
 // is being typed in "Players_EditBox"; the HUD, main panel and shop show it.
 void debug_add_money();
+
+// A start-up file that could not be loaded stops the load; the player is
+// told which one. Answers `loaded`.
+bool loaded_or_told(bool loaded, const std::string &file);
 
 GAME_APPLICATION &fGetApplication();
 // The global window manager; its factory is the menu hooks' one.
