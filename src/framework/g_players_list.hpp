@@ -128,7 +128,7 @@ public:
         current ? current->get_name_utf8().c_str() : "";
     for (const T *player : players) {
       pugi::xml_node element = root.append_child("player");
-      player->save(element);
+      save_element(*player, element);
     }
   }
 
@@ -144,6 +144,21 @@ public:
   T *current = nullptr;
 
 private:
+  // A game's profile that writes more than the framework's five attributes
+  // offers save_profile for the whole element; save stays the framework's.
+  template <typename P>
+  static auto save_element(const P &player, pugi::xml_node &element, int)
+      -> decltype(player.save_profile(element)) {
+    player.save_profile(element);
+  }
+  template <typename P>
+  static void save_element(const P &player, pugi::xml_node &element, long) {
+    player.save(element);
+  }
+  static void save_element(const T &player, pugi::xml_node &element) {
+    save_element(player, element, 0);
+  }
+
   std::vector<T *> players;
   MAKER maker;
 };

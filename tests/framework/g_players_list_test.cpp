@@ -3,11 +3,9 @@
 // saves that fail.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <type_traits>
 
+#include "file_size_limit.hpp"
 #include "framework/g_players_list.hpp"
 #include "message_recorder.hpp"
 #include "platform/file_fixtures.hpp"
@@ -153,26 +151,6 @@ TEST_F(PlayersList, ADamagedFileIsMovedAsideNeverOverAnEarlierCopy) {
                                                     "players.xml.damaged-2",
                                                     "players.xml.damaged-3"}));
 }
-
-// A file-size limit makes the write fail for every user, root included.
-class FILE_SIZE_LIMIT {
-public:
-  explicit FILE_SIZE_LIMIT(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = before;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FILE_SIZE_LIMIT() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
-  }
-
-private:
-  rlimit before{};
-  void (*old_handler)(int) = nullptr;
-};
 
 TEST_F(PlayersList, AFailedSaveIsToldAndLeavesTheOldFile) {
   add(list, L"Old");

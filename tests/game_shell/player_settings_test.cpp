@@ -1,7 +1,6 @@
 // Applying a player's settings, or none, on desktops of several shapes:
 // the screen mode, cursors, volumes, the current player, and re-layout only
 // when the width changes. Also making new players.
-#include "../framework/test_profile.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
 #include "shell_fixture.hpp"
@@ -9,17 +8,11 @@
 namespace shell_tests {
 namespace {
 
-using framework_tests::TEST_PROFILE;
+using game::gPlayer_Pluvo;
 
 class PlayerSettings : public ShellTest {
 protected:
-  PlayerSettings() {
-    game::fGetPlayers().set_maker(framework_tests::make_test_profile);
-  }
-  ~PlayerSettings() override {
-    game::fGetPlayers().clear();
-    game::fGetPlayers().set_maker(nullptr);
-  }
+  ~PlayerSettings() override { game::fGetPlayers().clear(); }
 };
 
 TEST_F(PlayerSettings, ScreenModeFollowsDesktopPlayerAndSettings) {
@@ -58,9 +51,9 @@ TEST_F(PlayerSettings, ScreenModeFollowsDesktopPlayerAndSettings) {
     game::gWideDesktop = game::is_wide_desktop(row.desktop);
     game::gScreenSettings = game::SCREEN_SETTINGS();
     game::gScreenSettings.full_screen = row.settings_full_screen;
-    std::unique_ptr<TEST_PROFILE> player;
+    std::unique_ptr<gPlayer_Pluvo> player;
     if (row.player) {
-      player = std::make_unique<TEST_PROFILE>(L"Ida");
+      player = std::make_unique<gPlayer_Pluvo>(L"Ida");
       player->full_screen = row.player->full_screen;
       player->game_cursor = row.player->game_cursor;
     }
@@ -89,8 +82,7 @@ TEST_F(PlayerSettings, ScreenModeFollowsDesktopPlayerAndSettings) {
 }
 
 TEST_F(PlayerSettings, VolumesAndTheCurrentPlayer) {
-  TEST_PROFILE *listed =
-      static_cast<TEST_PROFILE *>(game::create_player(L"Ida"));
+  gPlayer_Pluvo *listed = game::create_player(L"Ida");
   ASSERT_NE(listed, nullptr);
   listed->set_music_volume(80);
   listed->set_sound_volume(37.5f);
@@ -99,7 +91,7 @@ TEST_F(PlayerSettings, VolumesAndTheCurrentPlayer) {
   EXPECT_FLOAT_EQ(host.sound, 0.375f);
   EXPECT_EQ(game::fGetPlayers().current, listed);
 
-  TEST_PROFILE stranger(L"Nobody");
+  gPlayer_Pluvo stranger(L"Nobody");
   game::apply_player_settings(&stranger);
   EXPECT_EQ(game::fGetPlayers().current, listed) << "an unlisted name";
 
@@ -109,18 +101,16 @@ TEST_F(PlayerSettings, VolumesAndTheCurrentPlayer) {
   EXPECT_EQ(game::fGetPlayers().current, listed);
 }
 
-TEST_F(PlayerSettings, NewPlayersNeedAFreeNameAndAMaker) {
-  VEX_GF::gPlayer *first = game::create_player(L"Ida");
+TEST_F(PlayerSettings, NewPlayersNeedAFreeNameAndStartFresh) {
+  gPlayer_Pluvo *first = game::create_player(L"Ida");
   ASSERT_NE(first, nullptr);
-  EXPECT_NE(dynamic_cast<TEST_PROFILE *>(first), nullptr);
   EXPECT_EQ(first->get_name(), L"Ida");
+  EXPECT_EQ(first->last_open_level(), 1);
   EXPECT_EQ(game::fGetPlayers().current, nullptr) << "not made current";
   EXPECT_EQ(game::create_player(L"Ida"), nullptr);
   EXPECT_NE(game::create_player(L"ida"), nullptr);
   EXPECT_EQ(game::fGetPlayers().names(),
             (std::vector<std::wstring>{L"Ida", L"ida"}));
-  game::fGetPlayers().set_maker(nullptr);
-  EXPECT_EQ(game::create_player(L"Other"), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The game state globals and the function-local singletons of the shell.
+// The function-local singletons of the shell.
 // First use fixes the order of construction (and so the reverse order of
 // destruction at exit): game_on_init reaches the players and the sound
 // manager first, then the application, whose constructor reaches the
@@ -11,10 +11,6 @@
 #include "resources/xc_string_table.hpp"
 
 namespace game {
-
-int32_t gCurrentLevel = 1;
-int32_t gCurrentWorld = 1;
-int64_t gClockMs = 0;
 
 GAME_APPLICATION &fGetApplication() {
   static GAME_APPLICATION application;

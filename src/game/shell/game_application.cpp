@@ -79,7 +79,7 @@ int32_t GAME_APPLICATION::on_key_down(int32_t key) {
   if (key == KEY_DEBUG_MONEY && developer_mode)
     debug_add_money();
   if (key == KEY_DEBUG_LEVELS && developer_mode && !get_level_scene()) {
-    all_levels_open = !all_levels_open;
+    gAllLevelsOpen = !gAllLevelsOpen;
     if (VEX_GF::G_WINDOW *worlds = windows->find_shown("WINDOW_WORLDS"))
       menu_hooks().refresh_worlds(*worlds);
     else if (VEX_GF::G_WINDOW *levels = windows->find_shown("WINDOW_LEVELS"))

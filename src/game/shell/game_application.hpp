@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/shell/c_scene.hpp"
+#include "game/shell/game_state.hpp"
 #include "resources/g_cursor.hpp"
 
 namespace VEX {
@@ -37,15 +38,6 @@ class gPlayer;
 } // namespace VEX_GF
 
 namespace game {
-
-// The level to run or chosen, 1 to 45: (world - 1) x 15 + number in world.
-extern int32_t gCurrentLevel;
-// 1 to 3.
-extern int32_t gCurrentWorld;
-// Game time in milliseconds, advanced only by GAME_APPLICATION::update (it
-// stands still during the splashes). Summed in double and kept in 64 bits,
-// so it neither overflows nor drifts in a long session.
-extern int64_t gClockMs;
 
 // Keys the application itself reacts to in developer mode.
 constexpr int32_t KEY_DEBUG_MONEY = 77;  // 'M'
@@ -122,9 +114,9 @@ public:
   VEX_GF::G_FONT_MANAGER *fonts = nullptr;
   VEX_GF::G_SOUND_MANAGER *sounds = nullptr;
   VEX::XC_STRING_TABLE *strings = nullptr;
-  // Read by the level scene and the player profile.
+  // Read by the level scene. The developer toggle that opens every level
+  // is gAllLevelsOpen (game_state.hpp), which the profile reads.
   bool developer_mode = false;
-  bool all_levels_open = false;
 
 private:
   void delete_scene();

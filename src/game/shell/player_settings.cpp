@@ -27,7 +27,7 @@ void apply_player_settings(VEX_GF::gPlayer *player) {
                           player->full_screen, gWideDesktop);
     host.set_volumes(player->get_music_volume() / 100.0f,
                      player->get_sound_volume() / 100.0f);
-    if (VEX_GF::gPlayer *listed = fGetPlayers().find(player->get_name()))
+    if (gPlayer_Pluvo *listed = fGetPlayers().find(player->get_name()))
       fGetPlayers().current = listed;
   } else {
     host.show_system_cursor(false);
