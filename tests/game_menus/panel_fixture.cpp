@@ -22,6 +22,7 @@
 #include "resources/game_config.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "resources/xc_string_table.hpp"
+#include "zip_writer.hpp"
 
 namespace menu_tests {
 namespace {
@@ -30,6 +31,8 @@ const char *const WINDOW_FILES[] = {
     "main_panel.xml", "worlds.xml", "levels.xml",  "shop.xml",
     "trophies.xml",   "finish.xml", "comics1.xml", "comics2.xml",
     "comics3.xml",    "comics4.xml"};
+
+const char *const CONFIG_PASSWORD = "panel fixture";
 
 // The values the tests rely on; the shipped configuration is checked by the
 // shipped-data test.
@@ -143,6 +146,11 @@ bool MUSIC_RECORDER::is_playing(const std::string &name) const {
 }
 
 void PanelTest::SetUpTestSuite() {
+  // Once per process: the game's window manager keeps its windows, and
+  // their widgets the input state, to the end. Still reachable then, so the
+  // suite is not a leak.
+  if (suite)
+    return;
   suite = new SUITE;
   suite->renderer = std::make_unique<VEX::XC_RENDERER>(
       std::make_unique<VEX::XC_RECORDING_DEVICE>());
@@ -158,9 +166,15 @@ void PanelTest::SetUpTestSuite() {
     list += std::string("<window file=\"xml ") + file + "\"/>";
   }
   suite->data->write("panels.xml", list + "</windows>");
-  suite->data->write("Config/Config/config.xml", CONFIG);
+  zipwriter::ZIP_WRITER archive;
+  archive.add("Config/config.xml", file_fixtures::bytes_of(CONFIG),
+              zipwriter::ZIP_METHOD::DEFLATED, CONFIG_PASSWORD);
+  const std::vector<uint8_t> zip = archive.finish();
+  suite->data->write("Config", std::string(zip.begin(), zip.end()));
   suite->data->mount(*suite->renderer);
-  VEX::xcRESOURCE_MANAGER->add_repository("xml/Config");
+  ASSERT_EQ(
+      VEX::xcRESOURCE_MANAGER->add_repository("xml/Config", CONFIG_PASSWORD),
+      1);
   VEX::gameCONFIG.load();
   ASSERT_TRUE(suite->strings.load_string(strings_sheet().c_str()));
   game::fGetStringTable().clear();
@@ -171,11 +185,7 @@ void PanelTest::SetUpTestSuite() {
 
 void PanelTest::TearDownTestSuite() {
   game::fGetWindowManager().close_all();
-  game::fGetWindowManager().unload_all();
-  game::set_menu_hooks(nullptr);
-  game::fGetPlayers().clear();
-  delete suite;
-  suite = nullptr;
+  settle();
 }
 
 void PanelTest::SetUp() {
