@@ -9,6 +9,7 @@
 #include "framework/g_window_manager.hpp"
 #include "framework/window_data.hpp"
 #include "framework/window_sounds.hpp"
+#include "game/menus/menu_panel_hooks.hpp"
 #include "game/menus/menu_panel_types.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/menu_hooks.hpp"
@@ -120,6 +121,21 @@ public:
     if (auto window = game::create_menu_panel_window(document))
       return window;
     return game::create_framework_window(document);
+  }
+  void refresh_worlds(VEX_GF::G_WINDOW &window) override {
+    game::refresh_worlds_window(window);
+  }
+  void refresh_levels(VEX_GF::G_WINDOW &window) override {
+    game::refresh_levels_window(window);
+  }
+  void refresh_main_panel_money(VEX_GF::G_WINDOW &window) override {
+    game::refresh_main_panel_money(window);
+  }
+  void refresh_shop(VEX_GF::G_WINDOW &window) override {
+    game::refresh_shop_window(window);
+  }
+  void switch_main_panel_tab(VEX_GF::G_WINDOW &window, int32_t tab) override {
+    game::switch_main_panel_tab(window, tab);
   }
 };
 
