@@ -26,6 +26,12 @@ void message_box(const std::string &text, const std::string &caption) {
   hook_in_force()(text, caption);
 }
 
+void print_messages_only() {
+  set_message_hook([](const std::string &text, const std::string &caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  });
+}
+
 XF_MESSAGE_HOOK set_message_hook(XF_MESSAGE_HOOK hook) {
   XF_MESSAGE_HOOK previous = hook_in_force();
   hook_in_force() = hook ? std::move(hook) : XF_MESSAGE_HOOK(default_hook);

@@ -21,4 +21,7 @@ void message_box(const std::string &text, const std::string &caption);
 // default back.
 XF_MESSAGE_HOOK set_message_hook(XF_MESSAGE_HOOK hook);
 
+// The hook of headless runs: "caption: text" on stderr, never a box.
+void print_messages_only();
+
 } // namespace VEX

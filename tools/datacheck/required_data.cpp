@@ -182,6 +182,11 @@ const std::vector<picture_requirement> &required_pictures() {
         {"graphics/gui switch_knob.png", any_size()},
         {"graphics/gui panel.png", any_size()},
         {"graphics/gui progress_bar.png", two_cells},
+        // The menu windows of the shell: the backdrop fills the wide screen.
+        {"graphics/gui menu_back.png", exact(1366, 768)},
+        {"graphics/gui logo.png", any_size()},
+        {"graphics/gui dialog.png", any_size()},
+        {"graphics/gui linebox.png", any_size()},
     };
     for (const picture_grid &grid : required_picture_grids())
       for (const std::vector<std::string> &row : grid)

@@ -29,9 +29,6 @@ int main(int argc, char **argv) {
   }
   smoke::set_options(options);
   // Nothing may wait for a click in a headless run.
-  VEX::set_message_hook(
-      [](const std::string &text, const std::string &caption) {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-      });
+  VEX::print_messages_only();
   return VEX::exit_status(VEX::main());
 }

@@ -21,7 +21,7 @@
 
 namespace game {
 
-// ---- construction ---------------------------------------------------------
+// ---- construction ----------------------------------------------------------
 
 GAME_APPLICATION::GAME_APPLICATION() {
   windows = &fGetWindowManager();
@@ -50,7 +50,7 @@ GAME_APPLICATION::~GAME_APPLICATION() {
   letterbox_bars.clear();
 }
 
-// ---- frame and input ------------------------------------------------------
+// ---- frame and input -------------------------------------------------------
 
 int32_t GAME_APPLICATION::update() {
   gClockMs =
@@ -122,12 +122,8 @@ void GAME_APPLICATION::set_cursor_from_player(const VEX_GF::gPlayer *player) {
   settings_host().set_cursor_from_player(player);
 }
 
-// ---- start-up files and title windows -------------------------------------
+// ---- start-up files and title windows --------------------------------------
 
-namespace {
-
-// A start-up file that cannot be loaded stops the load; the player learns
-// which one.
 bool loaded_or_told(bool loaded, const std::string &file) {
   if (!loaded)
     VEX::message_box("The game could not load its file \"" + file +
@@ -135,6 +131,8 @@ bool loaded_or_told(bool loaded, const std::string &file) {
                      "Flumara");
   return loaded;
 }
+
+namespace {
 
 bool load_strings(VEX::XC_STRING_TABLE &strings, const std::string &name) {
   pugi::xml_document *document = VEX::xcRESOURCE_MANAGER->get_xml(name);
@@ -194,7 +192,7 @@ bool GAME_APPLICATION::unload_title_windows() {
   return true;
 }
 
-// ---- saving and shutdown --------------------------------------------------
+// ---- saving and shutdown ---------------------------------------------------
 
 bool GAME_APPLICATION::save_players() {
   const std::string folder = get_settings_folder();

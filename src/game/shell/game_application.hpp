@@ -114,8 +114,8 @@ public:
   VEX_GF::G_FONT_MANAGER *fonts = nullptr;
   VEX_GF::G_SOUND_MANAGER *sounds = nullptr;
   VEX::XC_STRING_TABLE *strings = nullptr;
-  // Read by the level scene. The developer toggle that opens every level
-  // is gAllLevelsOpen (game_state.hpp), which the profile reads.
+  // Read by the level scene. The developer toggle of every level open is
+  // gAllLevelsOpen (game_state.hpp), which the profile reads too.
   bool developer_mode = false;
 
 private:
@@ -129,6 +129,10 @@ private:
 // The developer key 'M': 5000 money for the current player, unless a name
 // is being typed in "Players_EditBox"; the HUD, main panel and shop show it.
 void debug_add_money();
+
+// A start-up file that could not be loaded stops the load; the player is
+// told which one. Answers `loaded`.
+bool loaded_or_told(bool loaded, const std::string &file);
 
 GAME_APPLICATION &fGetApplication();
 // The global window manager; its factory is the menu hooks' one.

@@ -15,7 +15,8 @@ extern int32_t gCurrentLevel;
 // Current world, 1 to 3; 0 while the worlds window waits for a choice.
 extern int32_t gCurrentWorld;
 // Game time in milliseconds; only the application's update advances it.
-// Kept in 64 bits, so it does not overflow in a long session.
+// Summed in double and kept in 64 bits, so it neither overflows (a 32-bit
+// count would after 24.8 days) nor drifts.
 extern int64_t gClockMs;
 // The developer toggle: every world and level counts as open and a won
 // level's result is not recorded. The application's all_levels_open.

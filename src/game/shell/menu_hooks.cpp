@@ -5,6 +5,7 @@
 
 #include "framework/g_player.hpp"
 #include "framework/g_window_confirm.hpp"
+#include "framework/g_window_editbox.hpp"
 #include "framework/g_window_simple.hpp"
 #include "game/shell/game_application.hpp"
 #include "gui/xc_gui_container.hpp"
@@ -63,6 +64,8 @@ create_framework_window(const pugi::xml_document &document) {
   std::unique_ptr<VEX_GF::G_WINDOW> window;
   if (std::strcmp(type, "G_WINDOW_CONFIRM") == 0)
     window = build<VEX_GF::G_WINDOW_CONFIRM>(root);
+  else if (std::strcmp(type, "G_WINDOW_EDITBOX") == 0)
+    window = build<VEX_GF::G_WINDOW_EDITBOX>(root);
   else if (std::strcmp(type, "G_WINDOW_SIMPLE") == 0)
     window = build<G_WINDOW_SIMPLE>(root);
   if (window)

@@ -1,0 +1,319 @@
+// Sections: state; start-up; the frame and input callbacks; the end; the
+// exit hook; game_main.
+#include "game/shell/game_entry.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+
+#include "SERVICE/xc_game_service_one.hpp"
+#include "SERVICE/xc_globals.hpp"
+#include "framework/g_loader_screen.hpp"
+#include "framework/g_window_manager.hpp"
+#include "game/shell/extra_repositories.hpp"
+#include "game/shell/game_application.hpp"
+#include "game/shell/game_info.hpp"
+#include "game/shell/menu_hooks.hpp"
+#include "game/shell/player_settings.hpp"
+#include "game/shell/players.hpp"
+#include "platform/system_info.hpp"
+#include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
+#include "resources/archive_password.hpp"
+#include "resources/g_sound_manager.hpp"
+#include "resources/xc_resource_manager.hpp"
+
+namespace game {
+
+// ---- state -----------------------------------------------------------------
+
+bool gGameRunning = false;
+G_LOADER_SCREEN *gLoaderScreen = nullptr;
+
+namespace {
+
+// game.xml could not be read: the loop ends at its first pass and nothing
+// is written.
+bool start_failed = false;
+int32_t frame_limit = 0;
+int32_t frames_drawn = 0;
+XF_FRAME_OBSERVER frame_observer;
+
+XF_URL_OPENER &installed_opener() {
+  static XF_URL_OPENER opener;
+  return opener;
+}
+
+} // namespace
+
+void set_frame_limit(int32_t frames) {
+  frame_limit = frames;
+  frames_drawn = 0;
+}
+
+void set_frame_observer(XF_FRAME_OBSERVER observer) {
+  frame_observer = std::move(observer);
+}
+
+// ---- start-up --------------------------------------------------------------
+
+namespace {
+
+// A list of an abstract profile type makes its profiles through the menu
+// hooks; one of a concrete type makes its own.
+template <typename T>
+void install_profile_maker(VEX_GF::gPlayersList<T> &list) {
+  if constexpr (std::is_abstract<T>::value)
+    list.set_maker([](const std::wstring &name) -> std::unique_ptr<T> {
+      std::unique_ptr<VEX_GF::gPlayer> made = menu_hooks().create_profile(name);
+      if (!dynamic_cast<T *>(made.get()))
+        return nullptr;
+      return std::unique_ptr<T>(static_cast<T *>(made.release()));
+    });
+}
+
+int32_t on_loader_finished(intptr_t, intptr_t) {
+  show_title();
+  fGetWindowManager().update();
+  return 1;
+}
+
+int32_t on_loader_render_windows(intptr_t, intptr_t) {
+  fGetWindowManager().render();
+  return 1;
+}
+
+void mount_repositories() {
+  VEX::XC_RESOURCE_MANAGER &resources = *VEX::xcRESOURCE_MANAGER;
+  resources.add_repository("");
+  resources.add_repository("xml");
+  resources.add_repository("xml/Levels", VEX::archive_password());
+  resources.add_repository("xml/Config", VEX::archive_password());
+}
+
+} // namespace
+
+int32_t game_on_init(intptr_t, intptr_t) {
+  gCurrentLevel = 1;
+  gCurrentWorld = 1;
+  VEX::xcGAME->max_ups = 60;
+  VEX::xcGAME->max_fps = 60;
+  if (VEX::xcRENDERER)
+    VEX::xcRENDERER->clear_color = VEX::XS_COLOR(255, 0, 0, 0);
+  if (VEX::xcRESOURCE_MANAGER)
+    mount_repositories();
+  if (!VEX::xcRESOURCE_MANAGER || !load_game_info("xml game.xml")) {
+    start_failed = true;
+    VEX::message_box("The game could not read its file \"xml/game.xml\" in "
+                     "its data folder and cannot start.",
+                     "Flumara");
+    return XR_INIT_FAILED;
+  }
+  install_profile_maker(fGetPlayers());
+  const std::string folder = get_settings_folder();
+  if (!folder.empty())
+    fGetPlayers().load(folder);
+  apply_player_settings(fGetPlayers().current);
+  fGetApplication();
+
+  static VEX::XS_CALLBACK finished(on_loader_finished, "", nullptr);
+  static VEX::XS_CALLBACK render_windows(on_loader_render_windows, "", nullptr);
+  gLoaderScreen = new G_LOADER_SCREEN(game_loader_task);
+  gLoaderScreen->on_finished = &finished;
+  gLoaderScreen->on_render_windows = &render_windows;
+  game_loader_task(gLoaderScreen);
+  gGameRunning = true;
+  return 1;
+}
+
+int32_t game_loader_task(VEX::XC_LOADER *) {
+  GAME_APPLICATION &application = fGetApplication();
+  if (loaded_or_told(load_extra_repositories("xml resource_list.xml"),
+                     "xml resource_list.xml") &&
+      application.load_startup_files() && application.load_title_windows())
+    fGetWindowManager().refresh_all();
+  return XR_INIT_FAILED;
+}
+
+void show_title() {
+  fGetApplication().back_to_title();
+  VEX_GF::fGetSoundManager()->play("music_title", true, 0.0f, 0.0f);
+}
+
+// ---- frame and input -------------------------------------------------------
+
+int32_t game_on_update(intptr_t, intptr_t) {
+  if (start_failed) {
+    VEX::xcGAME->running = false;
+    return 1;
+  }
+  if (gLoaderActive) {
+    if (gLoaderScreen)
+      gLoaderScreen->update();
+  } else if (gGameRunning) {
+    fGetApplication().update();
+  }
+  return 1;
+}
+
+int32_t game_on_render(intptr_t, intptr_t) {
+  const bool game_phase = !gLoaderActive && gGameRunning;
+  if (gLoaderActive) {
+    if (gLoaderScreen)
+      gLoaderScreen->render();
+  } else if (game_phase) {
+    fGetApplication().render();
+  }
+  if (frame_observer)
+    frame_observer(game_phase);
+  if (frame_limit > 0 && ++frames_drawn == frame_limit)
+    VEX::invoke_callback(VEX::xcON_CLOSE, 0);
+  return 1;
+}
+
+int32_t game_on_key_down(intptr_t, intptr_t key) {
+  if (gLoaderActive && gLoaderScreen)
+    gLoaderScreen->skip_splash();
+  if (gGameRunning)
+    fGetApplication().on_key_down(static_cast<int32_t>(key));
+  return 1;
+}
+
+int32_t game_on_key_up(intptr_t, intptr_t key) {
+  if (gGameRunning)
+    fGetApplication().on_key_up(static_cast<int32_t>(key));
+  return 1;
+}
+
+int32_t game_on_mouse_move(intptr_t, intptr_t) {
+  if (gGameRunning)
+    fGetApplication().on_pointer_move();
+  return 1;
+}
+
+int32_t game_on_deactivate(intptr_t, intptr_t) {
+  VEX_GF::fGetSoundManager()->set_mute(true);
+  if (!gGameRunning)
+    return 0;
+  // The engine reports a loss twice (deactivation and focus); the second
+  // finds the level paused.
+  LEVEL_SCENE *level = fGetApplication().get_level_scene();
+  if (level && !level->is_paused())
+    level->open_pause_window();
+  return 0;
+}
+
+int32_t game_on_activate(intptr_t, intptr_t) {
+  VEX_GF::fGetSoundManager()->set_mute(false);
+  return 0;
+}
+
+// ---- the end ---------------------------------------------------------------
+
+int32_t game_on_exit(intptr_t, intptr_t) {
+  // After a failed start there is nothing to save, and saving would write
+  // an empty player list over the player's own.
+  if (gGameRunning)
+    fGetApplication().shutdown();
+  unload_extra_repositories();
+  if (VEX::XC_RESOURCE_MANAGER *resources = VEX::xcRESOURCE_MANAGER) {
+    resources->remove_repository("xml");
+    resources->remove_repository("");
+    resources->collect_garbage();
+  }
+  VEX::xcGAME->running = false;
+  return 1;
+}
+
+int32_t game_on_close(intptr_t, intptr_t) {
+  VEX::xcGAME->running = false;
+  return 1;
+}
+
+// ---- exit hook -------------------------------------------------------------
+
+XF_URL_OPENER set_url_opener(XF_URL_OPENER opener) {
+  XF_URL_OPENER previous = std::move(installed_opener());
+  installed_opener() = std::move(opener);
+  return previous;
+}
+
+std::string shortcut_url(const std::string &text) {
+  std::istringstream lines(text);
+  std::string line;
+  bool in_section = false;
+  while (std::getline(lines, line)) {
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    if (!line.empty() && line.front() == '[') {
+      in_section = line == "[InternetShortcut]";
+      continue;
+    }
+    if (in_section && line.compare(0, 4, "URL=") == 0)
+      return line.substr(4);
+  }
+  return std::string();
+}
+
+bool is_web_url(const std::string &url) {
+  std::string scheme = url.substr(0, url.find(':'));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return url.find(':') != std::string::npos &&
+         url.compare(scheme.size(), 3, "://") == 0 &&
+         (scheme == "http" || scheme == "https");
+}
+
+bool open_play_url(const std::string &path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return false;
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string url = shortcut_url(text.str());
+  if (!is_web_url(url))
+    return false;
+  if (installed_opener())
+    installed_opener()(url);
+  else
+    VEX::shell_open(url);
+  return true;
+}
+
+// ---- game_main -------------------------------------------------------------
+
+int32_t game_main(intptr_t, intptr_t) {
+  VEX::xcGAME = VEX::XC_GAME::fGetGame();
+  using SLOT = VEX::XS_CALLBACK *&;
+  const std::pair<SLOT, VEX::XF_CALLBACK> slots[] = {
+      {VEX::xcON_UPDATE, game_on_update},
+      {VEX::xcON_RENDER, game_on_render},
+      {VEX::xcON_INIT, game_on_init},
+      {VEX::xcON_KEY_DOWN, game_on_key_down},
+      {VEX::xcON_KEY_UP, game_on_key_up},
+      {VEX::xcON_MOUSE_MOVE, game_on_mouse_move},
+      {VEX::xcON_DEACTIVATE, game_on_deactivate},
+      {VEX::xcON_ACTIVATE, game_on_activate},
+      {VEX::xcON_EXIT, game_on_exit},
+      {VEX::xcON_CLOSE, game_on_close},
+  };
+  // The close slot holds the engine's default close until now.
+  for (const auto &slot : slots) {
+    delete slot.first;
+    slot.first = VEX::new_callback(slot.second, "", nullptr);
+  }
+  VEX::service_init(VEX::xcGAME, "Flumara");
+  VEX::service_run(VEX::xcGAME);
+  open_play_url();
+  for (const auto &slot : slots) {
+    delete slot.first;
+    slot.first = nullptr;
+  }
+  return start_failed ? XR_START_FAILED : VEX::XR_GAME_MAIN_DONE;
+}
+
+} // namespace game
