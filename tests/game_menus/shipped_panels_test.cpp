@@ -196,9 +196,10 @@ TEST(ShippedPanelData, ItemsHaveLevelsPricesAndDescriptions) {
       const std::string &text = strings.at(price);
       EXPECT_TRUE(game::parse_price(std::wstring(text.begin(), text.end())))
           << price;
-      if (n > 1)
+      if (n > 1) {
         EXPECT_TRUE(strings.count("shop_item" + item + "_description" +
                                   std::to_string(k)));
+      }
     }
   }
   EXPECT_GT(value("comicsFrameTime").as_float(), 0.0f);

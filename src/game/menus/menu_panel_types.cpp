@@ -23,8 +23,8 @@ std::unique_ptr<VEX_GF::G_WINDOW> make_window(const pugi::xml_node &root) {
 
 const std::vector<std::pair<std::string, PANEL_WINDOW_BUILDER>> &
 menu_panel_types() {
-  static const std::vector<std::pair<std::string, PANEL_WINDOW_BUILDER>>
-      types = {
+  static const std::vector<std::pair<std::string, PANEL_WINDOW_BUILDER>> types =
+      {
           {"MN_MAIN_PANEL", make_window<MN_MAIN_PANEL>},
           {"MN_WINDOW_WORLDS", make_window<MN_WINDOW_WORLDS>},
           {"MN_WINDOW_LEVELS", make_window<MN_WINDOW_LEVELS>},
