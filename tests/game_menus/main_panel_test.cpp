@@ -225,23 +225,6 @@ TEST_F(MainPanelTest, LevelsRefreshTable) {
   }
 }
 
-// A level scene that records its lifecycle.
-class RECORDING_SCENE : public game::LEVEL_SCENE {
-public:
-  explicit RECORDING_SCENE(std::vector<std::string> &log) : log(log) {}
-  void init() override { log.push_back("init " + level()); }
-  void restart() override { log.push_back("restart " + level()); }
-  void start() override { log.push_back("start"); }
-  void open_pause_window() override {}
-  void refresh_hud_counters() override {}
-  void close_hud_windows() override {}
-  void on_screen_width_changed(int32_t) override {}
-
-private:
-  static std::string level() { return std::to_string(game::gCurrentLevel); }
-  std::vector<std::string> &log;
-};
-
 TEST_F(MainPanelTest, ChoosingALevelStartsItOnceBothWindowsClosed) {
   std::vector<std::string> log;
   game::set_level_scene_maker(

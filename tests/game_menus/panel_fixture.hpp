@@ -17,6 +17,8 @@
 #include "framework/g_window.hpp"
 #include "game/menus/menu_music.hpp"
 #include "game/profile/g_player_pluvo.hpp"
+#include "game/shell/c_scene.hpp"
+#include "game/shell/game_application.hpp"
 
 namespace menu_tests {
 
@@ -26,6 +28,23 @@ public:
   void stop(const std::string &name) override;
   bool is_playing(const std::string &name) const override;
   std::map<std::string, bool> playing;
+};
+
+// A level scene that records its lifecycle with the current level.
+class RECORDING_SCENE : public game::LEVEL_SCENE {
+public:
+  explicit RECORDING_SCENE(std::vector<std::string> &log) : log(log) {}
+  void init() override { log.push_back("init " + level()); }
+  void restart() override { log.push_back("restart " + level()); }
+  void start() override { log.push_back("start"); }
+  void open_pause_window() override {}
+  void refresh_hud_counters() override {}
+  void close_hud_windows() override {}
+  void on_screen_width_changed(int32_t) override {}
+
+private:
+  static std::string level() { return std::to_string(game::gCurrentLevel); }
+  std::vector<std::string> &log;
 };
 
 class PanelTest : public testing::Test {

@@ -24,27 +24,12 @@ namespace {
 using game::COMICS_WINDOW;
 using game::MN_FINISH_PANEL;
 
-class LOGGING_SCENE : public game::LEVEL_SCENE {
-public:
-  explicit LOGGING_SCENE(std::vector<std::string> &log) : log(log) {}
-  void init() override { log.push_back("init " + level()); }
-  void restart() override { log.push_back("restart " + level()); }
-  void open_pause_window() override {}
-  void refresh_hud_counters() override {}
-  void close_hud_windows() override {}
-  void on_screen_width_changed(int32_t) override {}
-
-private:
-  static std::string level() { return std::to_string(game::gCurrentLevel); }
-  std::vector<std::string> &log;
-};
-
 class StoryTest : public PanelTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     game::set_level_scene_maker(
-        [this] { return std::make_unique<LOGGING_SCENE>(scene_log); });
+        [this] { return std::make_unique<RECORDING_SCENE>(scene_log); });
   }
   void TearDown() override {
     game::fGetApplication().leave_level();
@@ -85,7 +70,7 @@ TEST_F(StoryTest, TheFinishPanelShowsTheResultAndItsStars) {
   panel.on_gui_event(MN_FINISH_PANEL::ID_BACK); // during the slide-out
   EXPECT_EQ(panel.get_last_event(), MN_FINISH_PANEL::ID_NEXT);
   settle();
-  EXPECT_EQ(scene_log, (std::vector<std::string>{"restart 8"}));
+  EXPECT_EQ(scene_log, (std::vector<std::string>{"restart 8", "start"}));
 }
 
 struct STORY_CASE {
@@ -101,10 +86,10 @@ TEST_F(StoryTest, FollowUpsByLevelStageAndButton) {
       {7, 1, 1, {}, nullptr, true, 1, 1},
       {15, 1, 1, {}, "WINDOW_COMICS2", true, 2, 2},
       {15, 1, 2, {}, "WINDOW_COMICS2", true, 2, 2},
-      {15, 2, 2, {"restart 16"}, nullptr, false, 2, 1},
+      {15, 2, 2, {"restart 16", "start"}, nullptr, false, 2, 1},
       {15, 3, 1, {}, nullptr, true, 3, 1},
       {30, 2, 2, {}, "WINDOW_COMICS3", true, 3, 3},
-      {30, 3, 2, {"restart 31"}, nullptr, false, 3, 2},
+      {30, 3, 2, {"restart 31", "start"}, nullptr, false, 3, 2},
       {45, 3, 1, {}, "WINDOW_COMICS4", false, 4, 3},
       {45, 4, 2, {}, nullptr, false, 4, 3},
   };

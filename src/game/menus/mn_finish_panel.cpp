@@ -1,31 +1,13 @@
 #include "game/menus/mn_finish_panel.hpp"
 
 #include "framework/window_sounds.hpp"
-#include "game/field/game_services.hpp"
 #include "game/field_view/game_effects.hpp"
 #include "game/menus/story_progress.hpp"
 #include "game/menus/story_rules.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/screen_settings.hpp"
 #include "gui/xc_gui_image.hpp"
 
 namespace game {
-
-MN_FINISH_PANEL::MN_FINISH_PANEL(const pugi::xml_node &root)
-    : MENU_WINDOW(root), services(std::make_unique<GAME_SERVICES>()),
-      effects(std::make_unique<GAME_EFFECTS>(*services)) {}
-
-MN_FINISH_PANEL::~MN_FINISH_PANEL() = default;
-
-void MN_FINISH_PANEL::render() {
-  G_WINDOW::render();
-  effects->draw();
-}
-
-int32_t MN_FINISH_PANEL::update() {
-  effects->update(static_cast<int32_t>(gClockMs));
-  return G_WINDOW::update();
-}
 
 void MN_FINISH_PANEL::on_open_begin() {
   last_event = 0;
@@ -47,9 +29,7 @@ void MN_FINISH_PANEL::on_opened() {
     if (!earned)
       continue;
     const VEX::XS_VECTOR2 at = image->transform.get_position();
-    effects->add(EFFECT_STAR,
-                 at.x + static_cast<float>(gScreenSettings.width / 2),
-                 at.y + static_cast<float>(gScreenSettings.height / 2));
+    add_burst(EFFECT_STAR, at.x, at.y);
   }
 }
 

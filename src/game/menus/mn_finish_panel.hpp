@@ -11,12 +11,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/menus/menu_window.hpp"
+#include "game/menus/effects_window.hpp"
 
 namespace game {
-
-class GAME_EFFECTS;
-class GAME_SERVICES;
 
 // What the panel shows of a won level; the level scene fills it from its
 // result before it shows the panel.
@@ -28,7 +25,7 @@ struct FINISH_RESULT {
   int32_t stars = 0;
 };
 
-class MN_FINISH_PANEL : public MENU_WINDOW {
+class MN_FINISH_PANEL : public EFFECTS_WINDOW {
 public:
   static constexpr const char *NAME = "WINDOW_FINISH";
   enum : int32_t {
@@ -39,27 +36,21 @@ public:
     ID_BEST_SCORE = 7,
   };
 
-  explicit MN_FINISH_PANEL(const pugi::xml_node &root);
-  ~MN_FINISH_PANEL() override;
+  explicit MN_FINISH_PANEL(const pugi::xml_node &root) : EFFECTS_WINDOW(root) {}
 
   void set_result(const FINISH_RESULT &value) { result = value; }
 
-  void render() override;
-  int32_t update() override;
   void on_open_begin() override;
   void on_opened() override;
   void on_closed() override;
   void on_gui_event(int32_t widget_id) override;
 
   int32_t get_last_event() const { return last_event; }
-  const GAME_EFFECTS &get_effects() const { return *effects; }
   static int32_t star_id(int32_t star) { return 110 + 2 * star; }
 
 private:
   int32_t last_event = 0;
   FINISH_RESULT result;
-  std::unique_ptr<GAME_SERVICES> services;
-  std::unique_ptr<GAME_EFFECTS> effects;
 };
 
 } // namespace game

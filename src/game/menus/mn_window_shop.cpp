@@ -5,8 +5,6 @@
 #include "framework/g_window_manager.hpp"
 #include "framework/window_sounds.hpp"
 #include "game/field/field_host.hpp"
-#include "game/field/game_services.hpp"
-#include "game/field_view/game_effects.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "game/menus/shop_level_host.hpp"
 #include "game/profile/g_player_pluvo.hpp"
@@ -63,12 +61,6 @@ int32_t shop_extra_bonus_cap() {
   return config_int(item_key(SHOP_BONUS_CAP_ITEM, L"_upgrade") +
                     std::to_wstring(level) + L"_value");
 }
-
-MN_WINDOW_SHOP::MN_WINDOW_SHOP(const pugi::xml_node &root)
-    : MENU_WINDOW(root), services(std::make_unique<GAME_SERVICES>()),
-      effects(std::make_unique<GAME_EFFECTS>(*services)) {}
-
-MN_WINDOW_SHOP::~MN_WINDOW_SHOP() = default;
 
 std::optional<int32_t> MN_WINDOW_SHOP::price_of(int32_t item, int32_t k) {
   return parse_price(fGetStringTable().get_wide(
@@ -257,22 +249,9 @@ void MN_WINDOW_SHOP::buy(int32_t item) {
   if (panel && button) {
     const VEX::XS_VECTOR2 at = panel->transform.get_position();
     const VEX::XS_VECTOR2 offset = button->transform.get_position();
-    effects->add(
-        EFFECT_COIN,
-        static_cast<float>(gScreenSettings.width / 2) + at.x + offset.x,
-        static_cast<float>(gScreenSettings.height / 2) + at.y + offset.y);
+    add_burst(EFFECT_COIN, at.x + offset.x, at.y + offset.y);
   }
   refresh_bonus_counts();
-}
-
-void MN_WINDOW_SHOP::render() {
-  G_WINDOW::render();
-  effects->draw();
-}
-
-int32_t MN_WINDOW_SHOP::update() {
-  effects->update(static_cast<int32_t>(gClockMs));
-  return G_WINDOW::update();
 }
 
 void MN_WINDOW_SHOP::on_open_begin() {

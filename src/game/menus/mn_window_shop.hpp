@@ -14,16 +14,14 @@
 #include <memory>
 
 #include "PRIMITIVES/xs_vector2.hpp"
-#include "game/menus/menu_window.hpp"
+#include "game/menus/effects_window.hpp"
 #include "game/menus/shop_rules.hpp"
 
 namespace game {
 
-class GAME_EFFECTS;
-class GAME_SERVICES;
 class SHOP_LEVEL_HOST;
 
-class MN_WINDOW_SHOP : public MENU_WINDOW {
+class MN_WINDOW_SHOP : public EFFECTS_WINDOW {
 public:
   static constexpr const char *NAME = "WINDOW_SHOP";
   enum : int32_t {
@@ -39,23 +37,19 @@ public:
   };
   static constexpr int32_t PAGE_COUNT = 2;
 
-  explicit MN_WINDOW_SHOP(const pugi::xml_node &root);
-  ~MN_WINDOW_SHOP() override;
+  explicit MN_WINDOW_SHOP(const pugi::xml_node &root) : EFFECTS_WINDOW(root) {}
 
   void refresh();
   void buy(int32_t item);
   void refresh_money();
   void refresh_bonus_counts();
 
-  void render() override;
-  int32_t update() override;
   void on_open_begin() override;
   void on_closed() override;
   void on_gui_event(int32_t widget_id) override;
 
   int32_t get_page() const { return page; }
   bool is_in_level() const { return in_level; }
-  const GAME_EFFECTS &get_effects() const { return *effects; }
 
   static int32_t description_id(int32_t item) { return 100 * item + 2; }
   static int32_t buy_id(int32_t item) { return 100 * item + 4; }
@@ -78,8 +72,6 @@ private:
   int32_t last_event = 0;
   int32_t page = 1;
   int32_t page_count = PAGE_COUNT;
-  std::unique_ptr<GAME_SERVICES> services;
-  std::unique_ptr<GAME_EFFECTS> effects;
   bool in_level = false;
   std::map<int32_t, VEX::XS_VECTOR2> positions_1024;
   std::map<int32_t, VEX::XS_VECTOR2> positions_1366;
