@@ -251,7 +251,7 @@ protected:
     ASSERT_EQ(init_game(), 1);
     run_splashes();
     ASSERT_TRUE(fGetApplication().developer_mode);
-    VEX_GF::gPlayer *player = game::create_player(L"Ann");
+    game::gPlayer_Pluvo *player = game::create_player(L"Ann");
     ASSERT_NE(player, nullptr);
     game::fGetPlayers().current = player;
     take_log();
