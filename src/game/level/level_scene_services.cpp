@@ -47,41 +47,6 @@ void LEVEL_SCENE_SERVICES::collect_garbage() {
     VEX::xcRESOURCE_MANAGER->collect_garbage();
 }
 
-int32_t LEVEL_SCENE_SERVICES::shop_level(int32_t item) const {
-  const gPlayer_Pluvo *player = current_profile();
-  return player ? player->shop_level(item) : 0;
-}
-
-int32_t LEVEL_SCENE_SERVICES::money() const {
-  const gPlayer_Pluvo *player = current_profile();
-  return player ? player->money : 0;
-}
-
-int32_t LEVEL_SCENE_SERVICES::completion_bonuses() const {
-  const gPlayer_Pluvo *player = current_profile();
-  return player ? player->completion_bonuses : 0;
-}
-
-int32_t LEVEL_SCENE_SERVICES::destruction_bonuses() const {
-  const gPlayer_Pluvo *player = current_profile();
-  return player ? player->destruction_bonuses : 0;
-}
-
-void LEVEL_SCENE_SERVICES::set_completion_bonuses(int32_t count) {
-  if (gPlayer_Pluvo *player = current_profile())
-    player->completion_bonuses = count;
-}
-
-void LEVEL_SCENE_SERVICES::set_destruction_bonuses(int32_t count) {
-  if (gPlayer_Pluvo *player = current_profile())
-    player->destruction_bonuses = count;
-}
-
-int32_t LEVEL_SCENE_SERVICES::level_score(int32_t level) const {
-  const gPlayer_Pluvo *player = current_profile();
-  return player ? player->level_score(level) : 0;
-}
-
 void LEVEL_SCENE_SERVICES::show_game_window(const std::string &name) {
   fGetWindowManager().show(name);
 }
@@ -159,7 +124,7 @@ bool LEVEL_SCENE_SERVICES::developer_keys() const {
 }
 
 bool LEVEL_SCENE_SERVICES::all_levels_open() const {
-  return fGetApplication().all_levels_open;
+  return gAllLevelsOpen;
 }
 
 const VEX::XC_STRING_TABLE *LEVEL_SCENE_SERVICES::strings() const {

@@ -5,8 +5,8 @@
 // bonuses and best score; the game's window manager and the application's
 // pause; the tutorial controller. This base is the running game's: the
 // engine's input state and resolution, the resource manager, the game's
-// window manager and application, and no player until the profile is wired
-// in (money and bonuses 0). Tests derive their own so that a level runs
+// window manager and application, and the current player's profile. Tests
+// derive their own so that a level runs
 // exactly, without a window.
 #pragma once
 

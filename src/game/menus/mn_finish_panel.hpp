@@ -1,0 +1,56 @@
+// The panel that closes every won level ("WINDOW_FINISH"): the money
+// collected of the money offered, the score, the best score and the stars,
+// each landing with a burst once the panel has opened, and the back and
+// next buttons. What follows depends on the level and the story stage
+// (story_progress.hpp), once the panel has closed.
+//
+// Only buttons 1 and 2 count, and the first pressed stands: a second click
+// during the slide-out cannot replace back with next (or the reverse).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/menus/effects_window.hpp"
+
+namespace game {
+
+// What the panel shows of a won level; the level scene fills it from its
+// result before it shows the panel.
+struct FINISH_RESULT {
+  int32_t moneyOnLevel = 0;
+  int32_t moneyCollected = 0;
+  int32_t score = 0;
+  int32_t bestScore = 0;
+  int32_t stars = 0;
+};
+
+class MN_FINISH_PANEL : public EFFECTS_WINDOW {
+public:
+  static constexpr const char *NAME = "WINDOW_FINISH";
+  enum : int32_t {
+    ID_BACK = 1,
+    ID_NEXT = 2,
+    ID_MONEY = 5,
+    ID_SCORE = 6,
+    ID_BEST_SCORE = 7,
+  };
+
+  explicit MN_FINISH_PANEL(const pugi::xml_node &root) : EFFECTS_WINDOW(root) {}
+
+  void set_result(const FINISH_RESULT &value) { result = value; }
+
+  void on_open_begin() override;
+  void on_opened() override;
+  void on_closed() override;
+  void on_gui_event(int32_t widget_id) override;
+
+  int32_t get_last_event() const { return last_event; }
+  static int32_t star_id(int32_t star) { return 110 + 2 * star; }
+
+private:
+  int32_t last_event = 0;
+  FINISH_RESULT result;
+};
+
+} // namespace game

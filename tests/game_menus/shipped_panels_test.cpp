@@ -1,0 +1,226 @@
+// The shipped menu data: each of the ten window files builds its class with
+// the widgets its code looks up; every filled label's text has as many
+// "%d" as the code fills in; every item has levels, prices that are whole
+// numbers and descriptions; the comic times are positive; the level
+// buttons lie below the band of the comic pictures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "game/menus/comics_window.hpp"
+#include "game/menus/mn_finish_panel.hpp"
+#include "game/menus/mn_main_panel.hpp"
+#include "game/menus/mn_window_levels.hpp"
+#include "game/menus/mn_window_shop.hpp"
+#include "game/menus/mn_window_trophies.hpp"
+#include "game/menus/mn_window_worlds.hpp"
+#include "game/menus/shop_rules.hpp"
+#include "game/shell/game_application.hpp"
+#include "game_menus/panel_fixture.hpp"
+#include "gui/xc_gui_button5.hpp"
+#include "gui/xc_gui_container.hpp"
+#include "gui/xc_gui_image.hpp"
+#include "gui/xc_gui_panel.hpp"
+#include "gui/xc_gui_wlabel.hpp"
+
+namespace menu_tests {
+namespace {
+
+const std::string SOURCE = FLUMARA_SOURCE_DIR;
+
+std::map<std::string, std::string> shipped_strings() {
+  std::ifstream in(SOURCE + "/data/strings/strings.tsv");
+  std::map<std::string, std::string> table;
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos)
+      continue;
+    table.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return table;
+}
+
+int count_numbers(const std::string &text) {
+  int count = 0;
+  for (size_t at = text.find("%d"); at != std::string::npos;
+       at = text.find("%d", at + 2))
+    ++count;
+  return count;
+}
+
+pugi::xml_document document_of(const std::string &path) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file(path.c_str())) << path;
+  return document;
+}
+
+// The label of that id in the window file, its TEXT key.
+std::string label_key(const pugi::xml_document &window, int32_t id) {
+  const pugi::xpath_node found = window.select_node(
+      ("//WLABEL[@ID='" + std::to_string(id) + "']").c_str());
+  return found ? found.node().attribute("TEXT").value() : "";
+}
+
+using ShippedPanels = PanelTest;
+
+TEST_F(ShippedPanels, EachWindowBuildsItsClassWithItsWidgets) {
+  using namespace game;
+  auto has = [](VEX_GF::G_WINDOW *window, auto *type, int32_t id) {
+    using WIDGET = std::remove_pointer_t<decltype(type)>;
+    return window && dynamic_cast<WIDGET *>(window->get_gui().find(id));
+  };
+  const VEX::XC_GUI_WLABEL *label = nullptr;
+  const VEX::XC_GUI_IMAGE *image = nullptr;
+  const VEX::XC_GUI_BUTTON5 *button = nullptr;
+  const VEX::XC_GUI_PANEL *panel = nullptr;
+
+  VEX_GF::G_WINDOW *main = find(MN_MAIN_PANEL::NAME);
+  ASSERT_NE(dynamic_cast<MN_MAIN_PANEL *>(main), nullptr);
+  for (int32_t id : {1, 4})
+    EXPECT_TRUE(has(main, label, id)) << id;
+  for (int32_t id : {2, 9})
+    EXPECT_TRUE(has(main, image, id)) << id;
+  for (int32_t id : {5, 6, 7, 8})
+    EXPECT_TRUE(has(main, button, id)) << id;
+
+  VEX_GF::G_WINDOW *worlds = find(MN_WINDOW_WORLDS::NAME);
+  ASSERT_NE(dynamic_cast<MN_WINDOW_WORLDS *>(worlds), nullptr);
+  EXPECT_EQ(dynamic_cast<MN_WINDOW_WORLDS *>(worlds)->count_world_buttons(), 3);
+  for (int32_t w = 1; w <= 3; ++w)
+    for (int32_t k = 1; k <= 3; ++k)
+      EXPECT_TRUE(has(worlds, image, MN_WINDOW_WORLDS::medal_id(w, k)));
+
+  VEX_GF::G_WINDOW *levels = find(MN_WINDOW_LEVELS::NAME);
+  ASSERT_NE(dynamic_cast<MN_WINDOW_LEVELS *>(levels), nullptr);
+  for (int32_t i = 1; i <= 15; ++i) {
+    EXPECT_TRUE(has(levels, button, i)) << i;
+    EXPECT_TRUE(has(levels, button, MN_WINDOW_LEVELS::lock_id(i))) << i;
+    EXPECT_TRUE(has(levels, label, MN_WINDOW_LEVELS::number_label_id(i)));
+    for (int32_t k = 1; k <= 3; ++k)
+      EXPECT_TRUE(has(levels, image, MN_WINDOW_LEVELS::star_id(i, k)));
+  }
+  for (int32_t p = 1; p <= 9; ++p) {
+    EXPECT_TRUE(has(levels, image, MN_WINDOW_LEVELS::reached_picture_id(p)));
+    EXPECT_TRUE(has(levels, image, MN_WINDOW_LEVELS::ahead_picture_id(p)));
+  }
+
+  VEX_GF::G_WINDOW *shop = find(MN_WINDOW_SHOP::NAME);
+  ASSERT_NE(dynamic_cast<MN_WINDOW_SHOP *>(shop), nullptr);
+  for (int32_t i = 1; i <= 16; ++i) {
+    EXPECT_TRUE(has(shop, panel, i)) << i;
+    EXPECT_TRUE(has(shop, label, MN_WINDOW_SHOP::description_id(i))) << i;
+    EXPECT_TRUE(has(shop, button, MN_WINDOW_SHOP::buy_id(i))) << i;
+    EXPECT_TRUE(has(shop, label, MN_WINDOW_SHOP::price_id(i))) << i;
+  }
+  for (int32_t id : {10000, 100002, 100005, 100006})
+    EXPECT_TRUE(has(shop, label, id)) << id;
+  for (int32_t id : {20000, 30000})
+    EXPECT_TRUE(has(shop, button, id)) << id;
+  EXPECT_TRUE(has(shop, panel, 100000));
+  EXPECT_TRUE(has(shop, image, 1112));
+
+  VEX_GF::G_WINDOW *trophies = find(MN_WINDOW_TROPHIES::NAME);
+  ASSERT_NE(dynamic_cast<MN_WINDOW_TROPHIES *>(trophies), nullptr);
+  for (int32_t n = 1; n <= 18; ++n) {
+    EXPECT_TRUE(has(trophies, panel, n)) << n;
+    for (int32_t k : {1, 2, 3})
+      EXPECT_TRUE(has(trophies, label, 100 * n + k)) << n;
+    for (int32_t k : {4, 5, 6, 7, 8, 12, 14, 16})
+      EXPECT_TRUE(has(trophies, image, 100 * n + k)) << n << " " << k;
+  }
+
+  VEX_GF::G_WINDOW *finish = find(MN_FINISH_PANEL::NAME);
+  ASSERT_NE(dynamic_cast<MN_FINISH_PANEL *>(finish), nullptr);
+  for (int32_t id : {5, 6, 7})
+    EXPECT_TRUE(has(finish, label, id)) << id;
+  for (int32_t id : {112, 114, 116})
+    EXPECT_TRUE(has(finish, image, id)) << id;
+
+  for (int32_t c = 1; c <= 4; ++c) {
+    VEX_GF::G_WINDOW *comic = find("WINDOW_COMICS" + std::to_string(c));
+    ASSERT_NE(dynamic_cast<COMICS_WINDOW *>(comic), nullptr) << c;
+    EXPECT_TRUE(has(comic, image, 1));
+    EXPECT_TRUE(has(comic, button, COMICS_WINDOW::ID_CLOSE));
+  }
+}
+
+TEST(ShippedPanelData, LabelTemplatesHoldTheNumbersTheCodeFillsIn) {
+  const auto strings = shipped_strings();
+  const std::string folder = SOURCE + "/data/files/xml/Windows/";
+  struct FILLED {
+    const char *file;
+    int32_t id;
+    int numbers;
+  };
+  std::vector<FILLED> filled = {
+      {"main_panel.xml", 1, 1},   {"main_panel.xml", 4, 2},
+      {"shop.xml", 10000, 2},     {"shop.xml", 100002, 1},
+      {"trophies.xml", 10000, 2}, {"finish.xml", 5, 2},
+      {"finish.xml", 6, 1},       {"finish.xml", 7, 1}};
+  for (int32_t n = 1; n <= 18; ++n) {
+    filled.push_back({"trophies.xml", 100 * n + 1, 1});
+    filled.push_back({"trophies.xml", 100 * n + 2, 1});
+    filled.push_back({"trophies.xml", 100 * n + 3, 2});
+  }
+  for (int32_t i = 13; i <= 16; ++i)
+    filled.push_back({"shop.xml", 100 * i + 2, 1});
+  for (const FILLED &f : filled) {
+    const pugi::xml_document window = document_of(folder + f.file);
+    const std::string key = label_key(window, f.id);
+    ASSERT_TRUE(strings.count(key)) << f.file << " " << f.id << " " << key;
+    EXPECT_EQ(count_numbers(strings.at(key)), f.numbers)
+        << f.file << " " << f.id << " " << key;
+  }
+}
+
+TEST(ShippedPanelData, ItemsHaveLevelsPricesAndDescriptions) {
+  const auto strings = shipped_strings();
+  const pugi::xml_document config =
+      document_of(SOURCE + "/data/archives/Config/config.xml");
+  auto value = [&config](const std::string &key) {
+    return config.document_element().child(key.c_str()).attribute("text");
+  };
+  for (int32_t i = 1; i <= game::SHOP_ITEM_COUNT; ++i) {
+    SCOPED_TRACE(i);
+    const std::string item = std::to_string(i);
+    const int32_t n = value("shop_" + item + "_numberOfUpgrades").as_int();
+    EXPECT_GE(n, 1);
+    for (int32_t k = 1; k <= n; ++k) {
+      const std::string price =
+          "shop_item" + item + "_price" + std::to_string(k);
+      ASSERT_TRUE(strings.count(price)) << price;
+      const std::string &text = strings.at(price);
+      EXPECT_TRUE(game::parse_price(std::wstring(text.begin(), text.end())))
+          << price;
+      if (n > 1) {
+        EXPECT_TRUE(strings.count("shop_item" + item + "_description" +
+                                  std::to_string(k)));
+      }
+    }
+  }
+  EXPECT_GT(value("comicsFrameTime").as_float(), 0.0f);
+  EXPECT_GT(value("comicsTimeTillNextFrame").as_float(), 0.0f);
+  EXPECT_GT(value("shop_11_upgrade1_value").as_int(), 0);
+}
+
+TEST_F(ShippedPanels, LevelButtonsLieBelowTheBandOfComicPictures) {
+  game::gCurrentWorld = 1;
+  show(game::MN_WINDOW_LEVELS::NAME);
+  settle();
+  VEX_GF::G_WINDOW &levels = *find(game::MN_WINDOW_LEVELS::NAME);
+  auto *picture = dynamic_cast<VEX::XC_GUI_IMAGE *>(levels.get_gui().find(31));
+  ASSERT_NE(picture, nullptr);
+  // Its lower edge with the height the shipped picture has.
+  const float lower = picture->transform.get_position().y + 130.0f / 2.0f;
+  for (int32_t i = 1; i <= 15; ++i) {
+    const VEX::XC_GUI_OBJECT *button = levels.get_gui().find(i);
+    EXPECT_GT(button->transform.get_position().y - 96.0f / 2.0f, lower) << i;
+  }
+}
+
+} // namespace
+} // namespace menu_tests
