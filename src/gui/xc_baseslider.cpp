@@ -4,6 +4,7 @@
 
 #include "SERVICE/xc_globals.hpp"
 #include "gui/gui_widget_parts.hpp"
+#include "gui/xs_strip_pieces.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_renderer.hpp"
 
@@ -419,6 +420,18 @@ void XC_BASESLIDER::debug_draw() const {
   XC_RENDERER::instance->draw_line(b.x, a.y, b.x, b.y, red);
   XC_RENDERER::instance->draw_line(b.x, b.y, a.x, b.y, red);
   XC_RENDERER::instance->draw_line(a.x, b.y, a.x, a.y, red);
+}
+
+void XC_BASESLIDER::make_part_pieces(XS_STRIP_PIECES &pieces, XC_TEXTURE *strip,
+                                     int32_t cells, float cell_width,
+                                     float cell_height) {
+  pieces.cells = cells;
+  XS_TRANSFORM3 *const parts[3] = {decrement_transform.get(),
+                                   increment_transform.get(),
+                                   knob_transform.get()};
+  const int32_t states[3] = {decrement_state, increment_state, knob_state};
+  pieces.make_cell_pieces(strip, parts, transform, int32_t(cell_width),
+                          int32_t(cell_height), states);
 }
 
 } // namespace VEX

@@ -31,6 +31,9 @@
 
 namespace VEX {
 
+struct XS_STRIP_PIECES;
+class XC_TEXTURE;
+
 class XC_BASESLIDER : public XC_GUI_OBJECT {
 public:
   // The track from start to end (in the parent's coordinates): the widget
@@ -94,6 +97,10 @@ protected:
   void put_knob(XS_VECTOR2 at);
   // The release of a pressed part (the release pass); true when one was.
   bool release_pressed_part();
+  // The strip's two step buttons and knob, hung on the three part
+  // transforms in their present states.
+  void make_part_pieces(XS_STRIP_PIECES &pieces, XC_TEXTURE *strip,
+                        int32_t cells, float cell_width, float cell_height);
 
   float knob_margin = 0;
   float min_value = 0, max_value = 100, step_size = 1, value = 0;

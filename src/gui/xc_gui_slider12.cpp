@@ -57,13 +57,8 @@ XC_GUI_SLIDER12::~XC_GUI_SLIDER12() {
 
 void XC_GUI_SLIDER12::build(XC_TEXTURE *strip) {
   texture = strip;
-  const auto w = int32_t(cell_width), h = int32_t(cell_height);
-  pieces.cells = 12;
-  XS_TRANSFORM3 *const parts[3] = {decrement_transform.get(),
-                                   increment_transform.get(),
-                                   knob_transform.get()};
-  const int32_t states[3] = {decrement_state, increment_state, knob_state};
-  pieces.make_cell_pieces(strip, parts, transform, w, h, states);
+  const auto w = int32_t(cell_width);
+  make_part_pieces(pieces, strip, 12, cell_width, cell_height);
   pieces.body =
       pieces.column(strip, transform, w, int32_t(body_length), CELL_BODY);
   XS_STRIP_PIECES::place(*pieces.start_cap, start_cap_position);

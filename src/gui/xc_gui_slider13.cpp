@@ -63,13 +63,8 @@ void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
   fill_length = (knob - (start + gap_offset)).length();
 
   texture = strip;
-  const auto w = int32_t(cell_width), h = int32_t(cell_height);
-  pieces.cells = 13;
-  XS_TRANSFORM3 *const parts[3] = {decrement_transform.get(),
-                                   increment_transform.get(),
-                                   knob_transform.get()};
-  const int32_t states[3] = {decrement_state, increment_state, knob_state};
-  pieces.make_cell_pieces(strip, parts, transform, w, h, states);
+  const auto w = int32_t(cell_width);
+  make_part_pieces(pieces, strip, 13, cell_width, cell_height);
   pieces.body =
       pieces.column(strip, transform, w, int32_t(track_length), CELL_BODY);
   pieces.fill =
