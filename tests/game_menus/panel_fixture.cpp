@@ -9,8 +9,7 @@
 #include "framework/g_window_manager.hpp"
 #include "framework/window_data.hpp"
 #include "framework/window_sounds.hpp"
-#include "game/menus/menu_panel_hooks.hpp"
-#include "game/menus/menu_panel_types.hpp"
+#include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/menu_hooks.hpp"
 #include "game/shell/players.hpp"
@@ -114,35 +113,9 @@ std::string strings_sheet() {
          rows + "</Table></Worksheet></Workbook>";
 }
 
-class PANEL_HOOKS : public game::MENU_HOOKS {
-public:
-  std::unique_ptr<VEX_GF::G_WINDOW>
-  create_window(const pugi::xml_document &document) override {
-    if (auto window = game::create_menu_panel_window(document))
-      return window;
-    return game::create_framework_window(document);
-  }
-  void refresh_worlds(VEX_GF::G_WINDOW &window) override {
-    game::refresh_worlds_window(window);
-  }
-  void refresh_levels(VEX_GF::G_WINDOW &window) override {
-    game::refresh_levels_window(window);
-  }
-  void refresh_main_panel_money(VEX_GF::G_WINDOW &window) override {
-    game::refresh_main_panel_money(window);
-  }
-  void refresh_shop(VEX_GF::G_WINDOW &window) override {
-    game::refresh_shop_window(window);
-  }
-  void switch_main_panel_tab(VEX_GF::G_WINDOW &window, int32_t tab) override {
-    game::switch_main_panel_tab(window, tab);
-  }
-};
-
 struct SUITE {
   std::unique_ptr<VEX::XC_RENDERER> renderer;
   std::unique_ptr<framework_tests::WINDOW_DATA> data;
-  PANEL_HOOKS hooks;
   pugi::xml_document strings;
   VEX::XC_INPUT input;
 };
@@ -195,7 +168,8 @@ void PanelTest::SetUpTestSuite() {
   ASSERT_TRUE(suite->strings.load_string(strings_sheet().c_str()));
   game::fGetStringTable().clear();
   game::fGetStringTable().load(&suite->strings);
-  game::set_menu_hooks(&suite->hooks);
+  // The game's own hooks and factory, the panels' types included.
+  game::install_game_menus();
   ASSERT_TRUE(game::fGetWindowManager().load_windows("xml panels.xml"));
 }
 

@@ -5,32 +5,14 @@
 // it. The game's window factory registers these builders.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace pugi {
-class xml_document;
-class xml_node;
-} // namespace pugi
-
-namespace VEX_GF {
-class G_WINDOW;
-}
+#include "game/menus/create_game_window.hpp"
 
 namespace game {
 
-using PANEL_WINDOW_BUILDER =
-    std::function<std::unique_ptr<VEX_GF::G_WINDOW>(const pugi::xml_node &)>;
-
-const std::vector<std::pair<std::string, PANEL_WINDOW_BUILDER>> &
-menu_panel_types();
-
-// The window of one of the seven types with its labels localised; null for
-// any other type or without `_type` or `_name`.
-std::unique_ptr<VEX_GF::G_WINDOW>
-create_menu_panel_window(const pugi::xml_document &document);
+const std::vector<std::pair<std::string, WINDOW_BUILDER>> &menu_panel_types();
 
 } // namespace game
