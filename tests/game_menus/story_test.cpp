@@ -39,7 +39,7 @@ protected:
     PanelTest::TearDown();
   }
   // Runs the level and opens its finish panel with the result.
-  MN_FINISH_PANEL &win(int32_t level, const game::FINISH_RESULT &result) {
+  MN_FINISH_PANEL &win(int32_t level, const game::LEVEL_RESULT &result) {
     game::gCurrentLevel = level;
     game::gCurrentWorld = (level - 1) / 15 + 1;
     EXPECT_TRUE(game::fGetApplication().start_level());

@@ -2,6 +2,7 @@
 
 #include "framework/window_sounds.hpp"
 #include "game/field_view/game_effects.hpp"
+#include "game/level/c_scene_level.hpp"
 #include "game/menus/story_progress.hpp"
 #include "game/menus/story_rules.hpp"
 #include "game/shell/game_application.hpp"
@@ -11,6 +12,10 @@ namespace game {
 
 void MN_FINISH_PANEL::on_open_begin() {
   last_event = 0;
+  // A running level's own result; one set from outside stands otherwise.
+  if (const auto *level = dynamic_cast<const CScene_Level *>(
+          fGetApplication().get_level_scene()))
+    result = level->result();
   fill_label(ID_MONEY, {result.moneyCollected, result.moneyOnLevel});
   fill_label(ID_SCORE, {result.score});
   fill_label(ID_BEST_SCORE, {result.bestScore});

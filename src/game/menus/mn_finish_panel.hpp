@@ -11,20 +11,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/level/rules/level_result.hpp"
 #include "game/menus/effects_window.hpp"
 
 namespace game {
 
 // What the panel shows of a won level; the level scene fills it from its
 // result before it shows the panel.
-struct FINISH_RESULT {
-  int32_t moneyOnLevel = 0;
-  int32_t moneyCollected = 0;
-  int32_t score = 0;
-  int32_t bestScore = 0;
-  int32_t stars = 0;
-};
-
 class MN_FINISH_PANEL : public EFFECTS_WINDOW {
 public:
   static constexpr const char *NAME = "WINDOW_FINISH";
@@ -38,7 +31,7 @@ public:
 
   explicit MN_FINISH_PANEL(const pugi::xml_node &root) : EFFECTS_WINDOW(root) {}
 
-  void set_result(const FINISH_RESULT &value) { result = value; }
+  void set_result(const LEVEL_RESULT &value) { result = value; }
 
   void on_open_begin() override;
   void on_opened() override;
@@ -50,7 +43,7 @@ public:
 
 private:
   int32_t last_event = 0;
-  FINISH_RESULT result;
+  LEVEL_RESULT result;
 };
 
 } // namespace game

@@ -5,7 +5,9 @@
 #include "framework/g_window_manager.hpp"
 #include "framework/window_sounds.hpp"
 #include "game/field/field_host.hpp"
+#include "game/level/c_scene_level.hpp"
 #include "game/menus/mn_main_panel.hpp"
+#include "game/menus/scene_shop_host.hpp"
 #include "game/menus/shop_level_host.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_application.hpp"
@@ -89,7 +91,16 @@ SHOP_ITEM_INPUT MN_WINDOW_SHOP::item_input(int32_t item) const {
 }
 
 SHOP_LEVEL_HOST *MN_WINDOW_SHOP::level_host() const {
-  return dynamic_cast<SHOP_LEVEL_HOST *>(fGetApplication().get_level_scene());
+  LEVEL_SCENE *scene = fGetApplication().get_level_scene();
+  if (auto *host = dynamic_cast<SHOP_LEVEL_HOST *>(scene))
+    return host;
+  auto *level = dynamic_cast<CScene_Level *>(scene);
+  if (!level) {
+    scene_host.reset();
+    return nullptr;
+  }
+  scene_host = std::make_unique<SCENE_SHOP_HOST>(*level);
+  return scene_host.get();
 }
 
 void MN_WINDOW_SHOP::read_panel_positions() {

@@ -15,6 +15,7 @@
 
 #include "PRIMITIVES/xs_vector2.hpp"
 #include "game/menus/effects_window.hpp"
+#include "game/menus/scene_shop_host.hpp"
 #include "game/menus/shop_rules.hpp"
 
 namespace game {
@@ -69,6 +70,9 @@ private:
   void refresh_item(int32_t item);
   SHOP_LEVEL_HOST *level_host() const;
 
+  // The running level scene seen as the shop's host, made anew at each
+  // use so it never outlives the scene.
+  mutable std::unique_ptr<SCENE_SHOP_HOST> scene_host;
   int32_t last_event = 0;
   int32_t page = 1;
   int32_t page_count = PAGE_COUNT;

@@ -9,9 +9,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/level/rules/trophy_rules.hpp"
+
 namespace game {
 
-constexpr int32_t TROPHY_COUNT = 18;
 constexpr int32_t TROPHIES_PER_PAGE = 6;
 
 struct TROPHY_INPUT {
