@@ -28,6 +28,15 @@ TEST(string_sheet, workbook_reads_back_through_the_string_table) {
   EXPECT_STREQ(table.get("empty"), "");
 }
 
+TEST(string_sheet, a_bar_is_a_line_break) {
+  const auto rows = parse_string_table("help\tLay pipes|turn them\n", "t");
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(workbook_xml(rows).c_str()));
+  VEX::XC_STRING_TABLE table;
+  ASSERT_EQ(table.load(&document), 1);
+  EXPECT_STREQ(table.get("help"), "Lay pipes\nturn them");
+}
+
 TEST(string_sheet, faults_name_the_line) {
   const struct {
     const char *table;

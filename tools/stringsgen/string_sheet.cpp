@@ -1,5 +1,6 @@
 #include "stringsgen/string_sheet.hpp"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -39,6 +40,8 @@ std::vector<string_row> parse_string_table(const std::string &table,
     if (line.find('\t', tab + 1) != std::string::npos)
       throw fault(source, number, "more than one tab");
     string_row row{line.substr(0, tab), line.substr(tab + 1)};
+    // A table line cannot hold a line feed: '|' stands for one.
+    std::replace(row.text.begin(), row.text.end(), '|', '\n');
     if (row.key.empty())
       throw fault(source, number, "empty key");
     if (!keys.insert(row.key).second)
