@@ -107,6 +107,11 @@ private:
 //   expect_players N           the number of players
 //   expect_saves_at_least N
 //   expect_modes_at_least N
+//   give_money N               added to the current player's money
+//   expect_money N             the current player's money
+//   expect_shop_level ITEM N   the current player's level of a shop item
+//   expect_saved_money N       the same two as players.xml holds them
+//   expect_saved_shop_level ITEM N
 // Before the walk's start, `player NAME` lines (at the top) write a
 // players.xml with those players, the last one current.
 struct WALK_RESULT {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "framework/g_window.hpp"
+#include "game/shell/game_info.hpp"
 #include "game/shell/players.hpp"
 #include "menuwalk/menu_walk.hpp"
 
@@ -18,6 +19,59 @@ const std::map<std::string, int32_t> STATES = {
     {"closing", VEX_GF::ANIM_CLOSING},
     {"hidden", -1},
 };
+
+// The current player's element in players.xml as it lies in the per-user
+// folder (what a restart would read), or an empty node.
+pugi::xml_node saved_player(pugi::xml_document &document) {
+  const game::gPlayer_Pluvo *player = game::current_profile();
+  if (!player || !document.load_file(
+                     (game::get_settings_folder() + "players.xml").c_str()))
+    return pugi::xml_node();
+  return document.document_element().find_child_by_attribute(
+      "player", "name", player->get_name_utf8().c_str());
+}
+
+// The failure of an expected count, or empty.
+std::string compare(const std::string &what, int64_t seen, int64_t expected) {
+  if (seen == expected)
+    return std::string();
+  return what + " is " + std::to_string(seen) + ", not " +
+         std::to_string(expected);
+}
+
+// The steps on the current player's money and shop, live and as saved.
+std::string run_profile_step(const std::string &command,
+                             std::istringstream &arguments) {
+  game::gPlayer_Pluvo *player = game::current_profile();
+  if (!player)
+    return "no current player";
+  int64_t first = 0, second = 0;
+  arguments >> first >> second;
+  const int32_t item = static_cast<int32_t>(first);
+  if (command == "give_money") {
+    player->add_money(first);
+    return std::string();
+  }
+  if (command == "expect_money")
+    return compare("the money", player->money, first);
+  if (command == "expect_shop_level")
+    return compare("the level of item " + std::to_string(item),
+                   player->shop_level(item), second);
+  pugi::xml_document document;
+  const pugi::xml_node saved = saved_player(document);
+  if (!saved)
+    return "players.xml holds no " + player->get_name_utf8();
+  if (command == "expect_saved_money")
+    return compare("the saved money", saved.attribute("money").as_llong(),
+                   first);
+  const std::string key = "item" + std::to_string(item);
+  return compare("the saved level of item " + std::to_string(item),
+                 saved.child("shop").attribute(key.c_str()).as_llong(), second);
+}
+
+const char *const PROFILE_STEPS[] = {"give_money", "expect_money",
+                                     "expect_shop_level", "expect_saved_money",
+                                     "expect_saved_shop_level"};
 
 std::string joined(const std::vector<std::string> &names) {
   std::string text;
@@ -91,6 +145,9 @@ std::string run_step(MENU_WALK &walk, const std::string &command,
     if (walk.display_modes.size() < count)
       return std::to_string(walk.display_modes.size()) + " display modes";
   } else {
+    for (const char *step : PROFILE_STEPS)
+      if (command == step)
+        return run_profile_step(command, arguments);
     return "unknown step " + command;
   }
   return std::string();
