@@ -67,7 +67,9 @@ void XC_GUI_LINEBOX::set_allowed_chars(const std::wstring &refused) {
 }
 
 bool XC_GUI_LINEBOX::is_allowed_char(wchar_t c) const {
-  return refused_chars.find(c) == std::wstring::npos;
+  return refused_chars.find(c) == std::wstring::npos &&
+         (accepted_chars.empty() ||
+          accepted_chars.find(c) != std::wstring::npos);
 }
 
 void XC_GUI_LINEBOX::set_caret_position(int64_t index) {

@@ -15,7 +15,9 @@
 // Characters that are never inserted: NUL, tab, C0 and C1 controls,
 // surrogates, characters the font has no glyph for, refused ones, and any
 // character arriving with a control key. set_allowed_chars sets the REFUSED
-// set (its name is what the windows call).
+// set (its name is what the windows call); set_accepted_chars, when given a
+// non-empty set, narrows typing to its characters alone (a box for
+// punctuation only).
 //
 // A line box made from names is built by its first load_textures; until
 // then it draws nothing, measures 0 by 0, and set_text and set_alignment
@@ -72,6 +74,10 @@ public:
   uint32_t get_max_length() const { return max_length; }
   void set_allowed_chars(const std::wstring &refused);
   std::wstring get_allowed_chars() const { return refused_chars; }
+  // Empty: every character not refused may be typed.
+  void set_accepted_chars(const std::wstring &only) { accepted_chars = only; }
+  std::wstring get_accepted_chars() const { return accepted_chars; }
+  // Not refused and, with an accepted set, one of it.
   bool is_allowed_char(wchar_t c) const;
   void set_caret_position(int64_t index);
   uint32_t get_caret_position() const { return caret_index; }
@@ -108,6 +114,7 @@ private:
   float margin_left = 4, margin_top = 4, margin_right = 4, margin_bottom = 4;
   std::wstring text;
   std::wstring refused_chars;
+  std::wstring accepted_chars;
   std::unique_ptr<XS_TRANSFORM3> area_transform;
   std::unique_ptr<XS_HIT_AREA> input_area;
   XC_FONT *font = nullptr;

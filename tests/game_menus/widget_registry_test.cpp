@@ -109,8 +109,12 @@ TEST_F(WidgetRegistry, WidgetsTakeIdsInOrderAndTheLineBoxItsLimits) {
   EXPECT_EQ(registry.button_position("ok").x, 5.0f);
   EXPECT_TRUE(registry.is_checkbox_checked("sound"));
   EXPECT_EQ(box->get_max_length(), 12u);
-  EXPECT_EQ(box->get_allowed_chars(), WIDGET_REGISTRY::PUNCTUATION);
   EXPECT_EQ(WIDGET_REGISTRY::PUNCTUATION.size(), 32u);
+  // Its 32 punctuation characters are the only ones it takes.
+  for (wchar_t c : WIDGET_REGISTRY::PUNCTUATION)
+    EXPECT_TRUE(box->is_allowed_char(c)) << int(c);
+  for (wchar_t c : std::wstring(L"aZ09\u00e9\u20ac"))
+    EXPECT_FALSE(box->is_allowed_char(c)) << int(c);
   registry.disable_button("ok");
   EXPECT_EQ(registry.find_button("ok")->get_state(), VEX::BS_DISABLED);
 }

@@ -97,6 +97,20 @@ TEST_F(GuiLinebox, RefusedCharactersAreNeverInserted) {
   EXPECT_FALSE(box.is_allowed_char(L'd'));
 }
 
+TEST_F(GuiLinebox, AnAcceptedSetTakesOnlyItsOwnCharacters) {
+  XC_GUI_LINEBOX &box = focused_box();
+  box.set_accepted_chars(L"?%d");
+  box.set_allowed_chars(L"d");
+  EXPECT_EQ(type(box, 'A', L'A'), GE_NONE) << "not in the accepted set";
+  EXPECT_EQ(type(box, 0, L'?'), GE_CHANGED);
+  EXPECT_EQ(type(box, 'D', L'd'), GE_NONE) << "accepted but refused";
+  EXPECT_EQ(type(box, 0, L'%'), GE_CHANGED);
+  EXPECT_EQ(box.get_text(), L"?%");
+  box.set_accepted_chars(L"");
+  EXPECT_EQ(type(box, 'A', L'A'), GE_CHANGED) << "an empty set narrows nothing";
+  EXPECT_EQ(box.get_text(), L"?%A");
+}
+
 TEST_F(GuiLinebox, TheAreaStaysTwoAdvancesWiderThanTheText) {
   XC_GUI_LINEBOX &box = focused_box();
   // 112 > 12 n + 2 x 12 holds up to n = 7: the eighth "A" is the last.

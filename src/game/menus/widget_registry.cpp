@@ -128,7 +128,7 @@ VEX::XC_GUI_LINEBOX *WIDGET_REGISTRY::add_line_box(
       nextId++, texture_named(background), font);
   place(*box, x, y);
   box->set_max_length(LINE_BOX_LENGTH);
-  box->set_allowed_chars(PUNCTUATION);
+  box->set_accepted_chars(PUNCTUATION);
   box->set_text(text);
   auto *added = static_cast<VEX::XC_GUI_LINEBOX *>(gui->add(std::move(box)));
   lineBoxes[name] = added;

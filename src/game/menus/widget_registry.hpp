@@ -35,7 +35,7 @@ namespace game {
 class WIDGET_REGISTRY {
 public:
   enum VISIBILITY : int32_t { SHOWN = 0, SLIDING_IN, SLIDING_OUT, HIDDEN };
-  // The line box's 32 punctuation characters.
+  // The only 32 characters typing puts into the registry's line boxes.
   static const std::wstring PUNCTUATION;
 
   WIDGET_REGISTRY();
