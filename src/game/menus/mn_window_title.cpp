@@ -4,8 +4,8 @@
 #include "framework/g_window_confirm.hpp"
 #include "framework/g_window_editbox.hpp"
 #include "framework/g_window_manager.hpp"
-#include "game/menus/menu_links.hpp"
 #include "game/menus/menu_widgets.hpp"
+#include "game/menus/story_progress.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
@@ -68,12 +68,7 @@ void MN_WINDOW_TITLE::play() {
     return;
   }
   close();
-  if (player->lastComicsShowed != 0) {
-    if (auto *panel = show_window_as<MAIN_PANEL_TABS>("WINDOW_MAIN_PANEL"))
-      panel->switch_tab(1);
-    return;
-  }
-  start_intro_comic();
+  story_play();
 }
 
 void MN_WINDOW_TITLE::open_options() {
@@ -96,15 +91,6 @@ void MN_WINDOW_TITLE::ask_new_player() {
     box->set_accept_callback(new_player_accepted, this);
     box->set_check_callback(player_name_unused, this);
   }
-}
-
-void start_intro_comic() {
-  show_menu_window("WINDOW_COMICS1");
-  if (auto *comic = dynamic_cast<COMIC_FOLLOW_UP *>(
-          fGetWindowManager().find("WINDOW_COMICS1")))
-    comic->set_main_panel_after(true);
-  if (gPlayer_Pluvo *player = current_profile())
-    player->lastComicsShowed = 1;
 }
 
 void new_player_accepted(void *context, int32_t accepted,

@@ -47,8 +47,4 @@ void new_player_accepted(void *context, int32_t accepted,
 bool player_name_unused(void *context, const std::wstring &name);
 void exit_confirmed(void *context, int32_t yes);
 
-// Shows "WINDOW_COMICS1", asks it to open the main panel when it closes,
-// and moves the current player's story to stage 1.
-void start_intro_comic();
-
 } // namespace game

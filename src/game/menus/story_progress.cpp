@@ -1,7 +1,7 @@
 #include "game/menus/story_progress.hpp"
 
 #include "framework/g_window_manager.hpp"
-#include "game/menus/comics_window.hpp"
+#include "game/menus/menu_links.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "game/menus/mn_window_levels.hpp"
 #include "game/menus/story_rules.hpp"
@@ -11,8 +11,8 @@
 namespace game {
 
 void show_main_panel(int32_t tab) {
-  fGetWindowManager().show(MN_MAIN_PANEL::NAME);
-  if (auto *panel = menu_window<MN_MAIN_PANEL>(MN_MAIN_PANEL::NAME))
+  if (auto *panel = dynamic_cast<MAIN_PANEL_TABS *>(
+          fGetWindowManager().show(MN_MAIN_PANEL::NAME)))
     panel->switch_tab(tab);
 }
 
@@ -45,15 +45,20 @@ void follow_finish_panel(int32_t button) {
 }
 
 void story_play() {
-  gPlayer_Pluvo *player = current_profile();
-  if (player && player->lastComicsShowed == 0) {
-    fGetWindowManager().show("WINDOW_COMICS1");
-    if (auto *comic = menu_window<COMICS_WINDOW>("WINDOW_COMICS1"))
-      comic->set_main_panel_after(true);
+  const gPlayer_Pluvo *player = current_profile();
+  if (player && player->lastComicsShowed == 0)
+    start_intro_comic();
+  else
+    show_main_panel(MN_MAIN_PANEL::TAB_WORLDS);
+}
+
+void start_intro_comic() {
+  // The title's tests stand in for the comic with a plain window.
+  if (auto *comic = dynamic_cast<COMIC_FOLLOW_UP *>(
+          fGetWindowManager().show("WINDOW_COMICS1")))
+    comic->set_main_panel_after(true);
+  if (gPlayer_Pluvo *player = current_profile())
     player->lastComicsShowed = 1;
-    return;
-  }
-  show_main_panel(MN_MAIN_PANEL::TAB_WORLDS);
 }
 
 } // namespace game
