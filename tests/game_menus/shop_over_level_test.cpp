@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "framework/g_window_manager.hpp"
 #include "game/level/c_scene_level.hpp"
@@ -43,13 +44,18 @@ protected:
     options.levels = FLUMARA_TEST_DATA_DIR "/levels";
     harness = std::make_unique<levelrun::LEVEL_HARNESS>(options);
     ASSERT_EQ(harness->error(), "");
-    // The per-user folder comes from the game's own description.
-    ASSERT_TRUE(game::load_game_info("xml game.xml"));
+    // The game's description, its windows and the HUD classes, unless the
+    // harness started the game's shell with them already.
+    if (game::get_settings_folder().empty()) {
+      ASSERT_TRUE(game::load_game_info("xml game.xml"));
+      own_game_info = true;
+    }
     ASSERT_FALSE(game::get_settings_folder().empty());
     game::install_game_menus();
     game::install_level_hud_windows();
-    ASSERT_TRUE(
-        game::fGetWindowManager().load_windows("xml/Windows all_windows.xml"));
+    if (!game::fGetWindowManager().find(MN_WINDOW_SHOP::NAME))
+      ASSERT_TRUE(game::fGetWindowManager().load_windows(
+          "xml/Windows all_windows.xml"));
     player = game::create_player(L"Tess");
     ASSERT_NE(player, nullptr);
     game::fGetPlayers().current = player;
@@ -66,7 +72,8 @@ protected:
     game::remove_level_hud_windows();
     game::fGetWindowManager().close_all();
     game::fGetPlayers().clear();
-    game::release_game_info();
+    if (own_game_info)
+      game::release_game_info();
   }
 
   VEX_GF::G_WINDOW *shop() {
@@ -97,13 +104,18 @@ protected:
     return dynamic_cast<game::HUD_PANEL_PRESS *>(
         harness->scene()->hud_bottom().find("HUD_PRESS"));
   }
-  std::string players_file() const {
-    return game::get_settings_folder() + "players.xml";
+  // players.xml as it lies in the per-user folder; empty when there is none.
+  static std::string saved_players() {
+    std::ifstream file(game::get_settings_folder() + "players.xml");
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
   }
 
   tool_tests::scratch_folder user;
   std::unique_ptr<levelrun::LEVEL_HARNESS> harness;
   game::gPlayer_Pluvo *player = nullptr;
+  bool own_game_info = false;
 };
 
 // One shop visit in a level: two bonus purchases on the first page, the
@@ -120,6 +132,7 @@ TEST_F(ShopOverLevel, PurchasesReachTheLevelAndAreSavedOnceTheShopCloses) {
   EXPECT_TRUE(window.is_in_level());
 
   const int32_t bonuses = 1;
+  const std::string before = saved_players();
   click(MN_WINDOW_SHOP::buy_id(1));
   click(MN_WINDOW_SHOP::buy_id(1));
   EXPECT_EQ(player->destruction_bonuses, bonuses + 2);
@@ -132,8 +145,7 @@ TEST_F(ShopOverLevel, PurchasesReachTheLevelAndAreSavedOnceTheShopCloses) {
                                *MN_WINDOW_SHOP::price_of(PRESS_ITEM, 1));
   EXPECT_TRUE(press()->is_upgraded()) << "the HUD press at once";
   EXPECT_TRUE(harness->scene()->is_paused()) << "the level waits for the shop";
-  EXPECT_FALSE(std::filesystem::exists(players_file()))
-      << "no save while the shop is open";
+  EXPECT_EQ(saved_players(), before) << "no save while the shop is open";
 
   click(MN_WINDOW_SHOP::ID_CLOSE);
   ASSERT_TRUE(shop_reaches(-1));
@@ -142,7 +154,7 @@ TEST_F(ShopOverLevel, PurchasesReachTheLevelAndAreSavedOnceTheShopCloses) {
   EXPECT_FALSE(game::fGetWindowManager().is_shown("Back"));
   EXPECT_EQ(harness->scene()->state(), game::LEVEL_STATE_PLAYING);
   pugi::xml_document saved;
-  ASSERT_TRUE(saved.load_file(players_file().c_str()))
+  ASSERT_TRUE(saved.load_string(saved_players().c_str()))
       << "saved once the shop has closed";
   const pugi::xml_node element =
       saved.document_element().find_child_by_attribute("player", "name",
