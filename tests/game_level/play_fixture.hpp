@@ -83,13 +83,17 @@ protected:
     scene.reset();
     remove_level_hud_windows();
   }
-  void start(int32_t level) {
+  // The scene built for the level, in its intro.
+  void begin(int32_t level) {
     install_level_hud_windows();
     gCurrentLevel = level;
     gTutorialRunning = false;
     gPiecesPlacedCount = 0;
     scene = std::make_unique<CScene_Level>(&services);
     scene->init();
+  }
+  void start(int32_t level) {
+    begin(level);
     until_playing();
   }
   void frames(int32_t count) {

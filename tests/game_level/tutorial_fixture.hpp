@@ -9,10 +9,12 @@
 
 #include <pugixml.hpp>
 
+#include "game/field/pipe_kinds.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "game/level/tutorial.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_wlabel.hpp"
+#include "level_harness.hpp"
 #include "play_fixture.hpp"
 #include "resources/xc_string_table.hpp"
 
@@ -35,32 +37,6 @@ inline std::unique_ptr<VEX::XC_STRING_TABLE> tutorial_texts() {
   auto texts = std::make_unique<VEX::XC_STRING_TABLE>();
   texts->load(&document);
   return texts;
-}
-
-// Scene locks as "DCPT" (destruction, completion, press, tape; '-' when
-// clear) and tape locks as the letters of those set ("f" feed stopped).
-inline std::string scene_locks(const CScene_Level &scene) {
-  std::string locks;
-  locks += scene.destruction_lock() ? 'D' : '-';
-  locks += scene.completion_lock() ? 'C' : '-';
-  locks += scene.press_lock() ? 'P' : '-';
-  locks += scene.tape_lock() ? 'T' : '-';
-  return locks;
-}
-
-inline std::string tape_locks(const TAPE &tape) {
-  std::string locks;
-  if (tape.lock_a())
-    locks += 'a';
-  if (tape.lock_b())
-    locks += 'b';
-  if (tape.lock_c())
-    locks += 'c';
-  if (tape.lock_d())
-    locks += 'd';
-  if (tape.feed_stopped())
-    locks += 'f';
-  return locks;
 }
 
 class TUTORIAL_FIXTURE : public SCENE_PLAY_FIXTURE {
@@ -125,13 +101,15 @@ protected:
   std::unique_ptr<VEX::XC_STRING_TABLE> texts;
 };
 
-// Expects the scene to show the step with its text and locks.
+// Expects the scene to show the step with its text and its locks: the
+// scene's "DCPT" and the tape's "abcdf" as levelrun logs them.
 #define EXPECT_STEP(n, sceneLocks, tapeLocks)                                  \
   do {                                                                         \
     EXPECT_EQ(step(), n);                                                      \
     EXPECT_EQ(text(), L"text " + std::to_wstring(n));                          \
-    EXPECT_EQ(scene_locks(*scene), sceneLocks) << "step " << n;                \
-    EXPECT_EQ(tape_locks(*scene->tape()), tapeLocks) << "step " << n;          \
+    EXPECT_EQ(levelrun::describe_tutorial_step(*scene),                        \
+              "tutorial step " + std::to_string(n) + ": scene locks " +        \
+                  sceneLocks + ", tape locks " + tapeLocks);                   \
   } while (false)
 
 } // namespace test

@@ -90,8 +90,8 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   // Idle until the final cell shows; then step 7 points under it.
   EXPECT_EQ(step(), TUTORIAL_DONE);
   EXPECT_FALSE(scene->tutorial()->is_finished());
-  EXPECT_EQ(scene_locks(*scene), "----");
-  EXPECT_EQ(tape_locks(*scene->tape()), "");
+  EXPECT_EQ(levelrun::describe_tutorial_step(*scene),
+            "tutorial step 100: scene locks ----, tape locks ");
   EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(-1000.0f, -1000.0f)));
   until_step(7);
   EXPECT_STEP(7, "----", "");
@@ -108,14 +108,15 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
 }
 
 TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {
-  gPiecesPlacedCount = 5;
   start(2);
+  gPiecesPlacedCount = 5; // pieces of earlier levels count on
   // Step 9: a straight above the source.
   EXPECT_STEP(9, "DCP-", "a");
   EXPECT_THAT(arrow(2), IsVector(on_cell(9, 24)));
   take_first_tape_piece();
   click_cell(9, 24);
   ASSERT_FALSE(scene->has_piece_in_hand());
+  EXPECT_EQ(gPiecesPlacedCount, 6);
 
   // Step 5: the rock on (9, 21) by the destruction bonus; the tape waits.
   EXPECT_STEP(5, "--PT", "f");
