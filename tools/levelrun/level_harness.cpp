@@ -118,6 +118,8 @@ LEVEL_HARNESS::~LEVEL_HARNESS() {
   }
   game::set_level_scene_maker(nullptr);
   game::remove_level_hud_windows();
+  // The fonts' pages die with this resource manager.
+  VEX_GF::fGetFontManager()->clear();
   game::GAME_RANDOM::set_seed_source(nullptr);
   if (VEX::xcRESOURCE_MANAGER == resources_.get())
     VEX::xcRESOURCE_MANAGER = nullptr;
