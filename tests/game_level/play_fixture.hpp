@@ -140,6 +140,20 @@ protected:
          ++i)
       frames(1);
   }
+  // With the completion piece in hand (hand mode 1) a tape piece is taken:
+  // the two are kept apart, and frames and the drawing run.
+  void take_tape_piece_beside_completion_piece() {
+    scene->set_hand_mode(1);
+    ASSERT_NE(scene->completion_piece(), nullptr);
+    const VEX::XS_VECTOR2 at = first_tape_piece();
+    click_at(at.x, at.y);
+    ASSERT_TRUE(scene->has_piece_in_hand());
+    EXPECT_EQ(scene->hand_mode(), 1);
+    ASSERT_NE(scene->completion_piece(), nullptr);
+    EXPECT_NE(scene->hand_piece(), scene->completion_piece());
+    frames(5);
+    scene->render();
+  }
   VEX::XS_VECTOR2 first_tape_piece() {
     for (int32_t i = 0; i < 2000 && scene->tape()->pieces().size() < 2; ++i)
       frames(1);

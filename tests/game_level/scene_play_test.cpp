@@ -97,16 +97,7 @@ TEST_F(ScenePlay, TheCompletionPieceKeepsItsOwnPlaceWhileATapePieceIsCarried) {
   ASSERT_NE(services.tutorial, nullptr);
   services.tutorial->restart();
   services.tutorial->go_to_step(6);
-  scene->set_hand_mode(1);
-  ASSERT_NE(scene->completion_piece(), nullptr);
-  const VEX::XS_VECTOR2 at = first_tape_piece();
-  click_at(at.x, at.y);
-  ASSERT_TRUE(scene->has_piece_in_hand());
-  EXPECT_EQ(scene->hand_mode(), 1);
-  ASSERT_NE(scene->completion_piece(), nullptr);
-  EXPECT_NE(scene->hand_piece(), scene->completion_piece());
-  frames(5);
-  scene->render();
+  take_tape_piece_beside_completion_piece();
   gTutorialRunning = false;
 }
 

@@ -3,6 +3,8 @@
 // screen changes width.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tutorial_fixture.hpp"
 #include "vector_matcher.hpp"
 
@@ -107,18 +109,24 @@ TEST_F(TutorialLife, ATapePieceTakenWithTheCompletionPieceAtStepSixIsKept) {
   services.player.completion_bonuses = 2;
   start(1);
   tutorial().go_to_step(6);
-  scene->set_hand_mode(1);
-  ASSERT_NE(scene->completion_piece(), nullptr);
-  take_first_tape_piece();
-  ASSERT_TRUE(scene->has_piece_in_hand());
-  EXPECT_EQ(scene->hand_mode(), 1);
-  ASSERT_NE(scene->completion_piece(), nullptr);
-  EXPECT_NE(scene->hand_piece(), scene->completion_piece());
-  frames(5);
-  scene->render();
+  take_tape_piece_beside_completion_piece();
   scene->restart(); // both pieces go
   EXPECT_EQ(scene->completion_piece(), nullptr);
   EXPECT_EQ(scene->hand_piece(), nullptr);
+}
+
+TEST_F(TutorialLife, WithoutItsWindowTheStepsStillChangeAndLock) {
+  std::filesystem::remove(data.game_folder() + "/hud_tutorial.xml");
+  start(1);
+  ASSERT_EQ(panel_window(), nullptr);
+  EXPECT_EQ(levelrun::describe_tutorial_step(*scene),
+            "tutorial step 1: scene locks DCP-, tape locks a");
+  take_first_tape_piece();
+  click_cell(7, 18);
+  EXPECT_EQ(levelrun::describe_tutorial_step(*scene),
+            "tutorial step 2: scene locks DCP-, tape locks b");
+  // Nothing placed the arrows.
+  EXPECT_THAT(arrow(2), IsVector(VEX::XS_VECTOR2(0.0f, 0.0f)));
 }
 
 TEST_F(TutorialArrows, AStillScrollChangesNothingAndARelayoutBobsAnew) {
