@@ -1,7 +1,7 @@
 // The tutorial on the game's own data through the level harness: the real
 // window, arrow picture and texts, the steps begun by clicks at screen
-// points and keys. One harness for both levels: the font manager outlives
-// a harness's textures.
+// points and keys, the skip button clicked where it is drawn. One harness for
+// both levels: the font manager outlives a harness's textures.
 #include <gtest/gtest.h>
 
 #include "game/level/c_scene_level.hpp"
@@ -104,6 +104,17 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_3"));
   click_cell(7, 17);
   EXPECT_EQ(locks(), "tutorial step 4: scene locks -CP-, tape locks d");
+
+  // Level 1 again: the skip button, clicked where step 1 shows it.
+  play(1);
+  EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
+  harness->move(582, 530);
+  harness->click(582 + 128, 530 + 54);
+  EXPECT_FALSE(game::gTutorialRunning);
+  EXPECT_EQ(locks(), "tutorial step 100: scene locks ----, tape locks ");
+  harness->frames(64);
+  EXPECT_FALSE(scene()->hud().is_shown("HUD_TUTORIAL"));
+  EXPECT_EQ(scene()->state(), game::LEVEL_STATE_PLAYING);
 
   // On to level 2 in the same scene, as after a won level 1.
   play(2);

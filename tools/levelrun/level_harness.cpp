@@ -153,6 +153,9 @@ game::CScene_Level *LEVEL_HARNESS::scene() const {
 void LEVEL_HARNESS::frame() {
   VEX::xcFRAME_DELTA = FRAME_SECONDS;
   game::fGetApplication().update();
+  // The input ages after the update as in the engine's loop, so a button
+  // pressed again in a later frame counts as pressed.
+  input_->end_frame();
   redraw();
 }
 
