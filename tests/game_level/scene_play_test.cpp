@@ -57,9 +57,6 @@ public:
   bool developer_keys() const override { return developer; }
   bool all_levels_open() const override { return false; }
   const VEX::XC_STRING_TABLE *strings() const override { return nullptr; }
-  void give_result_to_finish_window(const LEVEL_RESULT &given) override {
-    result = &given;
-  }
 
   bool logged(const std::string &entry) const {
     for (const std::string &e : gameWindows)
@@ -76,7 +73,6 @@ public:
 
   mutable gPlayer_Pluvo player;
   bool developer = false;
-  const LEVEL_RESULT *result = nullptr;
 };
 
 class ScenePlay : public ::testing::Test {
@@ -195,7 +191,6 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
 
   until_finished(20000);
   ASSERT_TRUE(services.logged("show WINDOW_FINISH"));
-  EXPECT_EQ(services.result, &scene->result());
   EXPECT_EQ(services.count_sound("sound_level_finished"), 1);
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }
