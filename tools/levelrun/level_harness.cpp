@@ -103,7 +103,8 @@ LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options) {
 }
 
 LEVEL_HARNESS::~LEVEL_HARNESS() {
-  if (error_.empty())
+  // A harness outliving the process's end finds the shell gone.
+  if (error_.empty() && gShell.rig)
     game::fGetApplication().leave_level();
   game::GAME_RANDOM::set_seed_source(nullptr);
 }

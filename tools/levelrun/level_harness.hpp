@@ -51,7 +51,8 @@ struct HARNESS_OPTIONS {
   std::string levels;
   // 1024 or 1366.
   int32_t width = 1024;
-  // The current player the harness makes when the per-user folder has none.
+  // The current player, full screen, made in the fresh per-user folder when
+  // the shell starts.
   std::wstring player = L"Tester";
 };
 
