@@ -224,40 +224,35 @@ void SHELL_RIG::frame() {
   end_frame();
 }
 
-void SHELL_RIG::move(int32_t x, int32_t y) {
+void SHELL_RIG::pump(VEX::XS_PUMP_EVENT::XE_KIND kind, int32_t key, int32_t x,
+                     int32_t y, wchar_t character) {
   VEX::XS_PUMP_EVENT event;
-  event.kind = VEX::XS_PUMP_EVENT::MOUSE_MOVE;
+  event.kind = kind;
+  event.key = key;
   event.x = x;
   event.y = y;
+  event.character = character;
   bool closed = false;
   VEX::dispatch_event(event, input.get(), closed);
+}
+
+void SHELL_RIG::move(int32_t x, int32_t y) {
+  pump(VEX::XS_PUMP_EVENT::MOUSE_MOVE, 0, x, y, 0);
   game::game_on_mouse_move();
 }
 
 void SHELL_RIG::press(int32_t key) {
-  VEX::XS_PUMP_EVENT event;
-  event.kind = VEX::XS_PUMP_EVENT::KEY_DOWN;
-  event.key = key;
-  bool closed = false;
-  VEX::dispatch_event(event, input.get(), closed);
+  pump(VEX::XS_PUMP_EVENT::KEY_DOWN, key, 0, 0, 0);
   game::game_on_key_down(0, key);
 }
 
 void SHELL_RIG::release(int32_t key) {
-  VEX::XS_PUMP_EVENT event;
-  event.kind = VEX::XS_PUMP_EVENT::KEY_UP;
-  event.key = key;
-  bool closed = false;
-  VEX::dispatch_event(event, input.get(), closed);
+  pump(VEX::XS_PUMP_EVENT::KEY_UP, key, 0, 0, 0);
   game::game_on_key_up(0, key);
 }
 
 void SHELL_RIG::type(wchar_t character) {
-  VEX::XS_PUMP_EVENT event;
-  event.kind = VEX::XS_PUMP_EVENT::TYPED;
-  event.character = character;
-  bool closed = false;
-  VEX::dispatch_event(event, input.get(), closed);
+  pump(VEX::XS_PUMP_EVENT::TYPED, 0, 0, 0, character);
   game::game_on_key_down(0, 0);
   game::game_on_key_up(0, 0);
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/xc_event_pump.hpp"
+
 namespace VEX {
 class XC_FILE_SYSTEM;
 class XC_GAME;
@@ -108,6 +110,9 @@ public:
   int32_t frame_count = 0;
 
 private:
+  // One event through the engine's dispatch into the input state.
+  void pump(VEX::XS_PUMP_EVENT::XE_KIND kind, int32_t key, int32_t x, int32_t y,
+            wchar_t character);
   void note_files();
 
   RIG_OPTIONS options_;
