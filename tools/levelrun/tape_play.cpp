@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_press.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
@@ -16,22 +17,32 @@ namespace {
 constexpr int32_t RIGHT_BUTTON = 2;
 // The belt holds twelve pieces; then it stops feeding.
 constexpr size_t FULL_TAPE = 12;
-// The strip's row, and how far right of the last piece a return is clicked.
+// The field's lowest clickable row of pixels; the tape strip's row.
+constexpr int32_t FIELD_BOTTOM = 650;
 constexpr int32_t TAPE_ROW_Y = 711;
 constexpr int32_t TAPE_STRIP_LENGTH = 760;
 
-// What a player sees: a placement can be made now when its cell is empty
-// and a pipe lies next to it.
+// The screen point a placement is clicked at.
+VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
+                          const PLACEMENT &placement) {
+  const VEX::XS_VECTOR2 origin = field.origin();
+  return VEX::XS_POINT(
+      int32_t(origin.x) + game::CELL_SIZE * placement.x + placement.ox,
+      int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
+}
+
+// What a player sees: the field would take that piece at that angle at the
+// placement's point now, and the point lies on screen above the tape.
 bool is_ready(const game::LEVEL_FIELD &field, const PLACEMENT &placement) {
-  if (field.content_type_at(placement.x, placement.y) != game::CELL_EMPTY)
+  const VEX::XS_POINT at = click_point(field, placement);
+  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
     return false;
-  static const int32_t STEPS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-  for (const auto &step : STEPS) {
-    const int32_t x = placement.x + step[0], y = placement.y + step[1];
-    if (field.is_inside(x, y) && field.content_type_at(x, y) == game::CELL_PIPE)
-      return true;
-  }
-  return false;
+  // A probe piece needs no pictures to know its cells and openings.
+  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
+  game::PIPE_PIECE probe(&noPictures);
+  probe.load_sprite(placement.type);
+  probe.set_angle(float(placement.angle));
+  return field.can_place(&probe, at.x, at.y);
 }
 
 // The key of the first tape piece a ready placement takes, or -1.
@@ -82,8 +93,10 @@ bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
     if (line.find_first_not_of(" \t\r") == std::string::npos)
       continue;
     std::istringstream fields(line);
-    PLACEMENT p{};
+    PLACEMENT p;
     if (!(fields >> p.type >> p.angle >> p.x >> p.y))
+      return false;
+    if (fields >> p.ox && !(fields >> p.oy))
       return false;
     out.push_back(p);
   }
@@ -116,9 +129,8 @@ bool TAPE_HAND::take(int32_t key) {
 
 bool TAPE_HAND::place(const PLACEMENT &placement) {
   game::CScene_Level &scene = *harness_.scene();
-  const VEX::XS_VECTOR2 centre =
-      scene.field()->cell_centre(placement.x, placement.y);
-  const int32_t x = int32_t(centre.x), y = int32_t(centre.y);
+  const VEX::XS_POINT at = click_point(*scene.field(), placement);
+  const int32_t x = at.x, y = at.y;
   for (int32_t turns = 0;
        turns < 4 && scene.hand_piece() &&
        int32_t(scene.hand_piece()->angle()) % 360 != placement.angle % 360;

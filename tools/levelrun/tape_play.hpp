@@ -1,7 +1,9 @@
-// Plays a levelcheck solution ("type angle x y" a line, '#' starts a
+// Plays a levelcheck solution ("type angle x y [ox oy]" a line, the
+// pointer at ox, oy inside the cell (25, 25 when left out), '#' starts a
 // comment) the way a player does: by clicks alone, with the pieces the tape
-// feeds. A placement is ready when its cell is empty and a pipe lies next
-// to it, as a player sees it. A tape piece whose type a ready placement
+// feeds. A placement is ready when the field, as a player sees it, would
+// take that piece at that angle there now (its point on screen above the
+// tape). A tape piece whose type a ready placement
 // needs is taken, turned by right clicks to the placement's angle and
 // clicked onto its cell; a piece the level refuses there goes back to the
 // tape. While the tape is full and no piece on it fits a ready placement,
@@ -18,10 +20,12 @@ namespace levelrun {
 class LEVEL_HARNESS;
 
 struct PLACEMENT {
-  int32_t type, angle, x, y;
+  int32_t type = 0, angle = 0, x = 0, y = 0;
+  int32_t ox = 25, oy = 25;
 };
 
-// False when the file cannot be read or a line is not four numbers.
+// False when the file cannot be read, a line is not four numbers, or an
+// offset comes without its partner.
 bool read_solution(const std::string &path, std::vector<PLACEMENT> &out);
 
 struct TAPE_PLAY {
@@ -42,8 +46,8 @@ public:
   bool until_playing(int32_t limit);
   // Clicks the tape piece of that key; true when it is in the hand.
   bool take(int32_t key);
-  // Turns the carried piece to the placement's angle and clicks its cell's
-  // centre; true when the piece left the hand.
+  // Turns the carried piece to the placement's angle and clicks the
+  // placement's point; true when the piece left the hand.
   bool place(const PLACEMENT &placement);
   // Right click at the point: the carried piece turns a quarter.
   void turn(int32_t x, int32_t y);
