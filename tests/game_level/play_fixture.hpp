@@ -52,9 +52,6 @@ public:
   bool developer_keys() const override { return developer; }
   bool all_levels_open() const override { return false; }
   const VEX::XC_STRING_TABLE *strings() const override { return texts; }
-  void give_result_to_finish_window(const LEVEL_RESULT &given) override {
-    result = &given;
-  }
 
   bool logged(const std::string &entry) const {
     for (const std::string &e : gameWindows)
@@ -72,7 +69,6 @@ public:
   mutable gPlayer_Pluvo player;
   bool developer = false;
   const VEX::XC_STRING_TABLE *texts = nullptr;
-  const LEVEL_RESULT *result = nullptr;
 };
 
 class SCENE_PLAY_FIXTURE : public ::testing::Test {

@@ -14,10 +14,10 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
-#include "folder_level_source.hpp"
 #include "game/field/null_field_view.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
+#include "menuwalk/folder_level_source.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
@@ -27,7 +27,7 @@
 namespace game {
 namespace test {
 
-using levelrun::FOLDER_LEVEL_SOURCE;
+using menuwalk::FOLDER_LEVEL_SOURCE;
 
 class TEST_LEVEL_SERVICES : public LEVEL_SCENE_SERVICES, public TEST_TABLES {
 public:

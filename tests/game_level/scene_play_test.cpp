@@ -60,7 +60,6 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
 
   until_finished(20000);
   ASSERT_TRUE(services.logged("show WINDOW_FINISH"));
-  EXPECT_EQ(services.result, &scene->result());
   EXPECT_EQ(services.count_sound("sound_level_finished"), 1);
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }

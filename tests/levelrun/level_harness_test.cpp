@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <tuple>
 
+#include "framework/g_window_manager.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/shell/game_application.hpp"
 #include "level_harness.hpp"
+#include "menuwalk/shell_rig.hpp"
 
 namespace levelrun {
 namespace {
 
-HARNESS_OPTIONS fixture_options(uint32_t seed = 1) {
+HARNESS_OPTIONS fixture_options(uint32_t seed = 1, int32_t width = 1024) {
   HARNESS_OPTIONS options;
   options.data = FLUMARA_BUILD_FOLDER;
   options.levels = FLUMARA_TEST_DATA_DIR "/levels";
   options.seed = seed;
+  options.width = width;
   return options;
 }
 
@@ -40,10 +44,29 @@ TEST(LevelHarness, FixtureLevelStartsFromTheApplicationAndFeedsTheTape) {
   EXPECT_GT(harness.last_counts().flushes, 0);
 }
 
+// A wide desktop and a full-screen player: the game, the level and its
+// tape run 1366 wide.
+TEST(LevelHarness, RunsTheLevelAtTheWideWidth) {
+  LEVEL_HARNESS harness(fixture_options(1, 1366));
+  ASSERT_EQ(harness.error(), "");
+  ASSERT_FALSE(harness.rig().display_modes.empty());
+  EXPECT_EQ(harness.rig().display_modes.back().width, 1366);
+  ASSERT_TRUE(harness.start_level(3));
+  game::CScene_Level &scene = *harness.scene();
+  EXPECT_EQ(scene.services().screen_width(), 1366);
+  harness.frames(320);
+  EXPECT_EQ(scene.state(), game::LEVEL_STATE_PLAYING);
+  EXPECT_EQ(scene.tape()->start_x(), 1366 / 2 - 380);
+  ASSERT_FALSE(scene.tape()->pieces().empty());
+  EXPECT_GT(scene.tape()->pieces().begin()->second->position().x,
+            1366 / 2 - 380);
+}
+
 TEST(LevelHarness, UnreadableLevelGoesBackToTheMenus) {
   LEVEL_HARNESS harness(fixture_options());
   EXPECT_FALSE(harness.start_level(44));
   EXPECT_EQ(harness.scene(), nullptr);
+  EXPECT_NE(game::fGetWindowManager().find_shown("WINDOW_MAIN_PANEL"), nullptr);
 }
 
 TEST(LevelHarness, OneSeedGivesTheSamePiecesAndQuads) {

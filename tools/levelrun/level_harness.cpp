@@ -1,32 +1,17 @@
 #include "level_harness.hpp"
 
-#include "folder_level_source.hpp"
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-
-#include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
 #include "common/data_folder.hpp"
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
-#include "game/level/level_scene_services.hpp"
-#include "game/level/scene_hud_host.hpp"
-#include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
-#include "platform/xc_event_pump.hpp"
-#include "platform/xc_file_system.hpp"
-#include "platform/xc_input.hpp"
+#include "game/shell/players.hpp"
+#include "menuwalk/shell_rig.hpp"
 #include "platform/xc_recording_device.hpp"
-#include "resources/archive_password.hpp"
-#include "resources/g_font_manager.hpp"
-#include "resources/game_config.hpp"
-#include "resources/xc_renderer_texture_factory.hpp"
-#include "resources/xc_resource_manager.hpp"
-#include "resources/xc_string_table.hpp"
-
-namespace fs = std::filesystem;
 
 namespace levelrun {
 
@@ -37,96 +22,91 @@ uint32_t fixed_seed() {
   return gSeed;
 }
 
+// The process's one started shell.
+struct SHARED_SHELL {
+  menuwalk::SHELL_RIG *rig = nullptr;
+  VEX::XC_RECORDING_DEVICE *device = nullptr;
+  std::string data;
+  int32_t width = 0;
+};
+SHARED_SHELL gShell;
+
+// At exit: registered once the shell has started, so it runs before the
+// shell's own objects (made during the start) end.
+void end_shell() {
+  delete gShell.rig;
+  gShell = SHARED_SHELL();
+}
+
+// The shell over that data at that width, started on the first call; an
+// error text when it cannot start or another one runs.
+std::string shared_shell(const HARNESS_OPTIONS &options) {
+  const std::string start = tool_common::data_start_folder(options.data);
+  if (start.empty())
+    return "no data folder at \"" + options.data + "\"";
+  if (options.width != 1024 && options.width != 1366)
+    return "the width is 1024 or 1366";
+  if (gShell.rig) {
+    if (gShell.data != start)
+      return "the game's shell already runs over other data";
+    gShell.rig->forget_records();
+    if (gShell.width != options.width)
+      gShell.rig->set_desktop_width(options.width);
+    gShell.width = options.width;
+    return std::string();
+  }
+  auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
+  VEX::XC_RECORDING_DEVICE *recording = device.get();
+  auto renderer = std::make_unique<VEX::XC_RENDERER>(std::move(device));
+  if (renderer->init(nullptr, 0.1f, 0.0f) != 1)
+    return "the recording renderer does not start";
+  menuwalk::RIG_OPTIONS rig_options;
+  rig_options.data = start;
+  rig_options.frame_seconds = LEVEL_HARNESS::FRAME_SECONDS;
+  rig_options.desktop_width = options.width;
+  rig_options.skip_splashes = true;
+  auto rig =
+      std::make_unique<menuwalk::SHELL_RIG>(rig_options, std::move(renderer));
+  // A full-screen player: the game runs at the desktop's width.
+  if (game::gPlayer_Pluvo *player = game::create_player(options.player)) {
+    player->full_screen = true;
+    game::fGetPlayers().current = player;
+  }
+  if (!rig->start())
+    return rig->error();
+  gShell.rig = rig.release();
+  gShell.device = recording;
+  gShell.data = start;
+  gShell.width = options.width;
+  std::atexit(end_shell);
+  return std::string();
+}
+
 } // namespace
 
-// The running game's services, with the level files of a folder when given.
-class LEVEL_HARNESS::SERVICES : public game::LEVEL_SCENE_SERVICES {
-public:
-  explicit SERVICES(const std::string &levels) {
-    if (!levels.empty())
-      folder_ = std::make_unique<FOLDER_LEVEL_SOURCE>(levels);
-  }
-  game::LEVEL_DOCUMENT_SOURCE &level_documents() override {
-    return folder_ ? *folder_ : LEVEL_SCENE_SERVICES::level_documents();
-  }
-  void show_game_window(const std::string &name) override {
-    shown.push_back(name);
-    LEVEL_SCENE_SERVICES::show_game_window(name);
-  }
-
-  std::vector<std::string> shown;
-
-private:
-  std::unique_ptr<FOLDER_LEVEL_SOURCE> folder_;
-};
-
 LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options) {
-  // The file system makes the data folder current: paths are fixed first.
-  services_ = std::make_unique<SERVICES>(
-      options.levels.empty() ? std::string()
-                             : fs::absolute(options.levels).string());
-  const std::string start = tool_common::data_start_folder(options.data);
-  if (start.empty()) {
-    error_ = "no data folder at \"" + options.data + "\"";
+  // The shell makes the data folder current: the path is fixed first.
+  const std::string levels =
+      options.levels.empty()
+          ? std::string()
+          : std::filesystem::absolute(options.levels).string();
+  error_ = shared_shell(options);
+  if (!error_.empty())
     return;
-  }
-  input_ = std::make_unique<VEX::XC_INPUT>();
-  auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
-  device_ = device.get();
-  renderer_ = std::make_unique<VEX::XC_RENDERER>(std::move(device));
-  if (renderer_->init(nullptr, 0.1f, 0.0f) != 1) {
-    error_ = "the recording renderer does not start";
-    return;
-  }
-  VEX::xcRENDERER = renderer_.get();
-
-  files_ = std::make_unique<VEX::XC_FILE_SYSTEM>(start);
-  textures_ = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer_);
-  resources_ = std::make_unique<VEX::XC_RESOURCE_MANAGER>(
-      *files_, textures_.get(), nullptr);
-  VEX::xcRESOURCE_MANAGER = resources_.get();
-  VEX::xcFILE_SYSTEM = files_.get();
-  // As the game mounts them at start-up.
-  resources_->add_repository("");
-  resources_->add_repository("xml");
-  resources_->add_repository("xml/Levels", VEX::archive_password());
-  resources_->add_repository("xml/Config", VEX::archive_password());
-  game::load_extra_repositories("xml resource_list.xml");
-  VEX::fGetConfig()->load(resources_.get());
-  VEX_GF::fGetFontManager()->load("xml fonts.xml");
-  if (const pugi::xml_document *strings =
-          resources_->get_xml("xml strings.xml")) {
-    game::fGetStringTable().load(strings);
-    resources_->release_xml(strings);
-  }
-
+  rig_ = gShell.rig;
+  device_ = gShell.device;
+  rig_->use_real_level(levels);
   gSeed = options.seed;
   game::GAME_RANDOM::set_seed_source(fixed_seed);
   game::game_random().seed(options.seed);
-  game::set_level_scene_maker(
-      [this] { return std::make_unique<game::CScene_Level>(services_.get()); });
-  // The HUD windows are the game's own classes, as CScene_Level's maker
-  // installs them in the game.
-  game::install_level_hud_windows();
   device_->forget();
 }
 
 LEVEL_HARNESS::~LEVEL_HARNESS() {
-  if (error_.empty()) {
+  // A harness outliving the process's end finds the shell gone.
+  if (error_.empty() && gShell.rig)
     game::fGetApplication().leave_level();
-    game::unload_extra_repositories();
-  }
-  game::set_level_scene_maker(nullptr);
-  game::remove_level_hud_windows();
-  // The fonts' pages die with this resource manager.
-  VEX_GF::fGetFontManager()->clear();
   game::GAME_RANDOM::set_seed_source(nullptr);
-  if (VEX::xcRESOURCE_MANAGER == resources_.get())
-    VEX::xcRESOURCE_MANAGER = nullptr;
-  if (VEX::xcFILE_SYSTEM == files_.get())
-    VEX::xcFILE_SYSTEM = nullptr;
-  if (VEX::xcRENDERER == renderer_.get())
-    VEX::xcRENDERER = nullptr;
 }
 
 bool LEVEL_HARNESS::start_level(int32_t level) {
@@ -137,7 +117,9 @@ bool LEVEL_HARNESS::start_level(int32_t level) {
 }
 
 bool LEVEL_HARNESS::was_shown(const std::string &name) const {
-  for (const std::string &shown : services_->shown)
+  if (!rig_)
+    return false;
+  for (const std::string &shown : rig_->level_windows)
     if (shown == name)
       return true;
   return false;
@@ -151,25 +133,19 @@ game::CScene_Level *LEVEL_HARNESS::scene() const {
 }
 
 void LEVEL_HARNESS::frame() {
-  VEX::xcFRAME_DELTA = FRAME_SECONDS;
-  game::fGetApplication().update();
-  // The input ages after the update as in the engine's loop, so a button
-  // pressed again in a later frame counts as pressed.
-  input_->end_frame();
+  rig_->update();
   redraw();
+  rig_->end_frame();
 }
 
 void LEVEL_HARNESS::redraw() {
-  redraw_with([] { game::fGetApplication().render(); });
+  redraw_with({});
 }
 
 void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
   device_->forget();
-  if (renderer_->begin_frame() == 1) {
-    drawing();
-    renderer_->end_frame();
-  }
-  counts_ = renderer_->counts;
+  rig_->draw(drawing);
+  counts_ = rig_->renderer().counts;
   quads_ = decoder_.decode(*device_);
 }
 
@@ -179,28 +155,13 @@ void LEVEL_HARNESS::frames(int32_t count) {
 }
 
 void LEVEL_HARNESS::move(int32_t x, int32_t y) {
-  VEX::XS_PUMP_EVENT event;
-  event.kind = VEX::XS_PUMP_EVENT::MOUSE_MOVE;
-  event.x = x;
-  event.y = y;
-  bool closed = false;
-  VEX::dispatch_event(event, input_.get(), closed);
-  game::fGetApplication().on_pointer_move();
+  rig_->move(x, y);
 }
 
 void LEVEL_HARNESS::click(int32_t x, int32_t y, int32_t button) {
-  move(x, y);
-  bool closed = false;
-  VEX::XS_PUMP_EVENT event;
-  event.x = x;
-  event.y = y;
-  event.key = button;
-  event.kind = VEX::XS_PUMP_EVENT::KEY_DOWN;
-  VEX::dispatch_event(event, input_.get(), closed);
-  game::fGetApplication().on_key_down(button);
-  event.kind = VEX::XS_PUMP_EVENT::KEY_UP;
-  VEX::dispatch_event(event, input_.get(), closed);
-  game::fGetApplication().on_key_up(button);
+  rig_->move(x, y);
+  rig_->press(button);
+  rig_->release(button);
 }
 
 std::string describe_second(const game::CScene_Level &scene, int32_t second) {

@@ -1,17 +1,22 @@
-// Plays levels headless: the game's built data mounted as the game mounts
-// it, the renderer on the recording device (textures at their PNGs' real
-// sizes, nothing drawn), the game's generator on a fixed seed, frames of
-// exactly 1/64 s, pointer moves and clicks at screen points through the
-// engine's event dispatch, and read access to the level scene, the device's
-// draw calls and the last frame's quads. Levels start through
-// GAME_APPLICATION::start_level with the level scene's maker installed.
+// Plays levels headless on the game's real shell: a menuwalk SHELL_RIG
+// starts the game over its built data and a temporary per-user folder (the
+// game's own start-up, menus and window factory, players.xml and stat.txt
+// written there, sounds and saves recorded), with the renderer on the
+// recording device (textures at their PNGs' real sizes, nothing drawn). The
+// harness adds a current player, the game's generator on a fixed seed,
+// frames of exactly 1/64 s, pointer moves and clicks at screen points
+// through the engine's event dispatch, and read access to the level scene,
+// the device's draw calls and the last frame's quads. Levels start through
+// GAME_APPLICATION::start_level with the real level scene.
 //
 // Levels come from the data's level archive, or from a folder of level files
-// when one is given.
+// when one is given. The screen is 1024 or 1366 wide (a wide desktop and a
+// full-screen player).
 //
-// One harness at a time: it sets the engine's globals (resource manager,
-// file system, renderer, input) and gives them back when it ends. The data
-// folder becomes the current folder while it lives.
+// The shell starts once a process (its objects are singletons): harnesses
+// made one after the other share it (the same data; a harness of the other
+// width switches the display as the game does) and each starts with empty
+// records. The data folder becomes the current folder.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +29,12 @@
 #include "platform/xc_renderer.hpp"
 
 namespace VEX {
-class XC_FILE_SYSTEM;
-class XC_INPUT;
 class XC_RECORDING_DEVICE;
-class XC_RENDERER_TEXTURE_FACTORY;
-class XC_RESOURCE_MANAGER;
 } // namespace VEX
+
+namespace menuwalk {
+class SHELL_RIG;
+}
 
 namespace game {
 class CScene_Level;
@@ -44,6 +49,11 @@ struct HARNESS_OPTIONS {
   // A folder of level_<n>.xml files read in place of the level archive;
   // empty for the archive.
   std::string levels;
+  // 1024 or 1366.
+  int32_t width = 1024;
+  // The current player, full screen, made in the fresh per-user folder when
+  // the shell starts.
+  std::wstring player = L"Tester";
 };
 
 class LEVEL_HARNESS {
@@ -55,7 +65,7 @@ public:
   LEVEL_HARNESS(const LEVEL_HARNESS &) = delete;
   LEVEL_HARNESS &operator=(const LEVEL_HARNESS &) = delete;
 
-  // Empty when the data is mounted; else why not.
+  // Empty when the game started; else why not.
   const std::string &error() const { return error_; }
 
   // gCurrentLevel := level, then the application's start_level; false when
@@ -74,6 +84,9 @@ public:
 
   // The scene asked for the game's window of that name.
   bool was_shown(const std::string &name) const;
+  // The shell's records (sounds, saves of players.xml and stat.txt) and the
+  // per-user folder.
+  menuwalk::SHELL_RIG &rig() const { return *rig_; }
   // Null while no level runs.
   game::CScene_Level *scene() const;
   VEX::XC_RECORDING_DEVICE &device() const { return *device_; }
@@ -84,16 +97,9 @@ public:
   }
 
 private:
-  class SERVICES;
-
   std::string error_;
-  std::unique_ptr<SERVICES> services_;
-  std::unique_ptr<VEX::XC_INPUT> input_;
+  menuwalk::SHELL_RIG *rig_ = nullptr;
   VEX::XC_RECORDING_DEVICE *device_ = nullptr;
-  std::unique_ptr<VEX::XC_RENDERER> renderer_;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures_;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources_;
   field_view_test::QUAD_DECODER decoder_;
   VEX::XS_FRAME_COUNTS counts_;
   std::vector<field_view_test::DRAWN_SPRITE> quads_;

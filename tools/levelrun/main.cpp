@@ -2,13 +2,14 @@
 // its clocks and the tape's pieces (key:type@x, "+" for a bonus piece).
 //
 //   levelrun --data DIR --level N [--seed S] [--frames F] [--levels DIR]
-//            [--play SOLUTION]
+//            [--width 1024|1366] [--play SOLUTION]
 //
-// With --play, once the intro has ended each line "type angle x y" of the
-// solution (a levelcheck solution; "#" starts a comment) is put into the
-// hand and clicked onto its cell; the run then goes on until the finish
-// window is asked for (or the frames run out) and ends with a line
-// "finish: shown|not shown, stars S, score P".
+// With --play, the solution (a levelcheck solution, "type angle x y" a line,
+// "#" starts a comment) is played by clicks with the pieces the tape feeds
+// (tape_play.hpp) within F frames after the intro; a line "play: ..." tells
+// what it took, and the pieces still missing when the frames ran out. The
+// run then goes on until the finish window shows (or F more frames) and
+// ends with "finish: shown|not shown, stars S, score P".
 //
 // On the tutorial's levels a line "tutorial step N: scene locks DCPT, tape
 // locks abcdf" is logged as each step begins: the scene's destruction,
@@ -16,24 +17,24 @@
 // a to d and its feed stop, those set.
 //
 // Frames are 1/64 s; the level starts through the game application as from
-// the menus. Exit status 0 when the level ran, 1 on bad arguments or data.
+// the menus, on the game's own start-up with a temporary per-user folder.
+// Exit status 0 when the level ran, 1 on bad arguments or data.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
+#include "tape_play.hpp"
 
 namespace {
 
 int usage(const char *why) {
   std::fprintf(stderr,
                "levelrun: %s\nusage: levelrun --data DIR --level N "
-               "[--seed S] [--frames F] [--levels DIR] [--play SOLUTION]\n",
+               "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
+               "[--play SOLUTION]\n",
                why);
   return 1;
 }
@@ -44,53 +45,18 @@ bool read_number(const char *text, long &out) {
   return end && *end == '\0' && end != text;
 }
 
-struct PLACEMENT {
-  int32_t type, angle, x, y;
-};
-
-// The placements of a solution file; false when it cannot be read or a
-// line is not four numbers.
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
-  std::ifstream file(path);
-  if (!file)
-    return false;
-  std::string line;
-  while (std::getline(file, line)) {
-    const size_t comment = line.find('#');
-    if (comment != std::string::npos)
-      line.erase(comment);
-    if (line.find_first_not_of(" \t\r") == std::string::npos)
-      continue;
-    std::istringstream fields(line);
-    PLACEMENT p{};
-    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      return false;
-    out.push_back(p);
-  }
-  return true;
-}
-
-// Lays the solution by clicks once the intro is over; true when every
-// piece stayed on the field.
-bool play_solution(levelrun::LEVEL_HARNESS &harness,
-                   const std::vector<PLACEMENT> &solution) {
-  for (int32_t i = 0; i < 64 * 120; ++i) {
-    game::CScene_Level *scene = harness.scene();
-    if (!scene || scene->state() != game::LEVEL_STATE_INTRO)
-      break;
-    harness.frame();
-  }
-  for (const PLACEMENT &p : solution) {
-    game::CScene_Level *scene = harness.scene();
-    if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
-      return false;
-    scene->carry_piece(p.type, p.angle);
-    const VEX::XS_VECTOR2 centre = scene->field()->cell_centre(p.x, p.y);
-    harness.click(int32_t(centre.x), int32_t(centre.y));
-    if (harness.scene() && harness.scene()->has_piece_in_hand())
-      return false;
-  }
-  return true;
+void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
+  std::printf("play: %d of %zu placements in %d frames, %d takes, %d "
+              "returns, %d presses\n",
+              play.placements, placements, play.frames, play.takes,
+              play.returns, play.presses);
+  if (play.missing.empty())
+    return;
+  std::printf("play: the tape did not give the solution's pieces in time; "
+              "missing");
+  for (const levelrun::PLACEMENT &p : play.missing)
+    std::printf(" %d@%d,%d", p.type, p.x, p.y);
+  std::printf("\n");
 }
 
 } // namespace
@@ -119,6 +85,8 @@ int main(int argc, char **argv) {
       seed = number;
     else if (option == "--frames")
       frames = number;
+    else if (option == "--width")
+      options.width = int32_t(number);
     else
       return usage("unknown option");
   }
@@ -126,8 +94,10 @@ int main(int argc, char **argv) {
     return usage("--data and a --level of 1 to 45 are needed");
   options.seed = uint32_t(seed);
 
-  std::vector<PLACEMENT> solution;
-  if (!solutionPath.empty() && !read_solution(solutionPath, solution))
+  if (options.width != 1024 && options.width != 1366)
+    return usage("--width is 1024 or 1366");
+  std::vector<levelrun::PLACEMENT> solution;
+  if (!solutionPath.empty() && !levelrun::read_solution(solutionPath, solution))
     return usage("the solution cannot be read");
 
   levelrun::LEVEL_HARNESS harness(options);
@@ -135,8 +105,9 @@ int main(int argc, char **argv) {
     return usage(harness.error().c_str());
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
-  if (!solutionPath.empty() && !play_solution(harness, solution))
-    std::printf("a piece of the solution was refused\n");
+  if (!solutionPath.empty())
+    report_play(levelrun::play_from_tape(harness, solution, int32_t(frames)),
+                solution.size());
   int32_t logged = -1;
   int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {

@@ -1,9 +1,9 @@
 // A menu harness: the real game shell (entry callbacks, application, window
-// manager, menus) over a Resources folder and a temporary per-user folder,
-// driven frame by frame (1/60 s) with input fed through XC_INPUT, and
-// records of what the walk made the game do: window sounds, display modes,
-// saves of players.xml and the calls on a running level (a recording level
-// scene stands in for the level until the level code installs its own).
+// manager, menus, the level scene) started by a SHELL_RIG over a Resources
+// folder and a temporary per-user folder, driven frame by frame (1/60 s)
+// with input fed through the engine's event dispatch, and the rig's records
+// of what the walk made the game do: sounds, display modes, saves of
+// players.xml and stat.txt, and the game windows a level asked for.
 //
 // One walk per process: the shell's objects are singletons. Drawing goes
 // to a real OpenGL window (run under xvfb-run without a display), so a
@@ -15,14 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "menuwalk/shell_rig.hpp"
+
 namespace VEX {
-class XC_FILE_SYSTEM;
-class XC_GAME;
-class XC_INPUT;
 class XC_MAIN_WINDOW;
-class XC_RENDERER;
-class XC_RENDERER_TEXTURE_FACTORY;
-class XC_RESOURCE_MANAGER;
 } // namespace VEX
 
 namespace VEX_GF {
@@ -31,17 +27,13 @@ class G_WINDOW;
 
 namespace menuwalk {
 
-struct DISPLAY_MODE {
-  int32_t width, height;
-  bool full_screen;
-};
-
 class MENU_WALK {
 public:
   static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
   // `data_root` holds the Resources folder; `user_folder` becomes
-  // XDG_DATA_HOME. Nothing starts until start().
+  // XDG_DATA_HOME. Nothing starts until start(). Levels run the real level
+  // scene over the level archive.
   MENU_WALK(const std::string &data_root, const std::string &user_folder);
   ~MENU_WALK();
   MENU_WALK(const MENU_WALK &) = delete;
@@ -72,27 +64,16 @@ public:
   std::vector<std::string> shown_windows() const;
   VEX_GF::G_WINDOW *shown(const std::string &window) const;
 
-  std::vector<std::string> sounds;
-  std::vector<DISPLAY_MODE> display_modes;
-  // The bytes of players.xml each time a frame changed them.
-  std::vector<std::string> saves;
-  std::vector<std::string> level_calls;
-  int32_t frame_count = 0;
+  // The records (sounds, display modes, saves, frames); valid once start()
+  // has been called.
+  SHELL_RIG &rig() const { return *rig_; }
 
 private:
-  void note_save();
-
   std::string data_root;
   std::string user_folder;
   std::string error_text;
-  std::string last_players_file;
   std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
-  std::unique_ptr<VEX::XC_RENDERER> renderer;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> files;
-  std::unique_ptr<VEX::XC_GAME> game;
-  std::unique_ptr<VEX::XC_INPUT> input;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources;
+  std::unique_ptr<SHELL_RIG> rig_;
 };
 
 // A walk file, one step a line ('#' starts a comment):

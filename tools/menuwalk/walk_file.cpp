@@ -137,13 +137,13 @@ std::string run_step(MENU_WALK &walk, const std::string &command,
   } else if (command == "expect_saves_at_least") {
     size_t count = 0;
     arguments >> count;
-    if (walk.saves.size() < count)
-      return std::to_string(walk.saves.size()) + " saves";
+    if (walk.rig().saves.size() < count)
+      return std::to_string(walk.rig().saves.size()) + " saves";
   } else if (command == "expect_modes_at_least") {
     size_t count = 0;
     arguments >> count;
-    if (walk.display_modes.size() < count)
-      return std::to_string(walk.display_modes.size()) + " display modes";
+    if (walk.rig().display_modes.size() < count)
+      return std::to_string(walk.rig().display_modes.size()) + " display modes";
   } else {
     for (const char *step : PROFILE_STEPS)
       if (command == step)
@@ -185,13 +185,16 @@ WALK_RESULT run_walk(const std::string &walk_text, const std::string &data_root,
     if (!result.message.empty())
       return result;
   }
+  if (!started && !walk.start()) {
+    result.message = walk.error();
+    return result;
+  }
   result.passed = true;
-  result.message = std::to_string(walk.frame_count) + " frames, " +
-                   std::to_string(walk.sounds.size()) + " sounds, " +
-                   std::to_string(walk.saves.size()) + " saves, " +
-                   std::to_string(walk.display_modes.size()) +
-                   " display modes, " +
-                   std::to_string(walk.level_calls.size()) + " level calls";
+  const SHELL_RIG &rig = walk.rig();
+  result.message = std::to_string(rig.frame_count) + " frames, " +
+                   std::to_string(rig.sounds.size()) + " sounds, " +
+                   std::to_string(rig.saves.size()) + " saves, " +
+                   std::to_string(rig.display_modes.size()) + " display modes";
   return result;
 }
 

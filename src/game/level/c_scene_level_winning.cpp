@@ -131,7 +131,6 @@ void CScene_Level::finish_level() {
   cancel_completion_selection();
   if (gTutorialRunning && tutorial_)
     tutorial_->finish();
-  services_->give_result_to_finish_window(result_);
   services_->show_game_window("WINDOW_FINISH");
   services_->stop_sound("sound_water_flow");
   services_->play_sound("sound_level_finished", false, 0.0f, 0.0f);

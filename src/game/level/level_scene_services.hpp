@@ -28,7 +28,6 @@ namespace game {
 
 class CScene_Level;
 class FIELD_HOST;
-struct LEVEL_RESULT;
 class gPlayer_Pluvo;
 class LEVEL_DATA;
 class PIPE_PICTURE_SOURCE;
@@ -75,10 +74,8 @@ public:
   // The localised texts; null before the application has them.
   virtual const VEX::XC_STRING_TABLE *strings() const;
 
-  // The game's window manager and the application.
-  // The finish window reads the level's result through this record while
-  // the scene lives.
-  virtual void give_result_to_finish_window(const LEVEL_RESULT &) {}
+  // The game's window manager and the application. The finish window reads
+  // the running scene's result itself when it opens.
   virtual void show_game_window(const std::string &name);
   virtual void close_game_window(const std::string &name);
   virtual void pause_level();

@@ -12,7 +12,7 @@
 #include "game/field/level_description.hpp"
 #include "game/field/level_document_source.hpp"
 
-namespace levelrun {
+namespace menuwalk {
 
 class FOLDER_LEVEL_SOURCE : public game::LEVEL_DOCUMENT_SOURCE {
 public:
@@ -40,4 +40,4 @@ private:
   std::vector<std::unique_ptr<pugi::xml_document>> documents_;
 };
 
-} // namespace levelrun
+} // namespace menuwalk

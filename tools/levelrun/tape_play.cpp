@@ -1,0 +1,217 @@
+#include "tape_play.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/field/pipe_kinds.hpp"
+#include "game/field/pipe_picture_source.hpp"
+#include "game/field/pipe_press.hpp"
+#include "game/level/c_scene_level.hpp"
+#include "level_harness.hpp"
+
+namespace levelrun {
+namespace {
+
+constexpr int32_t RIGHT_BUTTON = 2;
+// The belt holds twelve pieces; then it stops feeding.
+constexpr size_t FULL_TAPE = 12;
+// The field's lowest clickable row of pixels; the tape strip's row.
+constexpr int32_t FIELD_BOTTOM = 650;
+constexpr int32_t TAPE_ROW_Y = 711;
+constexpr int32_t TAPE_STRIP_LENGTH = 760;
+
+// The screen point a placement is clicked at.
+VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
+                          const PLACEMENT &placement) {
+  const VEX::XS_VECTOR2 origin = field.origin();
+  return VEX::XS_POINT(
+      int32_t(origin.x) + game::CELL_SIZE * placement.x + placement.ox,
+      int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
+}
+
+// What a player sees: the field would take that piece at that angle at the
+// placement's point now, and the point lies on screen above the tape.
+bool is_ready(const game::LEVEL_FIELD &field, const PLACEMENT &placement) {
+  const VEX::XS_POINT at = click_point(field, placement);
+  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
+    return false;
+  // A probe piece needs no pictures to know its cells and openings.
+  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
+  game::PIPE_PIECE probe(&noPictures);
+  probe.load_sprite(placement.type);
+  probe.set_angle(float(placement.angle));
+  return field.can_place(&probe, at.x, at.y);
+}
+
+// The key of the first tape piece a ready placement takes, or -1.
+int32_t piece_for_ready_placement(const game::CScene_Level &scene,
+                                  const std::vector<PLACEMENT> &missing) {
+  for (const auto &entry : scene.tape()->pieces())
+    for (const PLACEMENT &placement : missing)
+      if (entry.second->type() == placement.type &&
+          is_ready(*scene.field(), placement))
+        return entry.first;
+  return -1;
+}
+
+// The key of the tape piece the solution misses least: the first whose type
+// no placement needs, else the first of a type the tape holds more of than
+// the placements still need, else the first.
+int32_t piece_to_spare(const game::TAPE &tape,
+                       const std::vector<PLACEMENT> &missing) {
+  std::map<int32_t, int32_t> surplus;
+  for (const auto &entry : tape.pieces())
+    ++surplus[entry.second->type()];
+  for (const PLACEMENT &placement : missing)
+    --surplus[placement.type];
+  for (int32_t least = 1; least >= -1; --least)
+    for (const auto &entry : tape.pieces()) {
+      const int32_t type = entry.second->type();
+      const bool needed =
+          std::any_of(missing.begin(), missing.end(),
+                      [type](const PLACEMENT &p) { return p.type == type; });
+      if ((least == 1 && !needed) || (least == 0 && surplus[type] > 0) ||
+          least == -1)
+        return entry.first;
+    }
+  return -1;
+}
+
+} // namespace
+
+bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
+  std::ifstream file(path);
+  if (!file)
+    return false;
+  std::string line;
+  while (std::getline(file, line)) {
+    const size_t comment = line.find('#');
+    if (comment != std::string::npos)
+      line.erase(comment);
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+      continue;
+    std::istringstream fields(line);
+    PLACEMENT p;
+    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
+      return false;
+    if (fields >> p.ox && !(fields >> p.oy))
+      return false;
+    out.push_back(p);
+  }
+  return true;
+}
+
+// ---- single clicks
+// ------------------------------------------------------------
+
+bool TAPE_HAND::until_playing(int32_t limit) {
+  for (int32_t i = 0; i < limit; ++i) {
+    const game::CScene_Level *scene = harness_.scene();
+    if (!scene || scene->state() != game::LEVEL_STATE_INTRO)
+      break;
+    harness_.frame();
+  }
+  return harness_.scene() &&
+         harness_.scene()->state() == game::LEVEL_STATE_PLAYING;
+}
+
+bool TAPE_HAND::take(int32_t key) {
+  game::CScene_Level &scene = *harness_.scene();
+  const auto found = scene.tape()->pieces().find(key);
+  if (found == scene.tape()->pieces().end())
+    return false;
+  const VEX::XS_VECTOR2 at = found->second->position();
+  harness_.click(int32_t(at.x), int32_t(at.y));
+  return scene.has_piece_in_hand();
+}
+
+bool TAPE_HAND::place(const PLACEMENT &placement) {
+  game::CScene_Level &scene = *harness_.scene();
+  const VEX::XS_POINT at = click_point(*scene.field(), placement);
+  const int32_t x = at.x, y = at.y;
+  for (int32_t turns = 0;
+       turns < 4 && scene.hand_piece() &&
+       int32_t(scene.hand_piece()->angle()) % 360 != placement.angle % 360;
+       ++turns)
+    turn(x, y);
+  harness_.click(x, y);
+  return !scene.has_piece_in_hand();
+}
+
+void TAPE_HAND::turn(int32_t x, int32_t y) {
+  harness_.click(x, y, RIGHT_BUTTON);
+}
+
+bool TAPE_HAND::give_back() {
+  game::CScene_Level &scene = *harness_.scene();
+  harness_.click(scene.tape()->start_x() + TAPE_STRIP_LENGTH - 20, TAPE_ROW_Y);
+  return !scene.has_piece_in_hand();
+}
+
+bool TAPE_HAND::hand_to_press() {
+  game::CScene_Level &scene = *harness_.scene();
+  const VEX::XS_VECTOR2 at = scene.press()->panel_rest_position();
+  const VEX::XS_VECTOR2 size = scene.press()->panel_picture_size();
+  harness_.click(int32_t(at.x + size.x / 2), int32_t(at.y + size.y / 2));
+  return !scene.has_piece_in_hand();
+}
+
+// ---- the whole play
+// -----------------------------------------------------------
+
+TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
+                         const std::vector<PLACEMENT> &solution,
+                         int32_t frame_limit) {
+  TAPE_PLAY play;
+  play.missing = solution;
+  TAPE_HAND hand(harness);
+  if (!hand.until_playing(frame_limit))
+    return play;
+  for (; play.frames < frame_limit && !play.missing.empty(); ++play.frames) {
+    game::CScene_Level *scene = harness.scene();
+    if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
+      break;
+    // A piece left in the hand goes back, or to the press.
+    if (scene->has_piece_in_hand() && !hand.give_back() &&
+        scene->press()->state() == 0 && hand.hand_to_press())
+      ++play.presses;
+    const game::TAPE &tape = *scene->tape();
+    const int32_t key = piece_for_ready_placement(*scene, play.missing);
+    if (key != -1 && hand.take(key)) {
+      ++play.takes;
+      const int32_t type = scene->hand_piece()->type();
+      for (auto p = play.missing.begin(); p != play.missing.end(); ++p)
+        if (p->type == type && is_ready(*scene->field(), *p) &&
+            hand.place(*p)) {
+          ++play.placements;
+          play.missing.erase(p);
+          break;
+        }
+      if (scene->has_piece_in_hand() && hand.give_back())
+        ++play.returns;
+    } else if (key == -1 && tape.pieces().size() >= FULL_TAPE &&
+               scene->press()->state() == 0 &&
+               hand.take(piece_to_spare(tape, play.missing))) {
+      // A full tape feeds nothing more: the press takes a piece off it.
+      ++play.takes;
+      if (hand.hand_to_press())
+        ++play.presses;
+      else if (hand.give_back())
+        ++play.returns;
+    }
+    // The winning placement is the last thing done: the level shows its
+    // state as the click left it.
+    if (play.missing.empty())
+      break;
+    harness.frame();
+  }
+  const game::CScene_Level *scene = harness.scene();
+  play.won = play.missing.empty() && scene &&
+             scene->state() != game::LEVEL_STATE_PLAYING &&
+             scene->state() != game::LEVEL_STATE_INTRO;
+  return play;
+}
+
+} // namespace levelrun

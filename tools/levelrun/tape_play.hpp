@@ -1,0 +1,69 @@
+// Plays a levelcheck solution ("type angle x y [ox oy]" a line, the
+// pointer at ox, oy inside the cell (25, 25 when left out), '#' starts a
+// comment) the way a player does: by clicks alone, with the pieces the tape
+// feeds. A placement is ready when the field, as a player sees it, would
+// take that piece at that angle there now (its point on screen above the
+// tape). A tape piece whose type a ready placement
+// needs is taken, turned by right clicks to the placement's angle and
+// clicked onto its cell; a piece the level refuses there goes back to the
+// tape. While the tape is full and no piece on it fits a ready placement,
+// the piece the solution misses least goes to the press when the press is
+// ready.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace levelrun {
+
+class LEVEL_HARNESS;
+
+struct PLACEMENT {
+  int32_t type = 0, angle = 0, x = 0, y = 0;
+  int32_t ox = 25, oy = 25;
+};
+
+// False when the file cannot be read, a line is not four numbers, or an
+// offset comes without its partner.
+bool read_solution(const std::string &path, std::vector<PLACEMENT> &out);
+
+struct TAPE_PLAY {
+  // Every placement made and the level won.
+  bool won = false;
+  int32_t frames = 0;
+  int32_t takes = 0, placements = 0, returns = 0, presses = 0;
+  // The placements still missing when the frames ran out.
+  std::vector<PLACEMENT> missing;
+};
+
+// The single clicks a play is made of, at the points the level answers.
+class TAPE_HAND {
+public:
+  explicit TAPE_HAND(LEVEL_HARNESS &harness) : harness_(harness) {}
+  // Runs frames until the intro has ended (at most `limit`); false when the
+  // level is not playing then.
+  bool until_playing(int32_t limit);
+  // Clicks the tape piece of that key; true when it is in the hand.
+  bool take(int32_t key);
+  // Turns the carried piece to the placement's angle and clicks the
+  // placement's point; true when the piece left the hand.
+  bool place(const PLACEMENT &placement);
+  // Right click at the point: the carried piece turns a quarter.
+  void turn(int32_t x, int32_t y);
+  // Clicks the tape strip right of its pieces; true when the piece left the
+  // hand.
+  bool give_back();
+  // Clicks the press panel; true when the piece left the hand.
+  bool hand_to_press();
+
+private:
+  LEVEL_HARNESS &harness_;
+};
+
+// Plays the solution within `frame_limit` frames after the intro.
+TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
+                         const std::vector<PLACEMENT> &solution,
+                         int32_t frame_limit);
+
+} // namespace levelrun
