@@ -15,11 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/solution_file.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 
@@ -39,31 +38,7 @@ bool read_number(const char *text, long &out) {
   return end && *end == '\0' && end != text;
 }
 
-struct PLACEMENT {
-  int32_t type, angle, x, y;
-};
-
-// The placements of a solution file; false when it cannot be read or a
-// line is not four numbers.
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
-  std::ifstream file(path);
-  if (!file)
-    return false;
-  std::string line;
-  while (std::getline(file, line)) {
-    const size_t comment = line.find('#');
-    if (comment != std::string::npos)
-      line.erase(comment);
-    if (line.find_first_not_of(" \t\r") == std::string::npos)
-      continue;
-    std::istringstream fields(line);
-    PLACEMENT p{};
-    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      return false;
-    out.push_back(p);
-  }
-  return true;
-}
+using tool_common::PLACEMENT;
 
 // Lays the solution by clicks once the intro is over; true when every
 // piece stayed on the field.
@@ -122,7 +97,8 @@ int main(int argc, char **argv) {
   options.seed = uint32_t(seed);
 
   std::vector<PLACEMENT> solution;
-  if (!solutionPath.empty() && !read_solution(solutionPath, solution))
+  if (!solutionPath.empty() &&
+      !tool_common::read_solution(solutionPath, solution))
     return usage("the solution cannot be read");
 
   levelrun::LEVEL_HARNESS harness(options);
