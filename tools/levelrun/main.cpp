@@ -10,6 +10,11 @@
 // window is asked for (or the frames run out) and ends with a line
 // "finish: shown|not shown, stars S, score P".
 //
+// On the tutorial's levels a line "tutorial step N: scene locks DCPT, tape
+// locks abcdf" is logged as each step begins: the scene's destruction,
+// completion, press and tape locks ("-" when clear) and the tape's locks
+// a to d and its feed stop, those set.
+//
 // Frames are 1/64 s; the level starts through the game application as from
 // the menus. Exit status 0 when the level ran, 1 on bad arguments or data.
 #include <cstdio>
@@ -109,6 +114,7 @@ int main(int argc, char **argv) {
   if (!solutionPath.empty() && !play_solution(harness, solution))
     std::printf("a piece of the solution was refused\n");
   int32_t logged = -1;
+  int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {
     if (!solutionPath.empty() && harness.was_shown("WINDOW_FINISH"))
       break;
@@ -116,6 +122,12 @@ int main(int argc, char **argv) {
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
+    const int32_t step = scene->tutorial() && game::gTutorialRunning
+                             ? scene->tutorial()->current_step()
+                             : game::TUTORIAL_DONE;
+    if (step != tutorialStep && step != game::TUTORIAL_DONE)
+      std::printf("%s\n", levelrun::describe_tutorial_step(*scene).c_str());
+    tutorialStep = step;
     const int32_t second = scene->level_time() / 1000;
     if (second != logged) {
       logged = second;
