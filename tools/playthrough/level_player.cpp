@@ -2,6 +2,8 @@
 // in hand; input.
 #include "playthrough/level_player.hpp"
 
+#include <optional>
+
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_button_completion.hpp"
 #include "game/shell/game_application.hpp"
@@ -21,21 +23,15 @@ constexpr float FIELD_BOTTOM = 650.0f;
 // means the level cannot be laid from its tape.
 constexpr int32_t STUCK_FRAMES = 60 * 60;
 
-struct STEP_CELL {
-  int32_t step, x, y;
-};
-// The cells the tutorial's steps point at.
-constexpr STEP_CELL STEP_CELLS[] = {{1, 7, 18}, {3, 7, 17}, {4, 14, 14},
-                                    {9, 9, 24}, {6, 6, 14}, {5, 9, 21}};
-
-bool step_cell(int32_t step, int32_t &x, int32_t &y) {
-  for (const STEP_CELL &cell : STEP_CELLS)
-    if (cell.step == step) {
-      x = cell.x;
-      y = cell.y;
-      return true;
-    }
-  return false;
+// The cell the current tutorial step points at, when one of its arrows is
+// bound to a cell.
+std::optional<VEX::XS_POINT> step_target(const game::CScene_Level &level) {
+  if (!game::gTutorialRunning || !level.tutorial())
+    return std::nullopt;
+  for (int32_t arrow = 1; arrow <= 2; ++arrow)
+    if (const auto cell = level.tutorial()->arrow_cell(arrow))
+      return cell;
+  return std::nullopt;
 }
 
 // Turns from one angle to another, clockwise, in quarters.
@@ -100,25 +96,24 @@ bool LEVEL_PLAYER::poll() {
 }
 
 bool LEVEL_PLAYER::act(game::CScene_Level &level) {
+  // Pipes on the field count as laid, however they came (the completion
+  // piece of the tutorial).
+  for (size_t i = 0; i < solution_.size(); ++i)
+    if (!laid_[i] &&
+        level.field()->is_plain_pipe_at(solution_[i].x, solution_[i].y))
+      laid_[i] = true;
   const int32_t step = game::gTutorialRunning && level.tutorial()
                            ? level.tutorial()->current_step()
                            : game::TUTORIAL_DONE;
-  // Each step's own action once; a step that does not end on it is left
-  // to the ordinary play.
   if (step != last_step_) {
     last_step_ = step;
-    if (step != game::TUTORIAL_DONE) {
+    step_acted_ = false;
+    if (step != game::TUTORIAL_DONE)
       ++counts_.tutorial_steps;
-      if (act_on_tutorial(level, step))
-        return true;
-    }
   }
-  const bool had_piece = level.has_piece_in_hand();
-  if (had_piece)
-    act_with_piece(level);
-  else
-    act_without_piece(level);
-  if (pending_ != NONE) {
+  if (act_on_tutorial(level, step) ||
+      (level.has_piece_in_hand() ? act_with_piece(level)
+                                 : act_without_piece(level))) {
     idle_frames_ = 0;
     return true;
   }
@@ -128,36 +123,47 @@ bool LEVEL_PLAYER::act(game::CScene_Level &level) {
 // ---- the tutorial's steps --------------------------------------------------
 
 bool LEVEL_PLAYER::act_on_tutorial(game::CScene_Level &level, int32_t step) {
-  int32_t x = 0, y = 0;
   switch (step) {
-  case 2: {
-    const VEX::XS_VECTOR2 at = level.field()->cell_centre(7, 17);
-    right_click(at.x, at.y);
+  case 2: // a right click, once
+    if (step_acted_)
+      return false;
+    step_acted_ = true;
+    right_click(up_x_, up_y_);
+    ++counts_.turned;
+    return true;
+  case 5: { // the rock: selected by a click, destroyed by the next
+    const auto cell = step_target(level);
+    if (!cell || level.field()->scroll_state() != 0)
+      return false;
+    const VEX::XS_VECTOR2 at = level.field()->cell_centre(cell->x, cell->y);
+    left_click(at.x, at.y);
     return true;
   }
-  case 5:
-    if (step_cell(step, x, y)) {
-      // The first click selects the rock, the second destroys it.
-      const VEX::XS_VECTOR2 at = level.field()->cell_centre(x, y);
-      left_click(at.x, at.y);
-      return true;
-    }
-    return false;
-  case 6:
-    if (auto *button = game::hud_panel<game::HUD_BUTTON_COMPLETION>(
-            level.hud(), "HUD_COMPLETION")) {
+  case 6: { // the completion piece onto the step's cell
+    const auto cell = step_target(level);
+    if (level.hand_mode() != 1) {
+      auto *button = game::hud_panel<game::HUD_BUTTON_COMPLETION>(
+          level.hud(), "HUD_COMPLETION");
+      if (!button)
+        return false;
       const VEX::XS_VECTOR2 at = button->button_position();
       left_click(at.x, at.y);
       return true;
     }
-    return false;
-  case 8:
-    if (level.has_piece_in_hand()) {
-      press_hand_over(level);
-      return pending_ != NONE;
-    }
-    return false;
-  case 10:
+    if (!cell)
+      return false;
+    const VEX::XS_VECTOR2 at = level.field()->cell_centre(cell->x, cell->y);
+    left_click(at.x, at.y);
+    return true;
+  }
+  case 8: // any piece into the press
+    if (level.has_piece_in_hand())
+      return press_hand_over(level);
+    return take_from_tape(level, true);
+  case 10: // any key
+    if (step_acted_)
+      return false;
+    step_acted_ = true;
     VEX::feed_key(SPACE, true);
     pending_ = KEY_UP;
     return true;
@@ -170,11 +176,14 @@ bool LEVEL_PLAYER::act_on_tutorial(game::CScene_Level &level, int32_t step) {
 
 int32_t LEVEL_PLAYER::placement_for(int32_t type, int32_t cell_x,
                                     int32_t cell_y) const {
+  // In the solution's order: a pipe joins the network laid before it.
   for (size_t i = 0; i < solution_.size(); ++i) {
+    if (laid_[i])
+      continue;
     const tool_common::PLACEMENT &p = solution_[i];
-    if (!laid_[i] && p.type == type &&
-        (cell_x < 0 || (p.x == cell_x && p.y == cell_y)))
-      return int32_t(i);
+    return p.type == type && (cell_x < 0 || (p.x == cell_x && p.y == cell_y))
+               ? int32_t(i)
+               : -1;
   }
   return -1;
 }
@@ -183,70 +192,91 @@ bool LEVEL_PLAYER::is_needed(int32_t type) const {
   return placement_for(type) >= 0;
 }
 
-void LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
+bool LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
   const game::PIPE_PIECE *piece = level.hand_piece();
   if (!piece)
-    return;
+    return false;
   // A tutorial step with a cell wants its own placement first.
-  int32_t cx = -1, cy = -1;
-  const int32_t step = last_step_;
   int32_t index = -1;
-  if (step != game::TUTORIAL_DONE && step_cell(step, cx, cy))
-    index = placement_for(piece->type(), cx, cy);
+  if (const auto cell = step_target(level))
+    index = placement_for(piece->type(), cell->x, cell->y);
   if (index < 0)
     index = placement_for(piece->type());
   if (index < 0) {
-    press_hand_over(level);
-    return;
+    // Nobody needs it: into the press, or back onto the tape while the
+    // press is busy.
+    if (press_hand_over(level))
+      return true;
+    return give_back(level);
   }
   const tool_common::PLACEMENT &p = solution_[size_t(index)];
   const VEX::XS_VECTOR2 centre = level.field()->cell_centre(p.x, p.y);
   const float x = centre.x - 25.0f + float(p.ox);
   const float y = centre.y - 25.0f + float(p.oy);
   if (y < 0.0f || y > FIELD_BOTTOM)
-    return;
+    return false;
   if (quarter_turns(piece->angle(), p.angle) != 0) {
     right_click(x, y);
     ++counts_.turned;
-    return;
+    return true;
   }
   target_ = index;
   left_click(x, y);
+  return true;
 }
 
-void LEVEL_PLAYER::act_without_piece(game::CScene_Level &level) {
+bool LEVEL_PLAYER::act_without_piece(game::CScene_Level &level) {
+  return take_from_tape(level, false);
+}
+
+bool LEVEL_PLAYER::take_from_tape(game::CScene_Level &level, bool any) {
   const game::TAPE *tape = level.tape();
   if (!tape || level.tape_lock())
-    return;
+    return false;
   const game::PIPE_PIECE *wanted = nullptr;
   const game::PIPE_PIECE *first = nullptr;
+  const auto cell = step_target(level);
   for (const auto &entry : tape->pieces()) {
     const game::PIPE_PIECE &piece = *entry.second;
     if (!first)
       first = &piece;
-    if (is_needed(piece.type()) && !wanted)
+    const bool fits_step =
+        cell && placement_for(piece.type(), cell->x, cell->y) >= 0;
+    if ((fits_step || (!wanted && is_needed(piece.type()))) &&
+        (!wanted || fits_step))
       wanted = &piece;
   }
-  const bool tape_full = tape->pieces().size() >= 12 && !tape->is_moving();
-  const game::PIPE_PIECE *take = wanted;
+  const game::PIPE_PIECE *take = any ? first : wanted;
   // A full tape of pieces nobody needs: the first goes to the press.
+  const bool tape_full = tape->pieces().size() >= 12 && !tape->is_moving();
   if (!take && tape_full && first && level.press() &&
       level.press()->state() == 0 && !level.press_lock())
     take = first;
   if (!take)
-    return;
+    return false;
   left_click(take->position().x, take->position().y);
   ++counts_.taken;
+  return true;
 }
 
-void LEVEL_PLAYER::press_hand_over(game::CScene_Level &level) {
+bool LEVEL_PLAYER::press_hand_over(game::CScene_Level &level) {
   game::PIPE_PRESS *press = level.press();
   if (!press || press->state() != 0 || level.press_lock())
-    return;
+    return false;
   const VEX::XS_VECTOR2 at = press->panel_rest_position();
   const VEX::XS_VECTOR2 size = press->panel_picture_size();
   left_click(at.x + size.x / 2.0f, at.y + size.y / 2.0f);
   ++counts_.pressed;
+  return true;
+}
+
+bool LEVEL_PLAYER::give_back(game::CScene_Level &level) {
+  const game::TAPE *tape = level.tape();
+  if (!tape || level.tape_lock())
+    return false;
+  left_click(float(tape->start_x()) + 400.0f, game::TAPE::ROW_Y);
+  ++counts_.returned;
+  return true;
 }
 
 // ---- input -----------------------------------------------------------------

@@ -42,17 +42,21 @@ public:
 private:
   enum PENDING { NONE, LEFT_UP, RIGHT_UP, KEY_UP, CHECK_PLACED };
   bool act(game::CScene_Level &level);
+  // Each answers whether it gave input this frame.
   bool act_on_tutorial(game::CScene_Level &level, int32_t step);
-  void act_with_piece(game::CScene_Level &level);
-  void act_without_piece(game::CScene_Level &level);
-  // The first placement still to lay that a piece of `type` can fill (and,
-  // when `cell_x` is not -1, on that cell); -1 for none.
+  bool act_with_piece(game::CScene_Level &level);
+  bool act_without_piece(game::CScene_Level &level);
+  // The piece a placement needs (the step's first), or any when `any`.
+  bool take_from_tape(game::CScene_Level &level, bool any);
+  bool press_hand_over(game::CScene_Level &level);
+  bool give_back(game::CScene_Level &level);
+  // The next placement to lay when a piece of `type` fills it (and, when
+  // `cell_x` is not -1, it lies on that cell); -1 otherwise.
   int32_t placement_for(int32_t type, int32_t cell_x = -1,
                         int32_t cell_y = -1) const;
   bool is_needed(int32_t type) const;
   void left_click(float x, float y);
   void right_click(float x, float y);
-  void press_hand_over(game::CScene_Level &level);
 
   std::vector<tool_common::PLACEMENT> solution_;
   std::vector<bool> laid_;
@@ -61,6 +65,7 @@ private:
   float up_x_ = 0.0f, up_y_ = 0.0f;
   int32_t idle_frames_ = 0;
   int32_t last_step_ = -1;
+  bool step_acted_ = false;
   LEVEL_PLAY_COUNTS counts_;
   std::string failure_;
 };

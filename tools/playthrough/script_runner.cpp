@@ -173,7 +173,7 @@ void SCRIPT_RUNNER::on_frame() {
     // The timer stops writing the frame time; the rate gates stop waiting.
     VEX::xcTIMER->output = nullptr;
     VEX::xcGAME->max_ups = 0;
-    VEX::xcGAME->max_fps = 0;
+    VEX::xcGAME->max_fps = 15;
     time_fixed = true;
   }
   VEX::xcFRAME_DELTA = FRAME_SECONDS;

@@ -54,9 +54,10 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
     return tool_common::read_solution(path, *solution) && !solution->empty();
   });
   if (pictures) {
-    runner.add(name + " in its intro",
-               [] { return level_state() == game::LEVEL_STATE_INTRO; });
-    runner.frames(30);
+    runner.add(name + " starts", [] {
+      return level_state() == game::LEVEL_STATE_INTRO ||
+             level_state() == game::LEVEL_STATE_PLAYING;
+    });
     runner.picture("level_intro");
   }
   auto player = std::make_shared<std::unique_ptr<LEVEL_PLAYER>>();
@@ -91,6 +92,7 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
   });
   if (pictures)
     runner.picture("finish");
+  runner.picture("debug_finish_" + std::to_string(level));
 }
 
 // The player's sound volume and screen mode when the options opened.
