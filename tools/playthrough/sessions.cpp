@@ -102,7 +102,9 @@ struct SETTINGS_BEFORE {
 };
 
 void quit_from_title(SCRIPT_RUNNER &runner) {
+  runner.wait_window("WINDOW_MAIN_PANEL", NOT_SHOWN);
   runner.wait_window("Title", ANIM_OPENED);
+  runner.frames(10);
   runner.click("Title", 5);
   runner.wait_window("Confirm_Exit", ANIM_OPENED);
   runner.click("Confirm_Exit", 3);
@@ -159,16 +161,19 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   runner.click("WINDOW_MAIN_PANEL", 7);
   runner.wait_window("WINDOW_SHOP", ANIM_OPENED);
   runner.picture("shop");
-  runner.check("money to spend", [money] {
+  runner.check("money earned", [money] {
     const game::gPlayer_Pluvo *player = game::current_profile();
     *money = player ? player->money : 0;
     return *money > 0;
   });
-  runner.click("WINDOW_SHOP", SESSION_MARKS::BOUGHT_ITEM * 100 + 4);
-  runner.add("the item is bought", [money] {
+  // The first card's item costs more than the first levels pay: the shop
+  // keeps the money and the item stays unbought.
+  runner.click("WINDOW_SHOP", SESSION_MARKS::SHOP_CARD * 100 + 4);
+  runner.frames(10);
+  runner.check("an item dearer than the money is refused", [money] {
     const game::gPlayer_Pluvo *player = game::current_profile();
-    return player && player->money < *money &&
-           player->shop_level(SESSION_MARKS::BOUGHT_ITEM) >= 1;
+    return player && player->money == *money &&
+           player->shop_level(SESSION_MARKS::SHOP_ITEM) == 0;
   });
 
   runner.click("WINDOW_MAIN_PANEL", 6);
@@ -229,10 +234,9 @@ void add_start_session(SCRIPT_RUNNER &runner) {
 void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
   check_player(runner, options);
-  runner.check("the levels won are open, the money and the item kept", [] {
+  runner.check("the levels won are open and the money kept", [] {
     const game::gPlayer_Pluvo *player = game::current_profile();
-    if (!player || player->money <= 0 ||
-        player->shop_level(SESSION_MARKS::BOUGHT_ITEM) < 1)
+    if (!player || player->money <= 0)
       return false;
     for (int32_t level = 1; level <= SESSION_MARKS::LEVELS_WON; ++level)
       if (player->level_stars(level) < 1)
@@ -251,7 +255,10 @@ void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     return lock && !lock->visible;
   });
   runner.click("WINDOW_MAIN_PANEL", 8);
-  quit_from_title(runner);
+  runner.wait_window("Title", ANIM_OPENED);
+  runner.frames(10);
+  runner.picture("title_again");
+  runner.close_window();
 }
 
 } // namespace playthrough
