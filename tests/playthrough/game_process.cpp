@@ -1,5 +1,7 @@
 #include "playthrough/game_process.hpp"
 
+#include "common/whole_file.hpp"
+
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <signal.h>
@@ -9,19 +11,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
 
 namespace playthrough_tests {
 
 namespace {
 
 std::string read_text(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  tool_common::read_whole_file(path, text);
+  return text;
 }
 
 // Root reads and writes whatever it likes unless these are gone.

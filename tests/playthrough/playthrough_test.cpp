@@ -4,11 +4,11 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "common/whole_file.hpp"
 #include "playthrough/game_process.hpp"
 #include "playthrough/user_folder.hpp"
 #include "tools/scratch_folder.hpp"
@@ -20,10 +20,9 @@ constexpr int32_t LEVELS_WON = 3;
 constexpr int32_t SHOP_ITEM = 5;
 
 std::string file_text(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  tool_common::read_whole_file(path, text);
+  return text;
 }
 
 bool parses(const std::string &path) {

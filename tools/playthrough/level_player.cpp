@@ -282,19 +282,19 @@ bool LEVEL_PLAYER::give_back(game::CScene_Level &level) {
 // ---- input -----------------------------------------------------------------
 
 void LEVEL_PLAYER::left_click(float x, float y) {
-  SCRIPT_RUNNER::move_to(x, y);
-  SCRIPT_RUNNER::button(LEFT, true, x, y);
-  up_x_ = x;
-  up_y_ = y;
-  pending_ = LEFT_UP;
+  click(LEFT, x, y);
 }
 
 void LEVEL_PLAYER::right_click(float x, float y) {
+  click(RIGHT, x, y);
+}
+
+void LEVEL_PLAYER::click(int32_t which, float x, float y) {
   SCRIPT_RUNNER::move_to(x, y);
-  SCRIPT_RUNNER::button(RIGHT, true, x, y);
+  SCRIPT_RUNNER::button(which, true, x, y);
   up_x_ = x;
   up_y_ = y;
-  pending_ = RIGHT_UP;
+  pending_ = which == LEFT ? LEFT_UP : RIGHT_UP;
 }
 
 } // namespace playthrough

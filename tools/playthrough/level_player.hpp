@@ -57,6 +57,8 @@ private:
   bool is_needed(int32_t type) const;
   void left_click(float x, float y);
   void right_click(float x, float y);
+  // Pointer there and the button down now; up on the next frame.
+  void click(int32_t which, float x, float y);
 
   std::vector<tool_common::PLACEMENT> solution_;
   std::vector<bool> laid_;

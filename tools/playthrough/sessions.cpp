@@ -78,7 +78,7 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
            level_state() == game::LEVEL_STATE_CLOSE_UP;
   });
   if (pictures) {
-    runner.frames(45);
+    runner.frames(4);
     runner.picture("level_water");
   }
   runner.wait_window("WINDOW_FINISH", ANIM_OPENED, LEVEL_LIMIT);
