@@ -21,6 +21,7 @@
 // Exit status 0 when the level ran, 1 on bad arguments or data.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 

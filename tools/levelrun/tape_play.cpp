@@ -81,28 +81,6 @@ int32_t piece_to_spare(const game::TAPE &tape,
 
 } // namespace
 
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
-  std::ifstream file(path);
-  if (!file)
-    return false;
-  std::string line;
-  while (std::getline(file, line)) {
-    const size_t comment = line.find('#');
-    if (comment != std::string::npos)
-      line.erase(comment);
-    if (line.find_first_not_of(" \t\r") == std::string::npos)
-      continue;
-    std::istringstream fields(line);
-    PLACEMENT p;
-    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      return false;
-    if (fields >> p.ox && !(fields >> p.oy))
-      return false;
-    out.push_back(p);
-  }
-  return true;
-}
-
 // ---- single clicks
 // ------------------------------------------------------------
 

@@ -15,18 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "common/solution_file.hpp"
+
 namespace levelrun {
 
 class LEVEL_HARNESS;
 
-struct PLACEMENT {
-  int32_t type = 0, angle = 0, x = 0, y = 0;
-  int32_t ox = 25, oy = 25;
-};
-
-// False when the file cannot be read, a line is not four numbers, or an
-// offset comes without its partner.
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out);
+using tool_common::PLACEMENT;
+using tool_common::read_solution;
 
 struct TAPE_PLAY {
   // Every placement made and the level won.
