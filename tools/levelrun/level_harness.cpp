@@ -59,7 +59,8 @@ private:
   std::unique_ptr<FOLDER_LEVEL_SOURCE> folder_;
 };
 
-LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options) {
+LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options)
+    : read_quads_(options.read_quads) {
   // The file system makes the data folder current: paths are fixed first.
   services_ = std::make_unique<SERVICES>(
       options.levels.empty() ? std::string()
@@ -160,7 +161,8 @@ void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
     renderer_->end_frame();
   }
   counts_ = renderer_->counts;
-  quads_ = decoder_.decode(*device_);
+  if (read_quads_)
+    quads_ = decoder_.decode(*device_);
 }
 
 void LEVEL_HARNESS::frames(int32_t count) {

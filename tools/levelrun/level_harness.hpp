@@ -44,6 +44,9 @@ struct HARNESS_OPTIONS {
   // A folder of level_<n>.xml files read in place of the level archive;
   // empty for the archive.
   std::string levels;
+  // False: a frame keeps only the renderer's counts, so a benchmark times
+  // the game's frame without the read-back of its quads.
+  bool read_quads = true;
 };
 
 class LEVEL_HARNESS {
@@ -94,6 +97,7 @@ private:
   std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;
   std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> textures_;
   std::unique_ptr<VEX::XC_RESOURCE_MANAGER> resources_;
+  bool read_quads_ = true;
   field_view_test::QUAD_DECODER decoder_;
   VEX::XS_FRAME_COUNTS counts_;
   std::vector<field_view_test::DRAWN_SPRITE> quads_;
