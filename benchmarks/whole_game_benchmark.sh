@@ -147,7 +147,7 @@ fresh_user
   "$build/benchmarks/largest_level_benchmark" \
   --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
   >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
-level=$(grep '_median' "$scratch/level")
+level=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
 level_wall="$(echo "$level" | awk '{ print $2 " " $3 }')"
 level_cpu="$(echo "$level" | awk '{ print $4 " " $5 }')"
 level_draws=$(echo "$level" | field draw_calls)
@@ -162,7 +162,7 @@ printf '%-52s %14s %14s\n' "start to title window, drawn (ms)" "$(m drawn)" "-"
 printf '%-52s %14s %14s\n' "start to title window, fully open (ms)" "$(m opened)" "-"
 printf '%-52s %14s %14s\n' "  of which to the first splash frame (ms)" "$(m first)" "-"
 printf '%-52s %14s %14s\n' "CPU per frame at the title (ms)" "$(m title_cpu)" "-"
-printf '%-52s %14s %14s\n' "idle CPU, ${idle_seconds} s at the title / start screen (% of a CPU)" \
+printf '%-52s %14s %14s\n' "idle CPU over ${idle_seconds} s (% of one CPU)" \
   "$(m game.cpu)" "$(m peer.cpu)"
 printf '%-52s %14s %14s\n' "idle RSS (MiB)" "$(m game.rss)" "$(m peer.rss)"
 printf '%-52s %14s %14s\n' "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(m peer.peak)"
