@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
@@ -147,28 +148,19 @@ void BM_MenuFrame(benchmark::State &state, SCREEN screen) {
   state.counters["quads"] = gHarness->last_counts().vertices / 4;
 }
 
+const std::pair<const char *, SCREEN> SCREENS[] = {
+    {"title", SCREEN::TITLE},       {"worlds", SCREEN::WORLDS},
+    {"levels", SCREEN::LEVELS},     {"shop_1366", SCREEN::SHOP_1366},
+    {"trophies", SCREEN::TROPHIES}, {"comic", SCREEN::COMIC}};
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_MenuFrame, title, SCREEN::TITLE)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MenuFrame, worlds, SCREEN::WORLDS)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MenuFrame, levels, SCREEN::LEVELS)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MenuFrame, shop_1366, SCREEN::SHOP_1366)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MenuFrame, trophies, SCREEN::TROPHIES)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MenuFrame, comic, SCREEN::COMIC)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char **argv) {
+  for (const auto &[name, screen] : SCREENS)
+    benchmark::RegisterBenchmark((std::string("BM_MenuFrame/") + name).c_str(),
+                                 BM_MenuFrame, screen)
+        ->Iterations(FRAMES)
+        ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
