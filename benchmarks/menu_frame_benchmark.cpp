@@ -90,8 +90,13 @@ enum class SCREEN { TITLE, WORLDS, LEVELS, SHOP_1366, TROPHIES, COMIC };
 // From every window closed to the screen, with the windows settled; false
 // when a window on the way is missing.
 bool reach(SCREEN screen) {
-  game::fGetWindowManager().close_all();
-  settle();
+  // A closing window may open its follow-up (a comic the main panel): until
+  // none is left.
+  for (int32_t i = 0;
+       i < 4 && !game::fGetWindowManager().shown_windows().empty(); ++i) {
+    game::fGetWindowManager().close_all();
+    settle();
+  }
   set_screen_width(screen == SCREEN::SHOP_1366 ? 1366 : 1024);
   game::fGetApplication().back_to_title();
   settle();
