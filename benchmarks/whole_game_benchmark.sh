@@ -71,9 +71,15 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 status_mib() { awk -v key="$2:" '$1 == key { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 
 # idle PID NAME: the CPU share over the idle window, then the resident and
-# peak sizes, each appended to NAME.cpu, NAME.rss, NAME.peak.
+# peak sizes, each appended to NAME.cpu, NAME.rss, NAME.peak; the process's
+# output is in $scratch/NAME.log.
 idle() {
   local pid=$1 name=$2 t0 t1 s0 s1
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "$name ended before its idle window:" >&2
+    tail -5 "$scratch/$name.log" >&2
+    return 1
+  fi
   t0=$(cpu_ticks "$pid")
   s0=$(date +%s.%N)
   sleep "$idle_seconds"
@@ -109,7 +115,7 @@ for ((i = 0; i < runs; ++i)); do
   # The game: start to title, then idle at the title.
   fresh_user
   FLUMARA_TITLE_PROBE=1 "$build/flumara" --no-dialogs --figures \
-    >"$scratch/game" 2>/dev/null &
+    >"$scratch/game" 2>"$scratch/game.log" &
   pid=$!
   for ((w = 0; w < 600; ++w)); do
     grep -q title_opened_ms "$scratch/game" && break
@@ -125,7 +131,7 @@ for ((i = 0; i < runs; ++i)); do
 
   # The peer, at its start screen.
   fresh_user
-  HOME=$scratch/user "$peer" >/dev/null 2>&1 &
+  HOME=$scratch/user "$peer" >"$scratch/peer.log" 2>&1 &
   pid=$!
   sleep 5
   idle "$pid" peer
