@@ -43,7 +43,10 @@ if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
   fi
   export FLUMARA_WHOLE_BENCH_MEASURE=1
   if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$runs"
+    # The X authority file of our own: every program of the run opens the
+    # display, the last one minutes after the first.
+    exec xvfb-run -a -f "$build/whole_game_benchmark.xauth" \
+      -s "-screen 0 1366x768x24" "$0" "$runs"
   fi
   exec "$0" "$runs"
 fi
