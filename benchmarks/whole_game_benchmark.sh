@@ -134,9 +134,15 @@ for ((i = 0; i < runs; ++i)); do
 
   # The peer, at its start screen.
   fresh_user
-  HOME=$scratch/user "$peer" >"$scratch/peer.log" 2>&1 &
-  pid=$!
-  sleep 5
+  # Its first look at the display sometimes fails on a busy machine: up to
+  # three starts.
+  for ((attempt = 0; attempt < 3; ++attempt)); do
+    HOME=$scratch/user "$peer" >"$scratch/peer.log" 2>&1 &
+    pid=$!
+    sleep 5
+    kill -0 "$pid" 2>/dev/null && break
+    wait "$pid" 2>/dev/null || true
+  done
   idle "$pid" peer
   stop "$pid"
 
