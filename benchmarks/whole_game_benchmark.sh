@@ -6,6 +6,8 @@
 #
 #   benchmarks/whole_game_benchmark.sh [RUNS]     (default 3 runs of each)
 #
+# FLUMARA_BENCH_VERBOSE=1 also prints every run's figures under the table.
+#
 # - Start to title: the game started as a player starts it; the benchmark
 #   build's game tells when its "Title" window is first drawn and when it is
 #   fully open, from the process's start (FLUMARA_TITLE_PROBE=1, see
@@ -188,3 +190,8 @@ printf '%-52s %14s %14s\n' "  quads per frame" "$level_quads" "-"
 printf '%-52s %14s %14s\n' "  peak RSS of that process (MiB)" "$level_peak" "-"
 printf '%-52s %14s %14s\n' "peak RSS, menu walk session (MiB)" "$(m session_walk)" "-"
 printf '%-52s %14s %14s\n' "peak RSS, levelrun play of level 3 (MiB)" "$(m session_level)" "-"
+if [ "${FLUMARA_BENCH_VERBOSE:-}" = 1 ]; then
+  for figure in "$out"/*; do
+    echo "$(basename "$figure"): $(tr '\n' ' ' <"$figure")"
+  done
+fi
