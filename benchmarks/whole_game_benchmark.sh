@@ -46,8 +46,9 @@ if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
   export FLUMARA_WHOLE_BENCH_MEASURE=1
   if [ -z "${DISPLAY:-}" ]; then
     # The X authority file of our own: every program of the run opens the
-    # display, the last one minutes after the first.
-    exec xvfb-run -a -f "$build/whole_game_benchmark.xauth" \
+    # display, the last one minutes after the first. An absolute path: the
+    # server reads it from a folder of its own.
+    exec xvfb-run -a -f "$PWD/$build/whole_game_benchmark.xauth" \
       -s "-screen 0 1366x768x24" "$0" "$runs"
   fi
   exec "$0" "$runs"
