@@ -5,6 +5,7 @@
 target_sources(vex_platform PRIVATE
   render_math.cpp
   xc_event_pump.cpp
+  xc_event_queue_feed.cpp
   xc_gl_device.cpp
   xc_main_window.cpp
   xc_message_box.cpp

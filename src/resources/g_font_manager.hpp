@@ -43,6 +43,9 @@ public:
   // Gives back every font's texture and runs a garbage-collection pass; the
   // number of entries the pass unloaded. The fonts stay known.
   int32_t release_textures();
+  // Forgets every font, for a resource manager that goes away with their
+  // textures (tools that mount the data more than once in a process).
+  void clear() { fonts.clear(); }
 
 private:
   std::map<std::string, std::unique_ptr<VEX::XC_FONT>> fonts;

@@ -76,7 +76,9 @@ public:
   }
   void pause_level() override { gameWindows.push_back("pause"); }
   void resume_level() override { gameWindows.push_back("resume"); }
-  std::unique_ptr<LEVEL_TUTORIAL> make_tutorial() override {
+  std::unique_ptr<LEVEL_TUTORIAL> make_tutorial(CScene_Level &scene) override {
+    if (realTutorial)
+      return LEVEL_SCENE_SERVICES::make_tutorial(scene);
     auto made = std::make_unique<RECORDING_TUTORIAL>();
     tutorial = made.get();
     return made;
@@ -92,6 +94,8 @@ public:
   int32_t garbageCollections = 0;
   int32_t playerMoney = 120, completion = 0, destruction = 0;
   RECORDING_TUTORIAL *tutorial = nullptr;
+  // The game's tutorial controller instead of the recording one.
+  bool realTutorial = false;
 };
 
 // The game's HUD window files in a scratch data folder, mounted as the

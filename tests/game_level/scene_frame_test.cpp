@@ -108,8 +108,9 @@ TEST(SceneFrame, IntroEndStartsTapeAndTutorial) {
     run.services.tutorial->calls.clear();
     run.until_playing();
     std::vector<std::string> calls;
+    // The arrows' ticks and the scroll's arrow updates aside.
     for (const std::string &call : run.services.tutorial->calls)
-      if (call != "tick_arrows")
+      if (call != "tick_arrows" && call.rfind("update_arrows", 0) != 0)
         calls.push_back(call);
     EXPECT_EQ(calls, c.calls) << c.level;
     EXPECT_TRUE(run.scene->tape()->is_started());

@@ -24,13 +24,17 @@
 #include "game/level/hud/hud_panel_press.hpp"
 #include "game/level/hud/hud_panel_tape.hpp"
 #include "game/level/hud/hud_panel_trophy.hpp"
+#include "game/level/hud/hud_panel_tutorial.hpp"
 #include "game/level/hud/hud_panel_water_indicator.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "game/level/hud/level_hud_host.hpp"
 #include "game/level/rules/trophy_rules.hpp"
+#include "game/level/tutorial.hpp"
 #include "gui/xc_gui_button5.hpp"
+#include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_image.hpp"
+#include "gui/xc_gui_panel.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/recording_renderer.hpp"
@@ -92,6 +96,8 @@ std::unique_ptr<G_WINDOW> build_level_window(const pugi::xml_document &file,
     return std::make_unique<HUD_PANEL_TROPHY>(root, host);
   if (type == "CLOSE_UP_WINDOW")
     return std::make_unique<CLOSE_UP_WINDOW>(root, host);
+  if (type == "HUD_PANEL_TUTORIAL")
+    return std::make_unique<HUD_PANEL_TUTORIAL>(root, host);
   return nullptr;
 }
 
@@ -174,6 +180,7 @@ const std::map<std::string, std::map<int32_t, char>> HUD_WIDGETS = {
       {15, 'i'},
       {25, 'i'}}},
     {"HUD_BOTTOM_PANEL", {}},
+    {"HUD_TUTORIAL", {{1, 'b'}, {3, 'l'}}},
 };
 
 bool has_widget(G_WINDOW &window, int32_t id, char kind) {
@@ -198,8 +205,8 @@ TEST_F(ShippedHudData, BothHudListsBuildEveryWindowWithItsWidgets) {
       EXPECT_TRUE(has_widget(*window, id, kind)) << "widget " << id;
   }
   EXPECT_NE(dynamic_cast<PRESS_PANEL *>(bottom->find("HUD_PRESS")), nullptr);
-  // The tutorial panel is not one of these classes.
-  EXPECT_EQ(hud->find("HUD_TUTORIAL"), nullptr);
+  EXPECT_NE(dynamic_cast<HUD_PANEL_TUTORIAL *>(hud->find("HUD_TUTORIAL")),
+            nullptr);
   // The sectors are the gauge's 130-pixel squares.
   G_WINDOW *gauge = hud->show("HUD_WATER_INDICATOR");
   for (int32_t id : {3, 4}) {
@@ -253,6 +260,24 @@ TEST_F(ShippedHudData, EveryTrophyAndHudTextExists) {
       const std::string key = "trophy_item" + std::to_string(n) + part;
       EXPECT_NE(strings.get_wide(key), missing) << key;
     }
+}
+
+TEST_F(ShippedHudData, TheTutorialsPanelArrowAndTextsLoad) {
+  const auto hud = windows_of("xml/Game HUDwindows.xml");
+  G_WINDOW *window = hud->find("HUD_TUTORIAL");
+  ASSERT_NE(window, nullptr);
+  auto *panel = dynamic_cast<VEX::XC_GUI_PANEL *>(window->get_gui().find(2000));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->input.movable);
+  VEX::XC_TEXTURE *arrow = manager->get_texture(TUTORIAL::ARROW_TEXTURE);
+  ASSERT_NE(arrow, manager->default_texture());
+  EXPECT_EQ(arrow->size.x, 48);
+  EXPECT_EQ(arrow->size.y, 48);
+  manager->release_texture(arrow);
+  for (int32_t n = 1; n <= 10; ++n) {
+    const std::string key = TUTORIAL::text_id(std::to_string(n));
+    EXPECT_NE(strings.get_wide(key), L"etwas") << key;
+  }
 }
 
 TEST_F(ShippedHudData, TheSoundsTheHudPlaysAreListed) {

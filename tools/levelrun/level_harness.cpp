@@ -12,6 +12,7 @@
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/level_scene_services.hpp"
+#include "game/level/scene_hud_host.hpp"
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "platform/xc_event_pump.hpp"
@@ -105,6 +106,9 @@ LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options)
   game::game_random().seed(options.seed);
   game::set_level_scene_maker(
       [this] { return std::make_unique<game::CScene_Level>(services_.get()); });
+  // The HUD windows are the game's own classes, as CScene_Level's maker
+  // installs them in the game.
+  game::install_level_hud_windows();
   device_->forget();
 }
 
@@ -114,6 +118,9 @@ LEVEL_HARNESS::~LEVEL_HARNESS() {
     game::unload_extra_repositories();
   }
   game::set_level_scene_maker(nullptr);
+  game::remove_level_hud_windows();
+  // The fonts' pages die with this resource manager.
+  VEX_GF::fGetFontManager()->clear();
   game::GAME_RANDOM::set_seed_source(nullptr);
   if (VEX::xcRESOURCE_MANAGER == resources_.get())
     VEX::xcRESOURCE_MANAGER = nullptr;
@@ -211,6 +218,27 @@ std::string describe_second(const game::CScene_Level &scene, int32_t second) {
     out += line;
   }
   return out;
+}
+
+std::string describe_tutorial_step(const game::CScene_Level &scene) {
+  std::string line = "tutorial step " +
+                     std::to_string(scene.tutorial()->current_step()) +
+                     ": scene locks ";
+  line += scene.destruction_lock() ? 'D' : '-';
+  line += scene.completion_lock() ? 'C' : '-';
+  line += scene.press_lock() ? 'P' : '-';
+  line += scene.tape_lock() ? 'T' : '-';
+  line += ", tape locks ";
+  const game::TAPE &tape = *scene.tape();
+  const std::pair<bool, char> tapeLocks[] = {{tape.lock_a(), 'a'},
+                                             {tape.lock_b(), 'b'},
+                                             {tape.lock_c(), 'c'},
+                                             {tape.lock_d(), 'd'},
+                                             {tape.feed_stopped(), 'f'}};
+  for (const auto &[set, letter] : tapeLocks)
+    if (set)
+      line += letter;
+  return line;
 }
 
 } // namespace levelrun

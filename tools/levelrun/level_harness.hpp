@@ -107,4 +107,10 @@ private:
 // the tape's pieces (key, type, x, bonus).
 std::string describe_second(const game::CScene_Level &scene, int32_t second);
 
+// The tutorial's step with its locks: "tutorial step N: scene locks DCPT,
+// tape locks abcdf", the scene's destruction, completion, press and tape
+// locks ("-" when clear) and the tape's locks a to d and its feed stop
+// (those set). The scene must have a tutorial.
+std::string describe_tutorial_step(const game::CScene_Level &scene);
+
 } // namespace levelrun

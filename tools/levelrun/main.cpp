@@ -10,16 +10,20 @@
 // window is asked for (or the frames run out) and ends with a line
 // "finish: shown|not shown, stars S, score P".
 //
+// On the tutorial's levels a line "tutorial step N: scene locks DCPT, tape
+// locks abcdf" is logged as each step begins: the scene's destruction,
+// completion, press and tape locks ("-" when clear) and the tape's locks
+// a to d and its feed stop, those set.
+//
 // Frames are 1/64 s; the level starts through the game application as from
 // the menus. Exit status 0 when the level ran, 1 on bad arguments or data.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/solution_file.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 
@@ -39,31 +43,7 @@ bool read_number(const char *text, long &out) {
   return end && *end == '\0' && end != text;
 }
 
-struct PLACEMENT {
-  int32_t type, angle, x, y;
-};
-
-// The placements of a solution file; false when it cannot be read or a
-// line is not four numbers.
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
-  std::ifstream file(path);
-  if (!file)
-    return false;
-  std::string line;
-  while (std::getline(file, line)) {
-    const size_t comment = line.find('#');
-    if (comment != std::string::npos)
-      line.erase(comment);
-    if (line.find_first_not_of(" \t\r") == std::string::npos)
-      continue;
-    std::istringstream fields(line);
-    PLACEMENT p{};
-    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      return false;
-    out.push_back(p);
-  }
-  return true;
-}
+using tool_common::PLACEMENT;
 
 // Lays the solution by clicks once the intro is over; true when every
 // piece stayed on the field.
@@ -122,7 +102,8 @@ int main(int argc, char **argv) {
   options.seed = uint32_t(seed);
 
   std::vector<PLACEMENT> solution;
-  if (!solutionPath.empty() && !read_solution(solutionPath, solution))
+  if (!solutionPath.empty() &&
+      !tool_common::read_solution(solutionPath, solution))
     return usage("the solution cannot be read");
 
   levelrun::LEVEL_HARNESS harness(options);
@@ -133,6 +114,7 @@ int main(int argc, char **argv) {
   if (!solutionPath.empty() && !play_solution(harness, solution))
     std::printf("a piece of the solution was refused\n");
   int32_t logged = -1;
+  int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {
     if (!solutionPath.empty() && harness.was_shown("WINDOW_FINISH"))
       break;
@@ -140,6 +122,12 @@ int main(int argc, char **argv) {
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
+    const int32_t step = scene->tutorial() && game::gTutorialRunning
+                             ? scene->tutorial()->current_step()
+                             : game::TUTORIAL_DONE;
+    if (step != tutorialStep && step != game::TUTORIAL_DONE)
+      std::printf("%s\n", levelrun::describe_tutorial_step(*scene).c_str());
+    tutorialStep = step;
     const int32_t second = scene->level_time() / 1000;
     if (second != logged) {
       logged = second;

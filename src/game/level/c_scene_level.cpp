@@ -148,7 +148,7 @@ void CScene_Level::init() {
 
   if (gCurrentLevel == 1 || gCurrentLevel == 2) {
     hud_.show("HUD_TUTORIAL");
-    tutorial_ = services_->make_tutorial();
+    tutorial_ = services_->make_tutorial(*this);
     tutorial_->init(*field_);
     tutorial_->finish();
   }

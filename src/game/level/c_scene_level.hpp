@@ -16,7 +16,8 @@
 // Sections: c_scene_level.cpp (life cycle, pause and the small window
 // operations), c_scene_level_frame.cpp (update, water timer, drawing,
 // pointer and key release), c_scene_level_windows.cpp (HUD counters, hiding
-// and showing the interface), c_scene_level_hosts.cpp (the adapters).
+// and showing the interface), c_scene_level_hosts.cpp (the adapters),
+// c_scene_level_tutorial.cpp (the tutorial's gates and step ends).
 // Main thread only.
 #pragma once
 
@@ -191,6 +192,12 @@ public:
   // What the HUD windows reach of the scene.
   LEVEL_HUD_HOST &hud_host();
 
+  // ---- tutorial hooks (c_scene_level_tutorial.cpp) -----------------------
+  // The tutorial runs, is not finished and shows that step.
+  bool tutorial_at(int32_t step) const;
+  // The cell is the one arrow 1 or 2 of the tutorial's step points at.
+  bool tutorial_points_at(int32_t arrow, const VEX::XS_POINT &cell) const;
+
 protected:
   class FIELD_SIDE;
   class PRESS_SIDE;
@@ -218,6 +225,14 @@ protected:
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
   void hide_confirm_buttons(bool shop_and_destruction_only);
+  // Tutorial gates and step ends (c_scene_level_tutorial.cpp).
+  bool tutorial_allows_placement(const VEX::XS_POINT &cell) const;
+  void tutorial_after_placement();
+  void tutorial_after_press_hand_over();
+  // A destruction or completion selection of the cell is allowed by the
+  // tutorial's step.
+  bool tutorial_allows_destruction_at(const VEX::XS_POINT &cell) const;
+  bool tutorial_allows_completion_at(const VEX::XS_POINT &cell) const;
 
   LEVEL_SCENE_SERVICES *services_;
   std::unique_ptr<FIELD_SIDE> fieldSide_;

@@ -76,6 +76,10 @@ void CScene_Level::use_bonus(int32_t kind) {
       if (obstacle_strength(type) <= 1) {
         field_->remove_content(x, y, true);
         add_trophy_progress(17, -1);
+        if (tutorial_at(5) && tutorial_points_at(1, VEX::XS_POINT(x, y))) {
+          tutorial_->end_step();
+          tutorial_->go_to_step(8);
+        }
       } else if (obstacle_cell_count(type) == 1) {
         // One step weaker: 1 becomes 2, 2 becomes 3.
         cell->obstacleType = type + 1;
@@ -201,9 +205,19 @@ void CScene_Level::apply_completion_piece() {
     const int32_t y = completionY_;
     field_->auto_fit_piece(x, y, completionPiece_.get());
     const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
+    // Step 6 takes the piece only on its cell; elsewhere nothing happens,
+    // the selection stays.
+    if (completionPiece_->is_visible() && gTutorialRunning && tutorial_ &&
+        tutorial_->current_step() == 6 &&
+        !tutorial_points_at(2, VEX::XS_POINT(x, y)))
+      return;
     if (completionPiece_->is_visible() &&
         field_->place_piece(completionPiece_.get(), int32_t(centre.x),
                             int32_t(centre.y))) {
+      if (tutorial_at(6)) {
+        tutorial_->end_step();
+        tape_->set_feed_stopped(false);
+      }
       completionPiece_->hide();
       connect_equipment();
       services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);

@@ -38,8 +38,12 @@ VEX::XS_POINT CScene_Level::cell_under(int32_t px, int32_t py) const {
 void CScene_Level::on_key_down(int32_t key) {
   if (paused)
     return;
-  if (key == KEY_LEFT && pieceInHand_ && gTutorialRunning && tutorial_ &&
-      tutorial_->current_step() == 2)
+  // Step 10 asks for any key; the key then acts as usual.
+  if (tutorial_at(10))
+    tutorial_->end_step();
+  // Step 2 asks for a right click: a left click with the piece reaches
+  // neither the HUD nor the field.
+  if (key == KEY_LEFT && pieceInHand_ && tutorial_at(2))
     return;
   const VEX::XS_POINT pointer = services_->pointer_position();
   hud_.on_key_down(key);
@@ -84,6 +88,10 @@ void CScene_Level::developer_key(int32_t key) {
 }
 
 void CScene_Level::right_click() {
+  if (tutorial_at(2)) {
+    tutorial_->end_step();
+    tutorial_->go_to_step(3);
+  }
   if (pieceInHand_ && handPiece_) {
     handPiece_->rotate_clockwise();
     update_hand_piece();
@@ -157,10 +165,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
     empty_hand();
     add_trophy_progress(6, -1);
     ++result_.piecesPressed;
-    if (gTutorialRunning && tutorial_ && tutorial_->current_step() == 8) {
-      gPiecesPlacedCount = 0;
-      tutorial_->go_to_step(10);
-    }
+    tutorial_after_press_hand_over();
   }
   if (py <= FIELD_BOTTOM)
     place_hand_piece(px, py);
@@ -168,8 +173,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
 }
 
 void CScene_Level::take_piece_from_tape(int32_t key) {
-  if (handMode_ == 1 &&
-      !(gTutorialRunning && tutorial_ && tutorial_->current_step() == 6))
+  if (handMode_ == 1 && !tutorial_at(6))
     set_hand_mode(0);
   if (tapeLock_)
     return;
@@ -180,6 +184,8 @@ void CScene_Level::take_piece_from_tape(int32_t key) {
   services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
   cancel_destruction_selection();
   cancel_completion_selection();
+  if (tutorial_at(1))
+    tutorial_->hide_arrow(1);
   update_hand_piece();
 }
 
@@ -191,6 +197,8 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
   const VEX::XS_POINT cell = cell_under(px, py);
   if (py <= FIELD_BOTTOM && field_->is_inside(cell.x, cell.y)) {
     if (field_->is_destructible_at(cell.x, cell.y)) {
+      if (!tutorial_allows_destruction_at(cell))
+        return;
       if (!destructionLock_) {
         if (completionSelection_)
           cancel_completion_selection();
@@ -198,6 +206,8 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
         select_for_destruction(cell.x, cell.y);
       }
     } else if (!completionLock_) {
+      if (!tutorial_allows_completion_at(cell))
+        return;
       if (destructionSelection_)
         cancel_destruction_selection();
       if (handMode_ != 1) {
@@ -221,15 +231,15 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   for (int32_t turn = 0;
        turn < 4 && !field_->can_place(handPiece_.get(), px, py); ++turn)
     handPiece_->rotate_clockwise();
-  const bool refusedByTutorial =
-      gTutorialRunning && tutorial_ && tutorial_->current_step() == 8;
-  if (refusedByTutorial || !field_->can_place(handPiece_.get(), px, py) ||
+  const VEX::XS_POINT cell = cell_under(px, py);
+  if (!tutorial_allows_placement(cell) ||
+      !field_->can_place(handPiece_.get(), px, py) ||
       !field_->place_piece(handPiece_.get(), px, py)) {
     services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
     return;
   }
   ++gPiecesPlacedCount;
-  const VEX::XS_POINT cell = cell_under(px, py);
+  tutorial_after_placement();
   const VEX::XS_VECTOR2 centre = field_->cell_centre(cell.x, cell.y);
   connect_equipment();
   if (handPiece_->is_bonus())
@@ -303,9 +313,13 @@ void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
   if (!completionPiece_ || field_->open_connection_at(cell.x, cell.y) == 0)
     return;
   field_->auto_fit_piece(cell.x, cell.y, completionPiece_.get());
+  if (!tutorial_allows_completion_at(cell))
+    return;
   if (!completionPiece_->is_visible() ||
       !field_->place_piece(completionPiece_.get(), px, py))
     return;
+  if (tutorial_at(6))
+    tutorial_->end_step();
   completionPiece_->hide();
   connect_equipment();
   services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);

@@ -6,6 +6,7 @@
 #include "game/field/field_host.hpp"
 #include "game/field/resource_level_document_source.hpp"
 #include "game/field_view/game_field_view.hpp"
+#include "game/level/tutorial.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_application.hpp"
 #include "platform/xc_file_system.hpp"
@@ -67,8 +68,9 @@ void LEVEL_SCENE_SERVICES::start_level() {
   fGetApplication().start_level();
 }
 
-std::unique_ptr<LEVEL_TUTORIAL> LEVEL_SCENE_SERVICES::make_tutorial() {
-  return std::make_unique<RECORDING_TUTORIAL>();
+std::unique_ptr<LEVEL_TUTORIAL>
+LEVEL_SCENE_SERVICES::make_tutorial(CScene_Level &scene) {
+  return std::make_unique<TUTORIAL>(scene);
 }
 
 gPlayer_Pluvo *LEVEL_SCENE_SERVICES::profile() const {

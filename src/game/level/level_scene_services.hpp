@@ -26,6 +26,7 @@ class XC_STRING_TABLE;
 
 namespace game {
 
+class CScene_Level;
 class FIELD_HOST;
 struct LEVEL_RESULT;
 class gPlayer_Pluvo;
@@ -84,8 +85,8 @@ public:
   virtual void resume_level();
   virtual void start_level();
 
-  // The tutorial controller of levels 1 and 2.
-  virtual std::unique_ptr<LEVEL_TUTORIAL> make_tutorial();
+  // The tutorial controller of levels 1 and 2, for that scene.
+  virtual std::unique_ptr<LEVEL_TUTORIAL> make_tutorial(CScene_Level &scene);
 
 private:
   std::unique_ptr<LEVEL_DOCUMENT_SOURCE> levels_;

@@ -13,6 +13,7 @@
 #include "game/level/hud/hud_panel_press.hpp"
 #include "game/level/hud/hud_panel_tape.hpp"
 #include "game/level/hud/hud_panel_trophy.hpp"
+#include "game/level/hud/hud_panel_tutorial.hpp"
 #include "game/level/hud/hud_panel_water_indicator.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/level/level_windows.hpp"
@@ -67,6 +68,7 @@ const std::vector<BUILT_CLASS> &built_classes() {
       {"HUD_PANEL_WATER_INSCRIPTION",
        build_with_host<HUD_PANEL_WATER_INSCRIPTION>},
       {"HUD_PANEL_TROPHY", build_with_host<HUD_PANEL_TROPHY>},
+      {"HUD_PANEL_TUTORIAL", build_with_host<HUD_PANEL_TUTORIAL>},
       {"CLOSE_UP_WINDOW", build_with_host<CLOSE_UP_WINDOW>},
   };
   return classes;

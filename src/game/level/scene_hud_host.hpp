@@ -24,6 +24,7 @@ public:
   void open_shop_window() override { scene_.open_shop_window(); }
   void hide_interface() override { scene_.hide_interface(); }
   void close_up_closed() override { scene_.close_up_closed(); }
+  void skip_tutorial() override { scene_.skip_tutorial(); }
 };
 
 // Installs the builders of the HUD classes and the close-up with the

@@ -46,6 +46,8 @@ public:
   virtual void hide_interface() {}
   // A close-up has closed: the level is won again and finishes.
   virtual void close_up_closed() {}
+  // The tutorial's skip button: the tutorial ends for this attempt.
+  virtual void skip_tutorial() {}
 
 protected:
   const VEX::XC_STRING_TABLE *strings;

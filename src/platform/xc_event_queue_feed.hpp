@@ -1,0 +1,25 @@
+// Native events put into the window system's own queue, as if the player had
+// moved the mouse, pressed a button or typed: the next pump takes them like
+// any other. Scripted runs of the whole game use it; the game never does.
+//
+// Points are window pixels (the pump maps them to logical pixels); keys are
+// the virtual-key codes the pump hands on ('A'-'Z', '0'-'9', 8 backspace,
+// 13 return, 27 escape, 32 space, 37-40 the arrows); buttons 1 left, 2 right.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VEX {
+
+// False when the queue refused the event (no video system, queue full) or
+// the key or button has no native code.
+bool feed_mouse_move(int32_t x, int32_t y);
+bool feed_mouse_button(int32_t button, bool down, int32_t x, int32_t y);
+bool feed_key(int32_t key, bool down);
+// UTF-8 text as the keyboard layout's text input gives it.
+bool feed_text(const std::string &utf8);
+// The window's close box.
+bool feed_close();
+
+} // namespace VEX

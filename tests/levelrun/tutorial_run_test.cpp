@@ -1,0 +1,133 @@
+// The tutorial on the game's own data through the level harness: the real
+// window, arrow picture and texts, the steps begun by clicks at screen
+// points and keys. One harness for both levels: the font manager outlives
+// a harness's textures.
+#include <gtest/gtest.h>
+
+#include "game/level/c_scene_level.hpp"
+#include "game/level/hud/hud_panel_tutorial.hpp"
+#include "game/level/hud/hud_widgets.hpp"
+#include "game/level/tutorial.hpp"
+#include "game/profile/g_player_pluvo.hpp"
+#include "game/shell/game_application.hpp"
+#include "game/shell/players.hpp"
+#include "gui/xc_gui_container.hpp"
+#include "gui/xc_gui_wlabel.hpp"
+#include "level_harness.hpp"
+#include "resources/xc_string_table.hpp"
+
+namespace levelrun {
+namespace {
+
+class TutorialRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    HARNESS_OPTIONS options;
+    options.data = FLUMARA_BUILD_FOLDER;
+    options.levels = FLUMARA_TEST_DATA_DIR "/levels";
+    harness = std::make_unique<LEVEL_HARNESS>(options);
+    ASSERT_EQ(harness->error(), "");
+    // The profile reads its starting bonuses from the data's configuration.
+    player = std::make_unique<game::gPlayer_Pluvo>(L"Tutee");
+    game::fGetPlayers().current = player.get();
+  }
+  void TearDown() override {
+    harness.reset();
+    game::fGetPlayers().current = nullptr;
+    player.reset();
+  }
+  void play(int32_t level) {
+    ASSERT_TRUE(harness->start_level(level));
+    for (int32_t i = 0;
+         i < 64 * 30 && scene()->state() != game::LEVEL_STATE_PLAYING; ++i)
+      harness->frame();
+    ASSERT_EQ(scene()->state(), game::LEVEL_STATE_PLAYING);
+  }
+  game::CScene_Level *scene() { return harness->scene(); }
+  game::TUTORIAL &tutorial() {
+    return *dynamic_cast<game::TUTORIAL *>(scene()->tutorial());
+  }
+  std::string locks() { return describe_tutorial_step(*scene()); }
+  VEX_GF::G_WINDOW &window() { return *scene()->hud().find("HUD_TUTORIAL"); }
+  VEX::XS_VECTOR2 panel() {
+    return game::widget_position(*window().get_gui().find(2000));
+  }
+  std::wstring text() {
+    return dynamic_cast<VEX::XC_GUI_WLABEL *>(window().get_gui().find(3))
+        ->get_text();
+  }
+  void click_cell(int32_t x, int32_t y, int32_t button = 1) {
+    const VEX::XS_VECTOR2 centre = scene()->field()->cell_centre(x, y);
+    harness->click(int32_t(centre.x), int32_t(centre.y), button);
+  }
+  void take_tape_piece() {
+    for (int32_t i = 0; i < 2000 && scene()->tape()->pieces().empty(); ++i)
+      harness->frame();
+    const VEX::XS_VECTOR2 at = scene()->first_tape_piece_position();
+    harness->click(int32_t(at.x), int32_t(at.y));
+    ASSERT_TRUE(scene()->has_piece_in_hand());
+  }
+  void settle() {
+    for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
+      harness->frame();
+  }
+
+  std::unique_ptr<game::gPlayer_Pluvo> player;
+  std::unique_ptr<LEVEL_HARNESS> harness;
+};
+
+TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
+  play(1);
+  ASSERT_NE(dynamic_cast<game::TUTORIAL *>(scene()->tutorial()), nullptr);
+  ASSERT_NE(dynamic_cast<game::HUD_PANEL_TUTORIAL *>(&window()), nullptr);
+  EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
+  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_1"));
+  EXPECT_NE(text(), L"etwas");
+  EXPECT_FLOAT_EQ(panel().x, 582.0f);
+  EXPECT_FLOAT_EQ(panel().y, 530.0f);
+  // The arrow picture at its own size; arrows on cells stand 20 up-left
+  // of the centre, placed ones at the point less half their size.
+  EXPECT_FLOAT_EQ(tutorial().arrow_width(), 48.0f);
+  EXPECT_FLOAT_EQ(tutorial().arrow_height(), 48.0f);
+  const VEX::XS_VECTOR2 cell = scene()->field()->cell_centre(7, 18);
+  EXPECT_FLOAT_EQ(tutorial().arrow_position(2).x, cell.x - 20.0f);
+  EXPECT_FLOAT_EQ(tutorial().arrow_position(2).y, cell.y - 20.0f);
+  EXPECT_FLOAT_EQ(tutorial().step_record(1)->arrows[0].y,
+                  scene()->first_tape_piece_position().y - 24.0f);
+
+  take_tape_piece();
+  click_cell(7, 18);
+  EXPECT_EQ(locks(), "tutorial step 2: scene locks DCP-, tape locks b");
+  take_tape_piece();
+  click_cell(7, 16, 2);
+  EXPECT_EQ(locks(), "tutorial step 3: scene locks DCP-, tape locks b");
+  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_3"));
+  click_cell(7, 17);
+  EXPECT_EQ(locks(), "tutorial step 4: scene locks -CP-, tape locks d");
+
+  // On to level 2 in the same scene, as after a won level 1.
+  play(2);
+  EXPECT_EQ(locks(), "tutorial step 9: scene locks DCP-, tape locks a");
+  take_tape_piece();
+  click_cell(9, 24);
+  EXPECT_EQ(locks(), "tutorial step 5: scene locks --PT, tape locks f");
+  settle();
+  click_cell(9, 21);
+  click_cell(9, 21);
+  EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
+  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
+  take_tape_piece();
+  const game::PIPE_PRESS &press = *scene()->press();
+  const VEX::XS_VECTOR2 centre =
+      press.panel_rest_position() + press.panel_picture_size() * 0.5f;
+  harness->click(int32_t(centre.x), int32_t(centre.y));
+  EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
+  EXPECT_EQ(game::gPiecesPlacedCount, 0);
+  harness->click(100, 100, 'K');
+  EXPECT_TRUE(tutorial().is_completed());
+  EXPECT_FALSE(game::gTutorialRunning);
+  EXPECT_TRUE(player->tutorialCompleted);
+}
+
+} // namespace
+} // namespace levelrun

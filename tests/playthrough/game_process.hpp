@@ -1,0 +1,39 @@
+// The playthrough program run as a child process the way a player starts the
+// game: its own per-user folder ($XDG_DATA_HOME), its output kept, its end
+// status read. The child can be made unable to write where its permissions
+// say so even when the tests run as root, and it can be killed as soon as
+// it has touched its per-user folder a given number of times.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace playthrough_tests {
+
+struct GAME_RUN {
+  // The exit status, or -1 when the process did not exit by itself.
+  int status = -1;
+  bool killed = false;
+  std::string output;
+  std::string errors;
+};
+
+struct GAME_START {
+  std::vector<std::string> arguments;
+  // Becomes $XDG_DATA_HOME.
+  std::string data_home;
+  // Root gives up overriding file permissions.
+  bool obey_permissions = false;
+  // With a folder: SIGKILL once that many files were written or created in
+  // it (0: never).
+  std::string watched_folder;
+  int32_t kill_after_writes = 0;
+};
+
+GAME_RUN run_game(const GAME_START &start);
+
+// Sanitizer and undefined-behaviour reports in a run's errors.
+bool has_sanitizer_report(const std::string &errors);
+
+} // namespace playthrough_tests

@@ -1,0 +1,170 @@
+// The game played whole by the playthrough program, each start a process of
+// its own over a per-user folder of its own, and what it leaves behind.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "common/whole_file.hpp"
+#include "playthrough/game_process.hpp"
+#include "playthrough/user_folder.hpp"
+#include "tools/scratch_folder.hpp"
+
+namespace playthrough_tests {
+namespace {
+
+constexpr int32_t LEVELS_WON = 3;
+constexpr int32_t SHOP_ITEM = 5;
+
+std::string file_text(const std::string &path) {
+  std::string text;
+  tool_common::read_whole_file(path, text);
+  return text;
+}
+
+bool parses(const std::string &path) {
+  pugi::xml_document document;
+  return document.load_file(path.c_str());
+}
+
+// A run that ended by itself, passed its script and reported nothing to
+// the sanitizers.
+void expect_passed(const GAME_RUN &run, const std::string &what) {
+  EXPECT_EQ(run.status, 0) << what << "\n" << run.output << run.errors;
+  EXPECT_NE(run.output.find("playthrough passed"), std::string::npos)
+      << what << "\n"
+      << run.output << run.errors;
+  EXPECT_FALSE(has_sanitizer_report(run.errors)) << what << "\n" << run.errors;
+}
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+  PlaythroughTest() : folder(game_folder(home.path())) {
+    // Others may pass through: a child without permission overrides still
+    // reaches its own folder.
+    chmod(home.path().c_str(), 0755);
+  }
+  GAME_RUN run(const std::string &session, bool obey_permissions = false) {
+    GAME_START start;
+    start.arguments = {"--session", session};
+    start.data_home = home.path();
+    start.obey_permissions = obey_permissions;
+    return run_game(start);
+  }
+  void make_game_folder() const {
+    mkdir((home.path() + "/Vexlund").c_str(), 0755);
+    mkdir(folder.c_str(), 0700);
+  }
+  // A players.xml of a player who has won the first levels, as the first
+  // session leaves it.
+  void write_saved_player() const {
+    make_game_folder();
+    std::ofstream out(folder + "/players.xml");
+    out << "<?xml version=\"1.0\"?>\n<Players current=\"Mara\">"
+           "<player name=\"Mara\" sound_volume=\"45\" music_volume=\"50\" "
+           "game_cursor=\"true\" full_screen=\"false\" money=\"7\" "
+           "score=\"900\" lastComicsShowed=\"1\"><levels>";
+    for (int32_t level = 1; level <= 45; ++level)
+      out << "<level id=\"" << level << "\" lock=\""
+          << (level <= LEVELS_WON + 1 ? "false" : "true") << "\" score=\""
+          << (level <= LEVELS_WON ? 300 : 0) << "\" stars=\""
+          << (level <= LEVELS_WON ? 2 : 0) << "\"/>";
+    out << "</levels></player></Players>\n";
+  }
+
+  tool_tests::scratch_folder home;
+  std::string folder;
+};
+
+TEST_F(PlaythroughTest, FirstSessionIsSavedWholeAndTheNextStartFindsIt) {
+  expect_passed(run("first"), "first session");
+  const SAVED_PLAYER saved = read_current_player(folder, SHOP_ITEM);
+  ASSERT_TRUE(saved.parsed) << file_text(folder + "/players.xml");
+  EXPECT_EQ(saved.name, "Mara");
+  EXPECT_GE(saved.levels_won, LEVELS_WON);
+  // The shop refused the item dearer than the money earned.
+  EXPECT_EQ(saved.bought_item_level, 0);
+  EXPECT_GT(saved.money, 0);
+  EXPECT_EQ(statistics_level(folder), LEVELS_WON)
+      << file_text(folder + "/stat.txt");
+  EXPECT_TRUE(parses(folder + "/Settings.xml"));
+  EXPECT_TRUE(stray_files(folder).empty());
+
+  expect_passed(run("second"), "second start");
+  EXPECT_TRUE(read_current_player(folder, SHOP_ITEM).parsed);
+  EXPECT_TRUE(stray_files(folder).empty());
+}
+
+TEST_F(PlaythroughTest, ReadOnlyFolderLosesNothingAndIsReported) {
+  write_saved_player();
+  const std::string before = file_text(folder + "/players.xml");
+  chmod((folder + "/players.xml").c_str(), 0444);
+  chmod(folder.c_str(), 0555);
+  const GAME_RUN second = run("second", true);
+  chmod(folder.c_str(), 0700);
+  expect_passed(second, "second start on a read-only folder");
+  EXPECT_NE(second.errors.find("could not"), std::string::npos)
+      << second.errors;
+  EXPECT_EQ(file_text(folder + "/players.xml"), before);
+  EXPECT_TRUE(stray_files(folder).empty());
+}
+
+TEST_F(PlaythroughTest, DamagedPlayersFileIsMovedAsideAndANewOneWritten) {
+  make_game_folder();
+  const std::string damaged = "<Players current=\"Mara\"><player name=";
+  std::ofstream(folder + "/players.xml") << damaged;
+  const GAME_RUN session = run("new-player");
+  expect_passed(session, "new player over a damaged players.xml");
+  EXPECT_NE(session.errors.find("players.xml"), std::string::npos)
+      << session.errors;
+  EXPECT_EQ(file_text(folder + "/players.xml.damaged"), damaged);
+  const SAVED_PLAYER saved = read_current_player(folder, SHOP_ITEM);
+  EXPECT_TRUE(saved.parsed);
+  EXPECT_EQ(saved.name, "Mara");
+  EXPECT_TRUE(stray_files(folder).empty());
+}
+
+// Killed after a drawn number of writes into the folder (a save under way
+// or just done): the next start finds the old save or the new one, whole.
+TEST_F(PlaythroughTest, KilledWhileSavingLeavesOldOrNewSave) {
+  std::mt19937 draw(32);
+  for (int round = 0; round < 2; ++round) {
+    tool_tests::scratch_folder round_home;
+    chmod(round_home.path().c_str(), 0755);
+    const std::string round_folder = game_folder(round_home.path());
+    mkdir((round_home.path() + "/Vexlund").c_str(), 0755);
+    mkdir(round_folder.c_str(), 0700);
+    GAME_START start;
+    start.arguments = {"--session", "first"};
+    start.data_home = round_home.path();
+    start.watched_folder = round_folder;
+    start.kill_after_writes =
+        std::uniform_int_distribution<int32_t>(1, 6)(draw);
+    const GAME_RUN killed = run_game(start);
+    SCOPED_TRACE("killed after write " +
+                 std::to_string(start.kill_after_writes));
+    EXPECT_TRUE(killed.killed);
+    EXPECT_FALSE(has_sanitizer_report(killed.errors)) << killed.errors;
+    for (const char *save : {"/players.xml", "/Settings.xml"}) {
+      struct stat info {};
+      if (stat((round_folder + save).c_str(), &info) == 0)
+        EXPECT_TRUE(parses(round_folder + save)) << save;
+    }
+    const std::string statistics = file_text(round_folder + "/stat.txt");
+    if (!statistics.empty())
+      EXPECT_NE(statistics.find(" seconds\n"), std::string::npos);
+
+    start.arguments = {"--session", "start"};
+    start.watched_folder.clear();
+    const GAME_RUN next = run_game(start);
+    expect_passed(next, "the start after the kill");
+    EXPECT_EQ(next.errors.find("damaged"), std::string::npos) << next.errors;
+    EXPECT_TRUE(stray_files(round_folder).empty());
+  }
+}
+
+} // namespace
+} // namespace playthrough_tests

@@ -1,0 +1,264 @@
+// Sections: shared steps; the first session; the second.
+#include "playthrough/sessions.hpp"
+
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "framework/g_window.hpp"
+#include "game/level/c_scene_level.hpp"
+#include "game/profile/g_player_pluvo.hpp"
+#include "game/shell/game_state.hpp"
+#include "gui/xc_baseslider.hpp"
+#include "gui/xc_gui_container.hpp"
+#include "playthrough/level_player.hpp"
+#include "playthrough/script_runner.hpp"
+
+namespace playthrough {
+
+namespace {
+
+constexpr int32_t ANIM_OPENED = 1;
+constexpr int32_t NOT_SHOWN = -1;
+// Splashes at their own pace, on a slow machine's first frames.
+constexpr int32_t START_LIMIT = 60 * 60;
+// A level from the end of its intro to its finish panel.
+constexpr int32_t LEVEL_LIMIT = 60 * 60 * 4;
+
+std::wstring wide(const std::string &utf8) {
+  return pugi::as_wide(utf8.c_str());
+}
+
+int32_t level_state() {
+  const game::CScene_Level *scene = LEVEL_PLAYER::scene();
+  return scene ? scene->state() : -1;
+}
+
+// Starts a level from its button in the open levels window.
+void start_level(SCRIPT_RUNNER &runner, int32_t level) {
+  runner.click("WINDOW_LEVELS", level);
+  runner.add("level " + std::to_string(level) + " starts", [level] {
+    return LEVEL_PLAYER::scene() && game::gCurrentLevel == level;
+  });
+}
+
+// Plays the running level from its tape to the finish panel; pictures of
+// its intro, of the water running and of the panel when `pictures` is set.
+void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
+                int32_t level, bool pictures) {
+  const std::string name = "level " + std::to_string(level);
+  auto solution = std::make_shared<std::vector<tool_common::PLACEMENT>>();
+  const std::string path =
+      options.solutions + "/level_" + std::to_string(level) + ".solution";
+  runner.check(name + " has its solution " + path, [path, solution] {
+    return tool_common::read_solution(path, *solution) && !solution->empty();
+  });
+  if (pictures) {
+    runner.add(name + " starts", [] {
+      return level_state() == game::LEVEL_STATE_INTRO ||
+             level_state() == game::LEVEL_STATE_PLAYING;
+    });
+    runner.picture("level_intro");
+  }
+  auto player = std::make_shared<std::unique_ptr<LEVEL_PLAYER>>();
+  runner.add(
+      name + " laid from its tape",
+      [solution, player, &runner, name] {
+        if (!*player)
+          *player = std::make_unique<LEVEL_PLAYER>(*solution);
+        if ((*player)->poll())
+          return true;
+        if (!(*player)->failure().empty())
+          runner.fail(name + ": " + (*player)->failure());
+        return false;
+      },
+      LEVEL_LIMIT);
+  runner.add(name + " won", [] {
+    return level_state() == game::LEVEL_STATE_WON ||
+           level_state() == game::LEVEL_STATE_CLOSE_UP;
+  });
+  if (pictures) {
+    runner.frames(4);
+    runner.picture("level_water");
+  }
+  runner.wait_window("WINDOW_FINISH", ANIM_OPENED, LEVEL_LIMIT);
+  runner.check(name + " won with stars and a score", [level] {
+    const game::CScene_Level *scene = LEVEL_PLAYER::scene();
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    return scene && scene->result().stars >= 1 && scene->result().score > 0 &&
+           player && player->level_stars(level) == scene->result().stars &&
+           player->level_score(level) == scene->result().score &&
+           !player->is_level_locked(level + 1);
+  });
+  if (pictures)
+    runner.picture("finish");
+  runner.picture("debug_finish_" + std::to_string(level));
+}
+
+// The player's sound volume and screen mode when the options opened.
+struct SETTINGS_BEFORE {
+  float sound_volume = 0.0f;
+  bool full_screen = false;
+};
+
+void quit_from_title(SCRIPT_RUNNER &runner) {
+  runner.wait_window("WINDOW_MAIN_PANEL", NOT_SHOWN);
+  runner.wait_window("Title", ANIM_OPENED);
+  runner.frames(10);
+  runner.click("Title", 5);
+  runner.wait_window("Confirm_Exit", ANIM_OPENED);
+  runner.click("Confirm_Exit", 3);
+}
+
+void check_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
+  const std::wstring name = wide(options.player);
+  runner.add("the player " + options.player + " is current", [name] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    return player && player->get_name() == name;
+  });
+}
+
+// The first start as far as the worlds: no player, a name typed, the
+// first comic read.
+void add_new_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
+  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  runner.check("no player yet", [] { return !game::current_profile(); });
+  runner.wait_window("Players_EditBox", ANIM_OPENED);
+  runner.picture("title");
+  runner.click("Players_EditBox", 2); // the line box
+  runner.type(options.player);
+  runner.click("Players_EditBox", 3);
+  check_player(runner, options);
+
+  runner.wait_window("WINDOW_COMICS1", ANIM_OPENED);
+  runner.click("WINDOW_COMICS1", 20); // shows once every frame has come in
+  runner.picture("comic");
+  runner.wait_window("WINDOW_WORLDS", ANIM_OPENED);
+  runner.picture("worlds");
+}
+
+} // namespace
+
+// ---- the first session -----------------------------------------------------
+
+void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
+  add_new_player(runner, options);
+  runner.click("WINDOW_WORLDS", 1);
+  runner.wait_window("WINDOW_LEVELS", ANIM_OPENED);
+
+  start_level(runner, 1);
+  play_level(runner, options, 1, false);
+  runner.click("WINDOW_FINISH", 2); // next
+  runner.add("level 2 starts", [] { return game::gCurrentLevel == 2; });
+  play_level(runner, options, 2, false);
+  runner.click("WINDOW_FINISH", 2);
+  runner.add("level 3 starts", [] { return game::gCurrentLevel == 3; });
+  play_level(runner, options, 3, true);
+
+  auto money = std::make_shared<int32_t>(0);
+  runner.click("WINDOW_FINISH", 1); // back to the menus
+  runner.wait_window("WINDOW_MAIN_PANEL", ANIM_OPENED);
+  runner.click("WINDOW_MAIN_PANEL", 7);
+  runner.wait_window("WINDOW_SHOP", ANIM_OPENED);
+  runner.picture("shop");
+  runner.check("money earned", [money] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    *money = player ? player->money : 0;
+    return *money > 0;
+  });
+  // The first card's item costs more than the first levels pay: the shop
+  // keeps the money and the item stays unbought.
+  runner.click("WINDOW_SHOP", SESSION_MARKS::SHOP_CARD * 100 + 4);
+  runner.frames(10);
+  runner.check("an item dearer than the money is refused", [money] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    return player && player->money == *money &&
+           player->shop_level(SESSION_MARKS::SHOP_ITEM) == 0;
+  });
+
+  runner.click("WINDOW_MAIN_PANEL", 6);
+  runner.wait_window("WINDOW_TROPHIES", ANIM_OPENED);
+  runner.picture("trophies");
+  runner.click("WINDOW_MAIN_PANEL", 8); // leave for the title
+
+  auto before = std::make_shared<SETTINGS_BEFORE>();
+  runner.wait_window("Title", ANIM_OPENED);
+  runner.click("Title", 2);
+  runner.wait_window("Options", ANIM_OPENED);
+  runner.check("the options read the player", [before] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    if (!player)
+      return false;
+    before->sound_volume = player->sound_volume;
+    before->full_screen = player->full_screen;
+    return true;
+  });
+  for (int32_t i = 0; i < 5; ++i)
+    runner.click_point("sound volume down", [](float &x, float &y) {
+      VEX_GF::G_WINDOW *options = SCRIPT_RUNNER::opened_window("Options");
+      auto *slider =
+          options
+              ? dynamic_cast<VEX::XC_BASESLIDER *>(options->get_gui().find(9))
+              : nullptr;
+      if (!slider)
+        return false;
+      const VEX::XS_VECTOR3 at = slider->decrement_position().world().position;
+      x = at.x;
+      y = at.y;
+      return true;
+    });
+  runner.click("Options", 7); // full screen
+  runner.click("Options", 3);
+  runner.wait_window("Options", NOT_SHOWN);
+  runner.check("the volume and the screen mode changed", [before] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    return player && player->sound_volume < before->sound_volume &&
+           player->full_screen != before->full_screen;
+  });
+  quit_from_title(runner);
+}
+
+// ---- the second start ------------------------------------------------------
+
+void add_new_player_session(SCRIPT_RUNNER &runner,
+                            const SESSION_OPTIONS &options) {
+  add_new_player(runner, options);
+  runner.close_window();
+}
+
+void add_start_session(SCRIPT_RUNNER &runner) {
+  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  runner.close_window();
+}
+
+void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
+  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  check_player(runner, options);
+  runner.check("the levels won are open and the money kept", [] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    if (!player || player->money <= 0)
+      return false;
+    for (int32_t level = 1; level <= SESSION_MARKS::LEVELS_WON; ++level)
+      if (player->level_stars(level) < 1)
+        return false;
+    return !player->is_level_locked(SESSION_MARKS::LEVELS_WON + 1);
+  });
+  runner.click("Title", 1);
+  runner.wait_window("WINDOW_WORLDS", ANIM_OPENED);
+  runner.click("WINDOW_WORLDS", 1);
+  runner.wait_window("WINDOW_LEVELS", ANIM_OPENED);
+  runner.check("the next level's button is open", [] {
+    VEX_GF::G_WINDOW *levels = SCRIPT_RUNNER::opened_window("WINDOW_LEVELS");
+    VEX::XC_GUI_OBJECT *lock =
+        levels ? levels->get_gui().find(10000 + SESSION_MARKS::LEVELS_WON + 1)
+               : nullptr;
+    return lock && !lock->visible;
+  });
+  runner.click("WINDOW_MAIN_PANEL", 8);
+  runner.wait_window("Title", ANIM_OPENED);
+  runner.frames(10);
+  runner.picture("title_again");
+  runner.close_window();
+}
+
+} // namespace playthrough
