@@ -11,13 +11,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SERVICE/xc_globals.hpp"
+#include "common/solution_file.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_network.hpp"
@@ -36,29 +35,6 @@ constexpr int32_t LEFT_BUTTON = 1;
 // 4 s of play a run: the water, 0.2 s a cell in view, is still on its way
 // through the laid pipes after several runs.
 constexpr int64_t FRAMES = 240;
-
-struct PLACEMENT {
-  int32_t type = 0, angle = 0, x = 0, y = 0;
-  // The pointer inside the cell.
-  int32_t ox = game::CELL_SIZE / 2, oy = game::CELL_SIZE / 2;
-};
-
-// "type angle x y [ox oy]" a line, '#' comments.
-std::vector<PLACEMENT> read_solution(const std::string &path) {
-  std::vector<PLACEMENT> placements;
-  std::ifstream file(path);
-  std::string line;
-  while (std::getline(file, line)) {
-    line.erase(std::min(line.find('#'), line.size()));
-    std::istringstream fields(line);
-    PLACEMENT p;
-    if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      continue;
-    fields >> p.ox >> p.oy;
-    placements.push_back(p);
-  }
-  return placements;
-}
 
 std::unique_ptr<menuwalk::MENU_WALK> gWalk;
 
@@ -103,14 +79,16 @@ std::string start_water_on_largest_level(const std::string &user_folder) {
   for (int32_t i = 0;
        i < 60 * 120 && scene()->state() != game::LEVEL_STATE_PLAYING; ++i)
     gWalk->frame();
-  std::vector<PLACEMENT> solution =
-      read_solution(FLUMARA_SOURCE_DIR "/data/levels/level_" +
-                    std::to_string(LEVEL) + ".solution");
+  std::vector<tool_common::PLACEMENT> solution;
+  if (!tool_common::read_solution(FLUMARA_SOURCE_DIR "/data/levels/level_" +
+                                      std::to_string(LEVEL) + ".solution",
+                                  solution))
+    return "the solution cannot be read";
   if (solution.size() < 2)
     return "no solution";
   // The last piece would win the level: without it the water runs on.
   solution.pop_back();
-  for (const PLACEMENT &p : solution) {
+  for (const tool_common::PLACEMENT &p : solution) {
     game::CScene_Level *level = scene();
     if (!level || level->state() != game::LEVEL_STATE_PLAYING)
       return "the level left play";
