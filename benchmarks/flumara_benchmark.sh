@@ -34,12 +34,7 @@ user=$(mktemp -d)
 trap 'rm -rf "$user"' EXIT
 export XDG_DATA_HOME=$user
 
-# The value of key=... in a figures line.
-field() { sed -n "s/.*[ :]$1=\([^ ]*\).*/\1/p"; }
-
-median() { sort -g | awk '{ v[NR] = $1 } END {
-  if (NR == 0) { print "n/a"; exit }
-  if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. benchmarks/figures.sh
 
 out=$(mktemp -d)
 for ((i = 0; i < runs; ++i)); do

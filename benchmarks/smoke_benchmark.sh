@@ -32,12 +32,7 @@ fi
 export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
 unset FLUMARA_SMOKE_FRAMES
 
-# The value of key=... in the smoke program's figures line.
-field() { sed -n "s/.*[ :]$1=\([^ ]*\).*/\1/p"; }
-
-median() { sort -g | awk '{ v[NR] = $1 } END {
-  if (NR == 0) { print "n/a"; exit }
-  if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. benchmarks/figures.sh
 
 measure() { # name arguments...
   local name=$1

@@ -84,7 +84,8 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
 
 } // namespace
 
-LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options) {
+LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options)
+    : read_quads_(options.read_quads) {
   // The shell makes the data folder current: the path is fixed first.
   const std::string levels =
       options.levels.empty()
@@ -146,7 +147,8 @@ void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
   device_->forget();
   rig_->draw(drawing);
   counts_ = rig_->renderer().counts;
-  quads_ = decoder_.decode(*device_);
+  if (read_quads_)
+    quads_ = decoder_.decode(*device_);
 }
 
 void LEVEL_HARNESS::frames(int32_t count) {

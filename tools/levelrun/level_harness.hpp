@@ -54,6 +54,9 @@ struct HARNESS_OPTIONS {
   // The current player, full screen, made in the fresh per-user folder when
   // the shell starts.
   std::wstring player = L"Tester";
+  // False: a frame keeps only the renderer's counts, so a benchmark times
+  // the game's frame without the read-back of its quads.
+  bool read_quads = true;
 };
 
 class LEVEL_HARNESS {
@@ -100,6 +103,7 @@ private:
   std::string error_;
   menuwalk::SHELL_RIG *rig_ = nullptr;
   VEX::XC_RECORDING_DEVICE *device_ = nullptr;
+  bool read_quads_ = true;
   field_view_test::QUAD_DECODER decoder_;
   VEX::XS_FRAME_COUNTS counts_;
   std::vector<field_view_test::DRAWN_SPRITE> quads_;

@@ -3,6 +3,7 @@
 // flumara_arguments.hpp for the arguments.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
@@ -11,6 +12,9 @@
 #include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_entry.hpp"
 #include "platform/xc_message_box.hpp"
+#ifdef FLUMARA_TITLE_PROBE
+#include "title_probe.hpp"
+#endif
 
 namespace {
 
@@ -34,9 +38,15 @@ int main(int argc, char **argv) {
   game::set_frame_limit(arguments.frames);
   game::install_game_menus();
   game::CScene_Level::install_maker();
+  game::XF_FRAME_OBSERVER observer;
   if (arguments.figures)
-    game::set_frame_observer(
-        [&figures](bool game_phase) { figures.frame_drawn(game_phase); });
+    observer = [&figures](bool game_phase) { figures.frame_drawn(game_phase); };
+#ifdef FLUMARA_TITLE_PROBE
+  // A benchmark build's own probe (benchmarks/title_probe.hpp).
+  observer = flumara_bench::with_title_probe(std::move(observer));
+#endif
+  if (observer)
+    game::set_frame_observer(std::move(observer));
   const int status = VEX::exit_status(VEX::main());
   if (arguments.figures)
     figures.print();

@@ -1,0 +1,162 @@
+// One frame of the game on the largest level of the campaign (level 45,
+// 20 x 100, scrolling) with its water running, through OpenGL in a real
+// window (run it under xvfb-run without a display): the game's own start-up
+// over the build's Resources and a fresh per-user folder, the level started
+// from the menus' call, all but the last piece of its solution laid by
+// clicks, then the water let go. Each timed frame is the game's update and
+// drawing at 1/60 s; the CPU time is the whole process's (the software
+// renderer's threads included). Counters: draw calls and quads of the last
+// frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SERVICE/xc_globals.hpp"
+#include "common/solution_file.hpp"
+#include "game/field/level_field.hpp"
+#include "game/field/pipe_kinds.hpp"
+#include "game/field/pipe_network.hpp"
+#include "game/level/c_scene_level.hpp"
+#include "game/shell/game_application.hpp"
+#include "game/shell/game_entry.hpp"
+#include "game/shell/players.hpp"
+#include "menuwalk/menu_walk.hpp"
+#include "platform/xc_input.hpp"
+#include "platform/xc_renderer.hpp"
+
+namespace {
+
+constexpr int32_t LEVEL = 45;
+constexpr int32_t LEFT_BUTTON = 1;
+// 4 s of play a run: the water, 0.2 s a cell in view, is still on its way
+// through the laid pipes after several runs.
+constexpr int64_t FRAMES = 240;
+
+std::unique_ptr<menuwalk::MENU_WALK> gWalk;
+
+game::CScene_Level *scene() {
+  return dynamic_cast<game::CScene_Level *>(
+      game::fGetApplication().get_level_scene());
+}
+
+// A press and release of the left button at the point, a frame each.
+void click(int32_t x, int32_t y) {
+  VEX::xcINPUT->on_mouse_move(x, y);
+  game::game_on_mouse_move();
+  gWalk->frame();
+  VEX::xcINPUT->on_key_down(LEFT_BUTTON);
+  game::game_on_key_down(0, LEFT_BUTTON);
+  gWalk->frame();
+  VEX::xcINPUT->on_key_up(LEFT_BUTTON);
+  game::game_on_key_up(0, LEFT_BUTTON);
+  gWalk->frame();
+}
+
+void settle_scroll(game::LEVEL_FIELD &field) {
+  for (int32_t i = 0;
+       i < 600 && field.scroll_state() == game::FIELD_SCROLL_TO_TARGET; ++i)
+    gWalk->frame();
+}
+
+// The game up to the water running on the largest level; empty, or why not.
+std::string start_water_on_largest_level(const std::string &user_folder) {
+  gWalk =
+      std::make_unique<menuwalk::MENU_WALK>(FLUMARA_BUILD_FOLDER, user_folder);
+  if (!gWalk->start())
+    return gWalk->error();
+  game::CScene_Level::install_maker();
+  game::gPlayer_Pluvo *player = game::create_player(L"Bench");
+  if (!player)
+    return "no player";
+  game::fGetPlayers().current = player;
+  game::gCurrentLevel = LEVEL;
+  if (!game::fGetApplication().start_level() || !scene())
+    return "the level does not start";
+  for (int32_t i = 0;
+       i < 60 * 120 && scene()->state() != game::LEVEL_STATE_PLAYING; ++i)
+    gWalk->frame();
+  std::vector<tool_common::PLACEMENT> solution;
+  if (!tool_common::read_solution(FLUMARA_SOURCE_DIR "/data/levels/level_" +
+                                      std::to_string(LEVEL) + ".solution",
+                                  solution))
+    return "the solution cannot be read";
+  if (solution.size() < 2)
+    return "no solution";
+  // The last piece would win the level: without it the water runs on.
+  solution.pop_back();
+  for (const tool_common::PLACEMENT &p : solution) {
+    game::CScene_Level *level = scene();
+    if (!level || level->state() != game::LEVEL_STATE_PLAYING)
+      return "the level left play";
+    game::LEVEL_FIELD &field = *level->field();
+    settle_scroll(field);
+    level->carry_piece(p.type, p.angle);
+    const VEX::XS_VECTOR2 origin = field.origin();
+    click(int32_t(origin.x) + game::CELL_SIZE * p.x + p.ox,
+          int32_t(origin.y) + game::CELL_SIZE * p.y + p.oy);
+    if (level->has_piece_in_hand())
+      return "a piece was refused at (" + std::to_string(p.x) + ", " +
+             std::to_string(p.y) + ")";
+  }
+  scene()->start_water_now();
+  gWalk->frames(60);
+  return std::string();
+}
+
+// The water still fills the laid pipes: their last cell is not yet full.
+bool water_running() {
+  game::CScene_Level *level = scene();
+  if (!level || !level->field()->is_water_started())
+    return false;
+  game::LEVEL_FIELD &field = *level->field();
+  const game::PIPE_NODE *last =
+      field.network()->discovered_node(field.network()->start_network_size());
+  return last && field.level_data()->cell(last->x, last->y).waterFill < 100.0f;
+}
+
+void BM_LargestLevelWaterRunning(benchmark::State &state) {
+  if (!water_running()) {
+    state.SkipWithError("the water does not run");
+    return;
+  }
+  for (auto _ : state)
+    gWalk->frame();
+  if (!water_running()) {
+    state.SkipWithError("the water stopped during the run");
+    return;
+  }
+  state.counters["draw_calls"] = VEX::xcRENDERER->counts.flushes;
+  state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
+}
+BENCHMARK(BM_LargestLevelWaterRunning)
+    ->Iterations(FRAMES)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  char user[] = "/tmp/flumara-level-bench-XXXXXX";
+  if (!mkdtemp(user))
+    return 1;
+  int status = 0;
+  const std::string failure = start_water_on_largest_level(user);
+  if (failure.empty()) {
+    benchmark::RunSpecifiedBenchmarks();
+  } else {
+    std::fprintf(stderr, "largest_level_benchmark: %s\n", failure.c_str());
+    status = 1;
+  }
+  game::fGetApplication().leave_level();
+  gWalk.reset();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(user);
+  return status;
+}

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Whole-game benchmark (Release build with the benchmarks, headless: Xvfb
+# with Mesa's software OpenGL, OpenAL Soft's null backend, a fresh per-user
+# folder each run), with Debian's peer puzzle game pipewalker measured in the
+# same run as the yardstick (installed from Debian's packages when missing).
+#
+#   benchmarks/whole_game_benchmark.sh [RUNS]     (default 3 runs of each)
+#
+# FLUMARA_BENCH_VERBOSE=1 also prints every run's figures under the table.
+#
+# - Start to title: the game started as a player starts it; the benchmark
+#   build's game tells when its "Title" window is first drawn and when it is
+#   fully open, from the process's start (FLUMARA_TITLE_PROBE=1, see
+#   title_probe.hpp). The two splashes before it last 2.5 s each by design
+#   (xml/screen_loading.xml); the first frame is the first splash's.
+# - Idle: the game left at its title, pipewalker at its start screen; the
+#   CPU time of every thread over 10 s as a share of one CPU, the resident
+#   size at the end and the process's peak.
+# - Largest level: largest_level_benchmark (level 45, 20 x 100, its water
+#   running, through OpenGL): the whole process's CPU time per frame, the
+#   wall time per frame, draw calls and quads per frame; its peak RSS.
+# - Session peak RSS: the first session played through the game's own loop
+#   (playthrough --session first: new player, comic, levels 1-3 with the
+#   tutorial, finish, shop, trophies, options, quit); in a tree without it,
+#   a scripted menu walk and a level played from its solution by levelrun.
+# Each figure is the median of the runs. The machines are shared: compare
+# medians, not single runs; the load average is printed beside them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-3}
+build=build/bench
+jobs=${FLUMARA_BENCH_JOBS:-3}
+peer=/usr/games/pipewalker
+
+if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DFLUMARA_BUILD_BENCHMARKS=ON >/dev/null
+  targets=(flumara resources largest_level_benchmark menuwalk levelrun)
+  if [ -d tools/playthrough ]; then targets+=(playthrough); fi
+  cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
+  if [ ! -x "$peer" ]; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq pipewalker >/dev/null
+  fi
+  export FLUMARA_WHOLE_BENCH_MEASURE=1
+  if [ -z "${DISPLAY:-}" ]; then
+    # The X authority file of our own: every program of the run opens the
+    # display, the last one minutes after the first. An absolute path: the
+    # server reads it from a folder of its own.
+    exec xvfb-run -a -f "$PWD/$build/whole_game_benchmark.xauth" \
+      -s "-screen 0 1366x768x24" "$0" "$runs"
+  fi
+  exec "$0" "$runs"
+fi
+
+export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+. benchmarks/figures.sh
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+out=$scratch/figures
+mkdir "$out"
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+hz=$(getconf CLK_TCK)
+idle_seconds=10
+
+# A fresh per-user folder (the game's and pipewalker's).
+fresh_user() {
+  rm -rf "$scratch/user"
+  mkdir "$scratch/user"
+  export XDG_DATA_HOME=$scratch/user
+}
+
+# Every thread's CPU ticks of a process (its name holds no blank).
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+status_mib() { awk -v key="$2:" '$1 == key { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+
+# idle PID NAME: the CPU share over the idle window, then the resident and
+# peak sizes, each appended to NAME.cpu, NAME.rss, NAME.peak; the process's
+# output is in $scratch/NAME.log.
+idle() {
+  local pid=$1 name=$2 t0 t1 s0 s1
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "$name ended before its idle window:" >&2
+    tail -5 "$scratch/$name.log" >&2
+    return 1
+  fi
+  t0=$(cpu_ticks "$pid")
+  s0=$(date +%s.%N)
+  sleep "$idle_seconds"
+  t1=$(cpu_ticks "$pid")
+  s1=$(date +%s.%N)
+  awk -v a="$t0" -v b="$t1" -v s="$s0" -v e="$s1" -v hz="$hz" \
+    'BEGIN { printf "%.1f\n", (b - a) / hz / (e - s) * 100 }' >>"$out/$name.cpu"
+  status_mib "$pid" VmRSS >>"$out/$name.rss"
+  status_mib "$pid" VmHWM >>"$out/$name.peak"
+}
+
+# stop PID: asks the process to end, and ends it after 20 s.
+stop() {
+  kill -TERM "$1" 2>/dev/null || true
+  for ((w = 0; w < 200; ++w)); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# The peak RSS (MiB) of a command run to its end, appended to NAME.
+peak_of() {
+  local name=$1
+  shift
+  /usr/bin/time -f "%M" -o "$scratch/time" "$@" >"$scratch/log" 2>&1 ||
+    { echo "$name failed:" >&2; tail -5 "$scratch/log" >&2; return 1; }
+  awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time" >>"$out/$name"
+}
+
+for ((i = 0; i < runs; ++i)); do
+  # The game: start to title, then idle at the title.
+  fresh_user
+  FLUMARA_TITLE_PROBE=1 "$build/flumara" --no-dialogs --figures \
+    >"$scratch/game" 2>"$scratch/game.log" &
+  pid=$!
+  for ((w = 0; w < 600; ++w)); do
+    grep -q title_opened_ms "$scratch/game" && break
+    sleep 0.1
+  done
+  sleep 1
+  idle "$pid" game
+  stop "$pid"
+  field title_drawn_ms <"$scratch/game" >>"$out/drawn"
+  field title_opened_ms <"$scratch/game" >>"$out/opened"
+  field first_frame_ms <"$scratch/game" >>"$out/first"
+  field game_cpu_ms_per_frame <"$scratch/game" >>"$out/title_cpu"
+
+  # The peer, at its start screen.
+  fresh_user
+  # Its first look at the display sometimes fails on a busy machine: up to
+  # three starts.
+  for ((attempt = 0; attempt < 3; ++attempt)); do
+    HOME=$scratch/user "$peer" >"$scratch/peer.log" 2>&1 &
+    pid=$!
+    sleep 5
+    kill -0 "$pid" 2>/dev/null && break
+    wait "$pid" 2>/dev/null || true
+  done
+  idle "$pid" peer
+  stop "$pid"
+
+  # A session's peak RSS.
+  fresh_user
+  if [ -x "$build/playthrough" ]; then
+    peak_of session_playthrough "$build/playthrough" --session first
+  else
+    walk=tests/menus/walks/menus_tour.walk
+    [ -f "$walk" ] || walk=tests/menus/walks/title_players.walk
+    peak_of session_walk "$build/tools/menuwalk/menuwalk" --walk "$walk" \
+      --data "$build"
+    peak_of session_level "$build/tools/levelrun/levelrun" --data "$build" \
+      --level 3 --play data/levels/level_3.solution
+  fi
+done
+
+# The largest level: its repetitions inside one process.
+fresh_user
+/usr/bin/time -f "%M" -o "$scratch/time" \
+  "$build/benchmarks/largest_level_benchmark" \
+  --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+  >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
+level=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
+level_wall="$(echo "$level" | awk '{ print $2 " " $3 }')"
+level_cpu="$(echo "$level" | awk '{ print $4 " " $5 }')"
+level_draws=$(echo "$level" | field draw_calls)
+level_quads=$(echo "$level" | field quads)
+level_peak=$(awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time")
+
+m() { median <"$out/$1"; }
+echo "Whole game, Release, headless (Xvfb 1366x768, Mesa llvmpipe), $runs runs, medians"
+echo "($(nproc) CPUs; load average $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end)"
+printf '%-52s %14s %14s\n' "" flumara pipewalker
+printf '%-52s %14s %14s\n' "start to title window, drawn (ms)" "$(m drawn)" "-"
+printf '%-52s %14s %14s\n' "start to title window, fully open (ms)" "$(m opened)" "-"
+printf '%-52s %14s %14s\n' "  of which to the first splash frame (ms)" "$(m first)" "-"
+printf '%-52s %14s %14s\n' "CPU per frame at the title (ms)" "$(m title_cpu)" "-"
+printf '%-52s %14s %14s\n' "idle CPU over ${idle_seconds} s (% of one CPU)" \
+  "$(m game.cpu)" "$(m peer.cpu)"
+printf '%-52s %14s %14s\n' "idle RSS (MiB)" "$(m game.rss)" "$(m peer.rss)"
+printf '%-52s %14s %14s\n' "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(m peer.peak)"
+printf '%-52s %14s %14s\n' "largest level (45), water running: CPU per frame" "$level_cpu" "-"
+printf '%-52s %14s %14s\n' "  wall time per frame" "$level_wall" "-"
+printf '%-52s %14s %14s\n' "  draw calls per frame" "$level_draws" "-"
+printf '%-52s %14s %14s\n' "  quads per frame" "$level_quads" "-"
+printf '%-52s %14s %14s\n' "  peak RSS of that process (MiB)" "$level_peak" "-"
+if [ -f "$out/session_playthrough" ]; then
+  printf '%-52s %14s %14s\n' "peak RSS, first session played through (MiB)" \
+    "$(m session_playthrough)" "-"
+else
+  printf '%-52s %14s %14s\n' "peak RSS, menu walk session (MiB)" "$(m session_walk)" "-"
+  printf '%-52s %14s %14s\n' "peak RSS, levelrun play of level 3 (MiB)" "$(m session_level)" "-"
+fi
+if [ "${FLUMARA_BENCH_VERBOSE:-}" = 1 ]; then
+  for figure in "$out"/*; do
+    echo "$(basename "$figure"): $(tr '\n' ' ' <"$figure")"
+  done
+fi
