@@ -58,15 +58,16 @@ protected:
     mkdir((home.path() + "/Vexlund").c_str(), 0755);
     mkdir(folder.c_str(), 0700);
   }
-  // A players.xml of a player who has won the first levels, as the first
-  // session leaves it.
+  // A players.xml of a player who has won the first levels and bought the
+  // first coin upgrade, as the first session leaves it.
   void write_saved_player() const {
     make_game_folder();
     std::ofstream out(folder + "/players.xml");
     out << "<?xml version=\"1.0\"?>\n<Players current=\"Mara\">"
            "<player name=\"Mara\" sound_volume=\"45\" music_volume=\"50\" "
            "game_cursor=\"true\" full_screen=\"false\" money=\"7\" "
-           "score=\"900\" lastComicsShowed=\"1\"><levels>";
+           "score=\"900\" lastComicsShowed=\"1\"><shop item5=\"1\"/>"
+           "<levels>";
     for (int32_t level = 1; level <= 45; ++level)
       out << "<level id=\"" << level << "\" lock=\""
           << (level <= LEVELS_WON + 1 ? "false" : "true") << "\" score=\""

@@ -166,8 +166,9 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     *money = player ? player->money : 0;
     return *money > 0;
   });
-  // The first card's first upgrade costs what the first levels pay.
-  runner.click("WINDOW_SHOP", SESSION_MARKS::SHOP_CARD * 100 + 4);
+  // The first upgrade of the menus' first card costs what the first levels
+  // pay; an item's buy button is its card's id times 100, plus 4.
+  runner.click("WINDOW_SHOP", SESSION_MARKS::SHOP_ITEM * 100 + 4);
   runner.frames(10);
   runner.check("the first item is bought", [money] {
     const game::gPlayer_Pluvo *player = game::current_profile();

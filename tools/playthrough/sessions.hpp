@@ -36,8 +36,7 @@ struct SESSION_OPTIONS {
 // The record the first session leaves for the second to find.
 struct SESSION_MARKS {
   static constexpr int32_t LEVELS_WON = 3;
-  // The shop's first card in the menus and the item on it.
-  static constexpr int32_t SHOP_CARD = 1;
+  // The item on the first card of the menus' shop.
   static constexpr int32_t SHOP_ITEM = 5;
 };
 
