@@ -23,31 +23,18 @@
 #include "platform/recording_renderer.hpp"
 #include "platform/xc_file_system.hpp"
 #include "resources/game_config.hpp"
-#include "resources/game_repositories.hpp"
+#include "resources/shipped_data_fixture.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
 #include "resources/xc_resource_manager.hpp"
 
 namespace game {
 namespace {
 
-class ShippedFieldData : public VEX::RecordingRenderer {
+class ShippedFieldData : public resource_tests::SHIPPED_DATA_FIXTURE {
 protected:
-  void SetUp() override {
-    RecordingRenderer::SetUp();
-    fs = std::make_unique<VEX::XC_FILE_SYSTEM>(FLUMARA_BUILD_FOLDER);
-    factory = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
-    manager =
-        std::make_unique<VEX::XC_RESOURCE_MANAGER>(*fs, factory.get(), nullptr);
-    ASSERT_TRUE(resource_tests::mount_game_repositories(*manager, *fs));
-    VEX::xcRESOURCE_MANAGER = manager.get();
-    VEX::xcFILE_SYSTEM = fs.get();
-    config.load(manager.get());
-    ASSERT_TRUE(config.is_loaded());
-  }
   void TearDown() override {
     FIELD_RENDERER::release_destruction_mark();
-    VEX::xcRESOURCE_MANAGER = nullptr;
-    VEX::xcFILE_SYSTEM = nullptr;
+    SHIPPED_DATA_FIXTURE::TearDown();
   }
 
   // A host that reads this test's configuration store.
@@ -75,10 +62,6 @@ protected:
   }
 
   file_fixtures::CURRENT_FOLDER_KEEPER keepCurrentFolder;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> fs;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> factory;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> manager;
-  VEX::GAME_CONFIG config;
 };
 
 // Every level's tile theme and decor group, and every pack's pictures.

@@ -42,6 +42,7 @@
 #include "platform/xc_input.hpp"
 #include "resources/game_config.hpp"
 #include "resources/game_repositories.hpp"
+#include "resources/shipped_data_fixture.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "resources/xc_string_table.hpp"
@@ -101,27 +102,16 @@ std::unique_ptr<G_WINDOW> build_level_window(const pugi::xml_document &file,
   return nullptr;
 }
 
-class ShippedHudData : public VEX::RecordingRenderer {
+class ShippedHudData : public resource_tests::SHIPPED_DATA_FIXTURE {
 protected:
   void SetUp() override {
-    RecordingRenderer::SetUp();
-    fs = std::make_unique<VEX::XC_FILE_SYSTEM>(FLUMARA_BUILD_FOLDER);
-    factory = std::make_unique<VEX::XC_RENDERER_TEXTURE_FACTORY>(*renderer);
-    manager =
-        std::make_unique<VEX::XC_RESOURCE_MANAGER>(*fs, factory.get(), nullptr);
-    ASSERT_TRUE(resource_tests::mount_game_repositories(*manager, *fs));
-    VEX::xcRESOURCE_MANAGER = manager.get();
-    VEX::xcFILE_SYSTEM = fs.get();
-    config.load(manager.get());
-    ASSERT_TRUE(config.is_loaded());
+    SHIPPED_DATA_FIXTURE::SetUp();
+    if (HasFatalFailure())
+      return;
     pugi::xml_document *table = manager->get_xml("xml strings.xml");
     ASSERT_NE(table, nullptr);
     strings.load(table);
     manager->release_xml(table);
-  }
-  void TearDown() override {
-    VEX::xcRESOURCE_MANAGER = nullptr;
-    VEX::xcFILE_SYSTEM = nullptr;
   }
 
   std::unique_ptr<VEX_GF::G_WINDOW_MANAGER>
@@ -134,12 +124,7 @@ protected:
     return built;
   }
 
-  file_fixtures::CURRENT_FOLDER_KEEPER keep_current_folder;
   VEX::XC_INPUT input;
-  std::unique_ptr<VEX::XC_FILE_SYSTEM> fs;
-  std::unique_ptr<VEX::XC_RENDERER_TEXTURE_FACTORY> factory;
-  std::unique_ptr<VEX::XC_RESOURCE_MANAGER> manager;
-  VEX::GAME_CONFIG config;
   VEX::XC_STRING_TABLE strings;
   SHIPPED_HOST host{config, strings};
 };
