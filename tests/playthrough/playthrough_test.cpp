@@ -92,14 +92,14 @@ TEST_F(PlaythroughTest, FirstSessionIsSavedWholeAndTheNextStartFindsIt) {
   EXPECT_EQ(statistics_level(folder), LEVELS_WON)
       << file_text(folder + "/stat.txt");
   EXPECT_TRUE(parses(folder + "/Settings.xml"));
-  EXPECT_TRUE(stray_files(folder).empty());
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
 
   expect_passed(run("second"), "second start");
   const SAVED_PLAYER again = read_current_player(folder, SHOP_ITEM);
   EXPECT_TRUE(again.parsed);
   EXPECT_EQ(again.money, saved.money);
   EXPECT_EQ(again.bought_item_level, 1);
-  EXPECT_TRUE(stray_files(folder).empty());
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
 }
 
 TEST_F(PlaythroughTest, ReadOnlyFolderLosesNothingAndIsReported) {
@@ -113,7 +113,7 @@ TEST_F(PlaythroughTest, ReadOnlyFolderLosesNothingAndIsReported) {
   EXPECT_NE(second.errors.find("could not"), std::string::npos)
       << second.errors;
   EXPECT_EQ(file_text(folder + "/players.xml"), before);
-  EXPECT_TRUE(stray_files(folder).empty());
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
 }
 
 TEST_F(PlaythroughTest, DamagedPlayersFileIsMovedAsideAndANewOneWritten) {
@@ -128,7 +128,17 @@ TEST_F(PlaythroughTest, DamagedPlayersFileIsMovedAsideAndANewOneWritten) {
   const SAVED_PLAYER saved = read_current_player(folder, SHOP_ITEM);
   EXPECT_TRUE(saved.parsed);
   EXPECT_EQ(saved.name, "Mara");
-  EXPECT_TRUE(stray_files(folder).empty());
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
+}
+
+TEST_F(PlaythroughTest, TemporariesOfAKilledSaveAreClearedAtTheNextStart) {
+  write_saved_player();
+  const std::string before = file_text(folder + "/players.xml");
+  const std::string left = folder + "/players.xml.00c0ffee00c0ffee.tmp~";
+  std::ofstream(left) << "<Players current=\"Ma";
+  expect_passed(run("start"), "the start after a killed save");
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
+  EXPECT_EQ(read_current_player(folder, SHOP_ITEM).money, 7) << before;
 }
 
 // Killed after a drawn number of writes into the folder (a save under way
@@ -166,7 +176,7 @@ TEST_F(PlaythroughTest, KilledWhileSavingLeavesOldOrNewSave) {
     const GAME_RUN next = run_game(start);
     expect_passed(next, "the start after the kill");
     EXPECT_EQ(next.errors.find("damaged"), std::string::npos) << next.errors;
-    EXPECT_TRUE(stray_files(round_folder).empty());
+    EXPECT_EQ(stray_files(round_folder), std::vector<std::string>());
   }
 }
 

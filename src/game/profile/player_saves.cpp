@@ -138,8 +138,11 @@ void PLAYER_SAVES::init() {
   ensure_folder(base_folder);
   base_folder += "/Pluvo";
   ensure_folder(base_folder);
-  ensure_folder(base_folder + "/Saves");
-  ensure_folder(base_folder + "/Statistics");
+  for (const char *sub : {"/Saves", "/Statistics"}) {
+    ensure_folder(base_folder + sub);
+    // Saves of an instance killed mid-way leave their temporaries here.
+    VEX::remove_stale_temporaries(base_folder + sub);
+  }
   if (XC_FILE_SYSTEM::exists(players_path()) != 1) {
     count = 0;
     create_default_player(1);

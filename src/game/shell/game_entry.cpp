@@ -21,6 +21,7 @@
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
 #include "platform/system_info.hpp"
+#include "platform/write_whole_file.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "resources/archive_password.hpp"
@@ -102,8 +103,11 @@ int32_t game_on_init(intptr_t, intptr_t) {
     return XR_INIT_FAILED;
   }
   const std::string folder = get_settings_folder();
-  if (!folder.empty())
+  if (!folder.empty()) {
+    // Saves of an instance killed mid-way leave their temporaries here.
+    VEX::remove_stale_temporaries(folder);
     fGetPlayers().load(folder);
+  }
   apply_player_settings(fGetPlayers().current);
   fGetApplication();
 
