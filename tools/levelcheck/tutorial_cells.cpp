@@ -12,8 +12,11 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int32_t PLAY_HEIGHT = 650; // above the tape
-constexpr int32_t STRAIGHT = 5;      // the piece the first step's tape gives
+// The top of the tutorial's panel where the first step shows it: centred
+// on y 530, its picture 160 high. The first piece's cell must show above
+// it, or the panel hides the cell and the water source the step names.
+constexpr int32_t PANEL_TOP = 530 - 160 / 2;
+constexpr int32_t STRAIGHT = 5; // the piece the first step's tape gives
 
 struct TUTORIAL_CELLS {
   VEX::XS_POINT firstPiece; // a straight there joins the start network
@@ -88,9 +91,9 @@ std::string check_tutorial_cells(const pugi::xml_document &document,
   skip_intro(field);
   const float top = field.cell_centre(0, needs.firstPiece.y).y -
                     float(game::CELL_SIZE) / 2.0f;
-  if (top < 0.0f || top + float(game::CELL_SIZE) > float(PLAY_HEIGHT))
+  if (top < 0.0f || top + float(game::CELL_SIZE) > float(PANEL_TOP))
     return level + ": row " + std::to_string(needs.firstPiece.y) +
-           " is not in view when play starts";
+           " is not in view above the tutorial's panel when play starts";
   if (!straight_joins_start(field, host, needs.firstPiece))
     return level + ": a straight on " + cell_text(needs.firstPiece) +
            " does not join the start network";

@@ -7,6 +7,7 @@
 
 #include "framework/g_window.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/level/level_tutorial.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_state.hpp"
 #include "gui/xc_baseslider.hpp"
@@ -40,6 +41,20 @@ void start_level(SCRIPT_RUNNER &runner, int32_t level) {
   runner.add("level " + std::to_string(level) + " starts", [level] {
     return LEVEL_PLAYER::scene() && game::gCurrentLevel == level;
   });
+}
+
+// Waits until the tutorial shows `step` (its panel and arrows over the
+// field, once the intro scroll has ended) and takes its picture.
+void wait_tutorial_step(SCRIPT_RUNNER &runner, int32_t step,
+                        const std::string &picture) {
+  runner.add("the tutorial shows step " + std::to_string(step), [step] {
+    const game::CScene_Level *scene = LEVEL_PLAYER::scene();
+    return game::gTutorialRunning && scene && scene->tutorial() &&
+           scene->tutorial()->current_step() == step &&
+           level_state() == game::LEVEL_STATE_PLAYING;
+  });
+  runner.frames(30);
+  runner.picture(picture);
 }
 
 // Plays the running level from its tape to the finish panel; pictures of
@@ -92,7 +107,6 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
   });
   if (pictures)
     runner.picture("finish");
-  runner.picture("debug_finish_" + std::to_string(level));
 }
 
 // The player's sound volume and screen mode when the options opened.
@@ -147,9 +161,11 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   runner.wait_window("WINDOW_LEVELS", ANIM_OPENED);
 
   start_level(runner, 1);
+  wait_tutorial_step(runner, 1, "tutorial");
   play_level(runner, options, 1, false);
   runner.click("WINDOW_FINISH", 2); // next
   runner.add("level 2 starts", [] { return game::gCurrentLevel == 2; });
+  wait_tutorial_step(runner, 9, "tutorial_level_2");
   play_level(runner, options, 2, false);
   runner.click("WINDOW_FINISH", 2);
   runner.add("level 3 starts", [] { return game::gCurrentLevel == 3; });
