@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/system_info.hpp"
 
@@ -26,6 +27,20 @@ void name_window_class() {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", XC_WINDOW_CLASS, 0);
 }
 
+// SDL falls back to a driver without a screen when no display answers (an
+// X server that refuses the connection, none at all). The game would then
+// run unseen; only a user who asked for such a driver by name gets one.
+bool is_unasked_headless_driver() {
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (!driver)
+    return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev")
+    return false;
+  const char *asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
 } // namespace
 
 void get_desktop_size(int32_t &width, int32_t &height) {
@@ -46,8 +61,14 @@ XS_POINT get_desktop_size() {
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
   name_window_class();
   owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!owns_video)
+  if (!owns_video) {
     failure = SDL_GetError();
+  } else if (is_unasked_headless_driver()) {
+    failure = std::string("no display answered; SDL offered only its \"") +
+              SDL_GetCurrentVideoDriver() + "\" driver, which shows nothing";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    owns_video = false;
+  }
   SDL_DisplayMode mode;
   if (owns_video && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     desktop_width = mode.w;

@@ -90,10 +90,14 @@ TEST_F(SmokeRun, TwentyRunsInARowEndWithStatusZero) {
 TEST_F(SmokeRun, WithoutADisplayItEndsAtOnceWithAMessageAndAFailure) {
   const char *display = std::getenv("DISPLAY");
   const std::string kept = display ? display : "";
+  const char *wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string kept_wayland = wayland ? wayland : "";
   unsetenv("DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  // SDL then falls back to a driver without a screen, which the game refuses.
   const RUN run = run_smoke(temp, {"--frames", "30000"});
-  unsetenv("SDL_VIDEODRIVER");
+  if (wayland)
+    setenv("WAYLAND_DISPLAY", kept_wayland.c_str(), 1);
   if (display)
     setenv("DISPLAY", kept.c_str(), 1);
   EXPECT_EQ(run.status, VEX::XS_EXIT_NO_WINDOW)
