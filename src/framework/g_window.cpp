@@ -134,6 +134,10 @@ VEX::XS_GUI_EVENT *G_WINDOW::on_pointer_move() {
   return last_event;
 }
 
+void G_WINDOW::pointer_lost() {
+  gui->pointer_lost();
+}
+
 // ---- textures, drawing and update -------------------------------------------
 
 void G_WINDOW::load_resources() {

@@ -105,6 +105,8 @@ public:
   // Calls on_gui_event with the id of any event the release produced.
   virtual VEX::XS_GUI_EVENT *on_key_up(int32_t key);
   virtual VEX::XS_GUI_EVENT *on_pointer_move();
+  // Another window took the pointer: no widget stays highlighted or held.
+  void pointer_lost();
   virtual void on_open_begin() {}
   virtual void on_open() {}
   virtual void on_opened() {}

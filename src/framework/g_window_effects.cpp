@@ -192,6 +192,10 @@ void G_WINDOW::opened_event() {
 void G_WINDOW::closed_event() {
   animation = ANIM_IDLE;
   closed = true;
+  // Gone from the screen, the window hears no more of the pointer: a
+  // button left highlighted would wait, when the window comes back, for a
+  // leave that ends the pointer pass before the button it jumped to.
+  pointer_lost();
   place_window_at(start);
   on_closed();
 }

@@ -161,7 +161,23 @@ VEX::XS_GUI_EVENT *G_WINDOW_MANAGER::on_key_up(int32_t key) {
 }
 
 VEX::XS_GUI_EVENT *G_WINDOW_MANAGER::on_pointer_move() {
-  return input_pass([](G_WINDOW &w) { return w.on_pointer_move(); });
+  // As within a window: a leave must not keep the news from the window the
+  // pointer jumped to, and a window the pointer jumped away from must not
+  // keep a button highlighted behind the one that took it.
+  VEX::XS_GUI_EVENT *answer = nullptr;
+  size_t i = 0;
+  for (; i < shown.size(); ++i) {
+    G_WINDOW *window = shown[i];
+    VEX::XS_GUI_EVENT *event = window->on_pointer_move();
+    const bool taken = event && event->type != VEX::GE_LEAVE;
+    if (taken || !answer)
+      answer = event;
+    if (taken || window->is_modal())
+      break;
+  }
+  for (++i; i < shown.size(); ++i)
+    shown[i]->pointer_lost();
+  return answer;
 }
 
 void G_WINDOW_MANAGER::relayout_for_width(int32_t previous_width) {

@@ -46,6 +46,13 @@ XS_GUI_EVENT *XC_GUI_BUTTON5::on_pointer_move() {
   return reported(*this);
 }
 
+void XC_GUI_BUTTON5::on_pointer_lost() {
+  if (state != BS_HOVER && state != BS_PRESSED)
+    return;
+  pointer_leaves(*this, state, held);
+  show_frame(mesh.get(), state);
+}
+
 XS_GUI_EVENT *XC_GUI_BUTTON5::on_key_down() {
   event.type = GE_NONE;
   if (!built)

@@ -4,9 +4,10 @@
 //
 // Only the left mouse button presses it. The pointer pass enters and leaves
 // (a pressed button left by the pointer loses its press), the press pass
-// presses a hovered, focused button, the release pass clicks it. After a
-// click the state is hover when the pointer stays, but frame 0 stays shown
-// until the next pointer or press pass. Selected and disabled buttons ignore
+// presses a hovered, focused button, the release pass clicks it. Losing
+// the pointer to another widget or window acts as a leave. After a click
+// the state is hover when the pointer stays, but frame 0 stays shown until
+// the next pointer or press pass. Selected and disabled buttons ignore
 // every pass until enable(). The layout's ENABLE="0" also clears the
 // widget's `enabled`, which enable() does not restore.
 //
@@ -44,6 +45,7 @@ public:
   XS_GUI_EVENT *on_key_up() override;
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
+  void on_pointer_lost() override;
 
   void disable() { show_state(BS_DISABLED); }
   void enable() { show_state(BS_NORMAL); }

@@ -49,6 +49,16 @@ XS_GUI_EVENT *XC_GUI_CHECKBOX5::on_pointer_move() {
   return reported(*this);
 }
 
+void XC_GUI_CHECKBOX5::on_pointer_lost() {
+  if (state == CS_CHECKED) {
+    over_while_checked = false;
+    held = false;
+  } else if (state == CS_HOVER) {
+    pointer_leaves(*this, state, held);
+  }
+  show_frame(mesh.get(), state);
+}
+
 XS_GUI_EVENT *XC_GUI_CHECKBOX5::on_key_down() {
   event.type = GE_NONE;
   if (!built)

@@ -57,6 +57,10 @@ XS_GUI_EVENT *XC_GUI_CONTAINER::on_pointer_move() {
   return keep(root->pointer_move_tree());
 }
 
+void XC_GUI_CONTAINER::pointer_lost() {
+  root->pointer_lost_tree();
+}
+
 XS_GUI_EVENT *XC_GUI_CONTAINER::on_key_down() {
   return keep(root->key_down_tree());
 }

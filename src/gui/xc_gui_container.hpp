@@ -36,6 +36,9 @@ public:
 
   void draw();
   XS_GUI_EVENT *on_pointer_move();
+  // Every widget drops what it kept of the pointer being over it (another
+  // window took the pointer, or the window closed); last_event is kept.
+  void pointer_lost();
   XS_GUI_EVENT *on_key_down();
   XS_GUI_EVENT *on_key_up();
   XS_GUI_EVENT *update();

@@ -44,6 +44,7 @@ XS_GUI_EVENT *XC_GUI_OBJECT::on_key_down() {
 XS_GUI_EVENT *XC_GUI_OBJECT::on_pointer_move() {
   return nullptr;
 }
+void XC_GUI_OBJECT::on_pointer_lost() {}
 void XC_GUI_OBJECT::draw() {}
 
 void XC_GUI_OBJECT::set_position(float x, float y, float z) {
@@ -198,8 +199,33 @@ XS_GUI_EVENT *XC_GUI_OBJECT::first_report_walk(PASS walk, PASS own,
 }
 
 XS_GUI_EVENT *XC_GUI_OBJECT::pointer_move_tree() {
-  return first_report_walk(&XC_GUI_OBJECT::pointer_move_tree,
-                           &XC_GUI_OBJECT::on_pointer_move, true);
+  if (!enabled)
+    return nullptr;
+  // Ending the walk at a leave would keep the pointer's news from the
+  // sibling it jumped to, and ending it at a take from the siblings it
+  // jumped away from: either button then misses a click.
+  XS_GUI_EVENT *left = nullptr;
+  for (size_t i = 0; i < children.size(); ++i) {
+    XS_GUI_EVENT *report = children[i]->pointer_move_tree();
+    if (!report)
+      continue;
+    if (report->type != GE_LEAVE) {
+      apply_focus_rule(report, i, true);
+      for (size_t later = i + 1; later < children.size(); ++later)
+        children[later]->pointer_lost_tree();
+      return report;
+    }
+    if (!left)
+      left = report;
+  }
+  XS_GUI_EVENT *own = on_pointer_move();
+  return own ? own : left;
+}
+
+void XC_GUI_OBJECT::pointer_lost_tree() {
+  on_pointer_lost();
+  for (std::unique_ptr<XC_GUI_OBJECT> &child : children)
+    child->pointer_lost_tree();
 }
 
 XS_GUI_EVENT *XC_GUI_OBJECT::key_up_tree() {

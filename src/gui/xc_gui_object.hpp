@@ -7,10 +7,17 @@
 // the pointer, press, release and tick passes down and one event back up.
 //
 // Walk rules, kept as the windows were built for them:
-// - Pointer, release and tick walks: the first child (in order) whose walk
-//   reports ends the walk at once; later children are not visited and the
-//   node's own slot is not called. Only when no child reports does the node
-//   answer from its own slot.
+// - Release and tick walks: the first child (in order) whose walk reports
+//   ends the walk at once; later children are not visited and the node's
+//   own slot is not called. Only when no child reports does the node answer
+//   from its own slot.
+// - Pointer walk: the same, except that a child the pointer only left
+//   (GE_LEAVE) does not take the pointer: the walk goes on, so the widget
+//   the pointer jumped to hears of it in the same pass. When a child takes
+//   the pointer, the children after it lose it (pointer_lost_tree), so no
+//   widget the walk skipped stays highlighted. The node's own slot runs
+//   when no child took the pointer; a leave is answered when nothing took
+//   it.
 // - The press walk visits every child and then answers from the node's own
 //   slot whatever the children reported, unless a reporting child has its
 //   `block` byte set. No widget sets it, so a container's press pass answers
@@ -58,6 +65,11 @@ public:
   virtual XS_GUI_EVENT *on_key_up();
   virtual XS_GUI_EVENT *on_key_down();
   virtual XS_GUI_EVENT *on_pointer_move();
+  // The pointer is no longer this widget's to follow: another widget or
+  // window took it, or the window closed. A widget that shows or keeps
+  // anything of the pointer being over it drops it, as when the pointer
+  // leaves. The base keeps nothing.
+  virtual void on_pointer_lost();
   virtual void draw();
   virtual void set_position(float x, float y, float z);
   virtual void set_size(int32_t width, int32_t height);
@@ -101,6 +113,8 @@ public:
   // --- Walks ----------------------------------------------------------------
   void draw_tree();
   XS_GUI_EVENT *pointer_move_tree();
+  // on_pointer_lost on this node and every descendant, enabled or not.
+  void pointer_lost_tree();
   XS_GUI_EVENT *key_down_tree();
   XS_GUI_EVENT *key_up_tree();
   XS_GUI_EVENT *update_tree();
@@ -146,7 +160,7 @@ public:
 
 private:
   using PASS = XS_GUI_EVENT *(XC_GUI_OBJECT::*)();
-  // The pointer, release and tick walks.
+  // The release and tick walks.
   XS_GUI_EVENT *first_report_walk(PASS walk, PASS own, bool clear_later);
   // The focus rule for a child's report at index.
   void apply_focus_rule(const XS_GUI_EVENT *report, size_t index,

@@ -37,6 +37,10 @@ void XC_GUI_PANEL::build(XC_TEXTURE *texture) {
 XS_GUI_EVENT *XC_GUI_PANEL::on_pointer_move() {
   return input.pointer_pass(*this, hit_area.get());
 }
+
+void XC_GUI_PANEL::on_pointer_lost() {
+  input.pointer_lost(*this);
+}
 XS_GUI_EVENT *XC_GUI_PANEL::on_key_down() {
   return input.press_pass(*this, hit_area.get());
 }

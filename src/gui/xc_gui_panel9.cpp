@@ -119,6 +119,10 @@ void XC_GUI_PANEL9::set_size(int32_t new_width, int32_t new_height) {
 XS_GUI_EVENT *XC_GUI_PANEL9::on_pointer_move() {
   return input.pointer_pass(*this, hit_area.get());
 }
+
+void XC_GUI_PANEL9::on_pointer_lost() {
+  input.pointer_lost(*this);
+}
 XS_GUI_EVENT *XC_GUI_PANEL9::on_key_down() {
   return input.press_pass(*this, hit_area.get());
 }

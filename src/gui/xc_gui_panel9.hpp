@@ -54,6 +54,7 @@ public:
   XS_GUI_EVENT *on_key_up() override;
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
+  void on_pointer_lost() override;
   void draw() override;
   // Not below the minimum once built; before the build only stored.
   void set_size(int32_t width, int32_t height) override;

@@ -28,6 +28,14 @@ XS_GUI_EVENT *XS_PANEL_INPUT::pointer_pass(XC_GUI_OBJECT &panel,
   return reported(panel);
 }
 
+void XS_PANEL_INPUT::pointer_lost(XC_GUI_OBJECT &panel) {
+  if (!hovered)
+    return;
+  panel.invoke_script(GS_LEAVE);
+  panel.event.type = GE_LEAVE;
+  hovered = false;
+}
+
 XS_GUI_EVENT *XS_PANEL_INPUT::press_pass(XC_GUI_OBJECT &panel,
                                          const XS_HIT_AREA *area) {
   panel.event.type = GE_NONE;

@@ -24,6 +24,9 @@ struct XS_PANEL_INPUT {
   XS_GUI_EVENT *pointer_pass(XC_GUI_OBJECT &panel, const XS_HIT_AREA *area);
   XS_GUI_EVENT *press_pass(XC_GUI_OBJECT &panel, const XS_HIT_AREA *area);
   XS_GUI_EVENT *release_pass(XC_GUI_OBJECT &panel, const XS_HIT_AREA *area);
+  // Another widget or window took the pointer: a hovered panel leaves (a
+  // held one stays held, as when the pointer leaves it).
+  void pointer_lost(XC_GUI_OBJECT &panel);
   // The layout's GRAB script: a record named `name` aimed at the panel,
   // replacing an earlier one.
   void set_grab_script(XC_GUI_OBJECT &panel, const std::string &name);

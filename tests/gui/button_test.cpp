@@ -104,6 +104,28 @@ TEST_F(GuiButton, FiveFrameButtonTransitions) {
   }
 }
 
+TEST_F(GuiButton, LosingThePointerIsALeaveForAHoveredOrPressedButtonOnly) {
+  std::unique_ptr<XC_GUI_BUTTON5> button = button5();
+  pass(*button, 'P', 100, 50);
+  button->on_pointer_lost();
+  EXPECT_EQ(button->get_state(), BS_NORMAL);
+  EXPECT_FALSE(button->focus);
+  EXPECT_EQ(frame_drawn(*button), 0);
+
+  pass(*button, 'P', 101, 50);
+  pass(*button, 'D', 101, 50, LEFT, DOWN);
+  button->on_pointer_lost();
+  EXPECT_EQ(button->get_state(), BS_NORMAL);
+  EXPECT_FALSE(button->is_held());
+  EXPECT_EQ(pass(*button, 'U', 101, 50, LEFT, UP), GE_NONE) << "no click";
+  EXPECT_EQ(script_log(), "ELEDL");
+
+  button->select();
+  button->on_pointer_lost();
+  EXPECT_EQ(button->get_state(), BS_SELECTED);
+  EXPECT_EQ(script_log(), "ELEDL");
+}
+
 TEST_F(GuiButton, SelectedAndDisabledButtonsIgnoreEveryPassUntilEnabled) {
   std::unique_ptr<XC_GUI_BUTTON5> button = button5();
   button->select();

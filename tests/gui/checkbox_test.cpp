@@ -66,6 +66,21 @@ TEST_F(GuiCheckbox, APressAndReleaseChecksTheBoxAndDrawsTheMarkOverIt) {
   EXPECT_EQ(check->get_state(), CS_HOVER);
 }
 
+TEST_F(GuiCheckbox, LosingThePointerIsALeave) {
+  std::unique_ptr<XC_GUI_CHECKBOX5> check = box();
+  pass(*check, 'P', 100, 50);
+  check->on_pointer_lost();
+  EXPECT_EQ(check->get_state(), CS_NORMAL);
+  EXPECT_EQ(pass(*check, 'D', 100, 50, LEFT, DOWN), nullptr);
+  EXPECT_EQ(script_log(), "EL");
+
+  check->set_checked(true, true);
+  pass(*check, 'P', 100, 50);
+  check->on_pointer_lost();
+  EXPECT_EQ(pass(*check, 'D', 100, 50, LEFT, DOWN), nullptr)
+      << "a checked box no longer under the pointer takes no press";
+}
+
 TEST_F(GuiCheckbox, AReleaseElsewhereChecksButDoesNotUncheck) {
   std::unique_ptr<XC_GUI_CHECKBOX5> check = box();
   pass(*check, 'P', 100, 50);

@@ -62,6 +62,18 @@ TEST_F(GuiPanel, AReleaseOffAHeldPanelLeavesItHeld) {
   EXPECT_EQ(pass(p, 'P', 310, 55), GE_DRAG) << "still held";
 }
 
+TEST_F(GuiPanel, LosingThePointerLeavesAndKeepsAHoldAsALeaveDoes) {
+  XC_GUI_PANEL &p = panel();
+  pass(p, 'P', 110, 55);
+  p.on_pointer_lost();
+  EXPECT_EQ(pass(p, 'D', 110, 55, LEFT, DOWN), GE_NONE) << "not hovered";
+  pass(p, 'P', 111, 55);
+  pass(p, 'D', 111, 55, LEFT, DOWN);
+  p.on_pointer_lost();
+  EXPECT_TRUE(p.input.held);
+  EXPECT_EQ(script_log(), "ELEDL");
+}
+
 TEST_F(GuiPanel, APressOffThePanelDropsItsFocus) {
   XC_GUI_PANEL &p = panel();
   pass(p, 'P', 110, 55);

@@ -20,6 +20,7 @@ public:
   XS_GUI_EVENT *on_key_up() override { return answer("up"); }
   XS_GUI_EVENT *on_key_down() override { return answer("down"); }
   XS_GUI_EVENT *on_pointer_move() override { return answer("move"); }
+  void on_pointer_lost() override { note("lost"); }
   void draw() override { note("draw"); }
   void set_position(float x, float y, float z) override {
     note("place");

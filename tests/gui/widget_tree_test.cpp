@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/gui_fixture.hpp"
 #include "gui/probe_widget.hpp"
@@ -25,13 +27,15 @@ struct FIRST_WINS_CASE {
   const char *name;
   WALK walk;
   const char *slot;
+  // What the skipped later child hears instead.
+  std::vector<std::string> skipped;
 };
 
 TEST_F(WidgetTree, TheFirstReportingChildEndsPointerReleaseAndTickWalks) {
   const FIRST_WINS_CASE cases[] = {
-      {"pointer", &XC_GUI_OBJECT::pointer_move_tree, "move"},
-      {"release", &XC_GUI_OBJECT::key_up_tree, "up"},
-      {"tick", &XC_GUI_OBJECT::update_tree, "tick"},
+      {"pointer", &XC_GUI_OBJECT::pointer_move_tree, "move", {"3:lost"}},
+      {"release", &XC_GUI_OBJECT::key_up_tree, "up", {}},
+      {"tick", &XC_GUI_OBJECT::update_tree, "tick", {}},
   };
   PROBE &quiet = probe(root, 1);
   PROBE &first = probe(root, 2, GE_CLICK);
@@ -41,9 +45,32 @@ TEST_F(WidgetTree, TheFirstReportingChildEndsPointerReleaseAndTickWalks) {
     log.clear();
     EXPECT_EQ((root.*c.walk)(), &first.event) << c.name;
     const std::string slot = c.slot;
-    EXPECT_EQ(log, (CALL_LOG{"4:" + slot, "1:" + slot, "2:" + slot}))
+    CALL_LOG expected{"4:" + slot, "1:" + slot, "2:" + slot};
+    expected.insert(expected.end(), c.skipped.begin(), c.skipped.end());
+    EXPECT_EQ(log, expected)
         << c.name << ": later children and the parent's own slot are skipped";
   }
+}
+
+TEST_F(WidgetTree, APointerWalkGoesOnPastLeavesAndLaterChildrenLoseThePointer) {
+  PROBE &left = probe(root, 1, GE_LEAVE);
+  probe(left, 11);
+  PROBE &entered = probe(root, 2, GE_ENTER);
+  PROBE &after = probe(root, 3, GE_ENTER);
+  probe(after, 31);
+  EXPECT_EQ(root.pointer_move_tree(), &entered.event);
+  EXPECT_EQ(log, (CALL_LOG{"11:move", "1:move", "2:move", "3:lost", "31:lost"}))
+      << "a leave takes nothing; the take ends the walk";
+
+  // With nothing taken, the parent's own slot answers, else the first leave.
+  entered.reply = GE_NONE;
+  after.reply = GE_LEAVE;
+  log.clear();
+  EXPECT_EQ(root.pointer_move_tree(), &left.event);
+  EXPECT_EQ(log, (CALL_LOG{"11:move", "1:move", "2:move", "31:move", "3:move",
+                           "0:move"}));
+  root.reply = GE_ENTER;
+  EXPECT_EQ(root.pointer_move_tree(), &root.event);
 }
 
 TEST_F(WidgetTree, ThePressWalkVisitsEveryChildAndAnswersTheParentsOwnSlot) {

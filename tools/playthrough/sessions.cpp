@@ -275,7 +275,10 @@ void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   runner.wait_window("Title", ANIM_OPENED);
   runner.frames(10);
   runner.picture("title_again");
-  runner.close_window();
+  // The title closed with the pointer on Play, and its exit lies past Play
+  // in its tree: the pointer's jump there from the main panel must still
+  // let the exit take the click.
+  quit_from_title(runner);
 }
 
 } // namespace playthrough

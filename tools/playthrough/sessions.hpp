@@ -12,8 +12,8 @@
 //          closed.
 // start  - any start: the title shows, then the window is closed.
 // second - the next start: the player is remembered with the levels won,
-//          the next level open and the money; the game is
-//          left again.
+//          the next level open and the money; from the worlds the game is
+//          left through the title's exit question.
 //
 // What a step expects of the game is checked as it goes; the saved files
 // are checked by the caller after the process has ended.
