@@ -31,28 +31,25 @@ VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
       int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
 }
 
-// What a player sees: the field would take that piece at that angle at the
-// placement's point now, and the point lies on screen above the tape.
-bool is_ready(const game::LEVEL_FIELD &field, const PLACEMENT &placement) {
-  const VEX::XS_POINT at = click_point(field, placement);
-  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
-    return false;
-  // A probe piece needs no pictures to know its cells and openings.
-  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
-  game::PIPE_PIECE probe(&noPictures);
-  probe.load_sprite(placement.type);
-  probe.set_angle(float(placement.angle));
-  return field.can_place(&probe, at.x, at.y);
-}
-
-// The key of the first tape piece a ready placement takes, or -1.
-int32_t piece_for_ready_placement(const game::CScene_Level &scene,
+// The key of the first tape piece whose type a ready placement takes, or
+// -1.
+int32_t piece_for_ready_placement(TAPE_HAND &hand,
+                                  const game::CScene_Level &scene,
                                   const std::vector<PLACEMENT> &missing) {
+  std::vector<int32_t> readyTypes;
+  for (const PLACEMENT &placement : missing) {
+    const bool onTape =
+        std::any_of(scene.tape()->pieces().begin(),
+                    scene.tape()->pieces().end(), [&](const auto &entry) {
+                      return entry.second->type() == placement.type;
+                    });
+    if (onTape && hand.is_ready(placement))
+      readyTypes.push_back(placement.type);
+  }
   for (const auto &entry : scene.tape()->pieces())
-    for (const PLACEMENT &placement : missing)
-      if (entry.second->type() == placement.type &&
-          is_ready(*scene.field(), placement))
-        return entry.first;
+    if (std::find(readyTypes.begin(), readyTypes.end(), entry.second->type()) !=
+        readyTypes.end())
+      return entry.first;
   return -1;
 }
 
@@ -93,6 +90,23 @@ bool TAPE_HAND::until_playing(int32_t limit) {
   }
   return harness_.scene() &&
          harness_.scene()->state() == game::LEVEL_STATE_PLAYING;
+}
+
+bool TAPE_HAND::is_ready(const PLACEMENT &placement) {
+  game::CScene_Level &scene = *harness_.scene();
+  const VEX::XS_POINT at = click_point(*scene.field(), placement);
+  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
+    return false;
+  // The field anchors a two-cell piece by where the live pointer lies
+  // inside its cell, not by the point it is asked about: the hand hovers
+  // over the point first, as a player's does.
+  harness_.move(at.x, at.y);
+  // A probe piece needs no pictures to know its cells and openings.
+  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
+  game::PIPE_PIECE probe(&noPictures);
+  probe.load_sprite(placement.type);
+  probe.set_angle(float(placement.angle));
+  return scene.field()->can_place(&probe, at.x, at.y);
 }
 
 bool TAPE_HAND::take(int32_t key) {
@@ -156,13 +170,12 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
         scene->press()->state() == 0 && hand.hand_to_press())
       ++play.presses;
     const game::TAPE &tape = *scene->tape();
-    const int32_t key = piece_for_ready_placement(*scene, play.missing);
+    const int32_t key = piece_for_ready_placement(hand, *scene, play.missing);
     if (key != -1 && hand.take(key)) {
       ++play.takes;
       const int32_t type = scene->hand_piece()->type();
       for (auto p = play.missing.begin(); p != play.missing.end(); ++p)
-        if (p->type == type && is_ready(*scene->field(), *p) &&
-            hand.place(*p)) {
+        if (p->type == type && hand.is_ready(*p) && hand.place(*p)) {
           ++play.placements;
           play.missing.erase(p);
           break;

@@ -40,6 +40,10 @@ public:
   // Runs frames until the intro has ended (at most `limit`); false when the
   // level is not playing then.
   bool until_playing(int32_t limit);
+  // The field, as a player sees it with the pointer over the placement's
+  // point (above the tape), would take that piece at that angle there now.
+  // Moves the pointer there.
+  bool is_ready(const PLACEMENT &placement);
   // Clicks the tape piece of that key; true when it is in the hand.
   bool take(int32_t key);
   // Turns the carried piece to the placement's angle and clicks the
