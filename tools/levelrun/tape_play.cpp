@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_press.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/level/hud/hud_button_completion.hpp"
 #include "level_harness.hpp"
 
 namespace levelrun {
@@ -31,6 +33,24 @@ VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
       int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
 }
 
+// The cell the tutorial's step points at, when one of its arrows is bound
+// to a cell: the scene takes no placement elsewhere then.
+std::optional<VEX::XS_POINT> step_cell(const game::CScene_Level &scene) {
+  if (tutorial_step(scene) == game::TUTORIAL_DONE)
+    return std::nullopt;
+  for (int32_t arrow = 1; arrow <= 2; ++arrow)
+    if (const auto cell = scene.tutorial()->arrow_cell(arrow))
+      return cell;
+  return std::nullopt;
+}
+
+// The placement is one the scene takes now: on the step's cell while the
+// tutorial points at one.
+bool step_allows(const game::CScene_Level &scene, const PLACEMENT &placement) {
+  const auto cell = step_cell(scene);
+  return !cell || (cell->x == placement.x && cell->y == placement.y);
+}
+
 // The key of the first tape piece whose type a ready placement takes, or
 // -1.
 int32_t piece_for_ready_placement(TAPE_HAND &hand,
@@ -43,7 +63,7 @@ int32_t piece_for_ready_placement(TAPE_HAND &hand,
                     scene.tape()->pieces().end(), [&](const auto &entry) {
                       return entry.second->type() == placement.type;
                     });
-    if (onTape && hand.is_ready(placement))
+    if (onTape && step_allows(scene, placement) && hand.is_ready(placement))
       readyTypes.push_back(placement.type);
   }
   for (const auto &entry : scene.tape()->pieces())
@@ -150,6 +170,66 @@ bool TAPE_HAND::hand_to_press() {
   return !scene.has_piece_in_hand();
 }
 
+bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
+  std::vector<PLACEMENT> &missing = play.missing;
+  game::CScene_Level &scene = *harness_.scene();
+  const int32_t step = tutorial_step(scene);
+  const auto cell = step_cell(scene);
+  switch (step) {
+  case 2: { // a right click, anywhere
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(0, 0);
+    turn(int32_t(at.x), int32_t(at.y));
+    return true;
+  }
+  case 5: { // the rock: a click selects it, the next destroys it
+    if (!cell || scene.field()->scroll_state() != game::FIELD_SCROLL_STILL)
+      return true;
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(cell->x, cell->y);
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    return true;
+  }
+  case 6: { // the completion piece onto the step's cell
+    if (scene.hand_mode() != 1) {
+      auto *button = game::hud_panel<game::HUD_BUTTON_COMPLETION>(
+          scene.hud(), "HUD_COMPLETION");
+      if (!button)
+        return false;
+      const VEX::XS_VECTOR2 at = button->button_position();
+      harness_.click(int32_t(at.x), int32_t(at.y));
+    }
+    if (!cell || scene.hand_mode() != 1)
+      return true;
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(cell->x, cell->y);
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    // The completion piece lays the solution's pipe on that cell.
+    const size_t before = missing.size();
+    missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                 [&](const PLACEMENT &p) {
+                                   return p.x == cell->x && p.y == cell->y &&
+                                          scene.field()->is_plain_pipe_at(p.x,
+                                                                          p.y);
+                                 }),
+                  missing.end());
+    play.placements += int32_t(before - missing.size());
+    return true;
+  }
+  case 8: // any piece into the press
+    if (scene.press()->state() == 0 && !scene.tape()->pieces().empty() &&
+        take(scene.tape()->pieces().begin()->first)) {
+      ++play.takes;
+      if (hand_to_press())
+        ++play.presses;
+    }
+    return true;
+  case 10: // any key
+    harness_.click(100, 100, 'K');
+    return true;
+  default:
+    return false;
+  }
+}
+
 // ---- the whole play
 // -----------------------------------------------------------
 
@@ -169,13 +249,20 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
     if (scene->has_piece_in_hand() && !hand.give_back() &&
         scene->press()->state() == 0 && hand.hand_to_press())
       ++play.presses;
+    if (hand.act_on_tutorial(play)) {
+      if (play.missing.empty())
+        break;
+      harness.frame();
+      continue;
+    }
     const game::TAPE &tape = *scene->tape();
     const int32_t key = piece_for_ready_placement(hand, *scene, play.missing);
     if (key != -1 && hand.take(key)) {
       ++play.takes;
       const int32_t type = scene->hand_piece()->type();
       for (auto p = play.missing.begin(); p != play.missing.end(); ++p)
-        if (p->type == type && hand.is_ready(*p) && hand.place(*p)) {
+        if (p->type == type && step_allows(*scene, *p) && hand.is_ready(*p) &&
+            hand.place(*p)) {
           ++play.placements;
           play.missing.erase(p);
           break;

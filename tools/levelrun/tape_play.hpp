@@ -8,7 +8,8 @@
 // clicked onto its cell; a piece the level refuses there goes back to the
 // tape. While the tape is full and no piece on it fits a ready placement,
 // the piece the solution misses least goes to the press when the press is
-// ready.
+// ready. While the tutorial of levels 1 and 2 points at a cell, only the
+// placement on that cell is made; its other steps get their own action.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,11 @@ public:
   bool give_back();
   // Clicks the press panel; true when the piece left the hand.
   bool hand_to_press();
+  // The action the tutorial's step waits for on levels 1 and 2 (a right
+  // click, the rock destroyed, the completion piece laid, a piece pressed,
+  // a key); true when the step took this frame. A placement the completion
+  // piece laid leaves the play's missing ones.
+  bool act_on_tutorial(TAPE_PLAY &play);
 
 private:
   LEVEL_HARNESS &harness_;
