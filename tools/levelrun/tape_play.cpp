@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
+#include "common/tutorial_targets.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_press.hpp"
 #include "game/level/c_scene_level.hpp"
-#include "game/level/hud/hud_button_completion.hpp"
 #include "level_harness.hpp"
 
 namespace levelrun {
@@ -33,21 +32,10 @@ VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
       int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
 }
 
-// The cell the tutorial's step points at, when one of its arrows is bound
-// to a cell: the scene takes no placement elsewhere then.
-std::optional<VEX::XS_POINT> step_cell(const game::CScene_Level &scene) {
-  if (tutorial_step(scene) == game::TUTORIAL_DONE)
-    return std::nullopt;
-  for (int32_t arrow = 1; arrow <= 2; ++arrow)
-    if (const auto cell = scene.tutorial()->arrow_cell(arrow))
-      return cell;
-  return std::nullopt;
-}
-
 // The placement is one the scene takes now: on the step's cell while the
 // tutorial points at one.
 bool step_allows(const game::CScene_Level &scene, const PLACEMENT &placement) {
-  const auto cell = step_cell(scene);
+  const auto cell = tool_common::tutorial_step_cell(scene);
   return !cell || (cell->x == placement.x && cell->y == placement.y);
 }
 
@@ -174,7 +162,7 @@ bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
   std::vector<PLACEMENT> &missing = play.missing;
   game::CScene_Level &scene = *harness_.scene();
   const int32_t step = tutorial_step(scene);
-  const auto cell = step_cell(scene);
+  const auto cell = tool_common::tutorial_step_cell(scene);
   switch (step) {
   case 2: { // a right click, anywhere
     const VEX::XS_VECTOR2 at = scene.field()->cell_centre(0, 0);
@@ -191,12 +179,10 @@ bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
   }
   case 6: { // the completion piece onto the step's cell
     if (scene.hand_mode() != 1) {
-      auto *button = game::hud_panel<game::HUD_BUTTON_COMPLETION>(
-          scene.hud(), "HUD_COMPLETION");
+      const auto button = tool_common::completion_button_point(scene);
       if (!button)
         return false;
-      const VEX::XS_VECTOR2 at = button->button_position();
-      harness_.click(int32_t(at.x), int32_t(at.y));
+      harness_.click(int32_t(button->x), int32_t(button->y));
     }
     if (!cell || scene.hand_mode() != 1)
       return true;
