@@ -184,6 +184,12 @@ std::string describe_second(const game::CScene_Level &scene, int32_t second) {
   return out;
 }
 
+int32_t tutorial_step(const game::CScene_Level &scene) {
+  return game::gTutorialRunning && scene.tutorial()
+             ? scene.tutorial()->current_step()
+             : game::TUTORIAL_DONE;
+}
+
 std::string describe_tutorial_step(const game::CScene_Level &scene) {
   std::string line = "tutorial step " +
                      std::to_string(scene.tutorial()->current_step()) +

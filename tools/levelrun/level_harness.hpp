@@ -119,4 +119,7 @@ std::string describe_second(const game::CScene_Level &scene, int32_t second);
 // (those set). The scene must have a tutorial.
 std::string describe_tutorial_step(const game::CScene_Level &scene);
 
+// The step of the tutorial running on levels 1 and 2, else TUTORIAL_DONE.
+int32_t tutorial_step(const game::CScene_Level &scene);
+
 } // namespace levelrun

@@ -118,9 +118,7 @@ int main(int argc, char **argv) {
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
-    const int32_t step = scene->tutorial() && game::gTutorialRunning
-                             ? scene->tutorial()->current_step()
-                             : game::TUTORIAL_DONE;
+    const int32_t step = levelrun::tutorial_step(*scene);
     if (step != tutorialStep && step != game::TUTORIAL_DONE)
       std::printf("%s\n", levelrun::describe_tutorial_step(*scene).c_str());
     tutorialStep = step;

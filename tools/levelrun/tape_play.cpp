@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "common/tutorial_targets.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_press.hpp"
@@ -31,28 +32,32 @@ VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
       int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
 }
 
-// What a player sees: the field would take that piece at that angle at the
-// placement's point now, and the point lies on screen above the tape.
-bool is_ready(const game::LEVEL_FIELD &field, const PLACEMENT &placement) {
-  const VEX::XS_POINT at = click_point(field, placement);
-  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
-    return false;
-  // A probe piece needs no pictures to know its cells and openings.
-  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
-  game::PIPE_PIECE probe(&noPictures);
-  probe.load_sprite(placement.type);
-  probe.set_angle(float(placement.angle));
-  return field.can_place(&probe, at.x, at.y);
+// The placement is one the scene takes now: on the step's cell while the
+// tutorial points at one.
+bool step_allows(const game::CScene_Level &scene, const PLACEMENT &placement) {
+  const auto cell = tool_common::tutorial_step_cell(scene);
+  return !cell || (cell->x == placement.x && cell->y == placement.y);
 }
 
-// The key of the first tape piece a ready placement takes, or -1.
-int32_t piece_for_ready_placement(const game::CScene_Level &scene,
+// The key of the first tape piece whose type a ready placement takes, or
+// -1.
+int32_t piece_for_ready_placement(TAPE_HAND &hand,
+                                  const game::CScene_Level &scene,
                                   const std::vector<PLACEMENT> &missing) {
+  std::vector<int32_t> readyTypes;
+  for (const PLACEMENT &placement : missing) {
+    const bool onTape =
+        std::any_of(scene.tape()->pieces().begin(),
+                    scene.tape()->pieces().end(), [&](const auto &entry) {
+                      return entry.second->type() == placement.type;
+                    });
+    if (onTape && step_allows(scene, placement) && hand.is_ready(placement))
+      readyTypes.push_back(placement.type);
+  }
   for (const auto &entry : scene.tape()->pieces())
-    for (const PLACEMENT &placement : missing)
-      if (entry.second->type() == placement.type &&
-          is_ready(*scene.field(), placement))
-        return entry.first;
+    if (std::find(readyTypes.begin(), readyTypes.end(), entry.second->type()) !=
+        readyTypes.end())
+      return entry.first;
   return -1;
 }
 
@@ -93,6 +98,23 @@ bool TAPE_HAND::until_playing(int32_t limit) {
   }
   return harness_.scene() &&
          harness_.scene()->state() == game::LEVEL_STATE_PLAYING;
+}
+
+bool TAPE_HAND::is_ready(const PLACEMENT &placement) {
+  game::CScene_Level &scene = *harness_.scene();
+  const VEX::XS_POINT at = click_point(*scene.field(), placement);
+  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
+    return false;
+  // The field anchors a two-cell piece by where the live pointer lies
+  // inside its cell, not by the point it is asked about: the hand hovers
+  // over the point first, as a player's does.
+  harness_.move(at.x, at.y);
+  // A probe piece needs no pictures to know its cells and openings.
+  static game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelrun-data");
+  game::PIPE_PIECE probe(&noPictures);
+  probe.load_sprite(placement.type);
+  probe.set_angle(float(placement.angle));
+  return scene.field()->can_place(&probe, at.x, at.y);
 }
 
 bool TAPE_HAND::take(int32_t key) {
@@ -136,6 +158,64 @@ bool TAPE_HAND::hand_to_press() {
   return !scene.has_piece_in_hand();
 }
 
+bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
+  std::vector<PLACEMENT> &missing = play.missing;
+  game::CScene_Level &scene = *harness_.scene();
+  const int32_t step = tutorial_step(scene);
+  const auto cell = tool_common::tutorial_step_cell(scene);
+  switch (step) {
+  case 2: { // a right click, anywhere
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(0, 0);
+    turn(int32_t(at.x), int32_t(at.y));
+    return true;
+  }
+  case 5: { // the rock: a click selects it, the next destroys it
+    if (!cell || scene.field()->scroll_state() != game::FIELD_SCROLL_STILL)
+      return true;
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(cell->x, cell->y);
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    return true;
+  }
+  case 6: { // the completion piece onto the step's cell
+    if (scene.hand_mode() != 1) {
+      const auto button = tool_common::completion_button_point(scene);
+      if (!button)
+        return false;
+      harness_.click(int32_t(button->x), int32_t(button->y));
+    }
+    if (!cell || scene.hand_mode() != 1)
+      return true;
+    const VEX::XS_VECTOR2 at = scene.field()->cell_centre(cell->x, cell->y);
+    harness_.click(int32_t(at.x), int32_t(at.y));
+    // The completion piece lays the solution's pipe on that cell.
+    const size_t before = missing.size();
+    missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                 [&](const PLACEMENT &p) {
+                                   return p.x == cell->x && p.y == cell->y &&
+                                          scene.field()->is_plain_pipe_at(p.x,
+                                                                          p.y);
+                                 }),
+                  missing.end());
+    play.placements += int32_t(before - missing.size());
+    return true;
+  }
+  case 8: // any piece into the press
+    if (scene.press()->state() == 0 && !scene.tape()->pieces().empty() &&
+        take(scene.tape()->pieces().begin()->first)) {
+      ++play.takes;
+      if (hand_to_press())
+        ++play.presses;
+    }
+    return true;
+  case 10: // any key
+    harness_.click(100, 100, 'K');
+    return true;
+  default:
+    return false;
+  }
+}
+
 // ---- the whole play
 // -----------------------------------------------------------
 
@@ -155,13 +235,19 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
     if (scene->has_piece_in_hand() && !hand.give_back() &&
         scene->press()->state() == 0 && hand.hand_to_press())
       ++play.presses;
+    if (hand.act_on_tutorial(play)) {
+      if (play.missing.empty())
+        break;
+      harness.frame();
+      continue;
+    }
     const game::TAPE &tape = *scene->tape();
-    const int32_t key = piece_for_ready_placement(*scene, play.missing);
+    const int32_t key = piece_for_ready_placement(hand, *scene, play.missing);
     if (key != -1 && hand.take(key)) {
       ++play.takes;
       const int32_t type = scene->hand_piece()->type();
       for (auto p = play.missing.begin(); p != play.missing.end(); ++p)
-        if (p->type == type && is_ready(*scene->field(), *p) &&
+        if (p->type == type && step_allows(*scene, *p) && hand.is_ready(*p) &&
             hand.place(*p)) {
           ++play.placements;
           play.missing.erase(p);

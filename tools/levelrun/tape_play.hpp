@@ -8,7 +8,8 @@
 // clicked onto its cell; a piece the level refuses there goes back to the
 // tape. While the tape is full and no piece on it fits a ready placement,
 // the piece the solution misses least goes to the press when the press is
-// ready.
+// ready. While the tutorial of levels 1 and 2 points at a cell, only the
+// placement on that cell is made; its other steps get their own action.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
   // Runs frames until the intro has ended (at most `limit`); false when the
   // level is not playing then.
   bool until_playing(int32_t limit);
+  // The field, as a player sees it with the pointer over the placement's
+  // point (above the tape), would take that piece at that angle there now.
+  // Moves the pointer there.
+  bool is_ready(const PLACEMENT &placement);
   // Clicks the tape piece of that key; true when it is in the hand.
   bool take(int32_t key);
   // Turns the carried piece to the placement's angle and clicks the
@@ -52,6 +57,11 @@ public:
   bool give_back();
   // Clicks the press panel; true when the piece left the hand.
   bool hand_to_press();
+  // The action the tutorial's step waits for on levels 1 and 2 (a right
+  // click, the rock destroyed, the completion piece laid, a piece pressed,
+  // a key); true when the step took this frame. A placement the completion
+  // piece laid leaves the play's missing ones.
+  bool act_on_tutorial(TAPE_PLAY &play);
 
 private:
   LEVEL_HARNESS &harness_;

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "common/tutorial_targets.hpp"
 #include "game/level/c_scene_level.hpp"
-#include "game/level/hud/hud_button_completion.hpp"
 #include "game/shell/game_application.hpp"
 #include "platform/xc_event_queue_feed.hpp"
 #include "playthrough/script_runner.hpp"
@@ -23,16 +23,7 @@ constexpr float FIELD_BOTTOM = 650.0f;
 // means the level cannot be laid from its tape.
 constexpr int32_t STUCK_FRAMES = 60 * 60;
 
-// The cell the current tutorial step points at, when one of its arrows is
-// bound to a cell.
-std::optional<VEX::XS_POINT> step_target(const game::CScene_Level &level) {
-  if (!game::gTutorialRunning || !level.tutorial())
-    return std::nullopt;
-  for (int32_t arrow = 1; arrow <= 2; ++arrow)
-    if (const auto cell = level.tutorial()->arrow_cell(arrow))
-      return cell;
-  return std::nullopt;
-}
+using tool_common::tutorial_step_cell;
 
 // Turns from one angle to another, clockwise, in quarters.
 int32_t quarter_turns(int32_t from, int32_t to) {
@@ -132,7 +123,7 @@ bool LEVEL_PLAYER::act_on_tutorial(game::CScene_Level &level, int32_t step) {
     ++counts_.turned;
     return true;
   case 5: { // the rock: selected by a click, destroyed by the next
-    const auto cell = step_target(level);
+    const auto cell = tutorial_step_cell(level);
     if (!cell || level.field()->scroll_state() != 0)
       return false;
     const VEX::XS_VECTOR2 at = level.field()->cell_centre(cell->x, cell->y);
@@ -140,14 +131,12 @@ bool LEVEL_PLAYER::act_on_tutorial(game::CScene_Level &level, int32_t step) {
     return true;
   }
   case 6: { // the completion piece onto the step's cell
-    const auto cell = step_target(level);
+    const auto cell = tutorial_step_cell(level);
     if (level.hand_mode() != 1) {
-      auto *button = game::hud_panel<game::HUD_BUTTON_COMPLETION>(
-          level.hud(), "HUD_COMPLETION");
+      const auto button = tool_common::completion_button_point(level);
       if (!button)
         return false;
-      const VEX::XS_VECTOR2 at = button->button_position();
-      left_click(at.x, at.y);
+      left_click(button->x, button->y);
       return true;
     }
     if (!cell)
@@ -198,7 +187,7 @@ bool LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
     return false;
   // A tutorial step with a cell wants its own placement first.
   int32_t index = -1;
-  if (const auto cell = step_target(level))
+  if (const auto cell = tutorial_step_cell(level))
     index = placement_for(piece->type(), cell->x, cell->y);
   if (index < 0)
     index = placement_for(piece->type());
@@ -235,7 +224,7 @@ bool LEVEL_PLAYER::take_from_tape(game::CScene_Level &level, bool any) {
     return false;
   const game::PIPE_PIECE *wanted = nullptr;
   const game::PIPE_PIECE *first = nullptr;
-  const auto cell = step_target(level);
+  const auto cell = tutorial_step_cell(level);
   for (const auto &entry : tape->pieces()) {
     const game::PIPE_PIECE &piece = *entry.second;
     if (!first)
