@@ -99,6 +99,10 @@ void SCRIPT_RUNNER::click_point(const std::string &what,
         return false;
       move_to(at->x, at->y);
     } else {
+      // The X server may have reported its own pointer since (an enter
+      // after the window changed mode, at a load-dependent frame): the
+      // button goes with the driver's position again.
+      move_to(at->x, at->y);
       button(LEFT, *phase == 1, at->x, at->y);
     }
     return ++*phase == 3;
