@@ -13,6 +13,9 @@ namespace VEX {
 
 constexpr float PI = 3.14159265f;
 constexpr float TWO_PI = 6.2831855f;
+// Layouts and levels give angles in degrees.
+constexpr float RADIANS_PER_DEGREE = 0.017453292f;
+constexpr float DEGREES_PER_RADIAN = 57.295776f;
 
 // Turns (x, y) about (cx, cy) by angle, in 32-bit floats; nothing when the
 // angle is 0.

@@ -1,13 +1,12 @@
 #include "game/field/pipe_piece.hpp"
 
+#include "PRIMITIVES/point_math.hpp"
 #include "platform/xc_texture.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.295776f;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr float EDGE_INSET = 1.0f / 4096.0f;
 
 } // namespace
@@ -95,20 +94,21 @@ void PIPE_PIECE::release_sprite() {
 int32_t PIPE_PIECE::angle() const {
   if (!mesh_ || !mesh_->get_transform())
     return 0;
-  const float degrees = mesh_->get_transform()->rotation.z * DEGREES_PER_RADIAN;
+  const float degrees =
+      mesh_->get_transform()->rotation.z * VEX::DEGREES_PER_RADIAN;
   return int32_t(degrees);
 }
 
 void PIPE_PIECE::set_angle(float degrees) {
   if (mesh_)
-    mesh_->set_rotation(degrees * RADIANS_PER_DEGREE);
+    mesh_->set_rotation(degrees * VEX::RADIANS_PER_DEGREE);
 }
 
 void PIPE_PIECE::rotate_clockwise() {
   if (!mesh_ || !mesh_->get_transform())
     return;
   const float degrees =
-      mesh_->get_transform()->rotation.z * DEGREES_PER_RADIAN + 90.0f;
+      mesh_->get_transform()->rotation.z * VEX::DEGREES_PER_RADIAN + 90.0f;
   set_angle(float(int32_t(degrees) % 360));
 }
 

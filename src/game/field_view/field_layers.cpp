@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "PRIMITIVES/point_math.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field_view/field_renderer.hpp"
 
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFFu;
 constexpr uint32_t HOVER_WHITE = 0x96FFFFFFu; // alpha 150
 // The tiling starts four cells left of and above the grid.
@@ -24,7 +24,7 @@ constexpr int32_t NONE = -1;
 
 void place(VEX::XC_MESH &sprite, const VEX::XS_VECTOR2 &at, int32_t degrees) {
   sprite.set_position(at.x, at.y, 0.0f);
-  sprite.set_rotation(float(degrees) * RADIANS_PER_DEGREE);
+  sprite.set_rotation(float(degrees) * VEX::RADIANS_PER_DEGREE);
 }
 
 } // namespace

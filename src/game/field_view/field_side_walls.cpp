@@ -2,6 +2,7 @@
 // area 2 x sideBlocks columns wide tiled as wall everywhere but towards the
 // grid, a strip of shadow cast onto the grid's edge column, and the rolled
 // decorations on top. Other levels have none.
+#include "PRIMITIVES/point_math.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field_view/field_renderer.hpp"
 
@@ -13,7 +14,6 @@ constexpr float LEFT_AREA_CULL = 200.0f;
 constexpr float RIGHT_AREA_CULL = 100.0f;
 constexpr float RIGHT_AREA_REACH = 1466.0f;
 constexpr float DECORATION_TOP = -100.0f;
-constexpr float DEGREE = 0.017453292f;
 constexpr int32_t BLOCK_DECORATION_TYPE = 8;
 constexpr int32_t SINGLE_DECORATION_TYPE = 7;
 // Where the strip's shadows lie from the centre of the side cell beside
@@ -127,7 +127,7 @@ void FIELD_RENDERER::draw_side_decorations(int32_t first, int32_t last,
       const VEX::XS_VECTOR2 at =
           code == SIDE_BLOCK_PART ? four_cell_centre(c, y, 0) : centre;
       sprite->set_rotation(float(read_or_zero(sideAngles_, c + base, y)) *
-                           DEGREE);
+                           VEX::RADIANS_PER_DEGREE);
       sprite->set_position(at.x, at.y, 0.0f);
       sprite->draw();
     }

@@ -7,6 +7,7 @@
 // nearer the seam, and then the lower ones, lie on top.
 #include <cmath>
 
+#include "PRIMITIVES/point_math.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field_view/field_renderer.hpp"
 
@@ -15,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float GRID_CULL_LEFT = 100.0f;
-constexpr float DEGREE = 0.017453292f;
 // The shadows fall to the lower right of the left half's walls and to the
 // lower left of the right half's.
 constexpr float SHADOW_SHIFT_X = 11.0f;
@@ -165,7 +165,8 @@ void FIELD_RENDERER::draw_obstacles(int32_t, int32_t) {
       const VEX::XS_VECTOR2 at =
           cells == 1 ? cell_centre(x, y)
                      : four_cell_centre(x, y, cell->obstacleAngle);
-      sprite->set_rotation(float(cell->obstacleAngle) * DEGREE);
+      sprite->set_rotation(float(cell->obstacleAngle) *
+                           VEX::RADIANS_PER_DEGREE);
       sprite->set_position(at.x, at.y, 0.0f);
       sprite->draw();
     }

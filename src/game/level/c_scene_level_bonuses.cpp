@@ -207,8 +207,7 @@ void CScene_Level::apply_completion_piece() {
     const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
     // Step 6 takes the piece only on its cell; elsewhere nothing happens,
     // the selection stays.
-    if (completionPiece_->is_visible() && gTutorialRunning && tutorial_ &&
-        tutorial_->current_step() == 6 &&
+    if (completionPiece_->is_visible() && tutorial_at(6) &&
         !tutorial_points_at(2, VEX::XS_POINT(x, y)))
       return;
     if (completionPiece_->is_visible() &&

@@ -4,6 +4,7 @@
 #include "game/level/tutorial.hpp"
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/point_math.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/xc_bot_move_loop.hpp"
 #include "game/field/level_field.hpp"
@@ -20,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 constexpr int32_t TEXT_WIDGET = 3;
 constexpr int32_t PANEL_WIDGET = 2000;
 // A loop bobs its arrow this far along the arrow's up, back and forth.
@@ -43,8 +43,6 @@ TUTORIAL::~TUTORIAL() {
   arrow2_.reset();
   if (texture_ && VEX::xcRESOURCE_MANAGER)
     VEX::xcRESOURCE_MANAGER->release_texture(texture_);
-  steps_.clear();
-  shown_.clear();
 }
 
 void TUTORIAL::reset_shown_flags() {
@@ -65,7 +63,6 @@ void TUTORIAL::init(LEVEL_FIELD &field) {
   arrow2_->set_hot_spot(VEX::HS_MID, 0.0f, 0.0f);
   arrowWidth_ = arrow1_->width();
   arrowHeight_ = arrow1_->height();
-  gap_ = ARROW_GAP;
   reset_shown_flags();
 }
 
@@ -106,9 +103,12 @@ void TUTORIAL::set_scene_locks(int32_t step) {
   scene_.set_tape_lock(step == 5);
 }
 
+HUD_PANEL_TUTORIAL *TUTORIAL::panel_window() const {
+  return dynamic_cast<HUD_PANEL_TUTORIAL *>(scene_.hud().find("HUD_TUTORIAL"));
+}
+
 VEX::XC_GUI_OBJECT *TUTORIAL::panel_widget() const {
-  auto *window =
-      dynamic_cast<HUD_PANEL_TUTORIAL *>(scene_.hud().find("HUD_TUTORIAL"));
+  HUD_PANEL_TUTORIAL *window = panel_window();
   if (!window)
     return nullptr;
   return dynamic_cast<VEX::XC_GUI_PANEL *>(
@@ -119,8 +119,7 @@ void TUTORIAL::go_to_step(int32_t step) {
   set_tape_locks_for(step);
   step_ = step;
   layout_step();
-  if (auto *window = dynamic_cast<HUD_PANEL_TUTORIAL *>(
-          scene_.hud().find("HUD_TUTORIAL"))) {
+  if (HUD_PANEL_TUTORIAL *window = panel_window()) {
     if (step != TUTORIAL_DONE)
       if (auto *label = dynamic_cast<VEX::XC_GUI_WLABEL *>(
               window->get_gui().find(TEXT_WIDGET)))
@@ -208,7 +207,7 @@ void TUTORIAL::restart() {
 void TUTORIAL::refresh() {
   if (step_ == TUTORIAL_DONE)
     return;
-  layout_step();
+  // Lays the step out anew for the new width.
   go_to_step(step_);
 }
 
@@ -249,7 +248,7 @@ VEX::XS_VECTOR2 TUTORIAL::arrow_position(int32_t arrow) const {
 
 VEX::XS_VECTOR2 TUTORIAL::cell_arrow(const VEX::XS_POINT &cell) const {
   const VEX::XS_VECTOR2 centre = field_->cell_centre(cell.x, cell.y);
-  return VEX::XS_VECTOR2(centre.x - gap_, centre.y - gap_);
+  return VEX::XS_VECTOR2(centre.x - ARROW_GAP, centre.y - ARROW_GAP);
 }
 
 void TUTORIAL::place_arrow(int32_t index, const TUTORIAL_ARROW &arrow) {
@@ -261,7 +260,7 @@ void TUTORIAL::place_arrow(int32_t index, const TUTORIAL_ARROW &arrow) {
           ? cell_arrow(VEX::XS_POINT(arrow.column, arrow.row))
           : VEX::XS_VECTOR2(arrow.x, arrow.y);
   mesh->set_position(at.x, at.y, 0.0f);
-  mesh->set_rotation(arrow.angle * DEGREES_TO_RADIANS);
+  mesh->set_rotation(arrow.angle * VEX::RADIANS_PER_DEGREE);
 }
 
 void TUTORIAL::start_move_loop(int32_t index, const char *name) {
@@ -274,7 +273,6 @@ void TUTORIAL::start_move_loop(int32_t index, const char *name) {
     return;
   if (name)
     loop->name = name;
-  (index == 0 ? loop1_ : loop2_) = loop;
   behaviours_.add(loop);
 }
 

@@ -25,13 +25,13 @@
 namespace VEX {
 class XC_GUI_OBJECT;
 class XC_MESH;
-class XC_BOT_MOVE_LOOP;
 class XC_TEXTURE;
 } // namespace VEX
 
 namespace game {
 
 class CScene_Level;
+class HUD_PANEL_TUTORIAL;
 
 class TUTORIAL : public LEVEL_TUTORIAL {
 public:
@@ -84,7 +84,8 @@ private:
   void place_arrow(int32_t index, const TUTORIAL_ARROW &arrow);
   void start_move_loop(int32_t index, const char *name);
   VEX::XC_MESH *arrow_mesh(int32_t index) const;
-  // The panel (widget 2000) of "HUD_TUTORIAL"; null without it.
+  // "HUD_TUTORIAL" and its panel (widget 2000); null without them.
+  HUD_PANEL_TUTORIAL *panel_window() const;
   VEX::XC_GUI_OBJECT *panel_widget() const;
   void follow_cell(int32_t index, bool relayout);
   void reset_shown_flags();
@@ -101,9 +102,6 @@ private:
   bool finished_ = false;
   std::map<int32_t, bool> shown_;
   VEX::XC_BOT_CONTAINER behaviours_;
-  VEX::XC_BOT_MOVE_LOOP *loop1_ = nullptr;
-  VEX::XC_BOT_MOVE_LOOP *loop2_ = nullptr;
-  float gap_ = ARROW_GAP;
   VEX::XC_TEXTURE *texture_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/point_math.hpp"
 #include "PRIMITIVES/xs_color.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "gui/xc_gui_button5.hpp"
@@ -16,8 +17,6 @@
 namespace game {
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.295776f;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr int32_t LINE_BOX_LENGTH = 12;
 
 VEX::XC_TEXTURE *texture_named(const std::string &name) {
@@ -314,14 +313,14 @@ void WIDGET_REGISTRY::set_sprite_position(const std::string &name, float x,
 float WIDGET_REGISTRY::sprite_rotation(const std::string &name) const {
   const VEX::XC_MESH *sprite = find_sprite(name);
   return sprite && sprite->get_transform()
-             ? sprite->get_transform()->rotation.z * DEGREES_PER_RADIAN
+             ? sprite->get_transform()->rotation.z * VEX::DEGREES_PER_RADIAN
              : 0.0f;
 }
 
 void WIDGET_REGISTRY::set_sprite_rotation(const std::string &name,
                                           float degrees) {
   if (auto *sprite = find_sprite(name))
-    sprite->set_rotation(degrees * RADIANS_PER_DEGREE);
+    sprite->set_rotation(degrees * VEX::RADIANS_PER_DEGREE);
 }
 
 void WIDGET_REGISTRY::set_sprite_scale(const std::string &name, float x,

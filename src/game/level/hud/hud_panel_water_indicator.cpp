@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/point_math.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "gui/xc_gui_image.hpp"
 
@@ -11,8 +12,6 @@ namespace game {
 
 namespace {
 
-// Degrees to radians as the gauge has always turned them.
-constexpr float DEGREE = 0.017453292f;
 constexpr int32_t IMAGE_DIAL = 1;
 constexpr int32_t IMAGE_FIRST_SECTOR = 3;
 constexpr int32_t IMAGE_SECOND_SECTOR = 4;
@@ -45,10 +44,10 @@ void HUD_PANEL_WATER_INDICATOR::set_level_times(int32_t time_for_3_stars,
   timeFor2Stars = time_for_2_stars;
   VEX::XC_GUI_IMAGE *needle = find_image(*this, IMAGE_NEEDLE);
   if (needle && needle->get_mesh())
-    needle->get_mesh()->set_rotation(-90.0f * DEGREE);
+    needle->get_mesh()->set_rotation(-90.0f * VEX::RADIANS_PER_DEGREE);
   const float share =
       float(time_for_2_stars - time_for_3_stars) / float(time_for_3_stars);
-  warningAngle = (1.0f - share) * 180.0f * DEGREE;
+  warningAngle = (1.0f - share) * 180.0f * VEX::RADIANS_PER_DEGREE;
   phase = 1;
   set_timer(0, nullptr);
   currentAngle = 0.0f;
@@ -66,9 +65,10 @@ void HUD_PANEL_WATER_INDICATOR::set_timer(
   }
   VEX::XC_GUI_IMAGE *needle = find_image(*this, IMAGE_NEEDLE);
   if (needle && needle->get_mesh())
-    needle->get_mesh()->set_rotation((fraction * 180.0f - 90.0f) * DEGREE);
+    needle->get_mesh()->set_rotation((fraction * 180.0f - 90.0f) *
+                                     VEX::RADIANS_PER_DEGREE);
   previousAngle = currentAngle;
-  currentAngle = fraction * 180.0f * DEGREE;
+  currentAngle = fraction * 180.0f * VEX::RADIANS_PER_DEGREE;
 
   reveal_sector(IMAGE_FIRST_SECTOR, std::min(currentAngle, warningAngle));
   reveal_sector(IMAGE_SECOND_SECTOR,
