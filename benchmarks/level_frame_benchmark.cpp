@@ -30,6 +30,7 @@ std::unique_ptr<levelrun::LEVEL_HARNESS> full_tape_level() {
   options.levels = FLUMARA_LEVELS_FOLDER;
   // Only the counts: the quads' read-back is not the game's work.
   options.read_quads = false;
+  options.record_files = false;
   auto harness = std::make_unique<levelrun::LEVEL_HARNESS>(options);
   if (!harness->start_level(5))
     return nullptr;

@@ -42,6 +42,7 @@ bool load_menus() {
   options.data = FLUMARA_BUILD_FOLDER;
   // Only the counts: the quads' read-back is not the game's work.
   options.read_quads = false;
+  options.record_files = false;
   gHarness = std::make_unique<levelrun::LEVEL_HARNESS>(options);
   if (!gHarness->error().empty())
     return false;

@@ -21,8 +21,7 @@
 #   wall time per frame, draw calls and quads per frame; its peak RSS.
 # - Session peak RSS: the first session played through the game's own loop
 #   (playthrough --session first: new player, comic, levels 1-3 with the
-#   tutorial, finish, shop, trophies, options, quit); in a tree without it,
-#   a scripted menu walk and a level played from its solution by levelrun.
+#   tutorial, finish, shop, trophies, options, quit).
 # Each figure is the median of the runs. The machines are shared: compare
 # medians, not single runs; the load average is printed beside them.
 set -euo pipefail
@@ -36,8 +35,7 @@ peer=/usr/games/pipewalker
 if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DFLUMARA_BUILD_BENCHMARKS=ON >/dev/null
-  targets=(flumara resources largest_level_benchmark menuwalk levelrun)
-  if [ -d tools/playthrough ]; then targets+=(playthrough); fi
+  targets=(flumara resources largest_level_benchmark playthrough)
   cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
   if [ ! -x "$peer" ]; then
     sudo=""
@@ -153,16 +151,7 @@ for ((i = 0; i < runs; ++i)); do
 
   # A session's peak RSS.
   fresh_user
-  if [ -x "$build/playthrough" ]; then
-    peak_of session_playthrough "$build/playthrough" --session first
-  else
-    walk=tests/menus/walks/menus_tour.walk
-    [ -f "$walk" ] || walk=tests/menus/walks/title_players.walk
-    peak_of session_walk "$build/tools/menuwalk/menuwalk" --walk "$walk" \
-      --data "$build"
-    peak_of session_level "$build/tools/levelrun/levelrun" --data "$build" \
-      --level 3 --play data/levels/level_3.solution
-  fi
+  peak_of session_playthrough "$build/playthrough" --session first
 done
 
 # The largest level: its repetitions inside one process.
@@ -195,13 +184,8 @@ printf '%-52s %14s %14s\n' "  wall time per frame" "$level_wall" "-"
 printf '%-52s %14s %14s\n' "  draw calls per frame" "$level_draws" "-"
 printf '%-52s %14s %14s\n' "  quads per frame" "$level_quads" "-"
 printf '%-52s %14s %14s\n' "  peak RSS of that process (MiB)" "$level_peak" "-"
-if [ -f "$out/session_playthrough" ]; then
-  printf '%-52s %14s %14s\n' "peak RSS, first session played through (MiB)" \
-    "$(m session_playthrough)" "-"
-else
-  printf '%-52s %14s %14s\n' "peak RSS, menu walk session (MiB)" "$(m session_walk)" "-"
-  printf '%-52s %14s %14s\n' "peak RSS, levelrun play of level 3 (MiB)" "$(m session_level)" "-"
-fi
+printf '%-52s %14s %14s\n' "peak RSS, first session played through (MiB)" \
+  "$(m session_playthrough)" "-"
 if [ "${FLUMARA_BENCH_VERBOSE:-}" = 1 ]; then
   for figure in "$out"/*; do
     echo "$(basename "$figure"): $(tr '\n' ' ' <"$figure")"

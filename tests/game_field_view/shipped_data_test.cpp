@@ -19,12 +19,8 @@
 #include "game/field_view/piece_offsets.hpp"
 #include "game/field_view/water_animation.hpp"
 #include "game_field/field_builder.hpp"
-#include "platform/file_fixtures.hpp"
-#include "platform/recording_renderer.hpp"
-#include "platform/xc_file_system.hpp"
 #include "resources/game_config.hpp"
 #include "resources/shipped_data_fixture.hpp"
-#include "resources/xc_renderer_texture_factory.hpp"
 #include "resources/xc_resource_manager.hpp"
 
 namespace game {
@@ -60,8 +56,6 @@ protected:
     EXPECT_GT(sprite->height(), 0.0f) << what;
     EXPECT_NE(sprite->get_texture(), manager->default_texture()) << what;
   }
-
-  file_fixtures::CURRENT_FOLDER_KEEPER keepCurrentFolder;
 };
 
 // Every level's tile theme and decor group, and every pack's pictures.

@@ -14,8 +14,6 @@
 #include "framework/g_window_manager.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_panel_press.hpp"
-#include "game/level/scene_hud_host.hpp"
-#include "game/menus/game_menu_hooks.hpp"
 #include "game/menus/mn_window_shop.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_application.hpp"
@@ -25,6 +23,7 @@
 #include "gui/xc_gui_container.hpp"
 #include "level_harness.hpp"
 #include "platform/xc_input.hpp"
+#include "tape_play.hpp"
 #include "tools/scratch_folder.hpp"
 
 namespace menu_tests {
@@ -44,36 +43,20 @@ protected:
     options.levels = FLUMARA_TEST_DATA_DIR "/levels";
     harness = std::make_unique<levelrun::LEVEL_HARNESS>(options);
     ASSERT_EQ(harness->error(), "");
-    // The game's description, its windows and the HUD classes, unless the
-    // harness started the game's shell with them already.
-    if (game::get_settings_folder().empty()) {
-      ASSERT_TRUE(game::load_game_info("xml game.xml"));
-      own_game_info = true;
-    }
+    // The harness started the game's shell: its description, its windows,
+    // the menus' and the HUD's classes are there.
     ASSERT_FALSE(game::get_settings_folder().empty());
-    game::install_game_menus();
-    game::install_level_hud_windows();
-    if (!game::fGetWindowManager().find(MN_WINDOW_SHOP::NAME))
-      ASSERT_TRUE(game::fGetWindowManager().load_windows(
-          "xml/Windows all_windows.xml"));
     player = game::create_player(L"Tess");
     ASSERT_NE(player, nullptr);
     game::fGetPlayers().current = player;
     player->money = START_MONEY;
     ASSERT_TRUE(harness->start_level(3));
-    for (int32_t i = 0;
-         i < 2000 && harness->scene()->state() != game::LEVEL_STATE_PLAYING;
-         ++i)
-      harness->frame();
-    ASSERT_EQ(harness->scene()->state(), game::LEVEL_STATE_PLAYING);
+    ASSERT_TRUE(levelrun::TAPE_HAND(*harness).until_playing(2000));
   }
   void TearDown() override {
     harness.reset();
-    game::remove_level_hud_windows();
     game::fGetWindowManager().close_all();
     game::fGetPlayers().clear();
-    if (own_game_info)
-      game::release_game_info();
   }
 
   VEX_GF::G_WINDOW *shop() {
@@ -115,7 +98,6 @@ protected:
   tool_tests::scratch_folder user;
   std::unique_ptr<levelrun::LEVEL_HARNESS> harness;
   game::gPlayer_Pluvo *player = nullptr;
-  bool own_game_info = false;
 };
 
 // One shop visit in a level: two bonus purchases on the first page, the

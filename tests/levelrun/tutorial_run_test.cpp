@@ -15,6 +15,7 @@
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_harness.hpp"
 #include "resources/xc_string_table.hpp"
+#include "tape_play.hpp"
 
 namespace levelrun {
 namespace {
@@ -38,10 +39,7 @@ protected:
   }
   void play(int32_t level) {
     ASSERT_TRUE(harness->start_level(level));
-    for (int32_t i = 0;
-         i < 64 * 30 && scene()->state() != game::LEVEL_STATE_PLAYING; ++i)
-      harness->frame();
-    ASSERT_EQ(scene()->state(), game::LEVEL_STATE_PLAYING);
+    ASSERT_TRUE(TAPE_HAND(*harness).until_playing(64 * 30));
   }
   game::CScene_Level *scene() { return harness->scene(); }
   game::TUTORIAL &tutorial() {
@@ -128,9 +126,7 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
   EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
   take_tape_piece();
-  const game::PIPE_PRESS &press = *scene()->press();
-  const VEX::XS_VECTOR2 centre =
-      press.panel_rest_position() + press.panel_picture_size() * 0.5f;
+  const VEX::XS_VECTOR2 centre = scene()->press()->centre();
   harness->click(int32_t(centre.x), int32_t(centre.y));
   EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
   EXPECT_EQ(game::gPiecesPlacedCount, 0);

@@ -1,6 +1,6 @@
 #include "playthrough/game_process.hpp"
 
-#include "common/whole_file.hpp"
+#include "playthrough/user_folder.hpp"
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -16,12 +16,6 @@
 namespace playthrough_tests {
 
 namespace {
-
-std::string read_text(const std::string &path) {
-  std::string text;
-  tool_common::read_whole_file(path, text);
-  return text;
-}
 
 // Root reads and writes whatever it likes unless these are gone.
 void give_up_permission_override() {
@@ -92,8 +86,8 @@ GAME_RUN run_game(const GAME_START &start) {
   }
   if (WIFEXITED(status))
     run.status = WEXITSTATUS(status);
-  run.output = read_text(out_template);
-  run.errors = read_text(err_template);
+  run.output = file_text(out_template);
+  run.errors = file_text(err_template);
   close(out);
   close(err);
   unlink(out_template);

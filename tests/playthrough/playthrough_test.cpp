@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "common/whole_file.hpp"
 #include "playthrough/game_process.hpp"
 #include "playthrough/user_folder.hpp"
 #include "tools/scratch_folder.hpp"
@@ -18,12 +17,6 @@ namespace {
 
 constexpr int32_t LEVELS_WON = 3;
 constexpr int32_t SHOP_ITEM = 5;
-
-std::string file_text(const std::string &path) {
-  std::string text;
-  tool_common::read_whole_file(path, text);
-  return text;
-}
 
 bool parses(const std::string &path) {
   pugi::xml_document document;
@@ -164,12 +157,14 @@ TEST_F(PlaythroughTest, KilledWhileSavingLeavesOldOrNewSave) {
     EXPECT_FALSE(has_sanitizer_report(killed.errors)) << killed.errors;
     for (const char *save : {"/players.xml", "/Settings.xml"}) {
       struct stat info {};
-      if (stat((round_folder + save).c_str(), &info) == 0)
+      if (stat((round_folder + save).c_str(), &info) == 0) {
         EXPECT_TRUE(parses(round_folder + save)) << save;
+      }
     }
     const std::string statistics = file_text(round_folder + "/stat.txt");
-    if (!statistics.empty())
+    if (!statistics.empty()) {
       EXPECT_NE(statistics.find(" seconds\n"), std::string::npos);
+    }
 
     start.arguments = {"--session", "start"};
     start.watched_folder.clear();

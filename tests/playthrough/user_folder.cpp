@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "common/whole_file.hpp"
+
 namespace playthrough_tests {
+
+std::string file_text(const std::string &path) {
+  std::string text;
+  tool_common::read_whole_file(path, text);
+  return text;
+}
 
 std::string game_folder(const std::string &data_home) {
   return data_home + "/Vexlund/Flumara";

@@ -9,6 +9,9 @@
 
 namespace playthrough_tests {
 
+// The file's bytes; empty when it cannot be read.
+std::string file_text(const std::string &path);
+
 // "<data home>/Vexlund/Flumara".
 std::string game_folder(const std::string &data_home);
 

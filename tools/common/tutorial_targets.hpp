@@ -10,6 +10,13 @@
 
 namespace tool_common {
 
+// The step the running tutorial shows; TUTORIAL_DONE when none runs.
+inline int32_t tutorial_step(const game::CScene_Level &scene) {
+  return game::gTutorialRunning && scene.tutorial()
+             ? scene.tutorial()->current_step()
+             : game::TUTORIAL_DONE;
+}
+
 // The cell the running tutorial step points at, when one of its arrows is
 // bound to a cell.
 inline std::optional<VEX::XS_POINT>

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "SERVICE/xc_globals.hpp"
 #include "common/data_folder.hpp"
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
@@ -26,8 +25,6 @@ uint32_t fixed_seed() {
 struct SHARED_SHELL {
   menuwalk::SHELL_RIG *rig = nullptr;
   VEX::XC_RECORDING_DEVICE *device = nullptr;
-  std::string data;
-  int32_t width = 0;
 };
 SHARED_SHELL gShell;
 
@@ -47,12 +44,11 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
   if (options.width != 1024 && options.width != 1366)
     return "the width is 1024 or 1366";
   if (gShell.rig) {
-    if (gShell.data != start)
+    if (gShell.rig->options().data != start)
       return "the game's shell already runs over other data";
     gShell.rig->forget_records();
-    if (gShell.width != options.width)
+    if (gShell.rig->options().desktop_width != options.width)
       gShell.rig->set_desktop_width(options.width);
-    gShell.width = options.width;
     return std::string();
   }
   auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
@@ -76,8 +72,6 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
     return rig->error();
   gShell.rig = rig.release();
   gShell.device = recording;
-  gShell.data = start;
-  gShell.width = options.width;
   std::atexit(end_shell);
   return std::string();
 }
@@ -96,6 +90,7 @@ LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options)
     return;
   rig_ = gShell.rig;
   device_ = gShell.device;
+  rig_->set_record_files(options.record_files);
   rig_->use_real_level(levels);
   gSeed = options.seed;
   game::GAME_RANDOM::set_seed_source(fixed_seed);
@@ -182,12 +177,6 @@ std::string describe_second(const game::CScene_Level &scene, int32_t second) {
     out += line;
   }
   return out;
-}
-
-int32_t tutorial_step(const game::CScene_Level &scene) {
-  return game::gTutorialRunning && scene.tutorial()
-             ? scene.tutorial()->current_step()
-             : game::TUTORIAL_DONE;
 }
 
 std::string describe_tutorial_step(const game::CScene_Level &scene) {

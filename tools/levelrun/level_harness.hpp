@@ -57,6 +57,9 @@ struct HARNESS_OPTIONS {
   // False: a frame keeps only the renderer's counts, so a benchmark times
   // the game's frame without the read-back of its quads.
   bool read_quads = true;
+  // False: frames do not read the saves back into the rig's records (see
+  // SHELL_RIG::set_record_files).
+  bool record_files = true;
 };
 
 class LEVEL_HARNESS {
@@ -118,8 +121,5 @@ std::string describe_second(const game::CScene_Level &scene, int32_t second);
 // locks ("-" when clear) and the tape's locks a to d and its feed stop
 // (those set). The scene must have a tutorial.
 std::string describe_tutorial_step(const game::CScene_Level &scene);
-
-// The step of the tutorial running on levels 1 and 2, else TUTORIAL_DONE.
-int32_t tutorial_step(const game::CScene_Level &scene);
 
 } // namespace levelrun

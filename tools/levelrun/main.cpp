@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tutorial_targets.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 #include "tape_play.hpp"
@@ -118,7 +119,7 @@ int main(int argc, char **argv) {
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
-    const int32_t step = levelrun::tutorial_step(*scene);
+    const int32_t step = tool_common::tutorial_step(*scene);
     if (step != tutorialStep && step != game::TUTORIAL_DONE)
       std::printf("%s\n", levelrun::describe_tutorial_step(*scene).c_str());
     tutorialStep = step;

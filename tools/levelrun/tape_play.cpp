@@ -1,9 +1,7 @@
 #include "tape_play.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "common/tutorial_targets.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -20,7 +18,6 @@ constexpr int32_t RIGHT_BUTTON = 2;
 constexpr size_t FULL_TAPE = 12;
 // The field's lowest clickable row of pixels; the tape strip's row.
 constexpr int32_t FIELD_BOTTOM = 650;
-constexpr int32_t TAPE_ROW_Y = 711;
 constexpr int32_t TAPE_STRIP_LENGTH = 760;
 
 // The screen point a placement is clicked at.
@@ -146,22 +143,22 @@ void TAPE_HAND::turn(int32_t x, int32_t y) {
 
 bool TAPE_HAND::give_back() {
   game::CScene_Level &scene = *harness_.scene();
-  harness_.click(scene.tape()->start_x() + TAPE_STRIP_LENGTH - 20, TAPE_ROW_Y);
+  harness_.click(scene.tape()->start_x() + TAPE_STRIP_LENGTH - 20,
+                 int32_t(game::TAPE::ROW_Y));
   return !scene.has_piece_in_hand();
 }
 
 bool TAPE_HAND::hand_to_press() {
   game::CScene_Level &scene = *harness_.scene();
-  const VEX::XS_VECTOR2 at = scene.press()->panel_rest_position();
-  const VEX::XS_VECTOR2 size = scene.press()->panel_picture_size();
-  harness_.click(int32_t(at.x + size.x / 2), int32_t(at.y + size.y / 2));
+  const VEX::XS_VECTOR2 centre = scene.press()->centre();
+  harness_.click(int32_t(centre.x), int32_t(centre.y));
   return !scene.has_piece_in_hand();
 }
 
 bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
   std::vector<PLACEMENT> &missing = play.missing;
   game::CScene_Level &scene = *harness_.scene();
-  const int32_t step = tutorial_step(scene);
+  const int32_t step = tool_common::tutorial_step(scene);
   const auto cell = tool_common::tutorial_step_cell(scene);
   switch (step) {
   case 2: { // a right click, anywhere
@@ -201,7 +198,8 @@ bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
     return true;
   }
   case 8: // any piece into the press
-    if (scene.press()->state() == 0 && !scene.tape()->pieces().empty() &&
+    if (scene.press()->state() == game::PRESS_READY &&
+        !scene.tape()->pieces().empty() &&
         take(scene.tape()->pieces().begin()->first)) {
       ++play.takes;
       if (hand_to_press())
@@ -233,7 +231,7 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
       break;
     // A piece left in the hand goes back, or to the press.
     if (scene->has_piece_in_hand() && !hand.give_back() &&
-        scene->press()->state() == 0 && hand.hand_to_press())
+        scene->press()->state() == game::PRESS_READY && hand.hand_to_press())
       ++play.presses;
     if (hand.act_on_tutorial(play)) {
       if (play.missing.empty())
@@ -256,7 +254,7 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
       if (scene->has_piece_in_hand() && hand.give_back())
         ++play.returns;
     } else if (key == -1 && tape.pieces().size() >= FULL_TAPE &&
-               scene->press()->state() == 0 &&
+               scene->press()->state() == game::PRESS_READY &&
                hand.take(piece_to_spare(tape, play.missing))) {
       // A full tape feeds nothing more: the press takes a piece off it.
       ++play.takes;

@@ -22,10 +22,7 @@ MENU_WALK::MENU_WALK(const std::string &data_root,
                      const std::string &user_folder)
     : data_root(data_root), user_folder(user_folder) {}
 
-// The rig goes before the window its renderer draws into.
-MENU_WALK::~MENU_WALK() {
-  rig_.reset();
-}
+MENU_WALK::~MENU_WALK() = default;
 
 // ---- start
 // -------------------------------------------------------------------

@@ -73,6 +73,8 @@ private:
   std::string user_folder;
   std::string error_text;
   std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
+  // After the window: the rig goes first, before the window its renderer
+  // draws into.
   std::unique_ptr<SHELL_RIG> rig_;
 };
 

@@ -215,7 +215,8 @@ void SHELL_RIG::draw(const std::function<void()> &drawing) {
 void SHELL_RIG::end_frame() {
   input->end_frame();
   ++frame_count;
-  note_files();
+  if (record_files_)
+    note_files();
 }
 
 void SHELL_RIG::frame() {

@@ -73,6 +73,9 @@ public:
   void set_desktop_width(int32_t width);
   // Empties the records, for a new run on the started shell.
   void forget_records();
+  // False: frames no longer read players.xml and stat.txt back into
+  // `saves` and `statistics` (a benchmark times the game's frame alone).
+  void set_record_files(bool record) { record_files_ = record; }
 
   // The real level scene on services that record its sounds and the game
   // windows it asks for; its levels from a folder (absolute) of
@@ -120,6 +123,7 @@ private:
   bool own_user_folder_ = false;
   std::string error_text;
   std::string last_players_file, last_statistics_file;
+  bool record_files_ = true;
   std::unique_ptr<VEX::XC_RENDERER> renderer_;
   std::unique_ptr<VEX::XC_FILE_SYSTEM> files;
   std::unique_ptr<VEX::XC_GAME> game;

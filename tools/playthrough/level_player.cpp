@@ -67,7 +67,6 @@ bool LEVEL_PLAYER::poll() {
       return false;
     }
     laid_[size_t(target_)] = true;
-    ++counts_.placed;
     target_ = -1;
     pending_ = NONE;
     return false;
@@ -93,14 +92,10 @@ bool LEVEL_PLAYER::act(game::CScene_Level &level) {
     if (!laid_[i] &&
         level.field()->is_plain_pipe_at(solution_[i].x, solution_[i].y))
       laid_[i] = true;
-  const int32_t step = game::gTutorialRunning && level.tutorial()
-                           ? level.tutorial()->current_step()
-                           : game::TUTORIAL_DONE;
+  const int32_t step = tool_common::tutorial_step(level);
   if (step != last_step_) {
     last_step_ = step;
     step_acted_ = false;
-    if (step != game::TUTORIAL_DONE)
-      ++counts_.tutorial_steps;
   }
   if (act_on_tutorial(level, step) ||
       (level.has_piece_in_hand() ? act_with_piece(level)
@@ -120,7 +115,6 @@ bool LEVEL_PLAYER::act_on_tutorial(game::CScene_Level &level, int32_t step) {
       return false;
     step_acted_ = true;
     right_click(up_x_, up_y_);
-    ++counts_.turned;
     return true;
   case 5: { // the rock: selected by a click, destroyed by the next
     const auto cell = tutorial_step_cell(level);
@@ -206,7 +200,6 @@ bool LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
     return false;
   if (quarter_turns(piece->angle(), p.angle) != 0) {
     right_click(x, y);
-    ++counts_.turned;
     return true;
   }
   target_ = index;
@@ -231,31 +224,26 @@ bool LEVEL_PLAYER::take_from_tape(game::CScene_Level &level, bool any) {
       first = &piece;
     const bool fits_step =
         cell && placement_for(piece.type(), cell->x, cell->y) >= 0;
-    if ((fits_step || (!wanted && is_needed(piece.type()))) &&
-        (!wanted || fits_step))
+    if (fits_step || (!wanted && is_needed(piece.type())))
       wanted = &piece;
   }
   const game::PIPE_PIECE *take = any ? first : wanted;
   // A full tape of pieces nobody needs: the first goes to the press.
   const bool tape_full = tape->pieces().size() >= 12 && !tape->is_moving();
   if (!take && tape_full && first && level.press() &&
-      level.press()->state() == 0 && !level.press_lock())
+      level.press()->state() == game::PRESS_READY && !level.press_lock())
     take = first;
   if (!take)
     return false;
   left_click(take->position().x, take->position().y);
-  ++counts_.taken;
   return true;
 }
 
 bool LEVEL_PLAYER::press_hand_over(game::CScene_Level &level) {
   game::PIPE_PRESS *press = level.press();
-  if (!press || press->state() != 0 || level.press_lock())
+  if (!press || press->state() != game::PRESS_READY || level.press_lock())
     return false;
-  const VEX::XS_VECTOR2 at = press->panel_rest_position();
-  const VEX::XS_VECTOR2 size = press->panel_picture_size();
-  left_click(at.x + size.x / 2.0f, at.y + size.y / 2.0f);
-  ++counts_.pressed;
+  left_click(press->centre().x, press->centre().y);
   return true;
 }
 
@@ -264,7 +252,6 @@ bool LEVEL_PLAYER::give_back(game::CScene_Level &level) {
   if (!tape || level.tape_lock())
     return false;
   left_click(float(tape->start_x()) + 400.0f, game::TAPE::ROW_Y);
-  ++counts_.returned;
   return true;
 }
 

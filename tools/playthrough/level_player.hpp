@@ -24,18 +24,12 @@ class CScene_Level;
 
 namespace playthrough {
 
-struct LEVEL_PLAY_COUNTS {
-  int32_t taken = 0, turned = 0, placed = 0, pressed = 0, returned = 0;
-  int32_t tutorial_steps = 0;
-};
-
 class LEVEL_PLAYER {
 public:
   explicit LEVEL_PLAYER(std::vector<tool_common::PLACEMENT> solution);
 
   bool poll();
   const std::string &failure() const { return failure_; }
-  const LEVEL_PLAY_COUNTS &counts() const { return counts_; }
   // The running level scene, or null.
   static game::CScene_Level *scene();
 
@@ -46,7 +40,8 @@ private:
   bool act_on_tutorial(game::CScene_Level &level, int32_t step);
   bool act_with_piece(game::CScene_Level &level);
   bool act_without_piece(game::CScene_Level &level);
-  // The piece a placement needs (the step's first), or any when `any`.
+  // The piece a placement needs (one the step's cell takes before any
+  // other), or any when `any`.
   bool take_from_tape(game::CScene_Level &level, bool any);
   bool press_hand_over(game::CScene_Level &level);
   bool give_back(game::CScene_Level &level);
@@ -68,7 +63,6 @@ private:
   int32_t idle_frames_ = 0;
   int32_t last_step_ = -1;
   bool step_acted_ = false;
-  LEVEL_PLAY_COUNTS counts_;
   std::string failure_;
 };
 

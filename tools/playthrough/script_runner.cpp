@@ -137,15 +137,6 @@ void SCRIPT_RUNNER::type(const std::string &utf8) {
   });
 }
 
-void SCRIPT_RUNNER::key(int32_t code) {
-  auto down = std::make_shared<bool>(true);
-  add("key " + std::to_string(code), [code, down] {
-    VEX::feed_key(code, *down);
-    *down = !*down;
-    return *down;
-  });
-}
-
 void SCRIPT_RUNNER::frames(int32_t count) {
   auto left = std::make_shared<int32_t>(count);
   add(

@@ -51,7 +51,6 @@ public:
   void click_point(const std::string &what,
                    std::function<bool(float &x, float &y)> where);
   void type(const std::string &utf8);
-  void key(int32_t code);
   void frames(int32_t count);
   // The window's close box, as the window system reports it.
   void close_window();

@@ -5,9 +5,9 @@
 
 #include <pugixml.hpp>
 
+#include "common/tutorial_targets.hpp"
 #include "framework/g_window.hpp"
 #include "game/level/c_scene_level.hpp"
-#include "game/level/level_tutorial.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_state.hpp"
 #include "gui/xc_baseslider.hpp"
@@ -19,7 +19,6 @@ namespace playthrough {
 
 namespace {
 
-constexpr int32_t ANIM_OPENED = 1;
 constexpr int32_t NOT_SHOWN = -1;
 // Splashes at their own pace, on a slow machine's first frames.
 constexpr int32_t START_LIMIT = 60 * 60;
@@ -49,8 +48,7 @@ void wait_tutorial_step(SCRIPT_RUNNER &runner, int32_t step,
                         const std::string &picture) {
   runner.add("the tutorial shows step " + std::to_string(step), [step] {
     const game::CScene_Level *scene = LEVEL_PLAYER::scene();
-    return game::gTutorialRunning && scene && scene->tutorial() &&
-           scene->tutorial()->current_step() == step &&
+    return scene && tool_common::tutorial_step(*scene) == step &&
            level_state() == game::LEVEL_STATE_PLAYING;
   });
   runner.frames(30);
@@ -96,7 +94,7 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
     runner.frames(4);
     runner.picture("level_water");
   }
-  runner.wait_window("WINDOW_FINISH", ANIM_OPENED, LEVEL_LIMIT);
+  runner.wait_window("WINDOW_FINISH", VEX_GF::ANIM_OPENED, LEVEL_LIMIT);
   runner.check(name + " won with stars and a score", [level] {
     const game::CScene_Level *scene = LEVEL_PLAYER::scene();
     const game::gPlayer_Pluvo *player = game::current_profile();
@@ -117,10 +115,10 @@ struct SETTINGS_BEFORE {
 
 void quit_from_title(SCRIPT_RUNNER &runner) {
   runner.wait_window("WINDOW_MAIN_PANEL", NOT_SHOWN);
-  runner.wait_window("Title", ANIM_OPENED);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED);
   runner.frames(10);
   runner.click("Title", 5);
-  runner.wait_window("Confirm_Exit", ANIM_OPENED);
+  runner.wait_window("Confirm_Exit", VEX_GF::ANIM_OPENED);
   runner.click("Confirm_Exit", 3);
 }
 
@@ -135,19 +133,19 @@ void check_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
 // The first start as far as the worlds: no player, a name typed, the
 // first comic read.
 void add_new_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
-  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED, START_LIMIT);
   runner.check("no player yet", [] { return !game::current_profile(); });
-  runner.wait_window("Players_EditBox", ANIM_OPENED);
+  runner.wait_window("Players_EditBox", VEX_GF::ANIM_OPENED);
   runner.picture("title");
   runner.click("Players_EditBox", 2); // the line box
   runner.type(options.player);
   runner.click("Players_EditBox", 3);
   check_player(runner, options);
 
-  runner.wait_window("WINDOW_COMICS1", ANIM_OPENED);
+  runner.wait_window("WINDOW_COMICS1", VEX_GF::ANIM_OPENED);
   runner.click("WINDOW_COMICS1", 20); // shows once every frame has come in
   runner.picture("comic");
-  runner.wait_window("WINDOW_WORLDS", ANIM_OPENED);
+  runner.wait_window("WINDOW_WORLDS", VEX_GF::ANIM_OPENED);
   runner.picture("worlds");
 }
 
@@ -158,7 +156,7 @@ void add_new_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
 void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   add_new_player(runner, options);
   runner.click("WINDOW_WORLDS", 1);
-  runner.wait_window("WINDOW_LEVELS", ANIM_OPENED);
+  runner.wait_window("WINDOW_LEVELS", VEX_GF::ANIM_OPENED);
 
   start_level(runner, 1);
   wait_tutorial_step(runner, 1, "tutorial");
@@ -173,9 +171,9 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
 
   auto money = std::make_shared<int32_t>(0);
   runner.click("WINDOW_FINISH", 1); // back to the menus
-  runner.wait_window("WINDOW_MAIN_PANEL", ANIM_OPENED);
+  runner.wait_window("WINDOW_MAIN_PANEL", VEX_GF::ANIM_OPENED);
   runner.click("WINDOW_MAIN_PANEL", 7);
-  runner.wait_window("WINDOW_SHOP", ANIM_OPENED);
+  runner.wait_window("WINDOW_SHOP", VEX_GF::ANIM_OPENED);
   runner.picture("shop");
   runner.check("money earned", [money] {
     const game::gPlayer_Pluvo *player = game::current_profile();
@@ -193,14 +191,14 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   });
 
   runner.click("WINDOW_MAIN_PANEL", 6);
-  runner.wait_window("WINDOW_TROPHIES", ANIM_OPENED);
+  runner.wait_window("WINDOW_TROPHIES", VEX_GF::ANIM_OPENED);
   runner.picture("trophies");
   runner.click("WINDOW_MAIN_PANEL", 8); // leave for the title
 
   auto before = std::make_shared<SETTINGS_BEFORE>();
-  runner.wait_window("Title", ANIM_OPENED);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED);
   runner.click("Title", 2);
-  runner.wait_window("Options", ANIM_OPENED);
+  runner.wait_window("Options", VEX_GF::ANIM_OPENED);
   runner.check("the options read the player", [before] {
     const game::gPlayer_Pluvo *player = game::current_profile();
     if (!player)
@@ -243,12 +241,12 @@ void add_new_player_session(SCRIPT_RUNNER &runner,
 }
 
 void add_start_session(SCRIPT_RUNNER &runner) {
-  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED, START_LIMIT);
   runner.close_window();
 }
 
 void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
-  runner.wait_window("Title", ANIM_OPENED, START_LIMIT);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED, START_LIMIT);
   check_player(runner, options);
   runner.check("the levels won are open, the bought item kept", [] {
     const game::gPlayer_Pluvo *player = game::current_profile();
@@ -261,9 +259,9 @@ void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     return !player->is_level_locked(SESSION_MARKS::LEVELS_WON + 1);
   });
   runner.click("Title", 1);
-  runner.wait_window("WINDOW_WORLDS", ANIM_OPENED);
+  runner.wait_window("WINDOW_WORLDS", VEX_GF::ANIM_OPENED);
   runner.click("WINDOW_WORLDS", 1);
-  runner.wait_window("WINDOW_LEVELS", ANIM_OPENED);
+  runner.wait_window("WINDOW_LEVELS", VEX_GF::ANIM_OPENED);
   runner.check("the next level's button is open", [] {
     VEX_GF::G_WINDOW *levels = SCRIPT_RUNNER::opened_window("WINDOW_LEVELS");
     VEX::XC_GUI_OBJECT *lock =
@@ -272,7 +270,7 @@ void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     return lock && !lock->visible;
   });
   runner.click("WINDOW_MAIN_PANEL", 8);
-  runner.wait_window("Title", ANIM_OPENED);
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED);
   runner.frames(10);
   runner.picture("title_again");
   // The title closed with the pointer on Play, and its exit lies past Play
