@@ -5,7 +5,10 @@
 // the recording render device, so no display is needed, and prints each
 // widget of the tree, indented: class, id, world position and size. With
 // --lint it prints instead the faults the loader passes over in silence,
-// one per line with its line number (see layout_lint.hpp). Exit status: 0
+// one per line with its line number (see layout_lint.hpp), and then the
+// faults of the window as drawn (see layout_fit.hpp), its labels first
+// given their texts from the data folder's string table as the game does
+// (xml/strings.xml, when there is one). Exit status: 0
 // printed (and, with --lint, nothing found), 1 a failure or a fault found,
 // 2 bad usage.
 #include <cstdio>
@@ -15,12 +18,15 @@
 #include <sstream>
 #include <string>
 
+#include "gui/xc_gui_wlabel.hpp"
+#include "gui_dump/layout_fit.hpp"
 #include "gui_dump/layout_lint.hpp"
 #include "gui_dump/widget_tree_text.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
+#include "resources/xc_string_table.hpp"
 
 using namespace VEX;
 
@@ -41,6 +47,17 @@ int fail(const std::string &text) {
 pugi::xml_node gui_node(const pugi::xml_document &window) {
   const pugi::xml_node root = window.document_element();
   return std::string(root.name()) == "GUI" ? root : root.child("GUI");
+}
+
+// The game's own texts in the labels, when the data folder has a string
+// table; a key the table lacks reads as the game shows it.
+void localise_labels(const XC_STRING_TABLE &table, XC_GUI_OBJECT &widget) {
+  if (table.size() == 0)
+    return;
+  if (auto *label = dynamic_cast<XC_GUI_WLABEL *>(&widget))
+    label->set_text(table.get_wide(pugi::as_utf8(label->get_text())));
+  for (auto &child : widget.children)
+    localise_labels(table, *child);
 }
 
 } // namespace
@@ -72,8 +89,12 @@ int main(int argc, char **argv) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  pugi::xml_document strings;
+  strings.load_file((data + "/xml/strings.xml").c_str());
 
-  XC_RENDERER renderer(std::make_unique<XC_RECORDING_DEVICE>());
+  auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+  XC_RECORDING_DEVICE &device = *recording;
+  XC_RENDERER renderer(std::move(recording));
   renderer.init(nullptr, 0.1f, 0.0f);
   gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);
   if (!scene.error().empty())
@@ -86,8 +107,14 @@ int main(int argc, char **argv) {
   pugi::xml_document window;
   if (!window.load_string(text.str().c_str()))
     return fail(file + ": not XML");
-  const std::vector<std::string> faults =
+  std::vector<std::string> faults =
       gui_dump::lint_layout(gui_node(window), text.str());
+  XC_STRING_TABLE table;
+  table.load(&strings);
+  localise_labels(table, scene.gui().get_root());
+  for (const std::string &f :
+       gui_dump::fit_faults(scene.gui().get_root(), renderer, device))
+    faults.push_back(f);
   for (const std::string &f : faults)
     std::printf("%s\n", f.c_str());
   return faults.empty() ? 0 : 1;
