@@ -60,9 +60,13 @@ bool is_button(const XC_GUI_OBJECT &widget) {
          dynamic_cast<const VEX::XC_GUI_CHECKBOX5 *>(&widget);
 }
 
-// The frame every picture of a holder draws round its edge, which nothing
-// laid on it may cover.
-constexpr float RIM = 8.0f;
+// The frame a holder's picture draws round its edge, which nothing laid on
+// it may cover: 12 px, an eighth of the shorter side on a small picture.
+float rim_of(const BOX &holder) {
+  return std::min(
+      12.0f,
+      std::min(holder.right - holder.left, holder.bottom - holder.top) / 8.0f);
+}
 
 struct PLACED {
   XC_GUI_OBJECT *widget;
@@ -167,7 +171,8 @@ struct FITTER {
       if (holder < 0)
         continue;
       // Half a pixel of slack: quads are placed on whole pixels.
-      const BOX inner = placed[size_t(holder)].drawn->shrunk(RIM - 0.5f);
+      const BOX &board = *placed[size_t(holder)].drawn;
+      const BOX inner = board.shrunk(rim_of(board) - 0.5f);
       if (item.drawn->inside(inner))
         continue;
       faults.push_back(name(*item.widget) + " drawn " + item.drawn->text() +

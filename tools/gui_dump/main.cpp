@@ -6,9 +6,7 @@
 // widget of the tree, indented: class, id, world position and size. With
 // --lint it prints instead the faults the loader passes over in silence,
 // one per line with its line number (see layout_lint.hpp), and then the
-// faults of the window as drawn (see layout_fit.hpp), its labels first
-// given their texts from the data folder's string table as the game does
-// (xml/strings.xml, when there is one). Exit status: 0
+// faults of the window as drawn (see layout_fit.hpp). Exit status: 0
 // printed (and, with --lint, nothing found), 1 a failure or a fault found,
 // 2 bad usage.
 #include <cstdio>
@@ -49,17 +47,6 @@ pugi::xml_node gui_node(const pugi::xml_document &window) {
   return std::string(root.name()) == "GUI" ? root : root.child("GUI");
 }
 
-// The game's own texts in the labels, when the data folder has a string
-// table; a key the table lacks reads as the game shows it.
-void localise_labels(const XC_STRING_TABLE &table, XC_GUI_OBJECT &widget) {
-  if (table.size() == 0)
-    return;
-  if (auto *label = dynamic_cast<XC_GUI_WLABEL *>(&widget))
-    label->set_text(table.get_wide(pugi::as_utf8(label->get_text())));
-  for (auto &child : widget.children)
-    localise_labels(table, *child);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -89,8 +76,6 @@ int main(int argc, char **argv) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  pugi::xml_document strings;
-  strings.load_file((data + "/xml/strings.xml").c_str());
 
   auto recording = std::make_unique<XC_RECORDING_DEVICE>();
   XC_RECORDING_DEVICE &device = *recording;
@@ -109,9 +94,6 @@ int main(int argc, char **argv) {
     return fail(file + ": not XML");
   std::vector<std::string> faults =
       gui_dump::lint_layout(gui_node(window), text.str());
-  XC_STRING_TABLE table;
-  table.load(&strings);
-  localise_labels(table, scene.gui().get_root());
   for (const std::string &f :
        gui_dump::fit_faults(scene.gui().get_root(), renderer, device))
     faults.push_back(f);

@@ -9,6 +9,8 @@
 #include "SERVICE/xc_globals.hpp"
 #include "bots/screen_size.hpp"
 #include "gui/gui_layout_loader.hpp"
+#include "gui/xc_gui_wlabel.hpp"
+#include "resources/xc_string_table.hpp"
 
 namespace gui_shot {
 
@@ -27,6 +29,15 @@ std::string absolute(const std::string &path) {
 std::string current_folder() {
   char buffer[PATH_MAX];
   return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+// The texts the game puts in the wide labels: the string table's text for
+// each label's key.
+void localise_labels(const XC_STRING_TABLE &table, XC_GUI_OBJECT &widget) {
+  if (auto *label = dynamic_cast<XC_GUI_WLABEL *>(&widget))
+    label->set_text(table.get_wide(pugi::as_utf8(label->get_text())));
+  for (auto &child : widget.children)
+    localise_labels(table, *child);
 }
 
 } // namespace
@@ -75,6 +86,12 @@ LAYOUT_SCENE::LAYOUT_SCENE(XC_RENDERER &renderer, const std::string &data,
 
   set_logical_screen_size(screen_width, SCREEN_HEIGHT);
   load_gui_layout(container, gui);
+  pugi::xml_document strings;
+  if (strings.load_file((data_folder + "/xml/strings.xml").c_str())) {
+    XC_STRING_TABLE table;
+    table.load(&strings);
+    localise_labels(table, container.get_root());
+  }
   container.load_textures();
 }
 

@@ -1,4 +1,4 @@
-// gui_shot --data DIR [--width 1024|1366] [STEP...] FILE OUT.png
+// gui_shot --data DIR [--width 1024|1366] [--at X Y] [STEP...] FILE OUT.png
 //   STEP: --move X Y | --press | --release
 //
 // Builds the GUI node of a window file (FILE) with the layout loader over
@@ -6,6 +6,8 @@
 // textures, runs the input steps in order (the pointer moved to X Y, the
 // left button pressed or released, each followed by a tick), draws one
 // frame at the given screen width (default 1024) and writes it to OUT.png.
+// --at puts the window's origin at (X, Y) of the screen, where the window
+// manager puts a centred window (the screen's middle), instead of (0, 0).
 // Needs a display (run it under xvfb-run when there is none). Exit status: 0
 // written, 1 a failure, 2 bad usage.
 #include <cstdio>
@@ -28,7 +30,8 @@ constexpr int32_t HEIGHT = 768;
 
 int usage() {
   std::fprintf(stderr, "usage: gui_shot --data DIR [--width 1024|1366] "
-                       "[--move X Y | --press | --release]... FILE OUT.png\n");
+                       "[--at X Y] [--move X Y | --press | --release]... "
+                       "FILE OUT.png\n");
   return 2;
 }
 
@@ -47,12 +50,17 @@ int fail(const std::string &text) {
 int main(int argc, char **argv) {
   std::string data, file, output;
   int32_t width = 1024;
+  int32_t origin_x = 0, origin_y = 0;
   std::vector<INPUT_STEP> steps;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
       data = argv[++i];
     else if (std::strcmp(argv[i], "--move") == 0 && i + 2 < argc) {
       steps.push_back({'m', std::atoi(argv[i + 1]), std::atoi(argv[i + 2])});
+      i += 2;
+    } else if (std::strcmp(argv[i], "--at") == 0 && i + 2 < argc) {
+      origin_x = std::atoi(argv[i + 1]);
+      origin_y = std::atoi(argv[i + 2]);
       i += 2;
     } else if (std::strcmp(argv[i], "--press") == 0)
       steps.push_back({'p'});
@@ -88,6 +96,7 @@ int main(int argc, char **argv) {
   gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);
   if (!scene.error().empty())
     return fail(scene.error());
+  scene.gui().get_root().set_position(float(origin_x), float(origin_y), 0.0f);
   for (const INPUT_STEP &step : steps) {
     if (step.kind == 'm')
       scene.move_pointer(step.x, step.y);
