@@ -58,12 +58,17 @@ void MN_MAIN_PANEL::refresh_stars() {
       stars_view(tab, player->total_stars(), player->world_stars(gCurrentWorld),
                  player->world_count(), bar_width);
   fill_label(ID_STARS, {view.earned, view.maximum});
-  auto *bar = widget<VEX::XC_GUI_IMAGE>(ID_STARS_BAR);
-  if (view.maximum == 0 || !bar)
+  if (auto *bar = widget<VEX::XC_GUI_IMAGE>(ID_STARS_BAR))
+    fill_stars_bar(*bar, view);
+}
+
+void MN_MAIN_PANEL::fill_stars_bar(VEX::XC_GUI_IMAGE &bar,
+                                   const STARS_VIEW &view) {
+  if (view.maximum == 0)
     return;
-  if (VEX::XC_MESH *mesh = bar->get_mesh()) {
+  if (VEX::XC_MESH *mesh = bar.get_mesh()) {
     mesh->set_uv_rect(0.0f, 0.0f, view.fraction, 1.0f);
-    mesh->set_size(view.bar_width, static_cast<int32_t>(bar->get_height()));
+    mesh->set_size(view.bar_width, static_cast<int32_t>(bar.get_height()));
     mesh->set_hot_spot(VEX::HS_UL, 0.0f, 0.0f);
   }
 }

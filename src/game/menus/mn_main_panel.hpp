@@ -12,8 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/menus/level_list_rules.hpp"
 #include "game/menus/menu_links.hpp"
 #include "game/menus/menu_window.hpp"
+
+namespace VEX {
+class XC_GUI_IMAGE;
+}
 
 namespace game {
 
@@ -55,6 +60,10 @@ public:
 
   // The window of a tab; empty for others.
   static std::string tab_window(int32_t tab);
+  // Crops the bar's picture to the stars earned and anchors it by its
+  // upper-left corner, so it grows from its left edge: the layout places
+  // the bar's picture by that corner too, on the groove of its back.
+  static void fill_stars_bar(VEX::XC_GUI_IMAGE &bar, const STARS_VIEW &view);
 
 private:
   void close_tab_window();
