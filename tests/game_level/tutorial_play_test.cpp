@@ -22,8 +22,11 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   // The tape's first piece (it moves on along its row).
   EXPECT_FLOAT_EQ(arrow(1).y, scene->first_tape_piece_position().y);
   EXPECT_THAT(arrow(2), IsVector(on_cell(7, 18)));
+  // Each text names the piece the tape hands out for its step.
+  EXPECT_EQ(text(), L"text 1 piece 5");
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(scene->hand_piece()->type(), 5);
   EXPECT_THAT(arrow(1), IsVector(VEX::XS_VECTOR2(-500.0f, -500.0f)));
   click_cell(7, 17); // off target
   EXPECT_TRUE(scene->has_piece_in_hand());
@@ -39,8 +42,10 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(492.0f, 360.0f)));
   EXPECT_THAT(arrow(1), IsVector(on_cell(7, 17)));
   EXPECT_THAT(arrow(2), IsVector(VEX::XS_VECTOR2(-500.0f, -500.0f)));
+  EXPECT_EQ(text(), L"text 2 piece 2");
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(scene->hand_piece()->type(), 2);
   click_at(40.0f, 38.0f); // the pause button
   EXPECT_FALSE(scene->is_paused());
   EXPECT_FALSE(services.logged("pause"));
@@ -52,6 +57,7 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
 
   // Step 3: the turned piece onto its cell.
   EXPECT_STEP(3, "DCP-", "b");
+  EXPECT_EQ(text(), L"text 3 piece 2");
   click_cell(7, 17);
   ASSERT_FALSE(scene->has_piece_in_hand());
 

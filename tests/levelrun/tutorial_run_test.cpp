@@ -65,6 +65,19 @@ protected:
     harness->click(int32_t(at.x), int32_t(at.y));
     ASSERT_TRUE(scene()->has_piece_in_hand());
   }
+  // The step's shipped text naming the shipped name of a pipe type.
+  static std::wstring text_naming(int32_t step, int32_t type) {
+    std::wstring text = game::fGetStringTable().get_wide(
+        game::TUTORIAL::text_id(std::to_string(step)));
+    const std::wstring mark = game::TUTORIAL::PIECE_MARK;
+    const size_t at = text.find(mark);
+    EXPECT_NE(at, std::wstring::npos) << step;
+    if (at != std::wstring::npos)
+      text.replace(at, mark.size(),
+                   game::fGetStringTable().get_wide(
+                       game::TUTORIAL::piece_name_id(type)));
+    return text;
+  }
   void settle() {
     for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
       harness->frame();
@@ -79,7 +92,7 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   ASSERT_NE(dynamic_cast<game::TUTORIAL *>(scene()->tutorial()), nullptr);
   ASSERT_NE(dynamic_cast<game::HUD_PANEL_TUTORIAL *>(&window()), nullptr);
   EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_1"));
+  EXPECT_EQ(text(), text_naming(1, 5)) << "a straight pipe";
   EXPECT_NE(text(), L"etwas");
   EXPECT_FLOAT_EQ(panel().x, 582.0f);
   EXPECT_FLOAT_EQ(panel().y, 530.0f);
@@ -99,7 +112,7 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   take_tape_piece();
   click_cell(7, 16, 2);
   EXPECT_EQ(locks(), "tutorial step 3: scene locks DCP-, tape locks b");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_3"));
+  EXPECT_EQ(text(), text_naming(3, 2)) << "the T piece";
   click_cell(7, 17);
   EXPECT_EQ(locks(), "tutorial step 4: scene locks -CP-, tape locks d");
 

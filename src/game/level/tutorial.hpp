@@ -58,6 +58,10 @@ public:
   void draw_arrows() override;
   bool was_shown(int32_t step) override;
   static std::string text_id(const std::string &step);
+  // A step's text names the piece it is about through this mark, which
+  // becomes the name ("pipe_name_<type>") of the type the tape forces.
+  static constexpr const wchar_t *PIECE_MARK = L"{piece}";
+  static std::string piece_name_id(int32_t type);
 
   int32_t current_step() const override { return step_; }
   bool is_finished() const override { return finished_; }
@@ -79,6 +83,8 @@ private:
   VEX::XS_VECTOR2 centred_arrow(const VEX::XS_VECTOR2 &point) const;
   VEX::XS_VECTOR2 cell_arrow(const VEX::XS_POINT &cell) const;
   void set_scene_locks(int32_t step);
+  // The step's text with the piece it names.
+  std::wstring step_text(int32_t step) const;
   void set_tape_locks_for(int32_t step);
   // The arrow at its record's cell or position, turned by its angle.
   void place_arrow(int32_t index, const TUTORIAL_ARROW &arrow);
