@@ -113,6 +113,33 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   EXPECT_TRUE(gTutorialRunning);
 }
 
+// A trophy reached during a step: its pop-up shows alone, and the step's
+// panel and arrows come back once it has closed.
+TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
+  services.config["timeOfShowingTrophyWindow"] = 1;
+  start(1);
+  ASSERT_EQ(step(), 1);
+  VEX::XC_GUI_OBJECT *panel_widget = panel_window()->get_gui().find(2000);
+  ASSERT_NE(panel_widget, nullptr);
+  EXPECT_TRUE(panel_widget->visible);
+  scene->reward_trophy(8, 1);
+  VEX_GF::G_WINDOW *popup = scene->hud().find("HUD_TROPHY");
+  ASSERT_NE(popup, nullptr);
+  frames(1);
+  ASSERT_TRUE(popup->is_open());
+  EXPECT_FALSE(panel_widget->visible);
+  EXPECT_TRUE(tutorial().is_held_back());
+  for (int32_t i = 0; i < 2000 && (popup->is_open() ||
+                                   popup->get_animation() != VEX_GF::ANIM_IDLE);
+       ++i)
+    frames(1);
+  ASSERT_FALSE(popup->is_open());
+  frames(1);
+  EXPECT_TRUE(panel_widget->visible);
+  EXPECT_FALSE(tutorial().is_held_back());
+  EXPECT_EQ(step(), 1);
+}
+
 TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {
   start(2);
   gPiecesPlacedCount = 5; // pieces of earlier levels count on

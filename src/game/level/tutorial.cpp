@@ -342,7 +342,15 @@ void TUTORIAL::tick_arrows() {
   behaviours_.update();
 }
 
+void TUTORIAL::hold_back(bool held) {
+  heldBack_ = held;
+  if (VEX::XC_GUI_OBJECT *panel = panel_widget())
+    panel->set_visible(!held);
+}
+
 void TUTORIAL::draw_arrows() {
+  if (heldBack_)
+    return;
   if (arrow1_)
     arrow1_->draw();
   if (arrow2_)

@@ -56,6 +56,8 @@ public:
   void hide_arrow(int32_t arrow) override;
   void tick_arrows() override;
   void draw_arrows() override;
+  void hold_back(bool held) override;
+  bool is_held_back() const { return heldBack_; }
   bool was_shown(int32_t step) override;
   static std::string text_id(const std::string &step);
   // A step's text names the piece it is about through this mark, which
@@ -106,6 +108,7 @@ private:
   float arrowHeight_ = 0.0f;
   LEVEL_FIELD *field_ = nullptr;
   bool finished_ = false;
+  bool heldBack_ = false;
   std::map<int32_t, bool> shown_;
   VEX::XC_BOT_CONTAINER behaviours_;
   VEX::XC_TEXTURE *texture_ = nullptr;
