@@ -21,19 +21,25 @@
 namespace game {
 namespace test {
 
-// "tutorial_text_task_<n>" reads "text <n>".
+// "tutorial_text_task_<n>" reads "text <n>", and for the steps that hand
+// out a piece "text <n> {piece}"; "pipe_name_<t>" reads "piece <t>".
 inline std::unique_ptr<VEX::XC_STRING_TABLE> tutorial_texts() {
   pugi::xml_document document;
   pugi::xml_node table = document.append_child("Workbook")
                              .append_child("Worksheet")
                              .append_child("Table");
-  for (int32_t n = 1; n <= 10; ++n) {
+  auto add = [&table](const std::string &key, const std::string &text) {
     pugi::xml_node row = table.append_child("Row");
-    row.append_child("Cell").append_child("Data").text().set(
-        ("tutorial_text_task_" + std::to_string(n)).c_str());
-    row.append_child("Cell").append_child("Data").text().set(
-        ("text " + std::to_string(n)).c_str());
+    row.append_child("Cell").append_child("Data").text().set(key.c_str());
+    row.append_child("Cell").append_child("Data").text().set(text.c_str());
+  };
+  for (int32_t n = 1; n <= 10; ++n) {
+    const bool names_piece = n <= 4 || n == 9;
+    add("tutorial_text_task_" + std::to_string(n),
+        "text " + std::to_string(n) + (names_piece ? " {piece}" : ""));
   }
+  for (int32_t type = 1; type <= 5; ++type)
+    add("pipe_name_" + std::to_string(type), "piece " + std::to_string(type));
   auto texts = std::make_unique<VEX::XC_STRING_TABLE>();
   texts->load(&document);
   return texts;
@@ -106,7 +112,7 @@ protected:
 #define EXPECT_STEP(n, sceneLocks, tapeLocks)                                  \
   do {                                                                         \
     EXPECT_EQ(step(), n);                                                      \
-    EXPECT_EQ(text(), L"text " + std::to_wstring(n));                          \
+    EXPECT_EQ(text().rfind(L"text " + std::to_wstring(n), 0), 0u) << n;        \
     EXPECT_EQ(levelrun::describe_tutorial_step(*scene),                        \
               "tutorial step " + std::to_string(n) + ": scene locks " +        \
                   sceneLocks + ", tape locks " + tapeLocks);                   \

@@ -22,8 +22,11 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   // The tape's first piece (it moves on along its row).
   EXPECT_FLOAT_EQ(arrow(1).y, scene->first_tape_piece_position().y);
   EXPECT_THAT(arrow(2), IsVector(on_cell(7, 18)));
+  // Each text names the piece the tape hands out for its step.
+  EXPECT_EQ(text(), L"text 1 piece 5");
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(scene->hand_piece()->type(), 5);
   EXPECT_THAT(arrow(1), IsVector(VEX::XS_VECTOR2(-500.0f, -500.0f)));
   click_cell(7, 17); // off target
   EXPECT_TRUE(scene->has_piece_in_hand());
@@ -39,8 +42,10 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(492.0f, 360.0f)));
   EXPECT_THAT(arrow(1), IsVector(on_cell(7, 17)));
   EXPECT_THAT(arrow(2), IsVector(VEX::XS_VECTOR2(-500.0f, -500.0f)));
+  EXPECT_EQ(text(), L"text 2 piece 2");
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(scene->hand_piece()->type(), 2);
   click_at(40.0f, 38.0f); // the pause button
   EXPECT_FALSE(scene->is_paused());
   EXPECT_FALSE(services.logged("pause"));
@@ -52,6 +57,7 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
 
   // Step 3: the turned piece onto its cell.
   EXPECT_STEP(3, "DCP-", "b");
+  EXPECT_EQ(text(), L"text 3 piece 2");
   click_cell(7, 17);
   ASSERT_FALSE(scene->has_piece_in_hand());
 
@@ -105,6 +111,33 @@ TEST_F(TutorialPlay, LevelOneRunsStepsOneToFourSixAndSeven) {
   frames(200);
   EXPECT_EQ(step(), TUTORIAL_DONE);
   EXPECT_TRUE(gTutorialRunning);
+}
+
+// A trophy reached during a step: its pop-up shows alone, and the step's
+// panel and arrows come back once it has closed.
+TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
+  services.config["timeOfShowingTrophyWindow"] = 1;
+  start(1);
+  ASSERT_EQ(step(), 1);
+  VEX::XC_GUI_OBJECT *panel_widget = panel_window()->get_gui().find(2000);
+  ASSERT_NE(panel_widget, nullptr);
+  EXPECT_TRUE(panel_widget->visible);
+  scene->reward_trophy(8, 1);
+  VEX_GF::G_WINDOW *popup = scene->hud().find("HUD_TROPHY");
+  ASSERT_NE(popup, nullptr);
+  frames(1);
+  ASSERT_TRUE(popup->is_open());
+  EXPECT_FALSE(panel_widget->visible);
+  EXPECT_TRUE(tutorial().is_held_back());
+  for (int32_t i = 0; i < 2000 && (popup->is_open() ||
+                                   popup->get_animation() != VEX_GF::ANIM_IDLE);
+       ++i)
+    frames(1);
+  ASSERT_FALSE(popup->is_open());
+  frames(1);
+  EXPECT_TRUE(panel_widget->visible);
+  EXPECT_FALSE(tutorial().is_held_back());
+  EXPECT_EQ(step(), 1);
 }
 
 TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {

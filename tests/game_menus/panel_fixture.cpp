@@ -55,10 +55,12 @@ const char *const CONFIG = R"(<config>
   <trophy_7_numberOfRanks text="3"/>
   <trophy_7_rank1_condition text="10"/> <trophy_7_rank2_condition text="50"/>
   <trophy_7_rank3_condition text="100"/>
-  <trophy_7_rank1_reward text="100"/> <trophy_7_rank2_reward text="200"/>
-  <trophy_7_rank3_reward text="300"/>
+  <trophy_8_numberOfRanks text="3"/>
+  <trophy_8_rank1_condition text="5"/> <trophy_8_rank2_condition text="10"/>
+  <trophy_8_rank3_condition text="20"/>
+  <trophy_8_rank1_reward text="100"/> <trophy_8_rank2_reward text="200"/>
+  <trophy_8_rank3_reward text="300"/>
   <trophy_13_numberOfRanks text="1"/> <trophy_13_rank1_condition text="5"/>
-  <trophy_13_rank1_reward text="40"/>
   <trophy_1_numberOfRanks text="1"/> <trophy_1_rank1_condition text="3"/>
   <comicsFrameTime text="1.0"/>
   <comicsTimeTillNextFrame text="0.5"/>
@@ -70,10 +72,15 @@ const std::pair<const char *, const char *> STRINGS[] = {
     {"menu_number", "0"},
     {"menu_page", "%d/%d"},
     {"shop_money", "%d"},
-    {"trophy_goal", "%d"},
-    {"trophy_reward", "%d"},
+    {"trophy_item1_description", "%d"},
+    {"trophy_item7_description", "%d"},
+    {"trophy_item7_reward", "%d"},
+    {"trophy_item8_description", "%d"},
+    {"trophy_item8_reward", "%d"},
+    {"trophy_item13_description", "%d"},
     {"trophy_progress", "%d of %d"},
     {"finish_money", "%d / %d"},
+    {"finish_first_win", "first"},
     {"finish_score", "%d"},
     {"finish_best", "%d"},
     {"shop_item1_price1", "60"},

@@ -2,14 +2,23 @@
 // the widgets its code looks up; every filled label's text has as many
 // "%d" as the code fills in; every item has levels, prices that are whole
 // numbers and descriptions; the comic times are positive; the level
-// buttons lie below the band of the comic pictures.
+// buttons lie below the band of the comic pictures. And every text that
+// states a number or a rule says what the configuration and the rules do:
+// the trophies' names, goals and rewards, the shop's effects, the pieces
+// the tutorial names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <regex>
 #include <sstream>
 
+#include "game/level/rules/trophy_rules.hpp"
+#include "game/level/tutorial.hpp"
 #include "game/menus/comics_window.hpp"
 #include "game/menus/mn_finish_panel.hpp"
 #include "game/menus/mn_main_panel.hpp"
@@ -63,6 +72,27 @@ std::string label_key(const pugi::xml_document &window, int32_t id) {
   const pugi::xpath_node found = window.select_node(
       ("//WLABEL[@ID='" + std::to_string(id) + "']").c_str());
   return found ? found.node().attribute("TEXT").value() : "";
+}
+
+pugi::xml_node config_value(const pugi::xml_document &config,
+                            const std::string &key) {
+  return config.document_element().child(key.c_str());
+}
+
+// The whole numbers written in a text, signs and "%" aside.
+std::vector<int> numbers_in(const std::string &text) {
+  std::vector<int> found;
+  const std::regex number("[0-9]+");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+       it != std::sregex_iterator(); ++it)
+    found.push_back(std::stoi(it->str()));
+  return found;
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
 }
 
 using ShippedPanels = PanelTest;
@@ -205,6 +235,97 @@ TEST(ShippedPanelData, ItemsHaveLevelsPricesAndDescriptions) {
   EXPECT_GT(value("comicsFrameTime").as_float(), 0.0f);
   EXPECT_GT(value("comicsTimeTillNextFrame").as_float(), 0.0f);
   EXPECT_GT(value("shop_11_upgrade1_value").as_int(), 0);
+}
+
+// The tab's card and the in-level pop-up show one name, goal and reward per
+// trophy; only the trophies that pay money have a reward; a goal reads
+// right at each of its conditions ("1 bombs" does not).
+TEST(ShippedPanelData, TrophyTextsFollowWhatEachTrophyCountsAndPays) {
+  const auto strings = shipped_strings();
+  const pugi::xml_document tab =
+      document_of(SOURCE + "/data/files/xml/Windows/trophies.xml");
+  const pugi::xml_document config =
+      document_of(SOURCE + "/data/archives/Config/config.xml");
+  const std::regex plural_after_one("(^|[^0-9])1 [A-Za-z]+s\\b");
+  for (int32_t n = 1; n <= game::TROPHY_COUNT; ++n) {
+    SCOPED_TRACE("trophy " + std::to_string(n));
+    const std::string key = "trophy_item" + std::to_string(n);
+    EXPECT_EQ(label_key(tab, 100 * n + 50), key + "_title");
+    EXPECT_EQ(label_key(tab, 100 * n + 1), key + "_description");
+    EXPECT_EQ(label_key(tab, 100 * n + 2), key + "_reward");
+    ASSERT_TRUE(strings.count(key + "_description"));
+    const std::string goal = strings.at(key + "_description");
+    const int ranks = config_value(config, game::trophy_rank_count_key(n))
+                          .attribute("text")
+                          .as_int();
+    for (int32_t rank = 1; rank <= 3; ++rank) {
+      SCOPED_TRACE("rank " + std::to_string(rank));
+      const pugi::xml_node reward =
+          config_value(config, game::trophy_reward_key(n, rank));
+      if (game::trophy_pays_reward(n) && rank <= ranks)
+        EXPECT_GT(reward.attribute("text").as_int(), 0) << "a paid rank";
+      else
+        EXPECT_FALSE(reward) << "a reward that is never paid";
+      if (rank > ranks)
+        continue;
+      const std::string condition =
+          config_value(config, game::trophy_condition_key(n, rank))
+              .attribute("text")
+              .value();
+      std::string shown = goal;
+      shown.replace(shown.find("%d"), 2, condition);
+      EXPECT_FALSE(std::regex_search(shown, plural_after_one)) << shown;
+    }
+  }
+}
+
+// Each upgrade's description at each level states the value that level
+// gives (percent, seconds or bonuses), so a changed value fails here until
+// its text follows.
+TEST(ShippedPanelData, ShopDescriptionsStateTheConfiguredEffects) {
+  const auto strings = shipped_strings();
+  const pugi::xml_document config =
+      document_of(SOURCE + "/data/archives/Config/config.xml");
+  for (int32_t item = 5; item <= 12; ++item) {
+    const std::string number = std::to_string(item);
+    const int levels =
+        config_value(config, "shop_" + number + "_numberOfUpgrades")
+            .attribute("text")
+            .as_int();
+    for (int32_t level = 1; level <= levels; ++level) {
+      const std::string suffix = std::to_string(level);
+      SCOPED_TRACE("item " + number + " level " + suffix);
+      const pugi::xml_node value = config_value(
+          config, "shop_" + number + "_upgrade" + suffix + "_value");
+      ASSERT_TRUE(value);
+      const std::string key = "shop_item" + number + "_description" + suffix;
+      ASSERT_TRUE(strings.count(key));
+      const std::vector<int> stated = numbers_in(strings.at(key));
+      EXPECT_EQ(stated,
+                std::vector<int>{std::abs(value.attribute("text").as_int())})
+          << strings.at(key);
+    }
+  }
+}
+
+// The tutorial names a piece only through its mark, which the game fills
+// with the name of the type the tape hands out for the step.
+TEST(ShippedPanelData, TutorialTextsNamePiecesOnlyThroughTheirMark) {
+  const auto strings = shipped_strings();
+  std::vector<std::string> names;
+  for (int32_t type = 1; type <= 5; ++type) {
+    const std::string key = game::TUTORIAL::piece_name_id(type);
+    ASSERT_TRUE(strings.count(key)) << key;
+    names.push_back(lower(strings.at(key)));
+  }
+  for (int32_t step = 1; step <= 10; ++step) {
+    const std::string key = game::TUTORIAL::text_id(std::to_string(step));
+    ASSERT_TRUE(strings.count(key)) << key;
+    const std::string text = lower(strings.at(key));
+    for (const std::string &name : names)
+      EXPECT_EQ(text.find(name), std::string::npos)
+          << key << " names \"" << name << "\" itself";
+  }
 }
 
 TEST_F(ShippedPanels, LevelButtonsLieBelowTheBandOfComicPictures) {

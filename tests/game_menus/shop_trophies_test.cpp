@@ -203,6 +203,7 @@ TEST_F(ShopTest, OverALevelItemsOneToTwelveAndTheLevelIsTold) {
 
 TEST_F(ShopTest, TrophiesFillFromCountersAndPacks) {
   player().trophy_counters[6] = 60; // trophy 7: ranks 10, 50, 100
+  player().trophy_counters[7] = 12; // trophy 8: ranks 5, 10, 20
   player().trophy_counters[12] = 4; // trophy 13: one rank at 5
   open_levels(14);                  // two packs done; trophy 1 wants 3
   player().award_trophy(7);
@@ -211,7 +212,10 @@ TEST_F(ShopTest, TrophiesFillFromCountersAndPacks) {
   VEX_GF::G_WINDOW &trophies = *find(MN_WINDOW_TROPHIES::NAME);
   EXPECT_FALSE(player().has_new_trophies());
   EXPECT_EQ(text(trophies, 701), L"100");
-  EXPECT_EQ(text(trophies, 702), L"300");
+  EXPECT_FALSE(visible(trophies, 702)) << "trophy 7 pays no money";
+  EXPECT_EQ(text(trophies, 801), L"20");
+  EXPECT_TRUE(visible(trophies, 802));
+  EXPECT_EQ(text(trophies, 802), L"300") << "the reward of rank 3";
   EXPECT_EQ(text(trophies, 703), L"60 of 100");
   EXPECT_TRUE(visible(trophies, 707)) << "two ranks won";
   EXPECT_FALSE(visible(trophies, 708));

@@ -73,6 +73,25 @@ TEST_F(StoryTest, TheFinishPanelShowsTheResultAndItsStars) {
   EXPECT_EQ(scene_log, (std::vector<std::string>{"restart 8", "start"}));
 }
 
+// A first win of a level without coins, with one star: no "0 / 0" beside the
+// HUD's money, no "best 0", and the two missing stars keep their slots.
+TEST_F(StoryTest, AFirstOneStarWinShowsItsSlotsAndNoEmptyFigures) {
+  MN_FINISH_PANEL &panel = win(1, {0, 0, 310, 0, 1});
+  EXPECT_FALSE(visible(panel, MN_FINISH_PANEL::ID_MONEY));
+  EXPECT_FALSE(visible(panel, MN_FINISH_PANEL::ID_BEST_SCORE));
+  EXPECT_TRUE(visible(panel, MN_FINISH_PANEL::ID_FIRST_WIN));
+  for (int32_t star = 1; star <= 3; ++star) {
+    SCOPED_TRACE(star);
+    EXPECT_TRUE(visible(panel, MN_FINISH_PANEL::empty_star_id(star)));
+    EXPECT_EQ(visible(panel, MN_FINISH_PANEL::star_id(star)), star == 1);
+  }
+  // A later win shows the best before it again.
+  MN_FINISH_PANEL &again = win(1, {20, 10, 400, 310, 2});
+  EXPECT_TRUE(visible(again, MN_FINISH_PANEL::ID_MONEY));
+  EXPECT_TRUE(visible(again, MN_FINISH_PANEL::ID_BEST_SCORE));
+  EXPECT_FALSE(visible(again, MN_FINISH_PANEL::ID_FIRST_WIN));
+}
+
 struct STORY_CASE {
   int32_t level, stage, button;
   std::vector<std::string> scene; // what the level scene saw

@@ -4,6 +4,8 @@
 // both levels: the font manager outlives a harness's textures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_panel_tutorial.hpp"
 #include "game/level/hud/hud_widgets.hpp"
@@ -12,6 +14,7 @@
 #include "game/shell/game_application.hpp"
 #include "game/shell/players.hpp"
 #include "gui/xc_gui_container.hpp"
+#include "gui/xc_gui_image.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_harness.hpp"
 #include "resources/xc_string_table.hpp"
@@ -45,7 +48,28 @@ protected:
   game::TUTORIAL &tutorial() {
     return *dynamic_cast<game::TUTORIAL *>(scene()->tutorial());
   }
-  std::string locks() { return describe_tutorial_step(*scene()); }
+  // The step with its locks; every step asked about must also leave the
+  // money counter in sight.
+  std::string locks() {
+    EXPECT_FALSE(panel_hides_money()) << describe_tutorial_step(*scene());
+    return describe_tutorial_step(*scene());
+  }
+  // The step's panel lies over the money counter's picture and is drawn
+  // above it.
+  bool panel_hides_money() {
+    VEX_GF::G_WINDOW *money = scene()->hud().find("HUD_MONEY");
+    VEX::XC_GUI_OBJECT *board = window().get_gui().find(2000);
+    VEX::XC_GUI_IMAGE *coin = money ? game::find_image(*money, 1) : nullptr;
+    if (!coin || !board || !board->visible ||
+        money->get_layer() > window().get_layer())
+      return false;
+    const VEX::XS_VECTOR2 at = game::widget_position(*board);
+    const VEX::XS_VECTOR2 coin_at = game::widget_position(*coin);
+    const VEX::XS_VECTOR2 coin_size = game::quad_size(*coin);
+    return std::abs(at.x - coin_at.x) <
+               (board->get_width() + coin_size.x) / 2 &&
+           std::abs(at.y - coin_at.y) < (board->get_height() + coin_size.y) / 2;
+  }
   VEX_GF::G_WINDOW &window() { return *scene()->hud().find("HUD_TUTORIAL"); }
   VEX::XS_VECTOR2 panel() {
     return game::widget_position(*window().get_gui().find(2000));
@@ -65,6 +89,19 @@ protected:
     harness->click(int32_t(at.x), int32_t(at.y));
     ASSERT_TRUE(scene()->has_piece_in_hand());
   }
+  // The step's shipped text naming the shipped name of a pipe type.
+  static std::wstring text_naming(int32_t step, int32_t type) {
+    std::wstring text = game::fGetStringTable().get_wide(
+        game::TUTORIAL::text_id(std::to_string(step)));
+    const std::wstring mark = game::TUTORIAL::PIECE_MARK;
+    const size_t at = text.find(mark);
+    EXPECT_NE(at, std::wstring::npos) << step;
+    if (at != std::wstring::npos)
+      text.replace(at, mark.size(),
+                   game::fGetStringTable().get_wide(
+                       game::TUTORIAL::piece_name_id(type)));
+    return text;
+  }
   void settle() {
     for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
       harness->frame();
@@ -79,7 +116,7 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   ASSERT_NE(dynamic_cast<game::TUTORIAL *>(scene()->tutorial()), nullptr);
   ASSERT_NE(dynamic_cast<game::HUD_PANEL_TUTORIAL *>(&window()), nullptr);
   EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_1"));
+  EXPECT_EQ(text(), text_naming(1, 5)) << "a straight pipe";
   EXPECT_NE(text(), L"etwas");
   EXPECT_FLOAT_EQ(panel().x, 582.0f);
   EXPECT_FLOAT_EQ(panel().y, 530.0f);
@@ -99,7 +136,7 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   take_tape_piece();
   click_cell(7, 16, 2);
   EXPECT_EQ(locks(), "tutorial step 3: scene locks DCP-, tape locks b");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_3"));
+  EXPECT_EQ(text(), text_naming(3, 2)) << "the T piece";
   click_cell(7, 17);
   EXPECT_EQ(locks(), "tutorial step 4: scene locks -CP-, tape locks d");
 

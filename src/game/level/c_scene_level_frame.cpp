@@ -98,10 +98,16 @@ void CScene_Level::update() {
   }
 
   field_->update(float(levelTime_));
-  if (VEX_GF::G_WINDOW *window = hud_.find("HUD_TROPHY"))
-    if (auto *trophy = dynamic_cast<TROPHY_PANEL *>(window))
-      if (window->is_open() && window->get_animation() == VEX_GF::ANIM_OPENED)
+  VEX_GF::G_WINDOW *popup = hud_.find("HUD_TROPHY");
+  if (popup)
+    if (auto *trophy = dynamic_cast<TROPHY_PANEL *>(popup))
+      if (popup->is_open() && popup->get_animation() == VEX_GF::ANIM_OPENED)
         trophy->update_auto_close(levelTime_);
+  // The tutorial's panel waits while the pop-up is on screen.
+  if (tutorial_)
+    tutorial_->hold_back(
+        popup &&
+        (popup->is_open() || popup->get_animation() == VEX_GF::ANIM_CLOSING));
   // Twice: the field's scroll and water run two steps a played frame.
   field_->update(float(levelTime_));
 

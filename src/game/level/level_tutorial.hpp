@@ -57,6 +57,9 @@ public:
   // Lays the current step out again after a change of screen width.
   virtual void refresh() = 0;
   virtual void update_arrows(float offset, bool relayout) = 0;
+  // While another message (the trophy pop-up) is on screen the step's panel
+  // and arrows wait, so two messages never show at once.
+  virtual void hold_back(bool held) { (void)held; }
 };
 
 // The cell arrow 1 or 2 of the step points at, where the step's arrow is

@@ -117,6 +117,8 @@ public:
   float end_x() const { return endX_; }
   double stripe_phase() const { return stripePhase_; }
   const PIPE_PIECE *glider() const { return glider_.get(); }
+  // The type the tutorial's locks force on new pieces, 0 for none.
+  int32_t forced_type() const;
   bool lock_a() const { return lockA_; }
   bool lock_b() const { return lockB_; }
   bool lock_c() const { return lockC_; }
@@ -133,8 +135,6 @@ private:
   void schedule_delay(int32_t now);
   void advance_glide();
   void end_glide();
-  // The forced type of the tutorial's locks, 0 for none.
-  int32_t forced_type() const;
   bool tutorial_stops_adding() const;
   bool any_lock() const { return lockA_ || lockB_ || lockC_ || lockD_; }
   void give_weight_back(int32_t type);

@@ -3,6 +3,8 @@
 // scrolls, hidden, ticked and drawn.
 #include "game/level/tutorial.hpp"
 
+#include <cwchar>
+
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/point_math.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -123,7 +125,7 @@ void TUTORIAL::go_to_step(int32_t step) {
     if (step != TUTORIAL_DONE)
       if (auto *label = dynamic_cast<VEX::XC_GUI_WLABEL *>(
               window->get_gui().find(TEXT_WIDGET)))
-        label->set_text(scene_.hud_host().text(text_id(std::to_string(step))));
+        label->set_text(step_text(step));
     if (VEX::XC_GUI_OBJECT *panel = panel_widget()) {
       const TUTORIAL_STEP &record = steps_[step];
       panel->set_position(record.panelX, record.panelY, 0.0f);
@@ -134,6 +136,16 @@ void TUTORIAL::go_to_step(int32_t step) {
     }
   }
   set_scene_locks(step);
+}
+
+std::wstring TUTORIAL::step_text(int32_t step) const {
+  std::wstring text = scene_.hud_host().text(text_id(std::to_string(step)));
+  const TAPE *tape = scene_.tape();
+  const size_t mark = text.find(PIECE_MARK);
+  if (mark != std::wstring::npos && tape && tape->forced_type() != 0)
+    text.replace(mark, std::wcslen(PIECE_MARK),
+                 scene_.hud_host().text(piece_name_id(tape->forced_type())));
+  return text;
 }
 
 void TUTORIAL::end_step() {
@@ -217,6 +229,10 @@ bool TUTORIAL::was_shown(int32_t step) {
 
 std::string TUTORIAL::text_id(const std::string &step) {
   return "tutorial_text_task_" + step;
+}
+
+std::string TUTORIAL::piece_name_id(int32_t type) {
+  return "pipe_name_" + std::to_string(type);
 }
 
 const TUTORIAL_STEP *TUTORIAL::step_record(int32_t step) const {
@@ -326,7 +342,15 @@ void TUTORIAL::tick_arrows() {
   behaviours_.update();
 }
 
+void TUTORIAL::hold_back(bool held) {
+  heldBack_ = held;
+  if (VEX::XC_GUI_OBJECT *panel = panel_widget())
+    panel->set_visible(!held);
+}
+
 void TUTORIAL::draw_arrows() {
+  if (heldBack_)
+    return;
   if (arrow1_)
     arrow1_->draw();
   if (arrow2_)

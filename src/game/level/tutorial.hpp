@@ -56,8 +56,14 @@ public:
   void hide_arrow(int32_t arrow) override;
   void tick_arrows() override;
   void draw_arrows() override;
+  void hold_back(bool held) override;
+  bool is_held_back() const { return heldBack_; }
   bool was_shown(int32_t step) override;
   static std::string text_id(const std::string &step);
+  // A step's text names the piece it is about through this mark, which
+  // becomes the name ("pipe_name_<type>") of the type the tape forces.
+  static constexpr const wchar_t *PIECE_MARK = L"{piece}";
+  static std::string piece_name_id(int32_t type);
 
   int32_t current_step() const override { return step_; }
   bool is_finished() const override { return finished_; }
@@ -79,6 +85,8 @@ private:
   VEX::XS_VECTOR2 centred_arrow(const VEX::XS_VECTOR2 &point) const;
   VEX::XS_VECTOR2 cell_arrow(const VEX::XS_POINT &cell) const;
   void set_scene_locks(int32_t step);
+  // The step's text with the piece it names.
+  std::wstring step_text(int32_t step) const;
   void set_tape_locks_for(int32_t step);
   // The arrow at its record's cell or position, turned by its angle.
   void place_arrow(int32_t index, const TUTORIAL_ARROW &arrow);
@@ -100,6 +108,7 @@ private:
   float arrowHeight_ = 0.0f;
   LEVEL_FIELD *field_ = nullptr;
   bool finished_ = false;
+  bool heldBack_ = false;
   std::map<int32_t, bool> shown_;
   VEX::XC_BOT_CONTAINER behaviours_;
   VEX::XC_TEXTURE *texture_ = nullptr;

@@ -17,10 +17,18 @@ void MN_FINISH_PANEL::on_open_begin() {
           fGetApplication().get_level_scene()))
     result = level->result();
   fill_label(ID_MONEY, {result.moneyCollected, result.moneyOnLevel});
+  // "0 of 0" beside the HUD's own money would read as money lost.
+  show_widget(ID_MONEY, result.moneyOnLevel > 0);
   fill_label(ID_SCORE, {result.score});
+  // The best score is the one before this run; a first win has none.
   fill_label(ID_BEST_SCORE, {result.bestScore});
-  for (int32_t star = 1; star <= 3; ++star)
+  const bool first_win = result.bestScore <= 0;
+  show_widget(ID_BEST_SCORE, !first_win);
+  show_widget(ID_FIRST_WIN, first_win);
+  for (int32_t star = 1; star <= 3; ++star) {
     show_widget(star_id(star), false);
+    show_widget(empty_star_id(star), true);
+  }
   VEX_GF::play_window_sound("sound_gui_window");
 }
 

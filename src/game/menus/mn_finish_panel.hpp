@@ -1,5 +1,7 @@
 // The panel that closes every won level ("WINDOW_FINISH"): the money
-// collected of the money offered, the score, the best score and the stars,
+// collected of the money offered (when the level offered any), the score,
+// the best score before this run (or a first-win line) and the stars in
+// their three slots,
 // each landing with a burst once the panel has opened, and the back and
 // next buttons. What follows depends on the level and the story stage
 // (story_progress.hpp), once the panel has closed.
@@ -27,6 +29,7 @@ public:
     ID_MONEY = 5,
     ID_SCORE = 6,
     ID_BEST_SCORE = 7,
+    ID_FIRST_WIN = 8,
   };
 
   explicit MN_FINISH_PANEL(const pugi::xml_node &root) : EFFECTS_WINDOW(root) {}
@@ -40,6 +43,8 @@ public:
 
   int32_t get_last_event() const { return last_event; }
   static int32_t star_id(int32_t star) { return 110 + 2 * star; }
+  // The slot each star lands in, shown whether it is earned or not.
+  static int32_t empty_star_id(int32_t star) { return 120 + 2 * star; }
 
 private:
   int32_t last_event = 0;

@@ -41,12 +41,14 @@ void MN_WINDOW_TROPHIES::fill_trophy(int32_t trophy) {
   const TROPHY_VIEW view = trophy_view(input);
   const int32_t base = 100 * trophy;
   fill_label(base + 1, {view.goal});
-  show_widget(base + 2, !view.all_won);
+  // Only the trophies that pay money show a reward: the others never pay.
+  const bool shows_reward = !view.all_won && trophy_pays_reward(trophy);
+  show_widget(base + 2, shows_reward);
   show_widget(base + 3, !view.all_won);
-  if (!view.all_won) {
+  if (shows_reward)
     fill_label(base + 2, {rank_value(trophy, view.shown_rank, L"_reward")});
+  if (!view.all_won)
     fill_label(base + 3, {view.progress, view.goal});
-  }
   show_widget(base + 5, !view.all_won);
   if (input.ranks == 3) {
     const int32_t pictures[] = {base + 4, base + 6, base + 7, base + 8};

@@ -8,11 +8,6 @@ std::string trophy_prefix(int32_t trophy) {
   return "trophy_" + std::to_string(trophy);
 }
 
-bool is_rewarded_on_progress(int32_t trophy) {
-  return trophy == 4 || trophy == 5 || trophy == 6 || trophy == 8 ||
-         trophy == 12;
-}
-
 bool is_awarded_on_set(int32_t trophy) {
   return trophy == 7 || trophy == 9 || trophy == 10 || trophy == 11 ||
          trophy == 14 || trophy == 18;
@@ -23,6 +18,11 @@ bool in_range(int32_t trophy) {
 }
 
 } // namespace
+
+bool trophy_pays_reward(int32_t trophy) {
+  return trophy == 4 || trophy == 5 || trophy == 6 || trophy == 8 ||
+         trophy == 12;
+}
 
 std::string trophy_rank_count_key(int32_t trophy) {
   return trophy_prefix(trophy) + "_numberOfRanks";
@@ -58,7 +58,7 @@ void add_trophy_progress(TROPHY_HOST &host, int32_t trophy, int32_t amount) {
   const int32_t before = host.trophy_counter(trophy);
   const int32_t after = before + step;
   host.set_trophy_counter(trophy, after);
-  if (!is_rewarded_on_progress(trophy))
+  if (!trophy_pays_reward(trophy))
     return;
   const std::array<int32_t, 3> conditions = trophy_conditions(host, trophy);
   const int32_t new_rank = trophy_rank(after, conditions);

@@ -14,6 +14,11 @@ namespace game {
 
 constexpr int32_t TROPHY_COUNT = 18;
 
+// Trophies 4, 5, 6, 8 and 12 pay their rank's money reward when a rank is
+// reached; every other trophy is only awarded (or only counted), so no text
+// may promise money for it.
+bool trophy_pays_reward(int32_t trophy);
+
 // Configuration keys of trophy n (1-18) and rank r (1-3).
 std::string trophy_rank_count_key(int32_t trophy);
 std::string trophy_condition_key(int32_t trophy, int32_t rank);
