@@ -1,5 +1,7 @@
 #include "framework/g_player.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <pugixml.hpp>
@@ -15,6 +17,13 @@ std::string volume_text(float volume) {
   return text;
 }
 
+// A volume is a percentage; a hand-edited file may hold anything, and NaN
+// or a huge value would reach the sound device as it is.
+float bounded_volume(float volume) {
+  return std::isfinite(volume) ? std::clamp(volume, 0.0f, 100.0f)
+                               : gPlayer::DEFAULT_VOLUME;
+}
+
 } // namespace
 
 gPlayer::gPlayer(const std::wstring &name) : name(name) {}
@@ -28,10 +37,10 @@ gPlayer::gPlayer(const pugi::xml_node &element) {
 void gPlayer::load(const pugi::xml_node &element) {
   name = pugi::as_wide(element.attribute("name").as_string());
   // pugixml's as_float follows the process locale; ours does not.
-  sound_volume =
-      VEX::text_to_float(element.attribute("sound_volume").as_string());
-  music_volume =
-      VEX::text_to_float(element.attribute("music_volume").as_string());
+  sound_volume = bounded_volume(
+      VEX::text_to_float(element.attribute("sound_volume").as_string()));
+  music_volume = bounded_volume(
+      VEX::text_to_float(element.attribute("music_volume").as_string()));
   game_cursor = element.attribute("game_cursor").as_bool();
   full_screen = element.attribute("full_screen").as_bool();
 }
@@ -64,6 +73,8 @@ void gPlayer::read_text(std::istream &in) {
   name = pugi::as_wide(utf8);
   in.read(reinterpret_cast<char *>(&sound_volume), 4);
   in.read(reinterpret_cast<char *>(&music_volume), 4);
+  sound_volume = bounded_volume(sound_volume);
+  music_volume = bounded_volume(music_volume);
   char flag = 0;
   if (in.read(&flag, 1))
     game_cursor = flag != 0;

@@ -19,6 +19,8 @@ namespace VEX_GF {
 
 class gPlayer {
 public:
+  static constexpr float DEFAULT_VOLUME = 50.0f;
+
   gPlayer() = default;
   explicit gPlayer(const std::wstring &name);
   gPlayer(const gPlayer &other) = default;
@@ -27,7 +29,8 @@ public:
   gPlayer &operator=(const gPlayer &) = default;
   virtual ~gPlayer() = default;
 
-  // Missing attributes give an empty name, 0 or false.
+  // Missing attributes give an empty name, 0 or false; a volume is brought
+  // into 0..100, and one that is no finite number reads as the default.
   virtual void load(const pugi::xml_node &element);
   // Appends name, sound_volume, music_volume, game_cursor, full_screen in
   // this order.
@@ -51,8 +54,8 @@ public:
   void write_text(std::ostream &out) const;
   void read_text(std::istream &in);
 
-  float sound_volume = 50.0f;
-  float music_volume = 50.0f;
+  float sound_volume = DEFAULT_VOLUME;
+  float music_volume = DEFAULT_VOLUME;
   bool game_cursor = true;
   // Read and written directly by the options and the screen-mode code.
   bool full_screen = true;

@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
+#include "framework/window_file_check.hpp"
+#include "platform/xc_message_box.hpp"
 #include "resources/xc_resource_manager.hpp"
 
 namespace VEX_GF {
@@ -27,11 +29,23 @@ bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
     if (entry.type() != pugi::node_element || !file)
       continue;
     pugi::xml_document *document = resources->get_xml(file.as_string());
-    if (!document)
+    if (!document) {
+      VEX::message_box("The window file \"" + std::string(file.as_string()) +
+                           "\" is missing or damaged; its window is left out.",
+                       "Flumara");
       continue;
-    if (std::unique_ptr<G_WINDOW> window =
-            factory ? factory(*document) : nullptr)
+    }
+    if (const WINDOW_FILE_FAULT fault = check_window_file(*document)) {
+      const int line =
+          line_of(fault.node, resources->read_text(file.as_string()));
+      VEX::message_box("The window file \"" + std::string(file.as_string()) +
+                           "\", line " + std::to_string(line) + ": " +
+                           fault.what + "; its window is left out.",
+                       "Flumara");
+    } else if (std::unique_ptr<G_WINDOW> window =
+                   factory ? factory(*document) : nullptr) {
       windows.push_back(std::move(window));
+    }
     resources->release_xml(document);
   }
   resources->release_xml(list);

@@ -37,8 +37,10 @@ public:
   G_WINDOW_MANAGER &operator=(const G_WINDOW_MANAGER &) = delete;
 
   // Builds a window for every child of the list's root that names a window
-  // document in `file`; missing documents and unknown types are skipped.
-  // False when the list itself is missing.
+  // document in `file`; unknown types are skipped. A document that is
+  // missing, does not parse or fails check_window_file is left out and the
+  // player told once, with the file (and line) named. False when the list
+  // itself is missing.
   bool load_windows(const std::string &list_name);
 
   G_WINDOW *find(const std::string &name) const;

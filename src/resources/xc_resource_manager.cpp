@@ -244,6 +244,22 @@ uint8_t *XC_RESOURCE_MANAGER::get_raw(const std::string &name) {
   });
 }
 
+std::string XC_RESOURCE_MANAGER::read_text(const std::string &name) const {
+  const XC_RESOURCE *entry = find(name);
+  if (!entry)
+    return std::string();
+  XC_RESOURCE copy(std::string{});
+  copy.name = entry->name;
+  copy.folder = entry->folder;
+  copy.password = entry->password;
+  if (file_system.read_resource(&copy) != XC_FILE_SYSTEM::READ_OK)
+    return std::string();
+  std::string text(static_cast<const char *>(copy.data),
+                   static_cast<size_t>(copy.size));
+  XC_FILE_SYSTEM::free_resource(&copy);
+  return text;
+}
+
 // ---- releases ---------------------------------------------------------------
 
 void XC_RESOURCE_MANAGER::release_entry_of(const void *data) {

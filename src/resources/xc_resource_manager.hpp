@@ -98,6 +98,10 @@ public:
   // The file's bytes; their number is the entry's size.
   uint8_t *get_raw(const std::string &name);
   XC_TEXTURE *default_texture() const { return loader.default_texture(); }
+  // The entry's bytes read afresh, whatever is loaded of it and without a
+  // reference; empty when the name is unknown or the file cannot be read.
+  // For messages that quote a line of a file already parsed.
+  std::string read_text(const std::string &name) const;
 
   // ---- releases: one reference less, never an unload ----------------------
   // False for the default texture and for textures no entry holds.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/g_window_manager.hpp"
+#include "message_recorder.hpp"
 #include "window_data.hpp"
 #include "window_fixture.hpp"
 
@@ -96,6 +97,56 @@ TEST_F(WindowManager, SkipsMissingFilesUnknownTypesAndEntriesWithoutFile) {
   G_WINDOW_MANAGER empty(test_factory);
   EXPECT_FALSE(empty.load_windows("xml nothing.xml"));
   EXPECT_EQ(empty.show("A"), nullptr);
+}
+
+// Files that would crash the loader, leave a window opening for ever or wrap
+// a widget's pixels are left out, and the player is told the file and line.
+TEST_F(WindowManager, RefusesHostileFilesNamingFileAndLine) {
+  std::string deep;
+  for (int i = 0; i < 50000; ++i)
+    deep += "<IMAGE ID='1' TEXTURE='xml white.png'><CONTEXT>";
+  for (int i = 0; i < 50000; ++i)
+    deep += "</CONTEXT></IMAGE>";
+  const std::string slider =
+      "\n<GUI>\n<SLIDER12 ID='5' TEXTURE='xml white.png' "
+      "START='0 0' END='2147483520 0'/></GUI>";
+  const struct {
+    const char *file;
+    std::string more, children;
+  } rows[] = {
+      {"deep.xml", "", "\n<GUI>" + deep + "</GUI>"},
+      {"sound.xml", "_name='sound'", ""},
+      {"slider.xml", "", slider},
+      {"transform.xml", "",
+       "\n\n\n<GUI><IMAGE ID='1' TEXTURE='xml white.png'>"
+       "<TRANSFORM>0 0 0 0 0 0 0 0 0 inf 1 1</TRANSFORM>"
+       "</IMAGE></GUI>"},
+  };
+  std::vector<std::string> files;
+  for (const auto &row : rows) {
+    window_file(row.file, row.more, row.children);
+    files.push_back(row.file);
+  }
+  data.write("time.xml", "<window _type='TEST' _name='time'\n"
+                         "  _timeShow='nan'/>");
+  data.write("forever.xml",
+             "<window _type='TEST' _name='forever' _timeShow='-inf'/>");
+  data.write("cut.xml", "<window _type='TEST' _name='cut' _timeSh");
+  files.insert(files.end(), {"time.xml", "forever.xml", "cut.xml"});
+  MESSAGE_RECORDER messages;
+  load(files);
+  EXPECT_EQ(manager->all_windows().size(), 1u) << "only sound.xml";
+  ASSERT_EQ(messages.texts.size(), 6u);
+  const std::string expected[] = {
+      "\"xml deep.xml\", line 2: elements nest deeper than 64 levels",
+      "\"xml slider.xml\", line 3: END holds \"2147483520\"",
+      "\"xml transform.xml\", line 4: TRANSFORM holds \"inf\"",
+      "\"xml time.xml\", line 1: _timeShow is \"nan\"",
+      "\"xml forever.xml\", line 1: _timeShow is \"-inf\"",
+      "\"xml cut.xml\" is missing or damaged"};
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_NE(messages.texts[i].find(expected[i]), std::string::npos)
+        << messages.texts[i];
 }
 
 TEST_F(WindowManager, LayersOrderTheShownWindowsLastShownOnTop) {

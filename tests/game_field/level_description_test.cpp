@@ -172,11 +172,8 @@ TEST(LevelDescription, AttributeValueRules) {
   const LEVEL_DESCRIPTION level = load_text(level_text(
       "<availablePipes pipe1='yes' pipe2=' true' pipe3='true' pipe4='0'"
       " pipe5='T' pipe6='1' pipe7='false' pipe8='Y' pipe17='true'/>"
-      "<additionalTasks task1='12' task3=' 7px'/>"
+      "<additionalTasks task1='12' task2='99999999999' task3=' 7px'/>"
       "<cell x='1' y='1' contentType='1' obstacleType='1' givesMoney='0x10'/>"
-      "<cell x='2' y='1' contentType='1' obstacleType='1'"
-      " givesMoney='99999999999'/>"
-      "<cell x='3' y='1' contentType='1' obstacleType='1' givesMoney='-4'/>"
       "<decor type='2' x='1' y='2' offsetX=' -2.5e1' offsetY='abc'"
       " angle='nan'/>"));
   const LEVEL_DATA &data = level.data();
@@ -187,10 +184,8 @@ TEST(LevelDescription, AttributeValueRules) {
   EXPECT_EQ(data.availablePipes.count(17), 0u);
 
   EXPECT_EQ(data.additionalTasks,
-            (std::map<int32_t, int32_t>{{1, 12}, {3, 7}}));
+            (std::map<int32_t, int32_t>{{1, 12}, {2, 2147483647}, {3, 7}}));
   EXPECT_EQ(data.cell(1, 1).givesMoney, 0); // base 10 only
-  EXPECT_EQ(data.cell(2, 1).givesMoney, 2147483647);
-  EXPECT_EQ(data.cell(3, 1).givesMoney, -4);
   ASSERT_EQ(data.decor.size(), 1u);
   EXPECT_EQ(data.decor.at(1).offsetX, -25.0f);
   EXPECT_EQ(data.decor.at(1).offsetY, 0.0f);
@@ -404,6 +399,46 @@ TEST(LevelDescription, LoadsThroughItsSourceAndFailsWhole) {
   EXPECT_EQ(level.number(), 1);
 }
 
+// The scene multiplies the star times, scales the water and adds the coins in
+// 32 bits: numbers that would wrap there refuse the level, by name.
+TEST(LevelDescription, RefusesNumbersThePlayWouldOverflow) {
+  const std::string coin =
+      "<cell x='1' y='2' contentType='2' pipeType='4' pipeAngle='0'"
+      " isSpecial='1' givesMoney='";
+  const struct {
+    std::string root, body, reason;
+  } rows[] = {
+      {"timeFor2Stars='2000000'", "", "timeFor2Stars 2000000"},
+      {"timeFor3Stars='2147483647'", "", "timeFor3Stars 2147483647"},
+      {"stepOfWaterFlowingOut='1e7'", "", "stepOfWaterFlowingOut 1e+07"},
+      {"stepOfWaterFlowingOut='-1'", "", "stepOfWaterFlowingOut -1"},
+      {"percentOfBonusPipesOnTape='2147483647'", "",
+       "percentOfBonusPipesOnTape 2147483647"},
+      {"scrollingType='7'", "", "scrollingType 7"},
+      {"", coin + "2147483647'/>", "givesMoney 2147483647 on the cell (1, 2)"},
+      {"", coin + "-5'/>", "givesMoney -5 on the cell (1, 2)"},
+  };
+  TEXT_SOURCE source;
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.reason);
+    source.add(7, "<level fieldWidth='4' fieldHeight='4' " + row.root + ">" +
+                      row.body + "</level>");
+    LEVEL_DESCRIPTION level;
+    EXPECT_FALSE(level.load(7, source));
+    EXPECT_NE(level.error().find("level_7.xml\" gives " + row.reason),
+              std::string::npos)
+        << level.error();
+  }
+  // The limits themselves are playable.
+  source.add(8, "<level fieldWidth='4' fieldHeight='4' timeFor2Stars='86400'"
+                " timeFor3Stars='86400' stepOfWaterFlowingOut='100'"
+                " percentOfBonusPipesOnTape='100' scrollingType='3'>" +
+                    coin + "100000'/></level>");
+  LEVEL_DESCRIPTION level;
+  EXPECT_TRUE(level.load(8, source)) << level.error();
+  expect_same_after_writing(level);
+}
+
 TEST(LevelDescription, HidesCoinPipesAndTotalsTheirMoney) {
   LEVEL_DESCRIPTION level = load_text(level_text(
       "<cell x='0' y='0' contentType='2' pipeType='4' pipeAngle='180'"
@@ -426,10 +461,10 @@ TEST(LevelDescription, HidesCoinPipesAndTotalsTheirMoney) {
 
   LEVEL_DESCRIPTION rich = load_text(level_text(
       "<cell x='0' y='0' contentType='1' obstacleType='1' isSpecial='1'"
-      " givesMoney='2147483647'/>"
+      " givesMoney='100000'/>"
       "<cell x='1' y='0' contentType='1' obstacleType='1' isSpecial='1'"
-      " givesMoney='2147483647'/>"));
-  EXPECT_EQ(rich.special_money_total(), 2147483647);
+      " givesMoney='100000'/>"));
+  EXPECT_EQ(rich.special_money_total(), 200000);
 }
 
 TEST(LevelDescription, TurnsOnlyCompleteTwoByTwoObstacles) {

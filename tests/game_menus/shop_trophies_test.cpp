@@ -11,6 +11,7 @@
 #include "game/menus/mn_window_shop.hpp"
 #include "game/menus/mn_window_trophies.hpp"
 #include "game/menus/shop_level_host.hpp"
+#include "game/profile/saturating_count.hpp"
 #include "game/shell/c_scene.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/screen_settings.hpp"
@@ -18,6 +19,7 @@
 #include "gui/xc_gui_button5.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_object.hpp"
+#include <pugixml.hpp>
 
 namespace menu_tests {
 namespace {
@@ -86,6 +88,21 @@ TEST_F(ShopTest, PurchasesChargeTheDiscountedPriceAndNeverGoBelowZero) {
   EXPECT_EQ(player().money, 117) << "400 less 40 is more than the money";
   EXPECT_EQ(player().shop_level(5), 1);
   EXPECT_EQ(shop.get_effects().count(), 3u) << "a coin burst per purchase";
+}
+
+TEST_F(ShopTest, ShopLevelsAtTheIntLimitInTheSaveNeitherWrapNorSell) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(
+      "<player money='2147483647'><shop item5='2147483647' item6='2147483647' "
+      "item11='2147483647'/></player>"));
+  player().load(document.document_element());
+  MN_WINDOW_SHOP &shop = open_shop();
+  EXPECT_FALSE(visible(shop, MN_WINDOW_SHOP::buy_id(5))) << "all bought";
+  shop.buy(5);
+  shop.buy(6);
+  EXPECT_EQ(player().shop_level(5), game::SHOP_LEVEL_LIMIT);
+  EXPECT_EQ(player().shop_level(6), game::SHOP_LEVEL_LIMIT);
+  EXPECT_GE(player().money, 0);
 }
 
 TEST_F(ShopTest, BonusItemsStopAtTheCap) {

@@ -6,6 +6,7 @@
 
 #include "../framework/file_size_limit.hpp"
 #include "../framework/message_recorder.hpp"
+#include "game/profile/saturating_count.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
 #include "profile_fixture.hpp"
@@ -85,6 +86,26 @@ TEST_F(ProfileTest, AFreshProfileSavesFortyFiveLevelsAndKeptQuirks) {
   EXPECT_FALSE(read.has_new_trophies());
 }
 
+TEST_F(ProfileTest, VolumesAreReadIntoTheirRange) {
+  const struct {
+    const char *text;
+    float volume;
+  } rows[] = {{"37.5", 37.5f},
+              {"nan", gPlayer_Pluvo::DEFAULT_VOLUME},
+              {"-inf", gPlayer_Pluvo::DEFAULT_VOLUME},
+              {"1e30", 100.0f},
+              {"-5", 0.0f},
+              {"2147483647", 100.0f}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.text);
+    gPlayer_Pluvo player;
+    load_text(player, std::string("<player sound_volume='") + row.text +
+                          "' music_volume='" + row.text + "'/>");
+    EXPECT_EQ(player.get_sound_volume(), row.volume);
+    EXPECT_EQ(player.get_music_volume(), row.volume);
+  }
+}
+
 TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
   struct ROW {
     const char *what;
@@ -114,6 +135,10 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
        0, 0, INT_MAX, 0, 0, 0},
       {"money at the limit", "<player money='2147483647'/>", 0, 0, INT_MAX, 0,
        0, 0},
+      {"shop level and trophy at the limit",
+       "<player><shop item2='2147483647'/><trophies trophy1='2147483647'/>"
+       "</player>",
+       0, 0, 0, 0, game::SHOP_LEVEL_LIMIT, INT_MAX},
   };
   for (const ROW &row : rows) {
     SCOPED_TRACE(row.what);

@@ -106,6 +106,23 @@ TEST_F(ApplicationTest, AWholeStartLoadsEverythingAndPlaysTheSplashes) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "ask player Title"), 1);
 }
 
+// A truncated title window used to leave the game on its logo for ever.
+TEST_F(ApplicationTest, WithoutItsTitleWindowTheGameSaysSoAndEnds) {
+  text("xml/Windows/Title.xml", "<window _type='TEST' _name='Title' _time");
+  EXPECT_EQ(init_game(), 1);
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_NE(messages.texts[0].find("\"xml/Windows Title.xml\" is missing or "
+                                   "damaged"),
+            std::string::npos)
+      << messages.texts[0];
+  EXPECT_NE(messages.texts[1].find("title window"), std::string::npos)
+      << messages.texts[1];
+  EXPECT_TRUE(VEX::xcGAME->running);
+  game::game_on_update();
+  EXPECT_FALSE(VEX::xcGAME->running) << "the loop ends at its next pass";
+  game::game_on_exit();
+}
+
 TEST_F(ApplicationTest, WithoutGameXmlTheStartEndsAtOnceAndWritesNothing) {
   remove_data_file("xml/game.xml");
   EXPECT_EQ(init_game(), game::XR_INIT_FAILED);

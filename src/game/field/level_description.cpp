@@ -9,6 +9,7 @@
 #include "PRIMITIVES/string_helpers.hpp"
 #include "game/field/level_attributes.hpp"
 #include "game/field/level_file_writer.hpp"
+#include "game/field/level_limits.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_file_system.hpp"
@@ -279,6 +280,11 @@ bool LEVEL_DESCRIPTION::read_document(int32_t number,
     read_cell(node, data);
   remove_incomplete_contents(data);
   read_decor(root, data);
+  const std::string fault = level_number_fault(data);
+  if (!fault.empty()) {
+    error_ = subject + " " + fault;
+    return false;
+  }
 
   number_ = number;
   data_ = std::move(data);

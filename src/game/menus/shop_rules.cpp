@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <limits>
 
 namespace game {
+namespace {
+
+// L + 1 without wrapping: a level read from a hand-edited save can be the
+// largest int.
+int32_t next_level(int32_t level) {
+  return level < std::numeric_limits<int32_t>::max() ? level + 1 : level;
+}
+
+} // namespace
 
 std::optional<int32_t> parse_price(const std::wstring &text) {
   size_t begin = 0;
@@ -41,7 +51,7 @@ bool fills_completion_stock(int32_t item) {
 int32_t shown_price_index(const SHOP_ITEM_INPUT &input) {
   if (is_consumable(input.item))
     return 1;
-  return std::min(input.number_of_upgrades, input.owned_level + 1);
+  return std::min(input.number_of_upgrades, next_level(input.owned_level));
 }
 
 SHOP_ITEM_VIEW shop_item_view(const SHOP_ITEM_INPUT &input,
@@ -73,7 +83,7 @@ SHOP_PURCHASE shop_purchase(const SHOP_ITEM_INPUT &input,
   else if (n > 1 && level < n)
     purchase.new_level = level + 1;
 
-  purchase.price_index = level + 1;
+  purchase.price_index = next_level(level);
   if (n != 0 && n < purchase.price_index)
     purchase.price_index = n;
   const auto price = price_of(purchase.price_index);

@@ -17,10 +17,10 @@ namespace game {
 namespace {
 
 void read_numbered(const pugi::xml_node &element, const char *prefix,
-                   std::vector<int32_t> &values) {
+                   std::vector<int32_t> &values, int32_t high) {
   for (size_t i = 0; i < values.size(); ++i)
-    values[i] =
-        read_count(element.attribute((prefix + std::to_string(i + 1)).c_str()));
+    values[i] = read_bounded(
+        element.attribute((prefix + std::to_string(i + 1)).c_str()), 0, high);
 }
 
 void write_numbered(pugi::xml_node element, const char *prefix,
@@ -79,9 +79,10 @@ void gPlayer_Pluvo::load(const pugi::xml_node &element) {
   if (element.attribute("isHadNewAchivements").as_bool())
     new_trophies[0] = 1;
   trophy_counters.assign(TROPHY_COUNT, 0);
-  read_numbered(element.child("trophies"), "trophy", trophy_counters);
+  read_numbered(element.child("trophies"), "trophy", trophy_counters,
+                COUNT_LIMIT);
   shop_levels.assign(SHOP_ITEM_COUNT, 0);
-  read_numbered(element.child("shop"), "item", shop_levels);
+  read_numbered(element.child("shop"), "item", shop_levels, SHOP_LEVEL_LIMIT);
   levels.clear();
   int32_t level = 0;
   for (const pugi::xml_node child : element.child("levels").children("level"))

@@ -6,17 +6,13 @@
 #include <pugixml.hpp>
 
 namespace game {
-namespace {
-
-constexpr int64_t COUNT_MAX = std::numeric_limits<int32_t>::max();
-
-} // namespace
 
 int32_t saturating_add(int32_t value, int64_t amount) {
   // Both fit in 64 bits with room to spare: no overflow before the clamp.
-  const int64_t sum = static_cast<int64_t>(value) +
-                      std::clamp<int64_t>(amount, -COUNT_MAX - 1, COUNT_MAX);
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, COUNT_MAX));
+  const int64_t sum =
+      static_cast<int64_t>(value) +
+      std::clamp<int64_t>(amount, -COUNT_LIMIT - 1, COUNT_LIMIT);
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, COUNT_LIMIT));
 }
 
 int32_t read_bounded(const pugi::xml_attribute &attribute, int32_t low,
@@ -28,7 +24,7 @@ int32_t read_bounded(const pugi::xml_attribute &attribute, int32_t low,
 }
 
 int32_t read_count(const pugi::xml_attribute &attribute) {
-  return read_bounded(attribute, 0, static_cast<int32_t>(COUNT_MAX));
+  return read_bounded(attribute, 0, COUNT_LIMIT);
 }
 
 } // namespace game

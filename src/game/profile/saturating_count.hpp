@@ -5,12 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace pugi {
 class xml_attribute;
 }
 
 namespace game {
+
+constexpr int32_t COUNT_LIMIT = std::numeric_limits<int32_t>::max();
+// A shop item has a handful of upgrades; a level read from the file is kept
+// far below the largest int so that the shop's "level + 1" and the lookups
+// built from it stay in range.
+constexpr int32_t SHOP_LEVEL_LIMIT = 1000;
 
 // value + amount, kept within 0 .. INT32_MAX; amount may be negative.
 int32_t saturating_add(int32_t value, int64_t amount);

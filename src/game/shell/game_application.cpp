@@ -153,10 +153,21 @@ bool GAME_APPLICATION::load_startup_files() {
                      "xml strings.xml") &&
       loaded_or_told(windows->load_windows("xml/Windows all_windows.xml"),
                      "xml/Windows all_windows.xml") &&
+      has_title_window() &&
       loaded_or_told(load("xml gCursor.xml"), "xml gCursor.xml");
   if (loaded)
     make_letterbox_bars();
   return loaded;
+}
+
+// Every way into the game passes the title; without it the player would
+// wait on the logo for ever.
+bool GAME_APPLICATION::has_title_window() const {
+  if (windows->find("Title"))
+    return true;
+  VEX::message_box("The game could not build its title window and ends.",
+                   "Flumara");
+  return false;
 }
 
 void GAME_APPLICATION::make_letterbox_bars() {

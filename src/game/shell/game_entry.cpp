@@ -127,6 +127,10 @@ int32_t game_loader_task(VEX::XC_LOADER *) {
                      "xml resource_list.xml") &&
       application.load_startup_files() && application.load_title_windows())
     fGetWindowManager().refresh_all();
+  else
+    // The player was told what is missing; a game without its start-up
+    // files would only show a screen nobody can leave.
+    start_failed = true;
   return XR_INIT_FAILED;
 }
 
