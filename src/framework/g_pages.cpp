@@ -76,8 +76,9 @@ void gPages::load(const std::string &name) {
   set_rows(root.attribute("rows").as_int());
   interval_x = root.attribute("interval_x").as_int();
   interval_y = root.attribute("interval_y").as_int();
-  if (const pugi::xml_attribute type = root.attribute("turn_type"))
-    turn_type = page_turn_from_name(type.as_string());
+  // Read always: a list without the attribute turns no page, whatever the
+  // object held before.
+  turn_type = page_turn_from_name(root.attribute("turn_type").as_string());
   turn_speed = VEX::text_to_float(root.attribute("turn_speed").as_string());
   if (const pugi::xml_attribute time = root.attribute("turn_time")) {
     turn_time = VEX::text_to_float(time.as_string());

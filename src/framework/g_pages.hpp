@@ -4,7 +4,7 @@
 //
 // The page-list file's root gives `cols`, `rows`, `interval_x`,
 // `interval_y`, `turn_type` ("MOMENTAL", "SLIDE_HORIZONTAL",
-// "SLIDE_VERTICAL", "SLIDE_TO_POINT"; another name turns no page),
+// "SLIDE_VERTICAL", "SLIDE_TO_POINT"; another name or none turns no page),
 // `turn_speed` (pixels a second), `turn_time` (seconds; when given it wins)
 // and `turn_offset` (the distance from one page to the next, by default the
 // screen size); each child is an item, `gEXAMPLE` the item template.

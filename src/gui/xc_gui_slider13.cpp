@@ -53,6 +53,16 @@ void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
   place_buttons(start, end);
   cell_width = float(thirteenth(strip));
   cell_height = strip ? float(strip->size.y) : 0.0f;
+  texture = strip;
+  make_part_pieces(pieces, strip, 13, cell_width, cell_height);
+  pieces.body =
+      pieces.column(strip, transform, int32_t(cell_width), 0, CELL_BODY);
+  pieces.fill =
+      pieces.column(strip, transform, int32_t(cell_width), 0, CELL_FILL);
+  lay_track();
+}
+
+void XC_GUI_SLIDER13::lay_track() {
   gap_offset = direction * cell_width * button_distance;
   const XS_VECTOR2 knob = part(*knob_transform);
   start_cap_position = start + gap_offset - direction * cell_width / 2;
@@ -61,14 +71,9 @@ void XC_GUI_SLIDER13::build(XC_TEXTURE *strip) {
   fill_position = ((start + gap_offset) + knob) / 2;
   track_length = ((end - gap_offset) - (start + gap_offset)).length();
   fill_length = (knob - (start + gap_offset)).length();
-
-  texture = strip;
   const auto w = int32_t(cell_width);
-  make_part_pieces(pieces, strip, 13, cell_width, cell_height);
-  pieces.body =
-      pieces.column(strip, transform, w, int32_t(track_length), CELL_BODY);
-  pieces.fill =
-      pieces.column(strip, transform, w, int32_t(fill_length), CELL_FILL);
+  pieces.lay_column(*pieces.body, w, int32_t(track_length), CELL_BODY, HS_MID);
+  pieces.lay_column(*pieces.fill, w, int32_t(fill_length), CELL_FILL, HS_MID);
   XS_STRIP_PIECES::place(*pieces.start_cap, start_cap_position);
   XS_STRIP_PIECES::place(*pieces.end_cap, end_cap_position);
   XS_STRIP_PIECES::place(*pieces.body, body_position);
@@ -169,29 +174,18 @@ void XC_GUI_SLIDER13::release_textures() {
 void XC_GUI_SLIDER13::set_ends(XS_VECTOR2 a, XS_VECTOR2 b) {
   if (!built)
     return;
-  start = a;
-  end = b;
-  // The new ends are given in the parent's coordinates.
-  ends_relative = false;
-  XS_VECTOR2 ca = a, cb = b;
-  set_track(ca, cb, piece_size);
-  place_buttons(a, b);
-  const XS_VECTOR2 dec = part(*decrement_transform);
-  const XS_VECTOR2 inc = part(*increment_transform);
-  const XS_VECTOR2 knob = part(*knob_transform);
-  const float cw = cell_width;
-  pieces.body->set_size(int32_t(cw), int32_t((inc - dec).length() - 3 * cw));
-  pieces.fill->set_size(int32_t(cw), int32_t((knob - dec).length() - 2 * cw));
-  const XS_VECTOR2 cap = direction * (cw + 2);
-  const XS_VECTOR2 at[] = {dec + cap, inc - cap, dec + (inc - dec) / 2,
-                           dec + (knob - (dec + direction * cw)) / 2};
-  XC_MESH *const moved[] = {pieces.start_cap.get(), pieces.end_cap.get(),
-                            pieces.body.get(), pieces.fill.get()};
-  for (int i = 0; i < 4; ++i) {
-    moved[i]->set_position(at[i].x, at[i].y);
-    moved[i]->set_hot_spot(HS_MID, 0, 0);
-  }
-  pieces.turn(track_angle(direction, dec.y, inc.y, PI_F), QUARTER_TURN_F);
+  // The buttons stand on the new ends and the widget moves to their middle.
+  // The ends are kept relative to the widget, as the build keeps them, so
+  // the pointer's track runs between the buttons where they are drawn and
+  // the fill starts from the knob's minimum place.
+  const XS_VECTOR2 middle = (a + b) / 2;
+  transform.position.x = middle.x;
+  transform.position.y = middle.y;
+  start = a - middle;
+  end = b - middle;
+  ends_relative = true;
+  place_buttons(start, end);
+  lay_track();
 }
 
 } // namespace VEX

@@ -45,7 +45,8 @@ public:
   // Lays the fill from the knob's minimum place to the knob.
   void update_fill();
   void sync_parts(const XS_GUI_EVENT *report);
-  // Re-lays a built slider between two new ends (relative to the parent).
+  // Re-lays a built slider with its buttons on two new ends (relative to
+  // the parent): pieces, pointer track and fill as the build lays them.
   void set_ends(XS_VECTOR2 a, XS_VECTOR2 b);
   bool is_built() const { return built; }
   const XS_STRIP_PIECES &get_pieces() const { return pieces; }
@@ -53,6 +54,8 @@ public:
 
 private:
   void build(XC_TEXTURE *strip);
+  // Caps, body and fill laid and turned along the buttons' track.
+  void lay_track();
   // Returns the report when its type is set, after syncing the pieces.
   XS_GUI_EVENT *synced(XS_GUI_EVENT *report);
 

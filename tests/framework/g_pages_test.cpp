@@ -254,16 +254,25 @@ TEST_F(Pages, ASlideWithNeitherTimeNorSpeedTurnsAtOnce) {
   EXPECT_EQ(pages.current_page, 2) << "later turns are not blocked";
 }
 
-TEST_F(Pages, AnUnknownTurnTypeTurnsNothing) {
-  load(6, "cols='1' rows='2' turn_type='slide_horizontal' turn_time='0.1'");
-  EXPECT_EQ(pages.turn_type, TURN_NONE);
-  pages.next_page();
-  frames(5);
-  EXPECT_EQ(pages.current_page, 0);
-  pages.current_page = 1;
-  pages.target_page = 1;
-  pages.previous_page();
-  EXPECT_EQ(pages.current_page, 1);
+TEST_F(Pages, ATurnTypeOutsideTheFourNamesTurnsNothing) {
+  // A list without the attribute turns nothing either, though a new list
+  // object starts with MOMENTAL.
+  const char *const types[] = {"turn_type='slide_horizontal'", "turn_type=''",
+                               ""};
+  for (const char *type : types) {
+    pages.turn_type = MOMENTAL;
+    load(6, std::string("cols='1' rows='2' turn_time='0.1' ") + type);
+    EXPECT_EQ(pages.turn_type, TURN_NONE) << "[" << type << "]";
+    pages.next_page();
+    frames(5);
+    EXPECT_EQ(pages.current_page, 0) << "[" << type << "]";
+    pages.current_page = 1;
+    pages.target_page = 1;
+    pages.previous_page();
+    frames(5);
+    EXPECT_EQ(pages.current_page, 1) << "[" << type << "]";
+    pages.current_page = pages.target_page = 0;
+  }
 }
 
 TEST_F(Pages, TheOffsetDefaultsToTheScreen) {

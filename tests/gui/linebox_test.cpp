@@ -128,6 +128,41 @@ TEST_F(GuiLinebox, TheAreaStaysTwoAdvancesWiderThanTheText) {
   EXPECT_EQ(box.get_caret_position(), 9u);
 }
 
+TEST_F(GuiLinebox, TheWidthRulesHoldAtTheExactWidth) {
+  // The input area narrowed by its margins to a given width around what
+  // "AAA" needs: set_text takes a text as wide as the area, typing needs the
+  // area strictly wider than the text and two advances of the character.
+  const struct {
+    int32_t over; // area width minus the width needed
+    bool set, typed;
+  } cases[] = {{-1, false, false}, {0, true, false}, {1, true, true}};
+  for (const char *rule : {"set", "typed"}) {
+    for (const auto &c : cases) {
+      XC_GUI_LINEBOX &box = focused_box();
+      const XC_FONT &font = *box.get_font();
+      const bool typing = std::string(rule) == "typed";
+      const float needed =
+          typing ? float(font.text_width(L"AA") +
+                         2 * (font.glyph_advance('A') + font.letter_spacing))
+                 : float(font.text_width(L"AAA"));
+      const float margins = 120 - (needed + float(c.over));
+      box.set_margins(margins / 2, 4, margins / 2, 4);
+      ASSERT_EQ(box.get_input_area()->size, needed + float(c.over));
+      if (typing) {
+        box.set_text(L"AA");
+        box.set_caret_position(2);
+        EXPECT_EQ(type(box, 'A', L'A'), c.typed ? GE_CHANGED : GE_NONE)
+            << rule << " " << c.over;
+      } else {
+        box.set_text(L"AAA");
+      }
+      const bool taken = typing ? c.typed : c.set;
+      EXPECT_EQ(box.get_text(), taken ? L"AAA" : typing ? L"AA" : L"")
+          << rule << " " << c.over;
+    }
+  }
+}
+
 TEST_F(GuiLinebox, TheMaximumLengthStopsTyping) {
   XC_GUI_LINEBOX &box = focused_box(R"(MAXLEN="2")");
   EXPECT_EQ(type(box, 'A', L'A'), GE_CHANGED);

@@ -1,0 +1,269 @@
+// Rules of the played level that a player meets on every level: the field
+// moving two steps a played frame, a piece that fits nowhere, the water time
+// that connected equipment gives back, the bonus piece's reward, the strong
+// obstacle block under the destruction bonus, and the completion piece taken
+// with its confirm button, with the tutorial's step 6 around it.
+#include <gtest/gtest.h>
+
+#include "game/field/pipe_kinds.hpp"
+#include "play_fixture.hpp"
+#include "tools/scratch_folder.hpp"
+
+namespace game {
+namespace test {
+namespace {
+
+// Level 3 is 10 x 12: the starting pipe at (2, 11) opens up into (2, 10),
+// the only open connection; (8, 5) touches nothing.
+constexpr int32_t GAP_X = 2, GAP_Y = 10;
+
+class SceneRules : public SCENE_PLAY_FIXTURE {
+protected:
+  // The level built and played again from its intro.
+  void restart(int32_t level) {
+    scene.reset();
+    remove_level_hud_windows();
+    services.sounds.clear();
+    start(level);
+  }
+  // Tutorial level 1 with its tutorial skipped, so a test can set a step
+  // itself; answers the gap above the starting pipe.
+  VEX::XS_POINT start_untaught() {
+    restart(1);
+    scene->skip_tutorial();
+    EXPECT_NE(services.tutorial, nullptr);
+    const VEX::XS_POINT source = scene->field()->start_cell();
+    return VEX::XS_POINT(source.x, source.y - 1);
+  }
+  // A straight up and down above the gap, which then takes the completion
+  // piece as a straight between it and the starting pipe.
+  void put_straight_above(VEX::XS_POINT gap) {
+    const bool sides[4] = {true, false, true, false};
+    int32_t type = 0;
+    float angle = 0;
+    ASSERT_TRUE(pipe_for_open_sides(sides, type, angle));
+    FIELD_CELL *cell = scene->description()->data().cell_at(gap.x, gap.y - 1);
+    ASSERT_NE(cell, nullptr);
+    cell->contentType = CELL_PIPE;
+    cell->pipeType = type;
+    cell->pipeAngle = int32_t(angle);
+    cell->pipePartNumber = 0;
+  }
+};
+
+TEST_F(SceneRules, APlayedFrameMovesTheScrollAndTheWaterTwoFieldSteps) {
+  start(3);
+  ASSERT_EQ(scene->description()->data().scrollingType, 0);
+  LEVEL_FIELD &field = *scene->field();
+  const float time = float(scene->level_time());
+
+  // The field scrolls down towards its start from 100 pixels below it.
+  const VEX::XS_VECTOR2 start = field.origin();
+  field.set_origin(start.x, start.y + 100.0f);
+  field.scroll_to_start();
+  float before = field.origin().y;
+  frames(1);
+  const float frameStep = before - field.origin().y;
+  before = field.origin().y;
+  field.update(time);
+  const float fieldStep = before - field.origin().y;
+  EXPECT_GT(fieldStep, 0.0f);
+  EXPECT_NEAR(frameStep, 2.0f * fieldStep, 0.01f) << "the scroll";
+
+  // The water fills the starting pipe.
+  field.start_water();
+  field.update(time);
+  const VEX::XS_POINT source = field.start_cell();
+  const FIELD_CELL &cell =
+      *scene->description()->data().cell_at(source.x, source.y);
+  float fill = cell.waterFill;
+  frames(1);
+  const float frameFill = cell.waterFill - fill;
+  fill = cell.waterFill;
+  field.update(time);
+  const float fieldFill = cell.waterFill - fill;
+  EXPECT_GT(fieldFill, 0.0f) << "still filling";
+  EXPECT_NEAR(frameFill, 2.0f * fieldFill, 0.01f) << "the water";
+}
+
+TEST_F(SceneRules, APieceThatFitsNowhereComesBackToItsAngle) {
+  const struct {
+    int32_t type, angle;
+  } pieces[] = {{5, 0}, {5, 90}, {4, 0}, {4, 90}, {4, 180}, {4, 270}};
+  for (const auto &p : pieces) {
+    restart(3);
+    ASSERT_TRUE(scene->carry_piece(p.type, p.angle));
+    click_cell(8, 5);
+    ASSERT_TRUE(scene->has_piece_in_hand()) << p.type << " " << p.angle;
+    EXPECT_EQ(scene->hand_piece()->angle(), p.angle) << p.type;
+    EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1) << p.type;
+    EXPECT_EQ(services.count_sound("sound_tube_place"), 0) << p.type;
+    EXPECT_EQ(scene->field()->content_type_at(8, 5), CELL_EMPTY);
+  }
+}
+
+// Level 3 with a 2 x 2 equipment pipe (type 15, number 3) over (3, 9) to
+// (4, 10), right of the cell above the starting pipe.
+constexpr const char *EQUIPMENT_LEVEL = R"(<?xml version="1.0"?>
+<level fieldWidth="10" fieldHeight="12" scrollingType="0"
+    percentOfBonusPipesOnTape="0" timeFor2Stars="80" timeFor3Stars="40"
+    stepOfWaterFlowingOut="1.0">
+  <availablePipes pipe4="true" pipe5="true"/>
+  <cell x="2" y="11" contentType="2" pipeType="1" pipeAngle="90"
+      pipePartNumber="0" isStarting="true"/>
+  <cell x="3" y="10" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="0"/>
+  <cell x="3" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="1"/>
+  <cell x="4" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="2"/>
+  <cell x="4" y="10" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="3"/>
+  <cell x="7" y="0" contentType="2" pipeType="1" pipeAngle="0"
+      pipePartNumber="0" isFinal="true"/>
+</level>)";
+
+TEST_F(SceneRules, JoiningEquipmentGivesBackItsWaterTime) {
+  tool_tests::scratch_folder levels;
+  levels.write("level_3.xml", EQUIPMENT_LEVEL);
+  services.levels = FOLDER_LEVEL_SOURCE(levels.path());
+  const struct {
+    int32_t seconds;
+    int32_t expected; // from a water timer of 3000 ms
+  } credits[] = {{2, 1000}, {3, 0}, {9, 0}};
+  for (const auto &credit : credits) {
+    services.config["equipment_type3"] = float(credit.seconds);
+    restart(3);
+    frames(200);
+    ASSERT_EQ(scene->water_timer(), 3000);
+    // A cross from the start below to the equipment on the right; it
+    // leaves two ends open, so the network stays open.
+    scene->carry_piece(3, 0);
+    click_cell(GAP_X, GAP_Y);
+    ASSERT_FALSE(scene->has_piece_in_hand());
+    EXPECT_EQ(services.count_sound("sound_equip_connect"), 1);
+    EXPECT_EQ(scene->water_timer(), credit.expected) << credit.seconds;
+  }
+}
+
+TEST_F(SceneRules, EveryRewardOfABonusPieceCountsForTrophyTwelve) {
+  services.config["specialPipe_getScoreProbability_scoreValue"] = 40;
+  const struct {
+    int32_t scoreChance, completionChance;
+    int32_t score, completion, destruction;
+  } draws[] = {{100, 0, 40, 0, 0}, {0, 100, 0, 1, 0}, {0, 0, 0, 0, 1}};
+  int32_t trophy = 0;
+  for (const auto &d : draws) {
+    services.config["specialPipe_getScoreProbability"] = float(d.scoreChance);
+    services.config["specialPipe_getCompletionBonusProbability"] =
+        float(d.completionChance);
+    services.player.completion_bonuses = 0;
+    services.player.destruction_bonuses = 0;
+    restart(3);
+    scene->carry_piece(5, 0);
+    scene->hand_piece()->set_bonus(true);
+    click_cell(GAP_X, GAP_Y);
+    ASSERT_FALSE(scene->has_piece_in_hand());
+    EXPECT_EQ(services.player.trophy_progress(12), ++trophy);
+    EXPECT_EQ(services.count_sound("sound_receive_bonus_reward"), 1);
+    EXPECT_EQ(scene->result().score, d.score) << "no pipe score";
+    EXPECT_EQ(services.player.completion_bonuses, d.completion);
+    EXPECT_EQ(services.player.destruction_bonuses, d.destruction);
+  }
+}
+
+TEST_F(SceneRules, AStrongBlockBreaksIntoFourObstaclesWeakenedOneByOne) {
+  services.player.destruction_bonuses = 4;
+  start(3);
+  // A type-4 block over (5, 5) to (6, 6), laid from its part 0.
+  VEX::XS_POINT parts[4];
+  for (int32_t part = 0; part < 4; ++part) {
+    const VEX::XS_VECTOR2 at = obstacle_part_cell(4, 0, 0, 5, 5, part);
+    parts[part] = VEX::XS_POINT(int32_t(at.x), int32_t(at.y));
+    FIELD_CELL *cell =
+        scene->description()->data().cell_at(parts[part].x, parts[part].y);
+    ASSERT_NE(cell, nullptr);
+    cell->contentType = CELL_OBSTACLE;
+    cell->obstacleType = 4;
+    cell->obstaclePartNumber = part;
+    cell->isDestructible = true;
+  }
+  // Selected and confirmed on its last part.
+  click_cell(parts[3].x, parts[3].y);
+  click_cell(parts[3].x, parts[3].y);
+  for (const VEX::XS_POINT &p : parts) {
+    const FIELD_CELL &cell = *scene->description()->data().cell_at(p.x, p.y);
+    EXPECT_EQ(scene->field()->content_type_at(p.x, p.y), CELL_OBSTACLE);
+    EXPECT_EQ(cell.obstacleType, 2) << p.x << ", " << p.y;
+    EXPECT_EQ(cell.obstaclePartNumber, 0) << p.x << ", " << p.y;
+    EXPECT_EQ(cell.obstacleAngle % 90, 0);
+  }
+  // Each is now its own obstacle: two hits on part 0 clear it alone.
+  for (int32_t hit = 0; hit < 2; ++hit) {
+    click_cell(parts[0].x, parts[0].y);
+    click_cell(parts[0].x, parts[0].y);
+  }
+  EXPECT_EQ(scene->field()->content_type_at(parts[0].x, parts[0].y),
+            CELL_EMPTY);
+  for (int32_t part = 1; part < 4; ++part) {
+    EXPECT_EQ(scene->field()->content_type_at(parts[part].x, parts[part].y),
+              CELL_OBSTACLE)
+        << part;
+    EXPECT_EQ(scene->description()
+                  ->data()
+                  .cell_at(parts[part].x, parts[part].y)
+                  ->obstacleType,
+              2)
+        << part;
+  }
+  EXPECT_EQ(services.player.destruction_bonuses, 1);
+}
+
+TEST_F(SceneRules, TheConfirmButtonSpendsOneCompletionBonusUnlessStepSixHolds) {
+  const struct {
+    const char *label;
+    int32_t step; // 0: no tutorial
+    bool placed;
+  } cases[] = {
+      {"no tutorial", 0, true},
+      {"step 6 points elsewhere", 6, false},
+      {"another step", 3, true},
+  };
+  int32_t spent = 0;
+  for (const auto &c : cases) {
+    const VEX::XS_POINT gap = start_untaught();
+    put_straight_above(gap);
+    services.player.completion_bonuses = 2;
+    const int32_t used = scene->result().bonusesUsed;
+    click_cell(gap.x, gap.y);
+    ASSERT_EQ(scene->hand_mode(), 1) << c.label;
+    if (c.step) {
+      services.tutorial->restart();
+      services.tutorial->go_to_step(c.step);
+    }
+    scene->apply_completion_piece();
+    const int32_t placed = c.placed ? 1 : 0;
+    spent += placed;
+    EXPECT_EQ(scene->field()->content_type_at(gap.x, gap.y),
+              c.placed ? CELL_PIPE : CELL_EMPTY)
+        << c.label;
+    EXPECT_EQ(services.player.completion_bonuses, 2 - placed) << c.label;
+    EXPECT_EQ(services.player.trophy_progress(5), spent) << c.label;
+    EXPECT_EQ(scene->result().bonusesUsed, used + placed) << c.label;
+    EXPECT_EQ(services.count_sound("sound_bonus_fill"), placed) << c.label;
+    gTutorialRunning = false;
+  }
+}
+
+TEST_F(SceneRules, AtStepSixATapePieceStopsTheFeed) {
+  const VEX::XS_POINT gap = start_untaught();
+  services.tutorial->restart();
+  services.tutorial->go_to_step(6);
+  ASSERT_FALSE(scene->tape()->feed_stopped());
+  scene->carry_piece(5, 0);
+  click_cell(gap.x, gap.y);
+  ASSERT_FALSE(scene->has_piece_in_hand());
+  EXPECT_EQ(services.tutorial->current_step(), 6) << "shown again";
+  EXPECT_TRUE(scene->tape()->feed_stopped());
+  gTutorialRunning = false;
+}
+
+} // namespace
+} // namespace test
+} // namespace game
