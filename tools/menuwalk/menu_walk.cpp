@@ -70,10 +70,16 @@ bool MENU_WALK::click(const std::string &window_name, int32_t widget) {
       target ? target->get_gui().find(widget) : nullptr;
   if (!object)
     return false;
-  const VEX::XS_TRANSFORM3 where = object->transform.world();
-  rig_->move(static_cast<int32_t>(where.position.x),
-             static_cast<int32_t>(where.position.y));
+  const auto aim = [this, object] {
+    const VEX::XS_TRANSFORM3 where = object->transform.world();
+    rig_->move(static_cast<int32_t>(where.position.x),
+               static_cast<int32_t>(where.position.y));
+  };
+  aim();
   frame();
+  // A window can still be settling after it reports itself open, and a
+  // press meets the widgets where they are: the hand follows the widget.
+  aim();
   rig_->press(LEFT_BUTTON);
   frame();
   rig_->release(LEFT_BUTTON);

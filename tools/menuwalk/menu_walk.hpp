@@ -47,9 +47,10 @@ public:
   // One update, one drawn frame, the input state aged.
   void frame();
   void frames(int32_t count);
-  // Moves the pointer onto the widget's world position, presses and
-  // releases the left button with a frame after each; false when the window
-  // is not shown or has no such widget.
+  // Moves the pointer onto the widget's world position and, after a frame,
+  // onto it again where it is then; presses and releases the left button
+  // with a frame after each; false when the window is not shown or has no
+  // such widget.
   bool click(const std::string &window, int32_t widget);
   void type(const std::wstring &text);
   void key(int32_t code);
