@@ -138,6 +138,10 @@ void G_WINDOW::pointer_lost() {
   gui->pointer_lost();
 }
 
+bool G_WINDOW::keeps_pointer() const {
+  return gui->get_root().keeps_pointer_tree();
+}
+
 // ---- textures, drawing and update -------------------------------------------
 
 void G_WINDOW::load_resources() {

@@ -107,6 +107,8 @@ public:
   virtual VEX::XS_GUI_EVENT *on_pointer_move();
   // Another window took the pointer: no widget stays highlighted or held.
   void pointer_lost();
+  // A widget of the window still shows the pointer over it.
+  bool keeps_pointer() const;
   virtual void on_open_begin() {}
   virtual void on_open() {}
   virtual void on_opened() {}

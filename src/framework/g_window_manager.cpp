@@ -167,6 +167,11 @@ VEX::XS_GUI_EVENT *G_WINDOW_MANAGER::input_pass(PASS pass) {
 }
 
 VEX::XS_GUI_EVENT *G_WINDOW_MANAGER::on_key_down(int32_t key) {
+  // Widgets learn that the pointer is over them only in the pointer pass,
+  // and a button a page turn re-enabled (or a window that opened or moved
+  // under a resting pointer) has not heard of it since: without this pass a
+  // second click at the same place would be lost.
+  on_pointer_move();
   return input_pass([key](G_WINDOW &w) { return w.on_key_down(key); });
 }
 
@@ -186,7 +191,7 @@ VEX::XS_GUI_EVENT *G_WINDOW_MANAGER::on_pointer_move() {
     const bool taken = event && event->type != VEX::GE_LEAVE;
     if (taken || !answer)
       answer = event;
-    if (taken || window->is_modal())
+    if (taken || window->is_modal() || window->keeps_pointer())
       break;
   }
   for (++i; i < shown.size(); ++i)

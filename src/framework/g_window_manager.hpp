@@ -66,8 +66,10 @@ public:
   // The passes go from the front and stop at the first window that reports
   // a widget event, or at a modal window; closing windows take part too.
   // In the pointer pass a window whose widget only lost the pointer does
-  // not stop it, and the windows behind the one that stopped it lose the
-  // pointer.
+  // not stop it, a window whose widget keeps the pointer does, and the
+  // windows behind the one that stopped it lose the pointer. A press first runs
+  // the pointer pass where the pointer stands, so it meets the widgets as they
+  // are now, moved or not.
   VEX::XS_GUI_EVENT *on_key_down(int32_t key);
   VEX::XS_GUI_EVENT *on_key_up(int32_t key);
   VEX::XS_GUI_EVENT *on_pointer_move();

@@ -46,6 +46,9 @@ public:
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
   void on_pointer_lost() override;
+  bool keeps_pointer() const override {
+    return state == BS_HOVER || state == BS_PRESSED;
+  }
 
   void disable() { show_state(BS_DISABLED); }
   void enable() { show_state(BS_NORMAL); }

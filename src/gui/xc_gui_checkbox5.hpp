@@ -40,6 +40,9 @@ public:
   XS_GUI_EVENT *on_key_down() override;
   XS_GUI_EVENT *on_pointer_move() override;
   void on_pointer_lost() override;
+  bool keeps_pointer() const override {
+    return state == CS_HOVER || over_while_checked;
+  }
   void draw() override;
   void set_size(int32_t width, int32_t height) override;
   bool is_checked() const override { return state == CS_CHECKED; }

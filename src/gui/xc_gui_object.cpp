@@ -45,6 +45,9 @@ XS_GUI_EVENT *XC_GUI_OBJECT::on_pointer_move() {
   return nullptr;
 }
 void XC_GUI_OBJECT::on_pointer_lost() {}
+bool XC_GUI_OBJECT::keeps_pointer() const {
+  return false;
+}
 void XC_GUI_OBJECT::draw() {}
 
 void XC_GUI_OBJECT::set_position(float x, float y, float z) {
@@ -207,19 +210,37 @@ XS_GUI_EVENT *XC_GUI_OBJECT::pointer_move_tree() {
   XS_GUI_EVENT *left = nullptr;
   for (size_t i = 0; i < children.size(); ++i) {
     XS_GUI_EVENT *report = children[i]->pointer_move_tree();
-    if (!report)
-      continue;
-    if (report->type != GE_LEAVE) {
+    if (report && report->type != GE_LEAVE) {
       apply_focus_rule(report, i, true);
-      for (size_t later = i + 1; later < children.size(); ++later)
-        children[later]->pointer_lost_tree();
+      lose_pointer_after(i);
       return report;
     }
-    if (!left)
+    if (report && !left)
       left = report;
+    // Still over the widget that had it: nothing under it may take it.
+    if (children[i]->keeps_pointer_tree()) {
+      lose_pointer_after(i);
+      break;
+    }
   }
   XS_GUI_EVENT *own = on_pointer_move();
   return own ? own : left;
+}
+
+void XC_GUI_OBJECT::lose_pointer_after(size_t index) {
+  for (size_t later = index + 1; later < children.size(); ++later)
+    children[later]->pointer_lost_tree();
+}
+
+bool XC_GUI_OBJECT::keeps_pointer_tree() const {
+  if (!enabled)
+    return false;
+  if (keeps_pointer())
+    return true;
+  for (const std::unique_ptr<XC_GUI_OBJECT> &child : children)
+    if (child->keeps_pointer_tree())
+      return true;
+  return false;
 }
 
 void XC_GUI_OBJECT::pointer_lost_tree() {

@@ -17,7 +17,11 @@
 //   the pointer, the children after it lose it (pointer_lost_tree), so no
 //   widget the walk skipped stays highlighted. The node's own slot runs
 //   when no child took the pointer; a leave is answered when nothing took
-//   it.
+//   it. A child that did not take the pointer but still keeps it (hovered
+//   before and still under it) holds it: the children after it lose it and
+//   the node's own slot runs. So a pass that finds nothing new, a second
+//   one at the same place or a move within a button, gives the pointer to
+//   nothing under that widget.
 // - The press walk visits every child and then answers from the node's own
 //   slot whatever the children reported, unless a reporting child has its
 //   `block` byte set. No widget sets it, so a container's press pass answers
@@ -70,6 +74,9 @@ public:
   // anything of the pointer being over it drops it, as when the pointer
   // leaves. The base keeps nothing.
   virtual void on_pointer_lost();
+  // Whether the widget shows the pointer over it (a hovered or pressed
+  // button) and the pointer is still its own. The base keeps nothing.
+  virtual bool keeps_pointer() const;
   virtual void draw();
   virtual void set_position(float x, float y, float z);
   virtual void set_size(int32_t width, int32_t height);
@@ -115,6 +122,9 @@ public:
   XS_GUI_EVENT *pointer_move_tree();
   // on_pointer_lost on this node and every descendant, enabled or not.
   void pointer_lost_tree();
+  // keeps_pointer of this node or of a descendant; a disabled node keeps
+  // nothing.
+  bool keeps_pointer_tree() const;
   XS_GUI_EVENT *key_down_tree();
   XS_GUI_EVENT *key_up_tree();
   XS_GUI_EVENT *update_tree();
@@ -162,6 +172,8 @@ private:
   using PASS = XS_GUI_EVENT *(XC_GUI_OBJECT::*)();
   // The release and tick walks.
   XS_GUI_EVENT *first_report_walk(PASS walk, PASS own, bool clear_later);
+  // pointer_lost_tree on the children after index.
+  void lose_pointer_after(size_t index);
   // The focus rule for a child's report at index.
   void apply_focus_rule(const XS_GUI_EVENT *report, size_t index,
                         bool clear_later);

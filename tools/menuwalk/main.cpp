@@ -1,4 +1,4 @@
-// menuwalk --walk FILE [--data DIR] [--png-dir DIR]
+// menuwalk --walk FILE [--data DIR] [--png-dir DIR] [--width 1024|1366]
 //
 // Replays a walk file (see menu_walk.hpp) on the real game shell over the
 // Resources folder in DIR (default: the one the build lays out beside the
@@ -19,6 +19,7 @@
 
 int main(int argc, char **argv) {
   std::string walk_path, data, png_folder;
+  int32_t width = 1024;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--walk") == 0 && i + 1 < argc)
       walk_path = argv[++i];
@@ -26,15 +27,17 @@ int main(int argc, char **argv) {
       data = argv[++i];
     else if (std::strcmp(argv[i], "--png-dir") == 0 && i + 1 < argc)
       png_folder = argv[++i];
+    else if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc)
+      width = std::atoi(argv[++i]);
     else {
       std::fprintf(stderr, "usage: menuwalk --walk FILE [--data DIR] "
-                           "[--png-dir DIR]\n");
+                           "[--png-dir DIR] [--width 1024|1366]\n");
       return 2;
     }
   }
-  if (walk_path.empty()) {
+  if (walk_path.empty() || (width != 1024 && width != 1366)) {
     std::fprintf(stderr, "usage: menuwalk --walk FILE [--data DIR] "
-                         "[--png-dir DIR]\n");
+                         "[--png-dir DIR] [--width 1024|1366]\n");
     return 2;
   }
   std::ifstream in(walk_path);
@@ -66,7 +69,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
       });
   const menuwalk::WALK_RESULT result =
-      menuwalk::run_walk(text.str(), data, user_folder, png_folder);
+      menuwalk::run_walk(text.str(), data, user_folder, png_folder, width);
   std::error_code ignored;
   std::filesystem::remove_all(user_folder, ignored);
   if (!result.passed) {

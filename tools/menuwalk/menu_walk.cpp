@@ -12,15 +12,14 @@
 namespace menuwalk {
 namespace {
 
-constexpr int32_t WIDTH = 1024;
 constexpr int32_t HEIGHT = 768;
 constexpr int32_t LEFT_BUTTON = 1;
 
 } // namespace
 
 MENU_WALK::MENU_WALK(const std::string &data_root,
-                     const std::string &user_folder)
-    : data_root(data_root), user_folder(user_folder) {}
+                     const std::string &user_folder, int32_t width)
+    : data_root(data_root), user_folder(user_folder), width(width) {}
 
 MENU_WALK::~MENU_WALK() = default;
 
@@ -29,17 +28,18 @@ MENU_WALK::~MENU_WALK() = default;
 
 bool MENU_WALK::start() {
   window = std::make_unique<VEX::XC_MAIN_WINDOW>();
-  window->client_width = WIDTH;
+  window->client_width = width;
   window->client_height = HEIGHT;
   RIG_OPTIONS options;
   options.data = data_root;
   options.user_folder = user_folder;
   options.frame_seconds = FRAME_SECONDS;
+  options.desktop_width = width;
   auto renderer = std::make_unique<VEX::XC_RENDERER>();
   const bool opened = window->create("Flumara menuwalk") == 1;
   const bool drawing = opened && renderer->init(window.get(), 0.1f, 0.0f) == 1;
   if (drawing)
-    renderer->set_mode(WIDTH, HEIGHT, false, false);
+    renderer->set_mode(width, HEIGHT, false, false);
   rig_ = std::make_unique<SHELL_RIG>(options, std::move(renderer));
   if (!opened || !drawing) {
     error_text = opened ? "no renderer" : "no window (is there a display?)";
@@ -70,10 +70,16 @@ bool MENU_WALK::click(const std::string &window_name, int32_t widget) {
       target ? target->get_gui().find(widget) : nullptr;
   if (!object)
     return false;
-  const VEX::XS_TRANSFORM3 where = object->transform.world();
-  rig_->move(static_cast<int32_t>(where.position.x),
-             static_cast<int32_t>(where.position.y));
+  const auto aim = [this, object] {
+    const VEX::XS_TRANSFORM3 where = object->transform.world();
+    rig_->move(static_cast<int32_t>(where.position.x),
+               static_cast<int32_t>(where.position.y));
+  };
+  aim();
   frame();
+  // A window can still be settling after it reports itself open, and a
+  // press meets the widgets where they are: the hand follows the widget.
+  aim();
   rig_->press(LEFT_BUTTON);
   frame();
   rig_->release(LEFT_BUTTON);

@@ -32,9 +32,11 @@ public:
   static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
   // `data_root` holds the Resources folder; `user_folder` becomes
-  // XDG_DATA_HOME. Nothing starts until start(). Levels run the real level
-  // scene over the level archive.
-  MENU_WALK(const std::string &data_root, const std::string &user_folder);
+  // XDG_DATA_HOME; the window and the desktop are `width` (1024 or 1366)
+  // wide. Nothing starts until start(). Levels run the real level scene
+  // over the level archive.
+  MENU_WALK(const std::string &data_root, const std::string &user_folder,
+            int32_t width = 1024);
   ~MENU_WALK();
   MENU_WALK(const MENU_WALK &) = delete;
   MENU_WALK &operator=(const MENU_WALK &) = delete;
@@ -47,9 +49,10 @@ public:
   // One update, one drawn frame, the input state aged.
   void frame();
   void frames(int32_t count);
-  // Moves the pointer onto the widget's world position, presses and
-  // releases the left button with a frame after each; false when the window
-  // is not shown or has no such widget.
+  // Moves the pointer onto the widget's world position and, after a frame,
+  // onto it again where it is then; presses and releases the left button
+  // with a frame after each; false when the window is not shown or has no
+  // such widget.
   bool click(const std::string &window, int32_t widget);
   void type(const std::wstring &text);
   void key(int32_t code);
@@ -71,6 +74,7 @@ public:
 private:
   std::string data_root;
   std::string user_folder;
+  int32_t width;
   std::string error_text;
   std::unique_ptr<VEX::XC_MAIN_WINDOW> window;
   // After the window: the rig goes first, before the window its renderer
@@ -96,7 +100,8 @@ private:
 //   expect_saved_money N       the same two as players.xml holds them
 //   expect_saved_shop_level ITEM N
 // Before the walk's start, `player NAME` lines (at the top) write a
-// players.xml with those players, the last one current.
+// players.xml with those players, the last one current. They play full
+// screen, so on the wide desktop the game runs 1366 wide.
 struct WALK_RESULT {
   bool passed = false;
   int32_t line = 0;
@@ -105,6 +110,6 @@ struct WALK_RESULT {
 
 WALK_RESULT run_walk(const std::string &walk_text, const std::string &data_root,
                      const std::string &user_folder,
-                     const std::string &png_folder);
+                     const std::string &png_folder, int32_t width = 1024);
 
 } // namespace menuwalk

@@ -157,9 +157,9 @@ std::string run_step(MENU_WALK &walk, const std::string &command,
 
 WALK_RESULT run_walk(const std::string &walk_text, const std::string &data_root,
                      const std::string &user_folder,
-                     const std::string &png_folder) {
+                     const std::string &png_folder, int32_t width) {
   WALK_RESULT result;
-  MENU_WALK walk(data_root, user_folder);
+  MENU_WALK walk(data_root, user_folder, width);
   std::istringstream lines(walk_text);
   bool started = false;
   for (std::string line; std::getline(lines, line);) {

@@ -108,8 +108,10 @@ int32_t game_on_init(intptr_t, intptr_t) {
     VEX::remove_stale_temporaries(folder);
     fGetPlayers().load(folder);
   }
-  apply_player_settings(fGetPlayers().current);
+  // The application first: it holds the custom cursor the player's settings
+  // show or hide.
   fGetApplication();
+  apply_player_settings(fGetPlayers().current);
 
   static VEX::XS_CALLBACK finished(on_loader_finished, "", nullptr);
   static VEX::XS_CALLBACK render_windows(on_loader_render_windows, "", nullptr);
