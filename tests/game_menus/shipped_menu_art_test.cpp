@@ -3,7 +3,8 @@
 // the fill starts on the left end of the groove of its back, lies in the
 // groove's height, and reaches the groove's right end with every star) and
 // the options' sliders (the track runs unbroken from cap to cap, and the
-// knob covers the painted end of the track at 0 and at 100 %).
+// knob covers the painted end of the track at 0 and at 100 %) and the name
+// box (a typed name sits in the middle of the box's height).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/menus/level_list_rules.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "gui/xc_gui_image.hpp"
+#include "gui/xc_gui_linebox.hpp"
 #include "gui/xc_gui_slider13.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_recording_device.hpp"
@@ -180,6 +182,32 @@ TEST_P(ShippedMenuArt, TheOptionsKnobSitsOnTheEndsOfAnUnbrokenTrack) {
               track_end)
         << "at 100 % the knob stops short of the track's end";
   }
+}
+
+TEST_P(ShippedMenuArt, ATypedNameSitsInTheMiddleOfTheNameBox) {
+  gui_shot::LAYOUT_SCENE scene(*renderer, FLUMARA_RESOURCES_DIR, GetParam(),
+                               FLUMARA_SOURCE_DIR
+                               "/data/files/xml/Windows/players_editbox.xml");
+  ASSERT_EQ(scene.error(), "");
+  constexpr int32_t NAME_BOX = 2;
+  auto *box = dynamic_cast<VEX::XC_GUI_LINEBOX *>(scene.gui().find(NAME_BOX));
+  ASSERT_NE(box, nullptr);
+  box->set_caret_visible(false);
+  box->set_text(L"Ann");
+  ASSERT_EQ(box->get_text(), L"Ann");
+  const std::vector<QUAD> quads = quads_of(*box);
+  ASSERT_EQ(quads.size(), 4u) << "the background and three letters";
+  const RECT back = quads[0].box;
+  RECT letters = quads[1].box;
+  for (size_t i = 2; i < quads.size(); ++i)
+    letters = {std::min(letters.left, quads[i].box.left),
+               std::min(letters.top, quads[i].box.top),
+               std::max(letters.right, quads[i].box.right),
+               std::max(letters.bottom, quads[i].box.bottom)};
+  // The glyph boxes hold the letters with their outline and shadow.
+  EXPECT_NEAR((letters.top + letters.bottom) / 2, (back.top + back.bottom) / 2,
+              2.0f);
+  EXPECT_GE(letters.left, back.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWidths, ShippedMenuArt,
