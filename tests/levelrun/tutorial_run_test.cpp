@@ -4,6 +4,8 @@
 // both levels: the font manager outlives a harness's textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_panel_tutorial.hpp"
 #include "game/level/hud/hud_widgets.hpp"
@@ -14,6 +16,7 @@
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_harness.hpp"
+#include "menuwalk/shell_rig.hpp"
 #include "resources/xc_string_table.hpp"
 #include "tape_play.hpp"
 
@@ -130,6 +133,18 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   harness->click(int32_t(centre.x), int32_t(centre.y));
   EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
   EXPECT_EQ(game::gPiecesPlacedCount, 0);
+  // Step 10's arrow points down and right, at the call button: a click
+  // where it points, 15 px on along its diagonal from its picture's lower
+  // right corner, calls a piece.
+  const VEX::XS_VECTOR2 arrow = tutorial().arrow_position(2);
+  const float reach = tutorial().arrow_width() / 2 + 15.0f;
+  auto &sounds = harness->rig().sounds;
+  const size_t heard = sounds.size();
+  harness->click(int32_t(arrow.x + reach), int32_t(arrow.y + reach));
+  EXPECT_NE(std::find(sounds.begin() + long(heard), sounds.end(),
+                      "sound_button_click"),
+            sounds.end())
+      << "the arrow points beside the call button";
   harness->click(100, 100, 'K');
   EXPECT_TRUE(tutorial().is_completed());
   EXPECT_FALSE(game::gTutorialRunning);
