@@ -25,8 +25,11 @@ namespace {
 
 class TutorialRun : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { start(1024); }
+  void start(int32_t width) {
+    harness.reset();
     HARNESS_OPTIONS options;
+    options.width = width;
     options.data = FLUMARA_BUILD_FOLDER;
     options.levels = FLUMARA_TEST_DATA_DIR "/levels";
     harness = std::make_unique<LEVEL_HARNESS>(options);
@@ -67,6 +70,35 @@ protected:
     const VEX::XS_VECTOR2 at = scene()->first_tape_piece_position();
     harness->click(int32_t(at.x), int32_t(at.y));
     ASSERT_TRUE(scene()->has_piece_in_hand());
+  }
+  // Step 10's arrow points down and right, at the call button: a click
+  // where it points, 15 px on along its diagonal from its picture's lower
+  // right corner, calls a piece.
+  bool arrow_calls_a_piece() {
+    const VEX::XS_VECTOR2 arrow = tutorial().arrow_position(2);
+    const float reach = tutorial().arrow_width() / 2 + 15.0f;
+    const std::vector<std::string> &sounds = harness->rig().sounds;
+    const size_t heard = sounds.size();
+    harness->click(int32_t(arrow.x + reach), int32_t(arrow.y + reach));
+    return std::find(sounds.begin() + long(heard), sounds.end(),
+                     "sound_button_click") != sounds.end();
+  }
+  // Level 2 from its first step to step 10, the steps made as asked.
+  void to_step_ten() {
+    play(2);
+    EXPECT_EQ(locks(), "tutorial step 9: scene locks DCP-, tape locks a");
+    take_tape_piece();
+    click_cell(9, 24);
+    EXPECT_EQ(locks(), "tutorial step 5: scene locks --PT, tape locks f");
+    settle();
+    click_cell(9, 21);
+    click_cell(9, 21);
+    EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
+    EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
+    take_tape_piece();
+    const VEX::XS_VECTOR2 centre = scene()->press()->centre();
+    harness->click(int32_t(centre.x), int32_t(centre.y));
+    EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
   }
   void settle() {
     for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
@@ -118,37 +150,19 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   EXPECT_EQ(scene()->state(), game::LEVEL_STATE_PLAYING);
 
   // On to level 2 in the same scene, as after a won level 1.
-  play(2);
-  EXPECT_EQ(locks(), "tutorial step 9: scene locks DCP-, tape locks a");
-  take_tape_piece();
-  click_cell(9, 24);
-  EXPECT_EQ(locks(), "tutorial step 5: scene locks --PT, tape locks f");
-  settle();
-  click_cell(9, 21);
-  click_cell(9, 21);
-  EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
-  take_tape_piece();
-  const VEX::XS_VECTOR2 centre = scene()->press()->centre();
-  harness->click(int32_t(centre.x), int32_t(centre.y));
-  EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
+  to_step_ten();
   EXPECT_EQ(game::gPiecesPlacedCount, 0);
-  // Step 10's arrow points down and right, at the call button: a click
-  // where it points, 15 px on along its diagonal from its picture's lower
-  // right corner, calls a piece.
-  const VEX::XS_VECTOR2 arrow = tutorial().arrow_position(2);
-  const float reach = tutorial().arrow_width() / 2 + 15.0f;
-  auto &sounds = harness->rig().sounds;
-  const size_t heard = sounds.size();
-  harness->click(int32_t(arrow.x + reach), int32_t(arrow.y + reach));
-  EXPECT_NE(std::find(sounds.begin() + long(heard), sounds.end(),
-                      "sound_button_click"),
-            sounds.end())
-      << "the arrow points beside the call button";
+  EXPECT_TRUE(arrow_calls_a_piece());
   harness->click(100, 100, 'K');
   EXPECT_TRUE(tutorial().is_completed());
   EXPECT_FALSE(game::gTutorialRunning);
   EXPECT_TRUE(player->tutorialCompleted);
+}
+
+TEST_F(TutorialRun, TheLastArrowPointsAtTheCallButtonOnTheWideScreen) {
+  start(1366);
+  to_step_ten();
+  EXPECT_TRUE(arrow_calls_a_piece());
 }
 
 } // namespace
