@@ -72,11 +72,11 @@ protected:
     ASSERT_TRUE(scene()->has_piece_in_hand());
   }
   // Step 10's arrow points down and right, at the call button: a click
-  // where it points, 15 px on along its diagonal from its picture's lower
+  // where it points, 20 px on along its diagonal from its picture's lower
   // right corner, calls a piece.
   bool arrow_calls_a_piece() {
     const VEX::XS_VECTOR2 arrow = tutorial().arrow_position(2);
-    const float reach = tutorial().arrow_width() / 2 + 15.0f;
+    const float reach = tutorial().arrow_width() / 2 + 20.0f;
     const std::vector<std::string> &sounds = harness->rig().sounds;
     const size_t heard = sounds.size();
     harness->click(int32_t(arrow.x + reach), int32_t(arrow.y + reach));
