@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/menus/level_list_rules.hpp"
@@ -78,19 +79,29 @@ protected:
     return box;
   }
 
+  // A shipped window file built at the test's width.
+  std::unique_ptr<gui_shot::LAYOUT_SCENE> shipped(const std::string &file) {
+    auto scene = std::make_unique<gui_shot::LAYOUT_SCENE>(
+        *renderer, FLUMARA_RESOURCES_DIR, GetParam(),
+        FLUMARA_SOURCE_DIR "/data/files/xml/Windows/" + file);
+    EXPECT_EQ(scene->error(), "");
+    return scene;
+  }
+  template <typename WIDGET>
+  static WIDGET *widget(gui_shot::LAYOUT_SCENE &scene, int32_t id) {
+    return dynamic_cast<WIDGET *>(scene.gui().find(id));
+  }
+
   VEX::XC_RECORDING_DEVICE *device = nullptr;
   std::unique_ptr<VEX::XC_RENDERER> renderer;
 };
 
 TEST_P(ShippedMenuArt, TheStarsFillRunsAlongTheGrooveFromItsLeftEnd) {
-  gui_shot::LAYOUT_SCENE scene(*renderer, FLUMARA_RESOURCES_DIR, GetParam(),
-                               FLUMARA_SOURCE_DIR
-                               "/data/files/xml/Windows/main_panel.xml");
-  ASSERT_EQ(scene.error(), "");
+  const auto scene = shipped("main_panel.xml");
   constexpr int32_t BACK = 13;
-  auto *bar = dynamic_cast<VEX::XC_GUI_IMAGE *>(
-      scene.gui().find(game::MN_MAIN_PANEL::ID_STARS_BAR));
-  VEX::XC_GUI_OBJECT *back = scene.gui().find(BACK);
+  auto *bar =
+      widget<VEX::XC_GUI_IMAGE>(*scene, game::MN_MAIN_PANEL::ID_STARS_BAR);
+  auto *back = widget<VEX::XC_GUI_IMAGE>(*scene, BACK);
   ASSERT_TRUE(bar && back);
   const std::optional<RECT> back_box = drawn(*back);
   ASSERT_TRUE(back_box);
@@ -141,13 +152,10 @@ TEST_P(ShippedMenuArt, TheOptionsKnobSitsOnTheEndsOfAnUnbrokenTrack) {
   ASSERT_TRUE(VEX::decode_png(bytes.data(), bytes.size(), strip));
   constexpr int32_t CELLS = 13, KNOB = 6, START_CAP = 9, BODY = 10,
                     END_CAP = 11;
-  gui_shot::LAYOUT_SCENE scene(*renderer, FLUMARA_RESOURCES_DIR, GetParam(),
-                               FLUMARA_SOURCE_DIR
-                               "/data/files/xml/Windows/options.xml");
-  ASSERT_EQ(scene.error(), "");
+  const auto scene = shipped("options.xml");
   for (const int32_t id : {9, 10}) {
     SCOPED_TRACE(id);
-    auto *slider = dynamic_cast<VEX::XC_GUI_SLIDER13 *>(scene.gui().find(id));
+    auto *slider = widget<VEX::XC_GUI_SLIDER13>(*scene, id);
     ASSERT_NE(slider, nullptr);
     // The quad of a cell (the first one showing it).
     auto cell_quad = [](const std::vector<QUAD> &quads,
@@ -185,12 +193,9 @@ TEST_P(ShippedMenuArt, TheOptionsKnobSitsOnTheEndsOfAnUnbrokenTrack) {
 }
 
 TEST_P(ShippedMenuArt, ATypedNameSitsInTheMiddleOfTheNameBox) {
-  gui_shot::LAYOUT_SCENE scene(*renderer, FLUMARA_RESOURCES_DIR, GetParam(),
-                               FLUMARA_SOURCE_DIR
-                               "/data/files/xml/Windows/players_editbox.xml");
-  ASSERT_EQ(scene.error(), "");
+  const auto scene = shipped("players_editbox.xml");
   constexpr int32_t NAME_BOX = 2;
-  auto *box = dynamic_cast<VEX::XC_GUI_LINEBOX *>(scene.gui().find(NAME_BOX));
+  auto *box = widget<VEX::XC_GUI_LINEBOX>(*scene, NAME_BOX);
   ASSERT_NE(box, nullptr);
   box->set_caret_visible(false);
   box->set_text(L"Ann");
