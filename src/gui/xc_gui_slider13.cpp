@@ -137,9 +137,12 @@ XS_GUI_EVENT *XC_GUI_SLIDER13::on_key_up() {
 void XC_GUI_SLIDER13::draw() {
   if (!built)
     return;
+  // The groove runs between the caps under the fill, so the track shows
+  // from the knob to the end cap too.
   for (XC_MESH *piece :
-       {pieces.start_cap.get(), pieces.end_cap.get(), pieces.fill.get(),
-        pieces.decrement.get(), pieces.increment.get(), pieces.knob.get()})
+       {pieces.start_cap.get(), pieces.end_cap.get(), pieces.body.get(),
+        pieces.fill.get(), pieces.decrement.get(), pieces.increment.get(),
+        pieces.knob.get()})
     piece->draw_world();
 }
 

@@ -6,8 +6,9 @@
 //
 // Kept as the windows were built for it: it runs no tick (update answers
 // null); its state cells and fill follow after every pass that reports and
-// every set_value; a release that reports fires up_callback a second time;
-// the track body is kept up to date but not drawn.
+// every set_value; a release that reports fires up_callback a second time.
+// The track body is drawn under the fill, so the groove shows between the
+// knob and the end cap.
 #pragma once
 
 #include <string>

@@ -135,8 +135,8 @@ TEST_F(GuiListbox, AFractionalFirstRowSlidesTheRows) {
   drawn();
   box.draw();
   const std::vector<DRAWN_QUAD> quads = drawn();
-  // The panel; rows 1 to 3 ("d", "%", "dd"); the six slider pieces.
-  ASSERT_EQ(quads.size(), 1u + 4u + 6u);
+  // The panel; rows 1 to 3 ("d", "%", "dd"); the seven slider pieces.
+  ASSERT_EQ(quads.size(), 1u + 4u + 7u);
   // Row 1 half a row above the top: 200 - (45 - 15 + 10) - 15, plus the
   // glyph's y offset.
   EXPECT_EQ(quads[1].y0, 145.0f + 2);

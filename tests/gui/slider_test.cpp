@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "gui/gui_layout_loader.hpp"
@@ -202,7 +204,11 @@ TEST_F(GuiSlider, TheThirteenCellSliderFillsUpToTheKnob) {
   EXPECT_EQ(p.fill->height(), 100.0f);
   EXPECT_FLOAT_EQ(p.fill->vertex_array.vertices[0].u, 12.0f / 13);
   s.draw();
-  EXPECT_EQ(drawn().size(), 6u) << "no body";
+  const std::vector<DRAWN_QUAD> quads = drawn();
+  ASSERT_EQ(quads.size(), 7u);
+  // Caps, then the body (cell 10) under the fill (cell 12).
+  EXPECT_FLOAT_EQ(std::min(quads[2].u0, quads[2].u1), 10.0f / 13);
+  EXPECT_FLOAT_EQ(std::min(quads[3].u0, quads[3].u1), 12.0f / 13);
   EXPECT_EQ(s.update(), nullptr);
   // Hover shows at once; a release that steps fires UP twice.
   EXPECT_EQ(pass(s, 'P', 125, 300), GE_ENTER);

@@ -4,6 +4,7 @@
 // both levels: the font manager outlives a harness's textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/level/c_scene_level.hpp"
@@ -17,6 +18,7 @@
 #include "gui/xc_gui_image.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_harness.hpp"
+#include "menuwalk/shell_rig.hpp"
 #include "resources/xc_string_table.hpp"
 #include "tape_play.hpp"
 
@@ -25,8 +27,11 @@ namespace {
 
 class TutorialRun : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { start(1024); }
+  void start(int32_t width) {
+    harness.reset();
     HARNESS_OPTIONS options;
+    options.width = width;
     options.data = FLUMARA_BUILD_FOLDER;
     options.levels = FLUMARA_TEST_DATA_DIR "/levels";
     harness = std::make_unique<LEVEL_HARNESS>(options);
@@ -102,6 +107,35 @@ protected:
                        game::TUTORIAL::piece_name_id(type)));
     return text;
   }
+  // Step 10's arrow points down and right, at the call button: a click
+  // where it points, 20 px on along its diagonal from its picture's lower
+  // right corner, calls a piece.
+  bool arrow_calls_a_piece() {
+    const VEX::XS_VECTOR2 arrow = tutorial().arrow_position(2);
+    const float reach = tutorial().arrow_width() / 2 + 20.0f;
+    const std::vector<std::string> &sounds = harness->rig().sounds;
+    const size_t heard = sounds.size();
+    harness->click(int32_t(arrow.x + reach), int32_t(arrow.y + reach));
+    return std::find(sounds.begin() + long(heard), sounds.end(),
+                     "sound_button_click") != sounds.end();
+  }
+  // Level 2 from its first step to step 10, the steps made as asked.
+  void to_step_ten() {
+    play(2);
+    EXPECT_EQ(locks(), "tutorial step 9: scene locks DCP-, tape locks a");
+    take_tape_piece();
+    click_cell(9, 24);
+    EXPECT_EQ(locks(), "tutorial step 5: scene locks --PT, tape locks f");
+    settle();
+    click_cell(9, 21);
+    click_cell(9, 21);
+    EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
+    EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
+    take_tape_piece();
+    const VEX::XS_VECTOR2 centre = scene()->press()->centre();
+    harness->click(int32_t(centre.x), int32_t(centre.y));
+    EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
+  }
   void settle() {
     for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
       harness->frame();
@@ -152,25 +186,19 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   EXPECT_EQ(scene()->state(), game::LEVEL_STATE_PLAYING);
 
   // On to level 2 in the same scene, as after a won level 1.
-  play(2);
-  EXPECT_EQ(locks(), "tutorial step 9: scene locks DCP-, tape locks a");
-  take_tape_piece();
-  click_cell(9, 24);
-  EXPECT_EQ(locks(), "tutorial step 5: scene locks --PT, tape locks f");
-  settle();
-  click_cell(9, 21);
-  click_cell(9, 21);
-  EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
-  EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
-  take_tape_piece();
-  const VEX::XS_VECTOR2 centre = scene()->press()->centre();
-  harness->click(int32_t(centre.x), int32_t(centre.y));
-  EXPECT_EQ(locks(), "tutorial step 10: scene locks ----, tape locks ");
+  to_step_ten();
   EXPECT_EQ(game::gPiecesPlacedCount, 0);
+  EXPECT_TRUE(arrow_calls_a_piece());
   harness->click(100, 100, 'K');
   EXPECT_TRUE(tutorial().is_completed());
   EXPECT_FALSE(game::gTutorialRunning);
   EXPECT_TRUE(player->tutorialCompleted);
+}
+
+TEST_F(TutorialRun, TheLastArrowPointsAtTheCallButtonOnTheWideScreen) {
+  start(1366);
+  to_step_ten();
+  EXPECT_TRUE(arrow_calls_a_piece());
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// Menu art as the shipped layouts and pictures draw it, at both screen
+// widths: the main panel's stars bar (at no star, one star and all stars
+// the fill starts on the left end of the groove of its back, lies in the
+// groove's height, and reaches the groove's right end with every star) and
+// the options' sliders (the track runs unbroken from cap to cap, and the
+// knob covers the painted end of the track at 0 and at 100 %) and the name
+// box (a typed name sits in the middle of the box's height).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/menus/level_list_rules.hpp"
+#include "game/menus/mn_main_panel.hpp"
+#include "gui/xc_gui_image.hpp"
+#include "gui/xc_gui_linebox.hpp"
+#include "gui/xc_gui_slider13.hpp"
+#include "gui_shot/layout_scene.hpp"
+#include "platform/xc_recording_device.hpp"
+#include "platform/xc_renderer.hpp"
+#include "platform/xs_image.hpp"
+
+namespace {
+
+struct RECT {
+  float left, top, right, bottom;
+};
+
+struct QUAD {
+  RECT box;
+  float u; // the smallest texture u of its corners
+};
+
+class ShippedMenuArt : public testing::TestWithParam<int32_t> {
+protected:
+  void SetUp() override {
+    auto recording = std::make_unique<VEX::XC_RECORDING_DEVICE>();
+    device = recording.get();
+    renderer = std::make_unique<VEX::XC_RENDERER>(std::move(recording));
+    ASSERT_EQ(renderer->init(nullptr, 0.1f, 0.0f), 1);
+  }
+
+  // The quads the widget itself draws, in drawing order.
+  std::vector<QUAD> quads_of(VEX::XC_GUI_OBJECT &widget) {
+    device->forget();
+    EXPECT_EQ(renderer->begin_frame(), 1);
+    widget.draw();
+    renderer->flush();
+    renderer->end_frame();
+    std::vector<QUAD> quads;
+    for (const auto &draw : device->draws)
+      for (size_t i = 0; i + 4 <= draw.vertices.size(); i += 4) {
+        const VEX::XS_VERTEX &first = draw.vertices[i];
+        QUAD quad{{first.x, first.y, first.x, first.y}, first.u};
+        for (size_t k = i; k < i + 4; ++k) {
+          const VEX::XS_VERTEX &v = draw.vertices[k];
+          quad.box = {std::min(quad.box.left, v.x), std::min(quad.box.top, v.y),
+                      std::max(quad.box.right, v.x),
+                      std::max(quad.box.bottom, v.y)};
+          quad.u = std::min(quad.u, v.u);
+        }
+        quads.push_back(quad);
+      }
+    return quads;
+  }
+  // The box all the widget's own quads cover, if it draws any.
+  std::optional<RECT> drawn(VEX::XC_GUI_OBJECT &widget) {
+    std::optional<RECT> box;
+    for (const QUAD &quad : quads_of(widget))
+      box = box ? RECT{std::min(box->left, quad.box.left),
+                       std::min(box->top, quad.box.top),
+                       std::max(box->right, quad.box.right),
+                       std::max(box->bottom, quad.box.bottom)}
+                : quad.box;
+    return box;
+  }
+
+  // A shipped window file built at the test's width.
+  std::unique_ptr<gui_shot::LAYOUT_SCENE> shipped(const std::string &file) {
+    auto scene = std::make_unique<gui_shot::LAYOUT_SCENE>(
+        *renderer, FLUMARA_RESOURCES_DIR, GetParam(),
+        FLUMARA_SOURCE_DIR "/data/files/xml/Windows/" + file);
+    EXPECT_EQ(scene->error(), "");
+    return scene;
+  }
+  template <typename WIDGET>
+  static WIDGET *widget(gui_shot::LAYOUT_SCENE &scene, int32_t id) {
+    return dynamic_cast<WIDGET *>(scene.gui().find(id));
+  }
+
+  VEX::XC_RECORDING_DEVICE *device = nullptr;
+  std::unique_ptr<VEX::XC_RENDERER> renderer;
+};
+
+TEST_P(ShippedMenuArt, TheStarsFillRunsAlongTheGrooveFromItsLeftEnd) {
+  const auto scene = shipped("main_panel.xml");
+  constexpr int32_t BACK = 13;
+  auto *bar =
+      widget<VEX::XC_GUI_IMAGE>(*scene, game::MN_MAIN_PANEL::ID_STARS_BAR);
+  auto *back = widget<VEX::XC_GUI_IMAGE>(*scene, BACK);
+  ASSERT_TRUE(bar && back);
+  const std::optional<RECT> back_box = drawn(*back);
+  ASSERT_TRUE(back_box);
+  // The fill's picture, whole, lies in the middle of its back.
+  const float full_width = bar->get_width(), height = bar->get_height();
+  const float groove_left =
+      (back_box->left + back_box->right - full_width) / 2.0f;
+  const float groove_top = (back_box->top + back_box->bottom - height) / 2.0f;
+
+  for (const int32_t stars : {0, 1, 45}) {
+    SCOPED_TRACE(stars);
+    const game::STARS_VIEW view = game::stars_view(
+        game::MN_MAIN_PANEL::TAB_LEVELS, 0, stars, 3, int32_t(full_width));
+    game::MN_MAIN_PANEL::fill_stars_bar(*bar, view);
+    const std::optional<RECT> fill = drawn(*bar);
+    ASSERT_TRUE(fill);
+    EXPECT_FLOAT_EQ(fill->left, groove_left);
+    EXPECT_FLOAT_EQ(fill->top, groove_top);
+    EXPECT_FLOAT_EQ(fill->bottom, groove_top + height);
+    EXPECT_FLOAT_EQ(fill->right,
+                    groove_left + float(int32_t(stars / 45.0f * full_width)));
+  }
+}
+
+// The columns of a strip cell that hold a visible pixel: first and last.
+std::pair<int32_t, int32_t> painted_columns(const VEX::XS_IMAGE &strip,
+                                            int32_t cells, int32_t cell) {
+  const int32_t width = strip.width / cells;
+  int32_t first = width, last = -1;
+  for (int32_t y = 0; y < strip.height; ++y)
+    for (int32_t x = 0; x < width; ++x)
+      if (strip.pixels[(size_t(y) * size_t(strip.width) +
+                        size_t(cell * width + x)) *
+                           4 +
+                       3] != 0) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return {first, last};
+}
+
+TEST_P(ShippedMenuArt, TheOptionsKnobSitsOnTheEndsOfAnUnbrokenTrack) {
+  std::ifstream in(FLUMARA_RESOURCES_DIR "/graphics/gui/slider.png",
+                   std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+  VEX::XS_IMAGE strip;
+  ASSERT_TRUE(VEX::decode_png(bytes.data(), bytes.size(), strip));
+  constexpr int32_t CELLS = 13, KNOB = 6, START_CAP = 9, BODY = 10,
+                    END_CAP = 11;
+  const auto scene = shipped("options.xml");
+  for (const int32_t id : {9, 10}) {
+    SCOPED_TRACE(id);
+    auto *slider = widget<VEX::XC_GUI_SLIDER13>(*scene, id);
+    ASSERT_NE(slider, nullptr);
+    // The quad of a cell (the first one showing it).
+    auto cell_quad = [](const std::vector<QUAD> &quads,
+                        int32_t cell) -> std::optional<QUAD> {
+      for (const QUAD &quad : quads)
+        if (int32_t(quad.u * CELLS + 0.5f) == cell)
+          return quad;
+      return std::nullopt;
+    };
+    slider->set_value(0);
+    std::vector<QUAD> quads = quads_of(*slider);
+    const auto start_cap = cell_quad(quads, START_CAP);
+    const auto end_cap = cell_quad(quads, END_CAP);
+    const auto body = cell_quad(quads, BODY);
+    ASSERT_TRUE(start_cap && end_cap);
+    ASSERT_TRUE(body) << "the groove between the caps is not drawn";
+    EXPECT_LE(body->box.left, start_cap->box.right);
+    EXPECT_GE(body->box.right, end_cap->box.left);
+    // The knob is drawn last; its painted columns against the caps'.
+    const auto knob_paint = painted_columns(strip, CELLS, KNOB);
+    const float track_start =
+        start_cap->box.left +
+        float(painted_columns(strip, CELLS, START_CAP).first);
+    const float track_end =
+        end_cap->box.left +
+        float(painted_columns(strip, CELLS, END_CAP).second) + 1.0f;
+    EXPECT_LE(quads.back().box.left + float(knob_paint.first), track_start)
+        << "at 0 % the knob leaves the track's start bare";
+    slider->set_value(100);
+    quads = quads_of(*slider);
+    EXPECT_GE(quads.back().box.left + float(knob_paint.second) + 1.0f,
+              track_end)
+        << "at 100 % the knob stops short of the track's end";
+  }
+}
+
+TEST_P(ShippedMenuArt, ATypedNameSitsInTheMiddleOfTheNameBox) {
+  const auto scene = shipped("players_editbox.xml");
+  constexpr int32_t NAME_BOX = 2;
+  auto *box = widget<VEX::XC_GUI_LINEBOX>(*scene, NAME_BOX);
+  ASSERT_NE(box, nullptr);
+  box->set_caret_visible(false);
+  box->set_text(L"Ann");
+  ASSERT_EQ(box->get_text(), L"Ann");
+  const std::vector<QUAD> quads = quads_of(*box);
+  ASSERT_EQ(quads.size(), 4u) << "the background and three letters";
+  const RECT back = quads[0].box;
+  RECT letters = quads[1].box;
+  for (size_t i = 2; i < quads.size(); ++i)
+    letters = {std::min(letters.left, quads[i].box.left),
+               std::min(letters.top, quads[i].box.top),
+               std::max(letters.right, quads[i].box.right),
+               std::max(letters.bottom, quads[i].box.bottom)};
+  // The glyph boxes hold the letters with their outline and shadow.
+  EXPECT_NEAR((letters.top + letters.bottom) / 2, (back.top + back.bottom) / 2,
+              2.0f);
+  EXPECT_GE(letters.left, back.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, ShippedMenuArt,
+                         testing::Values(1024, 1366));
+
+} // namespace
