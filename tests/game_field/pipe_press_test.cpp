@@ -106,7 +106,9 @@ TEST(PipePress, RunsItsCycleAndSaysOnceThatAPieceIsPressed) {
   // The seconds are shown before each frame's time is added.
   EXPECT_EQ(host.panel.seconds_,
             (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(host.panel.slideOut, (std::vector<float>{0.5f}));
+  // The slide ends at its end, off the screen, even when a frame jumps past
+  // the moving time: no box stays over the tape for the cool-down.
+  EXPECT_EQ(host.panel.slideOut, (std::vector<float>{0.5f, 1.0f}));
   EXPECT_EQ(host.panel.slideIn, (std::vector<float>{0.5f, 1.0f}));
   EXPECT_EQ(
       host.panel.calls,

@@ -207,15 +207,33 @@ TEST_F(FieldLayers, DecorTurnsByWholeDegrees) {
   EXPECT_NEAR(drawn[0].angle, 89.0f, 0.01f);
 }
 
-TEST_F(FieldLayers, TilesStartFourCellsOutside) {
+// The 100 px tiles start four cells left of and above the grid and run on
+// to the screen's right edge (1024): 13 columns from x -100 to 1100, the
+// grid's 11 rows being enough down the screen.
+TEST_F(FieldLayers, TilesStartFourCellsOutsideAndReachTheScreensEdge) {
   start();
   renderer_->drawTiles = true;
   const std::vector<DRAWN_SPRITE> drawn = frame();
-  ASSERT_EQ(drawn.size(), size_t((23 / 2 + 1) * (20 / 2 + 1)));
+  ASSERT_EQ(drawn.size(), size_t(13 * (20 / 2 + 1)));
   EXPECT_FLOAT_EQ(drawn[0].x, 100.0f - 200.0f);
   EXPECT_FLOAT_EQ(drawn[0].y, 50.0f - 200.0f);
   EXPECT_FLOAT_EQ(drawn[1].x, 100.0f - 100.0f); // rows, then columns
-  EXPECT_FLOAT_EQ(drawn[12].y, 50.0f - 100.0f);
+  EXPECT_FLOAT_EQ(drawn[12].x, 100.0f - 200.0f + 1200.0f);
+  EXPECT_FLOAT_EQ(drawn[13].y, 50.0f - 100.0f);
+}
+
+// A grid far right of the screen's left edge: the tiles start further out,
+// repeating the laid-out ones, so the ground reaches x 0.
+TEST_F(FieldLayers, TilesReachTheScreensLeftEdgeBeforeANarrowGrid) {
+  start();
+  renderer_->drawTiles = true;
+  renderer_->set_origin(600.0f, 50.0f);
+  const std::vector<DRAWN_SPRITE> drawn = frame();
+  ASSERT_FALSE(drawn.empty());
+  float leftmost = drawn[0].x;
+  for (const DRAWN_SPRITE &tile : drawn)
+    leftmost = std::min(leftmost, tile.x - tile.width / 2.0f);
+  EXPECT_LE(leftmost, 0.0f);
 }
 
 // The body layer reaches 100 px left of the visible window, the rims 50;

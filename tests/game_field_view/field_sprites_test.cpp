@@ -176,7 +176,9 @@ TEST_F(FieldSprites, SmallOrMissingTileDividesByOneCell) {
   EXPECT_EQ(renderer_->tile_layout().at(0).size(), 12u);
   data.scrollingType = 1;  // no side walls
   renderer_->draw(-1, -1); // tiles step one cell
-  EXPECT_EQ(sprites().size(), 13u * 12u);
+  // From 200 px left of and above the grid at (0, 0) to the edges of the
+  // 1024 x 768 screen: 26 columns (to x 1100) and 21 rows (to y 850).
+  EXPECT_EQ(sprites().size(), 26u * 21u);
 }
 
 TEST_F(FieldSprites, WaterTables) {

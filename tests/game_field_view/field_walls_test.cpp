@@ -375,8 +375,10 @@ TEST_F(SideWalls, AreasAreWallWithAnEndTowardsAFreeEdge) {
       EXPECT_EQ(p, (PIECE{p.n, p.n == 11 ? 25.0f : 7 * 50 - 25.0f, -25}));
     }
   EXPECT_EQ(ends, 2); // row 1 only: row 0 never, row 2 beside a wall
-  // Four columns a side, three rows, five pieces each.
-  EXPECT_EQ(drawn.size(), 2u * 4u * 3u * 5u + 2u + 2u); // and two strips
+  // The 300 px grid leaves 362 px to each edge of the 1024 screen: eight
+  // columns a side reach it (a ninth would stand more than a cell off the
+  // screen), three rows, five pieces each.
+  EXPECT_EQ(drawn.size(), 2u * 8u * 3u * 5u + 2u + 2u); // and two strips
 }
 
 TEST_F(SideWalls, DecorationsFromTheirLayout) {
@@ -398,21 +400,31 @@ TEST_F(SideWalls, DecorationsFromTheirLayout) {
   for (const DRAWN_SPRITE &s : frame())
     if (s.id.rfind(WALL_ID, 0) != 0)
       decorations.push_back(s);
-  ASSERT_EQ(ids_of(decorations), (IDS{"main_elements_obstacles_obstacle7_1",
-                                      "main_elements_obstacles_obstacle8_1",
-                                      "main_elements_obstacles_obstacle7_1"}));
-  EXPECT_FLOAT_EQ(decorations[0].x, renderer_->cell_centre(-1, 0).x);
-  EXPECT_FLOAT_EQ(decorations[0].angle, 180.0f);
-  const VEX::XS_VECTOR2 block = renderer_->cell_centre(-4, 2);
-  EXPECT_FLOAT_EQ(decorations[1].x, block.x + 25.0f);
-  EXPECT_FLOAT_EQ(decorations[1].y, block.y - 25.0f);
-  EXPECT_FLOAT_EQ(decorations[1].angle, 90.0f);
-  EXPECT_FLOAT_EQ(decorations[2].x, renderer_->cell_centre(7, 1).x);
-  EXPECT_FLOAT_EQ(decorations[2].angle, 0.0f);
+  // Each rolled area repeats once more towards the screen's edge, four
+  // columns further out: left columns -5 and -8, right column 11.
+  const std::string single = "main_elements_obstacles_obstacle7_1";
+  const std::string block = "main_elements_obstacles_obstacle8_1";
+  ASSERT_EQ(ids_of(decorations),
+            (IDS{single, single, block, block, single, single}));
+  for (const int32_t i : {0, 1}) {
+    EXPECT_FLOAT_EQ(decorations[i].x, renderer_->cell_centre(-5 + 4 * i, 0).x);
+    EXPECT_FLOAT_EQ(decorations[i].angle, 180.0f);
+  }
+  for (const int32_t i : {2, 3}) {
+    const VEX::XS_VECTOR2 anchor = renderer_->cell_centre(-8 + 4 * (i - 2), 2);
+    EXPECT_FLOAT_EQ(decorations[i].x, anchor.x + 25.0f);
+    EXPECT_FLOAT_EQ(decorations[i].y, anchor.y - 25.0f);
+    EXPECT_FLOAT_EQ(decorations[i].angle, 90.0f);
+  }
+  EXPECT_FLOAT_EQ(decorations[4].x, renderer_->cell_centre(11, 1).x);
+  EXPECT_FLOAT_EQ(decorations[5].x, renderer_->cell_centre(7, 1).x);
+  EXPECT_FLOAT_EQ(decorations[5].angle, 0.0f);
 }
 
-// Left areas reach 200 px left of the visible window, right ones 1466 px
-// right of it; decorations reach 50 px higher than the walls.
+// The walls keep to the rows from -50 down, decorations from -100; across
+// the screen they reach as far as a cell beyond both edges: with the 300 px
+// grid at x 362 of the 1024 screen, eight columns a side, each rolled area
+// (and its one decoration) drawn twice.
 TEST_F(SideWalls, CullBounds) {
   data = test::make_level(6, 1);
   data.scrollingType = 0;
@@ -424,12 +436,9 @@ TEST_F(SideWalls, CullBounds) {
     float originX, originY;
     size_t walls, decorations;
   } cases[] = {
-      {362.0f, -75.5f, 0, 2},  // row 0 above y -50: walls culled
+      {362.0f, -75.5f, 0, 4},  // row 0 above y -50: walls culled
       {362.0f, -125.5f, 0, 0}, // and above -100 the decorations too
-      {337.0f, 50.0f, 8, 2},   // column -4 at start - 200
-      {336.5f, 50.0f, 7, 1},   // just beyond
-      {1353.0f, 50.0f, 8, 2},  // column 9 at start + 1466
-      {1353.5f, 50.0f, 7, 1},
+      {362.0f, 50.0f, 16, 4},
   };
   for (const auto &c : cases) {
     renderer_->set_origin(c.originX, c.originY);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tape_fixture.hpp"
 #include "tape_window.hpp"
 
@@ -120,6 +123,35 @@ TEST(Tape, TakingAPieceLetsTheOnesBehindSlideUp) {
   EXPECT_EQ(run.xs(), (std::vector<float>{173.0f, 233.0f}));
   run.tape.reposition_pieces(0);
   EXPECT_EQ(run.tape.pieces().count(2), 1u);
+}
+
+// On a slow machine a frame slides a piece further than the 10 px window in
+// which it stops behind the one ahead: the pieces still never lie on each
+// other, neither while the tape fills nor after one is taken from the middle.
+TEST(Tape, SlowFramesNeverStackPieces) {
+  TAPE_RUN run;
+  run.host.frameTime = 0.25f; // 30 px a frame
+  run.host.config["minimumTimeDelayBeforeAddingNewPipeOnTape"] = 250.0f;
+  run.host.config["maximumTimeDelayBeforeAddingNewPipeOnTape"] = 250.0f;
+  const auto closest = [&run] {
+    std::vector<float> xs = run.xs();
+    std::sort(xs.begin(), xs.end());
+    float least = TAPE::SLOT;
+    for (size_t i = 1; i < xs.size(); ++i)
+      least = std::min(least, xs[i] - xs[i - 1]);
+    return least;
+  };
+  run.tape.start();
+  for (int32_t i = 0; i < 400; ++i) {
+    run.frames(1);
+    ASSERT_GE(closest(), 50.0f) << "frame " << i;
+  }
+  ASSERT_EQ(run.tape.pieces().size(), 12u);
+  ASSERT_NE(run.tape.take_piece(6), nullptr);
+  for (int32_t i = 0; i < 400; ++i) {
+    run.frames(1);
+    ASSERT_GE(closest(), 50.0f) << "after the take, frame " << i;
+  }
 }
 
 TEST(Tape, KeysRenumberAroundAGap) {

@@ -1,5 +1,6 @@
 #include "game/field/pipe_press.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -92,9 +93,12 @@ bool PIPE_PRESS::update() {
   if (state_ == PRESS_COOLING) {
     if (panel)
       panel->set_cooldown_seconds(int32_t(coolDown_ - coolDownElapsed_));
+    const bool sliding = coolDownElapsed_ < movingTime_;
     coolDownElapsed_ += dt;
-    if (coolDownElapsed_ < movingTime_ && panel)
-      panel->slide_out(coolDownElapsed_ / movingTime_);
+    // The frame that ends the slide puts the box at its end, off the screen;
+    // a slow frame would otherwise leave it over the tape all cool-down.
+    if (sliding && panel)
+      panel->slide_out(std::min(1.0f, coolDownElapsed_ / movingTime_));
     if (coolDownElapsed_ >= coolDown_) {
       state_ = PRESS_RETURNING;
       if (panel)

@@ -4,6 +4,7 @@
 // is re-placed, turned and tinted for every instance; only the two pipe
 // layers cull. Types without a sprite (outside 1..17 or 1..18) draw nothing.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "PRIMITIVES/point_math.hpp"
@@ -29,28 +30,50 @@ void place(VEX::XC_MESH &sprite, const VEX::XS_VECTOR2 &at, int32_t degrees) {
 
 } // namespace
 
+// The tiling reaches four cells beyond the grid, and further where the grid
+// leaves the screen's edges bare (a narrow field on a wide screen): the
+// ground always fills the screen. Tiles outside the laid-out grid repeat it.
 void FIELD_RENDERER::draw_tiles() {
+  if (tileLayout_.empty())
+    return;
   const int32_t stepX = tile_cells(tileWidth_) * CELL_SIZE;
   const int32_t stepY = tile_cells(tileHeight_) * CELL_SIZE;
-  const int32_t columns = (levelData_->fieldWidth + 8) / tile_cells(tileWidth_);
-  const int32_t rows = (levelData_->fieldHeight + 8) / tile_cells(tileHeight_);
-  for (int32_t r = 0; r <= rows; ++r)
-    for (int32_t m = 0; m <= columns; ++m) {
-      const auto column = tileLayout_.find(m);
-      if (column == tileLayout_.end())
-        continue;
-      const auto variant = column->second.find(r);
-      VEX::XC_MESH *tile = variant == column->second.end()
-                               ? nullptr
-                               : tile_sprite(variant->second);
+  const float left = originX_ - TILE_MARGIN;
+  const float top = originY_ - TILE_MARGIN;
+  const auto reach = [](float from, int32_t step, float to) {
+    return int32_t(std::ceil((to - from) / float(step)));
+  };
+  const int32_t firstColumn = std::min(0, -reach(0.0f, stepX, left));
+  const int32_t firstRow = std::min(0, -reach(0.0f, stepY, top));
+  const int32_t lastColumn =
+      std::max((levelData_->fieldWidth + 8) / tile_cells(tileWidth_),
+               reach(left, stepX, float(host_.screen_width())));
+  const int32_t lastRow =
+      std::max((levelData_->fieldHeight + 8) / tile_cells(tileHeight_),
+               reach(top, stepY, SCREEN_HEIGHT));
+  for (int32_t r = firstRow; r <= lastRow; ++r)
+    for (int32_t m = firstColumn; m <= lastColumn; ++m) {
+      VEX::XC_MESH *tile = tile_sprite(tile_variant(m, r));
       if (!tile)
         continue;
       place(*tile,
-            VEX::XS_VECTOR2(originX_ + float(m * stepX) - TILE_MARGIN,
-                            originY_ + float(r * stepY) - TILE_MARGIN),
+            VEX::XS_VECTOR2(left + float(m * stepX), top + float(r * stepY)),
             0);
       tile->draw();
     }
+}
+
+int32_t FIELD_RENDERER::tile_variant(int32_t column, int32_t row) const {
+  const auto wrapped = [](const GRID_MAP::mapped_type &cells, int32_t key) {
+    const int32_t count = int32_t(cells.size());
+    return cells.find(((key % count) + count) % count);
+  };
+  const int32_t columns = int32_t(tileLayout_.size());
+  const auto found = tileLayout_.find(((column % columns) + columns) % columns);
+  if (found == tileLayout_.end() || found->second.empty())
+    return 0;
+  const auto variant = wrapped(found->second, row);
+  return variant == found->second.end() ? 0 : variant->second;
 }
 
 void FIELD_RENDERER::draw_decor() {

@@ -66,6 +66,8 @@ public:
   static constexpr float CULL_RIGHT = 1416.0f;
   static constexpr float CULL_TOP = -50.0f;
   static constexpr float CULL_BOTTOM = 850.0f;
+  // Both screen widths are this high.
+  static constexpr float SCREEN_HEIGHT = 768.0f;
 
   // The host (not owned) must outlive the renderer.
   explicit FIELD_RENDERER(const FIELD_HOST &host);
@@ -215,6 +217,9 @@ private:
 
   // field_layers.cpp
   void draw_tiles();
+  // The laid-out variant of a tile, the layout repeated beyond its grid; 0
+  // for none.
+  int32_t tile_variant(int32_t column, int32_t row) const;
   void draw_decor();
   void draw_open_connections();
   void draw_special_pipes();
@@ -246,6 +251,14 @@ private:
   void draw_wall_rows(const WALL_TABLE &table, int32_t x, int32_t y,
                       uint32_t walls, bool seam, float shiftX, float shiftY);
   void draw_side_area(int32_t first, int32_t last, int32_t step, bool leftSide);
+  // Cells needed to cover that many pixels up to the screen's edge (one
+  // more, for the walls' offsets); 0 for none.
+  static int32_t columns_to_edge(float pixels);
+  // A side column beyond the rolled areas, and the rolled column it
+  // repeats (itself inside them).
+  bool outer_side_column(int32_t column) const;
+  int32_t rolled_side_column(int32_t column) const;
+  bool off_screen(const VEX::XS_VECTOR2 &centre, float top) const;
   void draw_side_decorations(int32_t first, int32_t last, int32_t step,
                              bool leftSide);
 

@@ -1,7 +1,13 @@
 // The walls beside the grid of a level that scrolls up: on each side an
 // area 2 x sideBlocks columns wide tiled as wall everywhere but towards the
 // grid, a strip of shadow cast onto the grid's edge column, and the rolled
-// decorations on top. Other levels have none.
+// decorations on top. Other levels have none. Where the screen reaches
+// further than those areas (a narrow grid on a wide screen), the walls go on
+// to its edge, their decorations repeating the rolled areas, so no bare
+// strip stands beside the field.
+#include <algorithm>
+#include <cmath>
+
 #include "PRIMITIVES/point_math.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field_view/field_renderer.hpp"
@@ -35,6 +41,32 @@ const std::string &key_of(const WALL_TABLE &table, int32_t row) {
 
 } // namespace
 
+int32_t FIELD_RENDERER::columns_to_edge(float pixels) {
+  return pixels <= 0.0f ? 0 : int32_t(std::ceil(pixels / float(CELL_SIZE))) + 1;
+}
+
+bool FIELD_RENDERER::outer_side_column(int32_t column) const {
+  const int32_t span = 2 * sideBlocks_;
+  return column < -span || column >= levelData_->fieldWidth + span;
+}
+
+// The rolled areas repeat outwards whole, so a 2x2 block, which never starts
+// in an area's last column, never breaks.
+int32_t FIELD_RENDERER::rolled_side_column(int32_t column) const {
+  const int32_t span = 2 * sideBlocks_;
+  if (column < 0)
+    return ((column % span) + span) % span - span;
+  const int32_t width = levelData_->fieldWidth;
+  return width + (column - width) % span;
+}
+
+bool FIELD_RENDERER::off_screen(const VEX::XS_VECTOR2 &centre,
+                                float top) const {
+  return centre.x < -float(CELL_SIZE) ||
+         centre.x > float(host_.screen_width() + CELL_SIZE) || centre.y < top ||
+         centre.y > CULL_BOTTOM;
+}
+
 void FIELD_RENDERER::draw_side_walls() {
   if (levelData_->scrollingType != 0)
     return;
@@ -57,8 +89,9 @@ void FIELD_RENDERER::draw_side_walls() {
       draw_wall_piece(18, VEX::XS_VECTOR2(c.x + STRIP_NEAR_X, c.y + STRIP_Y),
                       leftEdge.xKey, leftEdge.yKey);
   }
-  draw_side_area(-span, -1, 1, true);
-  draw_side_decorations(-span, -1, 1, true);
+  const int32_t leftReach = std::max(span, columns_to_edge(originX_));
+  draw_side_area(-leftReach, -1, 1, true);
+  draw_side_decorations(-leftReach, -1, 1, true);
 
   const std::string &rightCorner = key_of(SHADOW_RIGHT, 6);
   const std::string &rightEdge = key_of(SHADOW_RIGHT, 4);
@@ -73,8 +106,11 @@ void FIELD_RENDERER::draw_side_walls() {
       draw_wall_piece(18, VEX::XS_VECTOR2(c.x - STRIP_NEAR_X, c.y + STRIP_Y),
                       rightEdge, rightEdge);
   }
-  draw_side_area(width + span - 1, width, -1, false);
-  draw_side_decorations(width + span - 1, width, -1, false);
+  const int32_t rightReach =
+      std::max(span, columns_to_edge(float(host_.screen_width()) -
+                                     cell_corner(width, 0).x));
+  draw_side_area(width + rightReach - 1, width, -1, false);
+  draw_side_decorations(width + rightReach - 1, width, -1, false);
 }
 
 // Each side cell shows the body and all four joints; the column beside the
@@ -89,7 +125,8 @@ void FIELD_RENDERER::draw_side_area(int32_t first, int32_t last, int32_t step,
   for (int32_t y = 0; y < levelData_->fieldHeight; ++y)
     for (int32_t c = first; c != last + step; c += step) {
       const VEX::XS_VECTOR2 centre = cell_centre(c, y);
-      if (culled(centre, left, right, CULL_TOP))
+      if (outer_side_column(c) ? off_screen(centre, CULL_TOP)
+                               : culled(centre, left, right, CULL_TOP))
         continue;
       const bool end = c == edgeColumn && y >= 1 &&
                        !holds_obstacle(gridColumn, y) &&
@@ -115,9 +152,11 @@ void FIELD_RENDERER::draw_side_decorations(int32_t first, int32_t last,
   for (int32_t y = 0; y < levelData_->fieldHeight; ++y)
     for (int32_t c = first; c != last + step; c += step) {
       const VEX::XS_VECTOR2 centre = cell_centre(c, y);
-      if (culled(centre, left, right, DECORATION_TOP))
+      if (outer_side_column(c) ? off_screen(centre, DECORATION_TOP)
+                               : culled(centre, left, right, DECORATION_TOP))
         continue;
-      const int32_t code = read_or_zero(sideLayout_, c + base, y);
+      const int32_t rolled = rolled_side_column(c) + base;
+      const int32_t code = read_or_zero(sideLayout_, rolled, y);
       VEX::XC_MESH *sprite =
           code == SIDE_BLOCK_PART ? obstacle_sprite(BLOCK_DECORATION_TYPE, 1)
           : code == SIDE_SINGLE   ? obstacle_sprite(SINGLE_DECORATION_TYPE, 1)
@@ -126,7 +165,7 @@ void FIELD_RENDERER::draw_side_decorations(int32_t first, int32_t last,
         continue;
       const VEX::XS_VECTOR2 at =
           code == SIDE_BLOCK_PART ? four_cell_centre(c, y, 0) : centre;
-      sprite->set_rotation(float(read_or_zero(sideAngles_, c + base, y)) *
+      sprite->set_rotation(float(read_or_zero(sideAngles_, rolled, y)) *
                            VEX::RADIANS_PER_DEGREE);
       sprite->set_position(at.x, at.y, 0.0f);
       sprite->draw();

@@ -87,7 +87,7 @@ bool TAPE::is_blocked(const PIPE_PIECE &piece, float targetX) const {
     if (entry.second.get() == &piece)
       continue;
     const float gap = (entry.second->position().x + SLOT) - targetX;
-    if (gap >= 0.0f && gap < 10.0f)
+    if (gap >= 0.0f && gap < BLOCKING_WINDOW)
       return true;
   }
   return false;
@@ -113,19 +113,8 @@ void TAPE::schedule_delay(int32_t now) {
   }
 }
 
-void TAPE::feed(int32_t now) {
-  if (is_frozen())
-    return;
-  const float d =
-      60.0f / host_.config_float("speedOfTape") * host_.frame_time();
-  if (moving_) {
-    stripePhase_ += double(d) / STRIPE_PERIOD;
-    if (stripePhase_ >= 1.0)
-      stripePhase_ = 0.0;
-  }
-
+bool TAPE::slide_pieces(float d) {
   bool moved = false;
-  bool entryClear = true;
   for (auto &entry : pieces_) {
     PIPE_PIECE &piece = *entry.second;
     const VEX::XS_VECTOR2 at = piece.position();
@@ -138,7 +127,32 @@ void TAPE::feed(int32_t now) {
       piece.set_position(frontierX_, at.y);
       frontierX_ += SLOT;
     }
-    if (piece.position().x > endX_ - ENTRY_ZONE) {
+  }
+  return moved;
+}
+
+void TAPE::feed(int32_t now) {
+  if (is_frozen())
+    return;
+  const float d =
+      60.0f / host_.config_float("speedOfTape") * host_.frame_time();
+  if (moving_) {
+    stripePhase_ += double(d) / STRIPE_PERIOD;
+    if (stripePhase_ >= 1.0)
+      stripePhase_ = 0.0;
+  }
+
+  // A slow frame slides in steps no longer than half the blocking window,
+  // so no piece jumps over the window onto the one ahead of it.
+  const int32_t steps =
+      std::max(1, int32_t(std::ceil(d / (BLOCKING_WINDOW / 2.0f))));
+  bool moved = false;
+  for (int32_t step = 0; step < steps; ++step)
+    moved = slide_pieces(d / float(steps)) || moved;
+
+  bool entryClear = true;
+  for (auto &entry : pieces_) {
+    if (entry.second->position().x > endX_ - ENTRY_ZONE) {
       entryClear = false;
       if (generatedCount_ < 3)
         nextAddTime_ = now;

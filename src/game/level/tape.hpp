@@ -38,6 +38,9 @@ using TAPE_PIECES = std::map<int32_t, std::unique_ptr<PIPE_PIECE>>;
 class TAPE {
 public:
   static constexpr float SLOT = 60.0f;
+  // A piece stops when its move would bring it closer than a slot to a
+  // piece ahead by less than this.
+  static constexpr float BLOCKING_WINDOW = 10.0f;
   static constexpr float ROW_Y = 711.0f;
   static constexpr float GLIDE_SECONDS = 0.2f;
   // Widget ids of "HUD_TAPE".
@@ -132,6 +135,8 @@ private:
   void compute_geometry();
   VEX::XC_GUI_IMAGE *tape_image(int32_t id) const;
   bool is_blocked(const PIPE_PIECE &piece, float targetX) const;
+  // One slide of every piece by d towards the frontier; true when one moved.
+  bool slide_pieces(float d);
   void schedule_delay(int32_t now);
   void advance_glide();
   void end_glide();
