@@ -34,8 +34,10 @@ bool G_FONT_MANAGER::load(const std::string &list) {
       continue;
     pugi::xml_document *description =
         resources->get_xml(description_name.value());
-    if (!description)
+    if (!description) {
+      resources->tell_missing(description_name.value());
       continue;
+    }
     XC_TEXTURE *texture = resources->get_texture(page.value());
     fonts[name.value()] = std::make_unique<XC_FONT>(description->child("font"),
                                                     texture, BUFFER_SIZE);

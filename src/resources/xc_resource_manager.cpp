@@ -220,9 +220,12 @@ T *XC_RESOURCE_MANAGER::get_typed(const std::string &name, int32_t kind,
 }
 
 XC_TEXTURE *XC_RESOURCE_MANAGER::get_texture(const std::string &name) {
-  return get_typed(
+  XC_TEXTURE *texture = get_typed(
       name, RES_TEXTURE, default_texture(),
       [this](XC_RESOURCE &entry) { return loader.load_texture(entry); });
+  if (texture == default_texture() && !name.empty())
+    tell_missing(name);
+  return texture;
 }
 
 pugi::xml_document *XC_RESOURCE_MANAGER::get_xml(const std::string &name) {
@@ -258,6 +261,15 @@ std::string XC_RESOURCE_MANAGER::read_text(const std::string &name) const {
                    static_cast<size_t>(copy.size));
   XC_FILE_SYSTEM::free_resource(&copy);
   return text;
+}
+
+void XC_RESOURCE_MANAGER::set_missing_file_teller(MISSING_FILE_TELLER teller) {
+  missing_file_teller = std::move(teller);
+}
+
+void XC_RESOURCE_MANAGER::tell_missing(const std::string &name) {
+  if (missing_file_teller && told_missing.insert(name).second)
+    missing_file_teller(name);
 }
 
 // ---- releases ---------------------------------------------------------------

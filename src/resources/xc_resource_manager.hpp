@@ -20,8 +20,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,15 @@ public:
   // For messages that quote a line of a file already parsed.
   std::string read_text(const std::string &name) const;
 
+  // ---- data that is not there ----------------------------------------------
+  // Who hears of a picture or font that could not be loaded; none by
+  // default (tools and tests ask for names that may be missing).
+  using MISSING_FILE_TELLER = std::function<void(const std::string &name)>;
+  void set_missing_file_teller(MISSING_FILE_TELLER teller);
+  // Passes the name on the first time only, so a picture drawn every frame
+  // is told once.
+  void tell_missing(const std::string &name);
+
   // ---- releases: one reference less, never an unload ----------------------
   // False for the default texture and for textures no entry holds.
   bool release_texture(XC_TEXTURE *texture);
@@ -139,6 +150,8 @@ private:
   XC_REPOSITORY::ENTRIES main_entries;
   // In mount order.
   std::vector<std::unique_ptr<XC_REPOSITORY>> repositories;
+  MISSING_FILE_TELLER missing_file_teller;
+  std::set<std::string> told_missing;
   // Loaded entries that a mount replaced; no name reaches them.
   std::vector<std::unique_ptr<XC_RESOURCE>> replaced;
 };

@@ -51,6 +51,15 @@ TEST_F(Trophies, ProgressRewardsEachRankAndShowsTheMoneyAtOnce) {
   EXPECT_TRUE(host.logged("popup 8 3"));
 }
 
+// A counter from a hand-edited save at the largest int stays there.
+TEST_F(Trophies, ProgressOnACounterAtTheIntLimitStaysThere) {
+  host.counters[7] = 2147483647;
+  add_trophy_progress(host, 8, -1);
+  add_trophy_progress(host, 8, 2147483647);
+  EXPECT_EQ(host.counters[7], 2147483647);
+  EXPECT_TRUE(host.log.empty()) << "no rank is new";
+}
+
 TEST_F(Trophies, OnlyTheRewardedTrophiesPayOnProgress) {
   for (int32_t n : {4, 5, 6, 12}) {
     host.counters[n - 1] = 4;

@@ -11,6 +11,8 @@
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_entry.hpp"
 #include "game/shell/settings_host.hpp"
+#include "resources/archive_password.hpp"
+#include "zip_writer.hpp"
 
 namespace shell_tests {
 
@@ -183,6 +185,11 @@ void ApplicationTest::SetUp() {
   VEX_GF::set_window_sound_player(
       [](const std::string &name) { log("sound " + name); });
 
+  zipwriter::ZIP_WRITER config;
+  config.add("Config/config.xml", file_fixtures::bytes_of("<config/>"),
+             zipwriter::ZIP_METHOD::DEFLATED, VEX::archive_password());
+  const std::vector<uint8_t> zip = config.finish();
+  text("xml/Config", std::string(zip.begin(), zip.end()));
   text("xml/game.xml", "<game><company value='TestCo'/>"
                        "<product value='ShellTest'/></game>");
   text("xml/Settings.xml",

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, StartUp, testing::Range(0, 6));
 
 TEST_F(ApplicationTest, AWholeStartLoadsEverythingAndPlaysTheSplashes) {
   EXPECT_EQ(init_game(), 1);
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
   EXPECT_EQ(VEX::xcRENDERER->clear_color.get(), 0xFF000000u);
   EXPECT_EQ(VEX::xcGAME->max_ups, 60);
   EXPECT_EQ(VEX::xcGAME->max_fps, 60);
@@ -104,6 +104,28 @@ TEST_F(ApplicationTest, AWholeStartLoadsEverythingAndPlaysTheSplashes) {
   EXPECT_EQ(shown_names(), (std::vector<std::string>{"Logo", "Title", "Back"}));
   const std::vector<std::string> log = take_log();
   EXPECT_EQ(std::count(log.begin(), log.end(), "ask player Title"), 1);
+}
+
+// A deleted picture or font description and a truncated configuration
+// archive used to start the game silently on blanks and zeros.
+TEST_F(ApplicationTest, MissingDataIsToldOnceNamingTheFile) {
+  remove_data_file("graphics/gui/white_pixel.png");
+  remove_data_file("fonts/f.xml");
+  const std::string config = text_of(temp.file("Resources/xml/Config"));
+  text("xml/Config", config.substr(0, config.size() / 2));
+  EXPECT_EQ(init_game(), 1);
+  run_splashes();
+  for (int frame = 0; frame < 3; ++frame)
+    game::game_on_render();
+  const std::vector<std::string> expected = {
+      "\"xml/Config Config/config.xml\"", "\"fonts f.xml\"",
+      "\"graphics/gui white_pixel.png\""};
+  ASSERT_EQ(messages.texts.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NE(messages.texts[i].find("could not load its file " + expected[i]),
+              std::string::npos)
+        << messages.texts[i];
+  game::game_on_exit();
 }
 
 // A truncated title window used to leave the game on its logo for ever.

@@ -2,7 +2,8 @@
 // through the game's own start-up, loop and event pump, with the per-user
 // folder of $XDG_DATA_HOME.
 //
-//   playthrough --session first|new-player|start|second [--png-dir DIR]
+//   playthrough --session first|new-player|start|second|limits
+//   [--png-dir DIR]
 //   [--solutions DIR]
 //               [--seed S]
 //
@@ -35,7 +36,7 @@ uint32_t fixed_seed() {
 int usage(const char *why) {
   std::fprintf(stderr,
                "playthrough: %s\nusage: playthrough --session "
-               "first|new-player|start|second "
+               "first|new-player|start|second|limits "
                "[--png-dir DIR] [--solutions DIR] [--seed S]\n",
                why);
   return 2;
@@ -73,8 +74,11 @@ int main(int argc, char **argv) {
     playthrough::add_start_session(runner);
   else if (session == "second")
     playthrough::add_second_session(runner, options);
+  else if (session == "limits")
+    playthrough::add_limits_session(runner, options);
   else
-    return usage("--session first, new-player, start or second is needed");
+    return usage(
+        "--session first, new-player, start, second or limits is needed");
 
   VEX::print_messages_only();
   game::GAME_RANDOM::set_seed_source(fixed_seed);

@@ -1,6 +1,8 @@
 // Sections: shared steps; the first session; the second.
 #include "playthrough/sessions.hpp"
 
+#include "game/profile/saturating_count.hpp"
+
 #include <memory>
 
 #include <pugixml.hpp>
@@ -9,6 +11,7 @@
 #include "framework/g_window.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/profile/g_player_pluvo.hpp"
+#include "game/profile/saturating_count.hpp"
 #include "game/shell/game_state.hpp"
 #include "gui/xc_baseslider.hpp"
 #include "gui/xc_gui_container.hpp"
@@ -57,8 +60,9 @@ void wait_tutorial_step(SCRIPT_RUNNER &runner, int32_t step,
 
 // Plays the running level from its tape to the finish panel; pictures of
 // its intro, of the water running and of the panel when `pictures` is set.
+// Without `recorded` the player's best result may stay above this one.
 void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
-                int32_t level, bool pictures) {
+                int32_t level, bool pictures, bool recorded = true) {
   const std::string name = "level " + std::to_string(level);
   auto solution = std::make_shared<std::vector<tool_common::PLACEMENT>>();
   const std::string path =
@@ -95,13 +99,13 @@ void play_level(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options,
     runner.picture("level_water");
   }
   runner.wait_window("WINDOW_FINISH", VEX_GF::ANIM_OPENED, LEVEL_LIMIT);
-  runner.check(name + " won with stars and a score", [level] {
+  runner.check(name + " won with stars and a score", [level, recorded] {
     const game::CScene_Level *scene = LEVEL_PLAYER::scene();
     const game::gPlayer_Pluvo *player = game::current_profile();
     return scene && scene->result().stars >= 1 && scene->result().score > 0 &&
-           player && player->level_stars(level) == scene->result().stars &&
-           player->level_score(level) == scene->result().score &&
-           !player->is_level_locked(level + 1);
+           player && !player->is_level_locked(level + 1) &&
+           (!recorded || (player->level_stars(level) == scene->result().stars &&
+                          player->level_score(level) == scene->result().score));
   });
   if (pictures)
     runner.picture("finish");
@@ -238,6 +242,50 @@ void add_new_player_session(SCRIPT_RUNNER &runner,
                             const SESSION_OPTIONS &options) {
   add_new_player(runner, options);
   runner.close_window();
+}
+
+// ---- over a save at the int limits ------------------------------------------
+
+void add_limits_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
+  runner.wait_window("Title", VEX_GF::ANIM_OPENED, START_LIMIT);
+  check_player(runner, options);
+  runner.check("the save's numbers are read into their ranges", [] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    if (!player || player->money != INT32_MAX ||
+        player->lastComicsShowed != game::gPlayer_Pluvo::LAST_STORY_STAGE ||
+        player->sound_volume > 100.0f || player->music_volume > 100.0f)
+      return false;
+    for (int32_t item = 1; item <= game::gPlayer_Pluvo::SHOP_ITEM_COUNT; ++item)
+      if (player->shop_level(item) > game::SHOP_LEVEL_LIMIT)
+        return false;
+    return player->level_stars(1) == game::gPlayer_Pluvo::MAX_STARS;
+  });
+  runner.picture("limits_title");
+  runner.click("Title", 1);
+  runner.wait_window("WINDOW_WORLDS", VEX_GF::ANIM_OPENED);
+  runner.picture("limits_worlds");
+  runner.click("WINDOW_WORLDS", 1);
+  runner.wait_window("WINDOW_LEVELS", VEX_GF::ANIM_OPENED);
+  runner.picture("limits_levels");
+  start_level(runner, SESSION_MARKS::LEVELS_WON);
+  play_level(runner, options, SESSION_MARKS::LEVELS_WON, false, false);
+  runner.frames(30);
+  runner.picture("limits_finish");
+  runner.check("the coins leave the money at the largest int", [] {
+    const game::gPlayer_Pluvo *player = game::current_profile();
+    return player && player->money == INT32_MAX && player->score == INT32_MAX;
+  });
+  runner.click("WINDOW_FINISH", 1); // back to the menus
+  runner.wait_window("WINDOW_MAIN_PANEL", VEX_GF::ANIM_OPENED);
+  runner.picture("limits_main_panel");
+  runner.click("WINDOW_MAIN_PANEL", 7);
+  runner.wait_window("WINDOW_SHOP", VEX_GF::ANIM_OPENED);
+  runner.picture("limits_shop");
+  runner.click("WINDOW_MAIN_PANEL", 6);
+  runner.wait_window("WINDOW_TROPHIES", VEX_GF::ANIM_OPENED);
+  runner.picture("limits_trophies");
+  runner.click("WINDOW_MAIN_PANEL", 8);
+  quit_from_title(runner);
 }
 
 void add_start_session(SCRIPT_RUNNER &runner) {

@@ -15,6 +15,11 @@
 //          the next level open and the money; from the worlds the game is
 //          left through the title's exit question.
 //
+// limits - a start over a save whose every number is at the int limits:
+//          the numbers are read into their ranges, level 3 is played,
+//          the money stays at the largest int, the menus, shop and trophies
+//          are looked at, and the game is left through the title.
+//
 // What a step expects of the game is checked as it goes; the saved files
 // are checked by the caller after the process has ended.
 #pragma once
@@ -44,6 +49,7 @@ void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options);
 void add_new_player_session(SCRIPT_RUNNER &runner,
                             const SESSION_OPTIONS &options);
 void add_start_session(SCRIPT_RUNNER &runner);
+void add_limits_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options);
 void add_second_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options);
 
 } // namespace playthrough

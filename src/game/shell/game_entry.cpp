@@ -75,6 +75,14 @@ int32_t on_loader_render_windows(intptr_t, intptr_t) {
   return 1;
 }
 
+// A deleted picture or font would otherwise only show as a blank; each is
+// told once.
+void tell_missing_file(const std::string &name) {
+  VEX::message_box("The game could not load its file \"" + name +
+                       "\" and goes on without it.",
+                   "Flumara");
+}
+
 void mount_repositories() {
   VEX::XC_RESOURCE_MANAGER &resources = *VEX::xcRESOURCE_MANAGER;
   resources.add_repository("");
@@ -93,8 +101,10 @@ int32_t game_on_init(intptr_t, intptr_t) {
   VEX::xcGAME->max_fps = 60;
   if (VEX::xcRENDERER)
     VEX::xcRENDERER->clear_color = VEX::XS_COLOR(255, 0, 0, 0);
-  if (VEX::xcRESOURCE_MANAGER)
+  if (VEX::xcRESOURCE_MANAGER) {
     mount_repositories();
+    VEX::xcRESOURCE_MANAGER->set_missing_file_teller(tell_missing_file);
+  }
   if (!VEX::xcRESOURCE_MANAGER || !load_game_info("xml game.xml")) {
     start_failed = true;
     VEX::message_box("The game could not read its file \"xml/game.xml\" in "

@@ -60,6 +60,9 @@ std::string get_settings_folder() {
 
 bool load_game_info(const std::string &resource_name) {
   VEX::fGetConfig()->load();
+  // A truncated or missing archive would leave every setting at 0 unseen.
+  if (!VEX::fGetConfig()->is_loaded() && VEX::xcRESOURCE_MANAGER)
+    VEX::xcRESOURCE_MANAGER->tell_missing(VEX::GAME_CONFIG::RESOURCE_NAME);
   settings_host().set_letterbox(true);
   VEX::XC_RESOURCE_MANAGER *resources = VEX::xcRESOURCE_MANAGER;
   pugi::xml_document *document =

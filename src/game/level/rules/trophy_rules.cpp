@@ -1,5 +1,8 @@
 #include "game/level/rules/trophy_rules.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -56,7 +59,9 @@ void add_trophy_progress(TROPHY_HOST &host, int32_t trophy, int32_t amount) {
   // -1 counts as +1: every caller passes it.
   const int32_t step = amount == -1 ? 1 : amount;
   const int32_t before = host.trophy_counter(trophy);
-  const int32_t after = before + step;
+  // A counter read from a hand-edited save may already be the largest int.
+  const int32_t after = static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t(before) + step, 0, std::numeric_limits<int32_t>::max()));
   host.set_trophy_counter(trophy, after);
   if (!trophy_pays_reward(trophy))
     return;
