@@ -372,6 +372,35 @@ TEST_F(FieldShadows, OffsetsComeFromTheirKeys) {
 
 using SideWalls = WallLayers;
 
+// The grid walls' shadows lie under the side walls, and both under the
+// grid walls: shadows, side walls, walls.
+TEST_F(SideWalls, ShadowsComeBeforeTheSideWallsAndTheWallsAfter) {
+  data.scrollingType = 0;
+  grid({"", "", "", "", ".....#"});
+  start(true, true, false);
+  const std::vector<DRAWN_SPRITE> drawn = frame();
+  const VEX::XS_VECTOR2 wall = renderer_->cell_centre(5, 4);
+  int32_t last_shadow = -1, first_side = -1, grid_body = -1;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].id.rfind(WALL_ID, 0) != 0)
+      continue;
+    const int32_t n = std::stoi(drawn[i].id.substr(WALL_ID.size()));
+    const bool near_wall = std::abs(drawn[i].x - wall.x) < 60 &&
+                           std::abs(drawn[i].y - wall.y) < 60;
+    if (n >= 14 && near_wall)
+      last_shadow = int32_t(i);
+    if (n == 2 && drawn[i].x < 100.0f && first_side < 0)
+      first_side = int32_t(i);
+    if (n == 2 && near_wall)
+      grid_body = int32_t(i);
+  }
+  ASSERT_GE(last_shadow, 0);
+  ASSERT_GE(first_side, 0);
+  ASSERT_GE(grid_body, 0);
+  EXPECT_LT(last_shadow, first_side);
+  EXPECT_LT(first_side, grid_body);
+}
+
 TEST_F(SideWalls, OnlyOnLevelsThatScrollUp) {
   for (const int32_t kind : {1, 2, 3}) {
     data.scrollingType = kind;
