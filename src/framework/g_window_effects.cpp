@@ -185,6 +185,12 @@ void G_WINDOW::close() {
 }
 
 void G_WINDOW::opened_event() {
+  // The opening's move takes its start on its first tick, so it lands one
+  // frame after this wait: a window still opening is put where the move
+  // ends, and the frame that reports it open draws it at its place.
+  if (animation == ANIM_OPENING && type_open != SH_FADE &&
+      type_open != SH_MOMENTAL)
+    set_pixels(window, target.position.x, target.position.y);
   animation = ANIM_OPENED;
   on_opened();
 }

@@ -1,6 +1,7 @@
 // The field viewer run as a program over the showcase level.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,83 @@ TEST_F(FieldView, TheGridAddsALineForEveryBorderAndTheWideScreenIsWider) {
   EXPECT_EQ(frame.width, 1366);
   EXPECT_TRUE(near(colour_at(frame, 487 + 171, 395),
                    SYNTHETIC_ATLAS::colour_of("main_elements_pipes_pipe5")));
+}
+
+// On the game's own data the frame shows grass on the empty cells, the
+// copper of the laid pipes and the blue of the water in their channel (a
+// black or empty frame shows none of them); the viewer names the folder it
+// read.
+TEST_F(FieldView, DrawsTheShowcaseWithTheGamesData) {
+  const std::string png = files.temp.file("shipped.png");
+  ASSERT_EQ(run(CASES + "/showcase.xml --solution " + CASES +
+                "/showcase.solution --time 3000 --data " +
+                FLUMARA_RESOURCES_DIR + " --out " + png),
+            0)
+      << output();
+  EXPECT_NE(output().find(std::string("data: ") + FLUMARA_RESOURCES_DIR + "\n"),
+            std::string::npos)
+      << output();
+  VEX::XS_IMAGE frame;
+  ASSERT_TRUE(read_frame(png, frame));
+  const auto channels = [&](int32_t x, int32_t y) {
+    const uint32_t c = colour_at(frame, x, y);
+    return std::array<int, 3>{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF),
+                              int(c & 0xFF)};
+  };
+  // A grass tile right of the pipe: green leads.
+  const auto [tr, tg, tb] = channels(600, 300);
+  EXPECT_TRUE(tg > 100 && tg > tr + 20 && tg > tb + 20)
+      << tr << "," << tg << "," << tb;
+  // The water in the straight's channel: blue leads.
+  const auto [wr, wg, wb] = channels(487, 380);
+  EXPECT_TRUE(wb > 150 && wb > wr + 40 && wb >= wg)
+      << wr << "," << wg << "," << wb;
+  // The pipe's copper body beside the channel: red, then green, then blue.
+  const auto [pr, pg, pb] = channels(470, 378);
+  EXPECT_TRUE(pr > 150 && pr > pg + 40 && pg > pb)
+      << pr << "," << pg << "," << pb;
+}
+
+// The data folder: the one holding Resources/ or Resources/ itself; an
+// empty Resources/ is no data, whether nested in the real one (passed
+// over) or the only one (the viewer fails and says which it found).
+TEST_F(FieldView, TheDataFolderIsOneThatHoldsData) {
+  files.mount(*renderer);
+  const std::string real = files.temp.path() + "/Resources";
+  const std::string empty = files.temp.path() + "/empty";
+  std::filesystem::create_directories(real + "/Resources");
+  std::filesystem::create_directories(empty + "/Resources");
+  const struct {
+    std::string given;
+    int status;
+    std::string said;
+  } cases[] = {
+      {files.temp.path(), 0, "data: " + real + "\n"},
+      {real, 0, "data: " + real + "\n"},
+      {real + "/", 0, "data: " + real + "\n"},
+      {empty, 1, "the data folder \"" + empty + "/Resources\" holds no data"},
+      {empty + "/Resources", 1,
+       "the data folder \"" + empty + "/Resources\" holds no data"},
+      {files.temp.path() + "/none", 1, "no data folder at"},
+  };
+  for (const auto &c : cases) {
+    const std::string png = files.temp.file("data.png");
+    std::filesystem::remove(png);
+    EXPECT_EQ(run(CASES + "/showcase.xml --time 0 --data " + c.given +
+                  " --out " + png),
+              c.status)
+        << c.given << "\n"
+        << output();
+    EXPECT_NE(output().find(c.said), std::string::npos) << c.given << "\n"
+                                                        << output();
+    EXPECT_EQ(std::filesystem::exists(png), c.status == 0) << c.given;
+    VEX::XS_IMAGE frame;
+    if (c.status == 0 && read_frame(png, frame))
+      EXPECT_TRUE(
+          near(colour_at(frame, 600, 300),
+               SYNTHETIC_ATLAS::colour_of("main_elements_tiles_tile1_1")))
+          << c.given << ": the data's tile";
+  }
 }
 
 TEST_F(FieldView, ALevelThatDoesNotLoadExitsWithoutAFile) {

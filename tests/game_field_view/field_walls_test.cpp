@@ -302,6 +302,47 @@ TEST_F(FieldShadows, MiddleColumnShadowsOnItsLeft) {
   }
 }
 
+// The shadow along a wall's side edge (piece 19) falls where the wall joins
+// its neighbour on the far side from the light and nothing stands below:
+// in the left half beside a wall on its left with D and DL free, in the
+// right half beside one on its right with D and DR free.
+TEST_F(FieldShadows, TheSideEdgeShadowNeedsTheCellsBelowFree) {
+  const struct {
+    const char *what;
+    std::vector<std::string> rows;
+    int32_t x;
+    bool drawn;
+  } cases[] = {
+      {"left half, L", {"", "", "", "", "..##"}, 3, true},
+      {"left half, L and D", {"", "", "", "", "..##", "...#"}, 3, false},
+      {"left half, L and DL", {"", "", "", "", "..##", "..#"}, 3, false},
+      {"left half, L, D and DL", {"", "", "", "", "..##", "..##"}, 3, false},
+      {"left half, D only", {"", "", "", "", "...#", "...#"}, 3, false},
+      {"right half, R", {"", "", "", "", "...........##"}, 11, true},
+      {"right half, R and D",
+       {"", "", "", "", "...........##", "...........#"},
+       11,
+       false},
+      {"right half, R and DR",
+       {"", "", "", "", "...........##", "............#"},
+       11,
+       false},
+  };
+  for (const auto &c : cases) {
+    data = test::make_level(15, 12);
+    data.scrollingType = 1;
+    grid(c.rows);
+    start(false, true, false);
+    // Anchored half a cell towards the neighbour, shifted by the shadow.
+    const PIECE side_edge =
+        c.x < 7 ? PIECE{19, -25 + 11, 12} : PIECE{19, 25 - 11, 12};
+    int32_t found = 0;
+    for (const PIECE &p : pieces(frame(), c.x, 4))
+      found += p == side_edge ? 1 : 0;
+    EXPECT_EQ(found, c.drawn ? 1 : 0) << c.what;
+  }
+}
+
 // The shadow along a wall's top edge takes its x offset from piece 18's
 // record and its y offset from piece 19's; the unkeyed piece 23 moves by
 // none.
@@ -330,6 +371,35 @@ TEST_F(FieldShadows, OffsetsComeFromTheirKeys) {
 }
 
 using SideWalls = WallLayers;
+
+// The grid walls' shadows lie under the side walls, and both under the
+// grid walls: shadows, side walls, walls.
+TEST_F(SideWalls, ShadowsComeBeforeTheSideWallsAndTheWallsAfter) {
+  data.scrollingType = 0;
+  grid({"", "", "", "", ".....#"});
+  start(true, true, false);
+  const std::vector<DRAWN_SPRITE> drawn = frame();
+  const VEX::XS_VECTOR2 wall = renderer_->cell_centre(5, 4);
+  int32_t last_shadow = -1, first_side = -1, grid_body = -1;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].id.rfind(WALL_ID, 0) != 0)
+      continue;
+    const int32_t n = std::stoi(drawn[i].id.substr(WALL_ID.size()));
+    const bool near_wall = std::abs(drawn[i].x - wall.x) < 60 &&
+                           std::abs(drawn[i].y - wall.y) < 60;
+    if (n >= 14 && near_wall)
+      last_shadow = int32_t(i);
+    if (n == 2 && drawn[i].x < 100.0f && first_side < 0)
+      first_side = int32_t(i);
+    if (n == 2 && near_wall)
+      grid_body = int32_t(i);
+  }
+  ASSERT_GE(last_shadow, 0);
+  ASSERT_GE(first_side, 0);
+  ASSERT_GE(grid_body, 0);
+  EXPECT_LT(last_shadow, first_side);
+  EXPECT_LT(first_side, grid_body);
+}
 
 TEST_F(SideWalls, OnlyOnLevelsThatScrollUp) {
   for (const int32_t kind : {1, 2, 3}) {

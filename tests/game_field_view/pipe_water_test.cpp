@@ -3,6 +3,7 @@
 // and corner, in what order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -186,6 +187,173 @@ TEST_F(PipeWater, PiecesByShapeEntryAndFill) {
   for (const auto &c : cases) {
     pipe(c.type, c.angle, c.entry, c.fill);
     EXPECT_EQ(cell_water(), c.pieces) << c.what;
+  }
+}
+
+// Every piece's crop, size and corner, for each shape by its open sides and
+// entry side: runs, stopped runs, branches in their order, and the eight
+// bends in both halves of their fill.
+TEST_F(PipeWater, EveryPieceSitsAtItsCorner) {
+  const float cx = 325, cy = 325;
+  // Pictures of kind k are (20 + k) x 30.
+  const auto W = [](int32_t kind) { return float(20 + kind); };
+  const float H = 30;
+  const auto t = [](float v) { return int32_t(v); };
+  // The pieces at the fraction f (fill / 100).
+  const auto piece = [&](const std::string &name, float f) -> PIECE {
+    const float c = std::min(f, 0.74f), g = f - 0.74f;
+    const float p1 = f <= 0.66 ? float(f / 0.8) : 1.0f;
+    const float p2 =
+        f < 0.66 ? 0.61f : float(0.61f + (f - 0.66) * 0.39f / 0.34);
+    const float one = f < 1 ? 1.0f : 0.0f, stop = f < 0.74f ? 1.0f : 0.0f;
+    const float early = f <= 0.66 ? 1.0f : 0.0f;
+    if (name == "run top")
+      return {1, 0, 0, 1, f, t(W(1)), t(f * H), cx - 12, cy - 25};
+    if (name == "run right")
+      return {2,      1 - f, 0, 1, 1, t(f * W(2)), t(H), cx + 25 - 50 * f + one,
+              cy - 12};
+    if (name == "run bottom")
+      return {1,        0,       1 - f,
+              1,        1,       t(W(1)),
+              t(f * H), cx - 12, cy + 25 - 50 * f + one};
+    if (name == "run left")
+      return {2, 0, 0, f, 1, t(f * W(2)), t(H), cx - 25, cy - 12};
+    if (name == "stopped top")
+      return {1, 0, 0, 1, c, t(W(1)), t(c * H), cx - 12, cy - 25};
+    if (name == "stopped right")
+      return {2,      1 - c,       0,    1,
+              1,      t(c * W(2)), t(H), cx + 25 - 50 * c + stop,
+              cy - 12};
+    if (name == "stopped bottom")
+      return {1,        0,       1 - c,
+              1,        1,       t(W(1)),
+              t(c * H), cx - 12, cy + 25 - 50 * c + stop};
+    if (name == "stopped left")
+      return {2, 0, 0, c, 1, t(c * W(2)), t(H), cx - 25, cy - 12};
+    if (name == "branch right")
+      return {2, 0.74f, 0, f, 1, t(g * W(2)), t(H), cx + 12, cy - 12};
+    if (name == "branch left")
+      return {2,      0, 0, g, 1, t(g * W(2)), t(H), cx - 12 - 50 * g + one,
+              cy - 12};
+    if (name == "branch down")
+      return {1, 0, 0.74f, 1, f, t(W(1)), t(g * H), cx - 12, cy + 12};
+    if (name == "branch up")
+      return {
+          1, 0, 0, 1, g, t(W(1)), t(g * H), cx - 12, cy - 12 - 50 * g + one};
+    if (name == "bend top to left")
+      return {4,      1 - p2,       0,         1,
+              p1,     t(p2 * W(4)), t(p1 * H), cx - 25 + (1 - p2) * W(4),
+              cy - 25};
+    if (name == "bend left to top")
+      return {4,         0,       1 - p2,
+              p1,        1,       t(p1 * W(4)),
+              t(p2 * H), cx - 25, cy - 25 + (1 - p2) * H};
+    if (name == "bend top to right")
+      return {5, 0, 0, p2, p1, t(p2 * W(5)), t(p1 * H), cx + 25 - 36, cy - 25};
+    if (name == "bend right to top")
+      return {5,
+              1 - p1,
+              1 - p2,
+              1,
+              1,
+              t(p1 * W(5)),
+              t(p2 * H),
+              cx + 25 - p1 * W(5) + early,
+              cy - 25 + (1 - p2) * H};
+    if (name == "bend right to bottom")
+      return {6,           1 - p1,       0,         1,
+              p2,          t(p1 * W(6)), t(p2 * H), cx + 25 - p1 * W(6) + early,
+              cy + 25 - 36};
+    if (name == "bend bottom to right")
+      return {6,
+              0,
+              1 - p1,
+              p2,
+              1,
+              t(p2 * W(6)),
+              t(p1 * H),
+              cx + 25 - 36,
+              cy + 25 - p1 * H + early};
+    if (name == "bend bottom to left")
+      return {7,
+              1 - p2,
+              1 - p1,
+              1,
+              1,
+              t(p2 * W(7)),
+              t(p1 * H),
+              cx - 25 + 36 - p2 * W(7),
+              cy + 25 - p1 * H + early};
+    EXPECT_EQ(name, "bend left to bottom");
+    return {7, 0, 0, p1, p2, t(p1 * W(7)), t(p2 * H), cx - 25, cy + 25 - 36};
+  };
+  struct WATER_CASE {
+    const char *open; // the open sides: U, R, D, L
+    int32_t entry;
+    float fill;
+    std::vector<std::string> pieces;
+  };
+  std::vector<WATER_CASE> cases = {
+      {"UD", SIDE_UP, 80, {"run top"}},
+      {"RL", SIDE_RIGHT, 80, {"run right"}},
+      {"UD", SIDE_DOWN, 80, {"run bottom"}},
+      {"RL", SIDE_LEFT, 80, {"run left"}},
+      {"UD", SIDE_DOWN, 100, {"run bottom"}},
+      // A T entered at its stem: the run stops, the branches grow along
+      // the through line, the right one first.
+      {"URL", SIDE_UP, 80, {"stopped top", "branch right", "branch left"}},
+      {"RDL", SIDE_DOWN, 80, {"stopped bottom", "branch right", "branch left"}},
+      {"URD", SIDE_RIGHT, 80, {"stopped right", "branch down", "branch up"}},
+      {"UDL", SIDE_LEFT, 80, {"stopped left", "branch down", "branch up"}},
+      {"URD", SIDE_RIGHT, 60, {"stopped right"}},
+      {"RDL", SIDE_DOWN, 60, {"stopped bottom"}},
+      {"RDL",
+       SIDE_DOWN,
+       100,
+       {"stopped bottom", "branch right", "branch left"}},
+      // A T entered along its through line: the run and one branch.
+      {"URD", SIDE_UP, 90, {"run top", "branch right"}},
+      {"UDL", SIDE_DOWN, 90, {"run bottom", "branch left"}},
+      {"URL", SIDE_LEFT, 90, {"run left", "branch up"}},
+      {"RDL", SIDE_RIGHT, 90, {"run right", "branch down"}},
+      // A cross: both branches under the run.
+      {"URDL", SIDE_UP, 80, {"branch right", "branch left", "run top"}},
+      {"URDL", SIDE_RIGHT, 80, {"branch up", "branch down", "run right"}},
+      {"URDL", SIDE_DOWN, 80, {"branch right", "branch left", "run bottom"}},
+      {"URDL", SIDE_LEFT, 80, {"branch up", "branch down", "run left"}},
+  };
+  // The bends, each both ways, in the channel's growth and in the turn.
+  const struct {
+    const char *open;
+    int32_t entry;
+    const char *name;
+  } bends[] = {
+      {"UL", SIDE_UP, "bend top to left"},
+      {"UL", SIDE_LEFT, "bend left to top"},
+      {"UR", SIDE_UP, "bend top to right"},
+      {"UR", SIDE_RIGHT, "bend right to top"},
+      {"RD", SIDE_RIGHT, "bend right to bottom"},
+      {"RD", SIDE_DOWN, "bend bottom to right"},
+      {"DL", SIDE_DOWN, "bend bottom to left"},
+      {"DL", SIDE_LEFT, "bend left to bottom"},
+  };
+  for (const auto &b : bends)
+    for (const float fill : {50.0f, 90.0f})
+      cases.push_back({b.open, b.entry, fill, {b.name}});
+
+  for (const WATER_CASE &c : cases) {
+    bool sides[4] = {};
+    for (const char *side = c.open; *side; ++side)
+      sides[std::string("URDL").find(*side)] = true;
+    int32_t type = 0;
+    float angle = 0;
+    ASSERT_TRUE(pipe_for_open_sides(sides, type, angle)) << c.open;
+    pipe(type, int32_t(angle), c.entry, c.fill);
+    PIECES expected;
+    for (const std::string &name : c.pieces)
+      expected.push_back(piece(name, c.fill / 100));
+    EXPECT_EQ(cell_water(), expected)
+        << c.open << " entered at " << c.entry << ", fill " << c.fill;
   }
 }
 

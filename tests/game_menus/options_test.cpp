@@ -109,6 +109,19 @@ TEST_F(OptionsTest, OkKeepsTheChangedSettings) {
             std::string::npos);
 }
 
+TEST_F(OptionsTest, TheMouseReleaseAppliesWhereTheSlidersWereLeft) {
+  frames(40);
+  // A drag moves the knobs without an event of the window.
+  slider(10)->set_value(70);
+  slider(9)->set_value(40);
+  EXPECT_FLOAT_EQ(player->music_volume, 30) << "not before the release";
+  host.modes.clear();
+  options->on_key_up(1);
+  EXPECT_FLOAT_EQ(player->music_volume, 70);
+  EXPECT_FLOAT_EQ(player->sound_volume, 40);
+  EXPECT_EQ(host.modes.size(), 1u);
+}
+
 TEST_F(OptionsTest, DraggingTheMusicSliderAppliesAtMostTenTimesASecond) {
   frames(40);
   host.modes.clear();

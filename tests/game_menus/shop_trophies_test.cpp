@@ -1,8 +1,11 @@
 // The shop and the trophies window over the shipped window files: prices,
 // buttons and marks from the player and the configuration, purchases with
-// the discount and the caps, a price that is no number, trophy 15, pages in
-// the menus and over a level, the 1366 layout; the trophies' fill and pages.
+// the discount and the caps, what item 1 and a money pack give, a price that
+// is no number, trophy 15, pages in the menus and over a level, the 1366
+// layout; the trophies' fill and pages.
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
@@ -20,6 +23,7 @@
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_object.hpp"
 #include <pugixml.hpp>
+#include "resources/xc_string_table.hpp"
 
 namespace menu_tests {
 namespace {
@@ -119,6 +123,42 @@ TEST_F(ShopTest, BonusItemsStopAtTheCap) {
   shop.buy(8); // one more of each bonus
   shop.buy(1);
   EXPECT_EQ(player().destruction_bonuses, 4);
+}
+
+TEST_F(ShopTest, ItemOneAddsADestructionBonusOnlyBelowTheCap) {
+  // The cap is 3 (no item 8); item 1 costs 60.
+  const struct {
+    int32_t before, after;
+  } counts[] = {{0, 1}, {2, 3}, {3, 3}, {5, 5}};
+  MN_WINDOW_SHOP &shop = open_shop();
+  for (const auto &c : counts) {
+    player().money = 1000;
+    player().destruction_bonuses = c.before;
+    shop.buy(1);
+    EXPECT_EQ(player().destruction_bonuses, c.after) << c.before;
+    EXPECT_EQ(player().money, 940) << "charged also at the cap";
+  }
+}
+
+TEST_F(ShopTest, AMoneyPackCreditsItsMoneyAfterItsPrice) {
+  // Pack 13 costs 100 and gives 500.
+  pugi::xml_document prices;
+  ASSERT_TRUE(prices.load_string(
+      "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+      "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet>"
+      "<Table><Row><Cell><Data ss:Type=\"String\">shop_item13_price1</Data>"
+      "</Cell><Cell><Data ss:Type=\"String\">100</Data></Cell></Row></Table>"
+      "</Worksheet></Workbook>"));
+  game::fGetStringTable().load(&prices);
+  MN_WINDOW_SHOP &shop = open_shop();
+  const struct {
+    int32_t money, after;
+  } purses[] = {{100, 500}, {1000, 1400}, {99, 99}};
+  for (const auto &p : purses) {
+    player().money = p.money;
+    shop.buy(13);
+    EXPECT_EQ(player().money, p.after) << p.money;
+  }
 }
 
 TEST_F(ShopTest, TheFifthPurchaseAwardsTrophy15) {

@@ -1,11 +1,12 @@
 // The title and the new-player flow: the first start, cancel, a name that
-// is taken, a second accept, the guard while "Options" moves, and the
-// greeting bar's name and hot zone.
+// is taken, a second accept, a second Play while the title leaves, the guard
+// while "Options" moves, and the greeting bar's name and hot zone.
 #include <cmath>
 #include <pugixml.hpp>
 
 #include "framework/g_window_manager.hpp"
 #include "game/menus/menu_links.hpp"
+#include "game/menus/mn_main_panel.hpp"
 #include "game/menus/mn_window_confirm_ex.hpp"
 #include "game/menus/mn_window_title.hpp"
 #include "game/menus/mn_window_title_top.hpp"
@@ -30,7 +31,9 @@ protected:
           {"options", window_file("MN_WINDOW_OPTIONS", "Options", "")},
           {"editbox", window_file("G_WINDOW_EDITBOX", "Players_EditBox", "")},
           {"comic", window_file("G_WINDOW_SIMPLE", "WINDOW_COMICS1", "")},
-          {"exit", window_file("G_WINDOW_CONFIRM", "Confirm_Exit", "")}},
+          {"exit", window_file("G_WINDOW_CONFIRM", "Confirm_Exit", "")},
+          {"panel", window_file("G_WINDOW_SIMPLE", game::MN_MAIN_PANEL::NAME,
+                                "", false)}},
          {{"name", "Name"},
           {"label_hello_player", "Hello"},
           {"label_hello_player_with_name", "Hi %s, 100%"}});
@@ -101,6 +104,22 @@ TEST_F(TitleTest, PlayGoesToTheComicOnceThenToTheMainPanel) {
   EXPECT_EQ(game::fGetWindowManager().find("Logo")->get_animation(),
             VEX_GF::ANIM_CLOSING)
       << "the logo leaves with the title";
+}
+
+TEST_F(TitleTest, PlayClickedAgainWhileTheTitleLeavesOpensNothing) {
+  game::fGetPlayers().current = game::create_player(L"Ann");
+  take_sounds();
+  title->on_gui_event(MN_WINDOW_TITLE::ID_PLAY);
+  ASSERT_TRUE(game::fGetWindowManager().is_shown("WINDOW_COMICS1"));
+  ASSERT_EQ(take_sounds(), std::vector<std::string>{"sound_button_click"});
+  for (int frame = 0; frame < 40 && game::fGetWindowManager().is_shown("Title");
+       ++frame) {
+    title->on_gui_event(MN_WINDOW_TITLE::ID_PLAY);
+    EXPECT_TRUE(take_sounds().empty()) << "frame " << frame;
+    EXPECT_FALSE(game::fGetWindowManager().is_shown(game::MN_MAIN_PANEL::NAME))
+        << "frame " << frame;
+    frames(1);
+  }
 }
 
 TEST_F(TitleTest, ClicksWaitWhileOptionsMovesOrTheTitleOpens) {

@@ -175,9 +175,12 @@ int main(int argc, char **argv) {
   const std::string loadError = levelcheck::load_level(options.level, level);
   if (!loadError.empty())
     return fail(options.level + ": " + loadError);
-  const std::string start = tool_common::data_start_folder(options.data);
-  if (start.empty())
-    return fail("no data folder at \"" + options.data + "\"");
+  const tool_common::DATA_FOLDER folder =
+      tool_common::find_data_folder(options.data);
+  if (folder.start.empty())
+    return fail(folder.error);
+  std::printf("data: %s\n", folder.resources.c_str());
+  const std::string &start = folder.start;
 
   VEX::XC_MAIN_WINDOW window;
   window.client_width = options.width;

@@ -13,12 +13,13 @@ namespace fs = std::filesystem;
 namespace levelcheck {
 
 LEVEL_ARCHIVE::LEVEL_ARCHIVE(const std::string &dataFolder) {
-  const std::string start = tool_common::data_start_folder(dataFolder);
-  if (start.empty()) {
-    error_ = "no data folder at \"" + dataFolder + "\"";
+  const tool_common::DATA_FOLDER data =
+      tool_common::find_data_folder(dataFolder);
+  if (data.start.empty()) {
+    error_ = data.error;
     return;
   }
-  files_ = std::make_unique<VEX::XC_FILE_SYSTEM>(start);
+  files_ = std::make_unique<VEX::XC_FILE_SYSTEM>(data.start);
   manager_ =
       std::make_unique<VEX::XC_RESOURCE_MANAGER>(*files_, nullptr, nullptr);
   for (const char *archive : {"xml/Levels", "xml/Config"})

@@ -38,9 +38,11 @@ void end_shell() {
 // The shell over that data at that width, started on the first call; an
 // error text when it cannot start or another one runs.
 std::string shared_shell(const HARNESS_OPTIONS &options) {
-  const std::string start = tool_common::data_start_folder(options.data);
-  if (start.empty())
-    return "no data folder at \"" + options.data + "\"";
+  const tool_common::DATA_FOLDER data =
+      tool_common::find_data_folder(options.data);
+  if (data.start.empty())
+    return data.error;
+  const std::string &start = data.start;
   if (options.width != 1024 && options.width != 1366)
     return "the width is 1024 or 1366";
   if (gShell.rig) {

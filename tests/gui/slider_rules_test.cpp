@@ -1,6 +1,8 @@
-// A strip slider laid again between new ends (the list box does it when it
-// is sized) must be drawn where the pointer finds it: each drawn part takes
-// the pointer, and the picture is the one a slider built on those ends draws.
+// Strip sliders and the list box that scrolls with one: a slider laid again
+// between new ends (the list box does it when it is sized) is drawn where
+// the pointer finds it, the picture the one a slider built on those ends
+// draws; the slider's tick hovers a step button only while the parts after
+// it rest; the list box's arrow keys act only while it has the focus.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "gui/press_fixture.hpp"
 #include "gui/xc_gui_listbox.hpp"
+#include "gui/xc_gui_slider12.hpp"
 #include "gui/xc_gui_slider13.hpp"
 
 namespace VEX {
@@ -16,10 +19,11 @@ namespace {
 // The 13-cell strip's cells are 50 x 40.
 constexpr float CELL = 50;
 
-class GuiSliderEnds : public PressFixture {
+class GuiSliderRules : public PressFixture {
 protected:
   void SetUp() override {
     PressFixture::SetUp();
+    image("strip12.png", 600, 40);
     image("strip13.png", 650, 40);
     image("list_panel.png", 200, 90);
     image("list_hl.png", 200, 30);
@@ -34,6 +38,17 @@ protected:
     auto &kept = *made;
     container.add(std::move(made));
     return kept;
+  }
+
+  // A list box of three 30-pixel rows at (300, 200): its panel covers
+  // 200..400 x 155..245, its slider stands right of it.
+  XC_GUI_LISTBOX &list_box() {
+    load_layout(R"(<GUI><LISTBOX ID="9" LIST_TEXTURE="list_hl.png"
+        PANEL_TEXTURE="list_panel.png" SLIDER12_TEXTURE="strip13.png"
+        FONT="test_font.xml" FONT_TEXTURE="test_font.png"><POSITION>300 200
+        </POSITION></LISTBOX></GUI>)");
+    container.load_textures();
+    return static_cast<XC_GUI_LISTBOX &>(*container.find(9));
   }
 
   static XS_VECTOR2 world_of(const XS_TRANSFORM3 &t) {
@@ -60,7 +75,7 @@ protected:
   }
 };
 
-TEST_F(GuiSliderEnds, AReLaidSliderIsDrawnWhereThePointerFindsIt) {
+TEST_F(GuiSliderRules, AReLaidSliderIsDrawnWhereThePointerFindsIt) {
   // Ends (in the parent's coordinates) where set_ends puts the buttons.
   const struct {
     const char *label;
@@ -104,13 +119,8 @@ TEST_F(GuiSliderEnds, AReLaidSliderIsDrawnWhereThePointerFindsIt) {
   }
 }
 
-TEST_F(GuiSliderEnds, ASizedListBoxScrollsWithTheSliderItDraws) {
-  load_layout(R"(<GUI><LISTBOX ID="9" LIST_TEXTURE="list_hl.png"
-      PANEL_TEXTURE="list_panel.png" SLIDER12_TEXTURE="strip13.png"
-      FONT="test_font.xml" FONT_TEXTURE="test_font.png"><POSITION>300 200
-      </POSITION></LISTBOX></GUI>)");
-  container.load_textures();
-  auto &box = static_cast<XC_GUI_LISTBOX &>(*container.find(9));
+TEST_F(GuiSliderRules, ASizedListBoxScrollsWithTheSliderItDraws) {
+  XC_GUI_LISTBOX &box = list_box();
   for (int32_t i = 0; i < 12; ++i)
     box.add_item(std::to_wstring(i));
   const struct { int32_t w, h; } sizes[] = {{200, 90}, {300, 240}, {160, 400}};
@@ -140,6 +150,65 @@ TEST_F(GuiSliderEnds, ASizedListBoxScrollsWithTheSliderItDraws) {
         << label;
     pass(box, 'U', int32_t(bottom.x), int32_t(bottom.y), 1, 255);
     EXPECT_EQ(s.get_value(), s.get_max()) << label;
+  }
+}
+
+TEST_F(GuiSliderRules, TheSliderTickHoversAButtonOnlyWhileTheLaterPartsRest) {
+  // Buttons at x 25 and 1175; the knob at 100 for 0, 1100 for 100.
+  const struct {
+    const char *label;
+    float value;
+    int32_t first_x, then_x;
+    bool decrement; // the part under the pointer the second time
+  } cases[] = {
+      {"decrement while the knob is hovered", 0, 100, 25, true},
+      {"decrement while the increment is hovered", 0, 1175, 25, true},
+      {"increment while the knob is hovered", 100, 1100, 1175, false},
+  };
+  for (const auto &c : cases) {
+    load_layout(R"(<GUI><SLIDER12 ID="7" TEXTURE="strip12.png" START="0 300"
+        END="1200 300" STEP="1"/></GUI>)");
+    container.load_textures();
+    auto &s = static_cast<XC_GUI_SLIDER12 &>(*container.find(7));
+    s.set_value(c.value);
+    EXPECT_EQ(pass(s, 'T', c.first_x, 300), GE_ENTER) << c.label;
+    // The part left first reports its leave; the new one waits a tick.
+    EXPECT_EQ(pass(s, 'T', c.then_x, 300), GE_LEAVE) << c.label;
+    const auto hovered = [&] {
+      return c.decrement ? s.get_decrement_state() : s.get_increment_state();
+    };
+    EXPECT_EQ(hovered(), 0) << c.label;
+    EXPECT_EQ(pass(s, 'T', c.then_x, 300), GE_ENTER) << c.label;
+    EXPECT_EQ(hovered(), 1) << c.label;
+  }
+}
+
+TEST_F(GuiSliderRules, ListBoxArrowKeysActOnlyWithTheFocus) {
+  XC_GUI_LISTBOX &box = list_box();
+  for (const wchar_t *item : {L"a", L"b", L"c", L"d", L"e"})
+    box.add_item(item);
+  box.select_item(L"c");
+  const struct {
+    const char *where;
+    int32_t x, y;
+    bool focus;
+  } pointers[] = {
+      {"over the panel", 300, 200, true},
+      {"left of the panel", 150, 200, false},
+      {"below the panel", 300, 400, false},
+  };
+  for (const auto &p : pointers) {
+    for (const int32_t key : {XK_DOWN, XK_UP}) {
+      box.select_item(L"c");
+      box.get_slider()->set_value(1);
+      pass(box, 'P', p.x, p.y);
+      EXPECT_EQ(box.focus, p.focus) << p.where;
+      pass(box, 'U', p.x, p.y, key, 255);
+      const int32_t moved = key == XK_DOWN ? 3 : 1;
+      EXPECT_EQ(box.get_selected_index(), p.focus ? moved : 2)
+          << p.where << " key " << key;
+      EXPECT_EQ(box.get_slider()->get_value(), 1.0f) << p.where;
+    }
   }
 }
 
