@@ -92,7 +92,7 @@ class Draft:
         r, w, h = self.rng, self.w, self.h
         y = r.randrange(3, h - 3)
         if shape == "ledge":
-            length = r.randrange(w // 2, w - 1)
+            length = r.randrange((2 * w) // 3, w - 1)
             x0 = 0 if r.random() < 0.5 else w - length
             return [(x0 + i, y) for i in range(length)]
         if shape == "bar":
@@ -212,14 +212,24 @@ class Draft:
             if not leg:
                 return None
             route += leg[1:]
-        # Rocks: destructible shortcuts on the direct route's cells the
-        # detoured route leaves free, else beside the route.
+        # Rocks: destructible shortcuts in the gaps beside the walls, where a
+        # bomb would save a detour, then on the direct route the detours
+        # leave.
         on_route = set(route)
-        rock_spots = [c for c in direct if c not in on_route]
-        rock_spots += [(x, y) for x in range(w) for y in range(2, h - 2)
-                       if self.free((x, y)) and (x, y) not in on_route]
+
+        def beside_wall(cell):
+            return any((cell[0] + DX[s], cell[1] + DY[s]) in self.walls
+                       for s in range(4))
+
+        gaps = [(x, y) for x in range(w) for y in range(3, h - 3)
+                if self.free((x, y)) and (x, y) not in on_route and
+                beside_wall((x, y))]
+        r.shuffle(gaps)
+        rock_spots = gaps + [c for c in direct if c not in on_route]
         for cell in rock_spots[:self.plan.get("rocks", 0)]:
             self.rocks.add(cell)
+        self.detour = len(direct) / float(abs(first[0] - last[0]) +
+                                          abs(first[1] - last[1]) + 1)
         self.route = route
         self.coins = coins
         if not self.join_equipment():
@@ -421,21 +431,29 @@ def main():
     out = sys.argv[1]
     for number in map(int, sys.argv[2:]):
         plan = plans.PLANS[number]
-        for attempt in range(4000):
+        # The draft whose walls stretch the direct route most, among the
+        # first that keep the route to the planned length.
+        best, kept = None, 0
+        for attempt in range(6000):
             seed = plan.get("seed", 0) * 100000 + attempt
             draft = Draft(plan, seed).draft()
             if not draft:
                 continue
-            route_length = len(draft.route)
             low, high = plan["route"]
-            if low <= route_length <= high:
+            if not low <= len(draft.route) <= high:
+                continue
+            kept += 1
+            if not best or draft.detour > best.detour:
+                best, best_seed = draft, seed
+            if kept == 40:
                 break
-        else:
+        if not best:
             print("level %d: no draft" % number)
             continue
+        draft, seed = best, best_seed
         count = write_level(draft, plan, number, out)
-        print("level %d: seed %d, route %d, %d placements" %
-              (number, seed, len(draft.route), count))
+        print("level %d: seed %d, route %d, detour %.2f, %d placements" %
+              (number, seed, len(draft.route), draft.detour, count))
 
 
 if __name__ == "__main__":
