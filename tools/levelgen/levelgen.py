@@ -106,8 +106,8 @@ class Draft:
         if shape == "block":
             bw, bh = r.choice([(2, 2), (3, 2), (2, 3), (3, 3)])
             x0 = r.randrange(1, w - bw)
-            return [(x0 + i, y + j) for i in range(bw) for j in range(bh)
-                    if y + j < h - 3]
+            y = r.randrange(3, h - 3 - bh)
+            return [(x0 + i, y + j) for i in range(bw) for j in range(bh)]
         if shape == "bend":
             arm = r.randrange(3, 6)
             leg = r.randrange(2, 4)
@@ -116,7 +116,8 @@ class Draft:
             lx = x0 if r.random() < 0.5 else x0 + arm - 1
             step = 1 if r.random() < 0.5 else -1
             cells += [(lx, y + step * j) for j in range(1, leg)]
-            return [c for c in cells if 2 < c[1] < h - 3]
+            # A bend cut short would be a bar: drawn whole or not at all.
+            return cells if all(2 < c[1] < h - 3 for c in cells) else []
         if shape == "stone":
             return [(r.randrange(0, w), y)]
         raise ValueError(shape)

@@ -139,3 +139,12 @@ PLANS = {
               ("bend", 2)], (54, 82), coins=5, equipment=[15, 16, 17],
              rocks=4, press=[3], bonus=20),
 }
+
+
+# The later worlds are walled more densely: more runs of the same shapes,
+# so the plan stays the level's own while the detours grow.
+DENSITY = {1: 1.3, 2: 1.8, 3: 2.2}
+for _number, _plan in PLANS.items():
+    _scale = DENSITY[(_number - 1) // 15 + 1]
+    _plan["walls"] = [(shape, max(count, int(round(count * _scale))))
+                      for shape, count in _plan["walls"]]
