@@ -90,6 +90,11 @@ class Draft:
 
     def shape_cells(self, shape):
         r, w, h = self.rng, self.w, self.h
+        # The field counts the column past its right edge as wall, and a
+        # field scrolling downwards has no side walls to hide that: its
+        # walls keep off the last column, where they would show a stub.
+        if self.plan["kind"] == 2:
+            w -= 1
         y = r.randrange(3, h - 3)
         if shape == "ledge":
             length = r.randrange((2 * w) // 3, w - 1)
