@@ -98,6 +98,8 @@ TEST_F(resource_check, follows_the_themes_the_configuration_gives_a_level) {
   expect_problem("atlas decor_1_2_atlas: the id main_elements_decor_2_18 is "
                  "missing");
   expect_problem("the id main_elements_obstacles_2obstacle3_23 is missing");
+  // The world's own rocks and plants come with its walls.
+  expect_problem("the id main_elements_obstacles_2obstacle7_1 is missing");
 }
 
 TEST_F(resource_check, names_a_glyph_taken_out_of_a_font) {

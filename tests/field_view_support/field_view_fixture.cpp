@@ -47,6 +47,8 @@ SYNTHETIC_ATLAS field_elements_atlas() {
   for (int32_t j = 2; j <= 23; ++j)
     atlas.add("main_elements_obstacles_2obstacle3_" + std::to_string(j), 25,
               25);
+  // World 2's own cactus; its other obstacles are the meadow's.
+  atlas.add("main_elements_obstacles_2obstacle7_1", 25, 25);
   for (int32_t kind = 1; kind <= 7; ++kind)
     for (int32_t frame = 1; frame <= 16; ++frame)
       atlas.add("main_elements_water_" + std::to_string(kind) + "_" +

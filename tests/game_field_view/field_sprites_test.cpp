@@ -59,6 +59,11 @@ TEST_F(FieldSprites, EveryFamilyTakesItsIds) {
             "main_elements_obstacles_2obstacle3_23");
   EXPECT_EQ(id(renderer_->obstacle_sprite(8, 23)),
             "main_elements_obstacles_obstacle8_23");
+  // The world's own picture where the atlas has one, else the meadow's.
+  EXPECT_EQ(id(renderer_->obstacle_sprite(7, 1)),
+            "main_elements_obstacles_2obstacle7_1");
+  EXPECT_EQ(id(renderer_->obstacle_sprite(1, 1)),
+            "main_elements_obstacles_obstacle1_1");
   EXPECT_EQ(id(renderer_->water_sprite(7, 16)), "main_elements_water_7_16");
   EXPECT_EQ(id(renderer_->glow_sprite(3)),
             "main_elements_open_connection_glow3");
@@ -85,6 +90,9 @@ TEST_F(FieldSprites, ThemeOneOrLessKeepsThePlainWalls) {
     start();
     EXPECT_EQ(id(renderer_->obstacle_sprite(3, 5)),
               "main_elements_obstacles_obstacle3_5")
+        << theme;
+    EXPECT_EQ(id(renderer_->obstacle_sprite(7, 1)),
+              "main_elements_obstacles_obstacle7_1")
         << theme;
   }
 }

@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "game/field/pipe_kinds.hpp"
 #include "levelcheck/campaign.hpp"
+#include "levelcheck/wall_layout.hpp"
 
 namespace {
 
@@ -97,6 +99,85 @@ TEST(campaign_check, lets_each_level_bring_in_one_new_idea) {
   EXPECT_EQ(levelcheck::join_ideas(fresh), "two-cell");
   EXPECT_EQ(campaign.missing(), "destruction, equipment, press, kind 2, "
                                 "kind 3");
+}
+
+struct LENGTH_CASE {
+  int32_t level, threeStars, placements;
+  std::string error; // the start of the refusal; empty when it passes
+};
+
+TEST(campaign_check, keeps_each_level_to_a_few_minutes) {
+  const std::vector<LENGTH_CASE> cases = {
+      {14, 240, 90, ""},
+      {14, 241, 10, "length: the three-star time 241 s is above 240 s"},
+      // The last level of each world may take longer, and only those.
+      {15, 360, 90, ""},
+      {45, 361, 10, "length: the three-star time 361 s is above 360 s"},
+      {16, 300, 10, "length: the three-star time 300 s is above 240 s"},
+      {30, 300, 91, "length: 91 placements are more than 90"},
+  };
+  for (const LENGTH_CASE &c : cases) {
+    const std::string error =
+        levelcheck::check_length(c.level, c.threeStars, c.placements);
+    EXPECT_EQ(error, c.error) << "level " << c.level;
+  }
+}
+
+// A grid drawn row by row: '#' a wall, 'r' a destructible rock, else empty.
+game::LEVEL_DATA drawn_grid(const std::vector<std::string> &rows,
+                            int32_t scrollingType = 0) {
+  game::LEVEL_DATA data;
+  data.fieldWidth = int32_t(rows[0].size());
+  data.fieldHeight = int32_t(rows.size());
+  data.scrollingType = scrollingType;
+  data.allocate_grid();
+  for (int32_t y = 0; y < data.fieldHeight; ++y)
+    for (int32_t x = 0; x < data.fieldWidth; ++x) {
+      const char mark = rows[size_t(y)][size_t(x)];
+      if (mark != '#' && mark != 'r')
+        continue;
+      game::FIELD_CELL &cell = data.cell(x, y);
+      cell.contentType = game::CELL_OBSTACLE;
+      cell.obstacleType = 3;
+      cell.isDestructible = mark == 'r';
+    }
+  return data;
+}
+
+struct LAYOUT_CASE {
+  std::vector<std::string> rows;
+  int32_t scrollingType;
+  std::string layout;
+};
+
+TEST(campaign_check, names_the_plan_of_a_levels_walls) {
+  const std::vector<LAYOUT_CASE> cases = {
+      {{"....", "..r.", "...."}, 0, "open"},
+      {{"###.", "....", ".###", "...."}, 0, "ledge"},
+      // The same runs in a level that scrolls sideways stand along its axis.
+      {{"###.", "....", ".###", "...."}, 1, "pillar"},
+      {{".....", ".###.", ".....", "#...."}, 0, "bar + stone"},
+      {{"##...", "##...", "...#.", "..##."}, 0, "block + bend"},
+      {{".#...", ".#...", ".#..#", "....."}, 0, "pillar + stone"},
+  };
+  for (const LAYOUT_CASE &c : cases)
+    EXPECT_EQ(levelcheck::wall_layout(drawn_grid(c.rows, c.scrollingType)),
+              c.layout)
+        << c.rows[0];
+}
+
+TEST(campaign_check, refuses_a_wall_plan_twice_in_one_world) {
+  levelcheck::CAMPAIGN campaign;
+  EXPECT_EQ(campaign.add_layout(3, "open"), "");
+  EXPECT_EQ(campaign.add_layout(4, "open"), "");
+  EXPECT_EQ(campaign.add_layout(5, "ledge + stone"), "");
+  EXPECT_EQ(campaign.add_layout(9, "ledge"), "");
+  EXPECT_EQ(campaign.add_layout(15, "ledge + stone"),
+            "layout: the walls (ledge + stone) repeat the plan of level 5 of "
+            "the same world");
+  // The next world may take the plan up again.
+  EXPECT_EQ(campaign.add_layout(16, "ledge + stone"), "");
+  EXPECT_NE(campaign.add_layout(30, "ledge + stone"), "");
 }
 
 } // namespace

@@ -43,8 +43,13 @@ def atlas_entries():
     yield obstacles + "2_1", items.crate_svg()
     for t in (4, 5, 6):
         yield obstacles + "%d_1" % t, items.rock_pile_svg(t)
-    yield obstacles + "7_1", items.bush_svg()
+    yield obstacles + "7_1", items.small_rock_svg()
     yield obstacles + "8_1", items.tree_svg()
+    # The other worlds' own rocks and plants.
+    for theme in (2, 3):
+        for t in (1, 4, 7, 8):
+            yield ("%sobstacles_%dobstacle%d_1" % (pre, theme, t),
+                   themes.obstacle_svg(theme, t))
     for j in range(1, 24):
         yield obstacles + "3_%d" % j, walls.piece_svg(j)
     # Themed walls: variant 1 is never themed.

@@ -121,13 +121,27 @@ def bush_shape(cx, cy, r, seed, lumps=7):
     return b
 
 
-def bush_svg():
-    """Type 7: a round bush (one hit); also the side walls' small plants."""
-    b = bush_shape(24, 24, 19, 70)
-    for x, y in ((16, 28), (30, 18), (29, 31)):
-        b += circle(x, y, 2.2, fill=P["red"], stroke=P["red_dark"],
-                    stroke_width=0.8)
-    return svg(50, 50, b)
+def small_rock_svg():
+    """Type 7: a cracked rock that one blast breaks (the tutorial's rock);
+    also the side walls' small stones."""
+    defs = radial("r", [(0, P["rock_light"]), (0.6, P["rock"]),
+                        (1, P["rock_dark"])], fx=0.35, fy=0.3)
+    b = path(_blob_path(27, 29, 16, Rng(71), n=8), fill=P["shadow"],
+             opacity=0.3)
+    b += path(_blob_path(24, 26, 16, Rng(71), n=8, jitter=0.16),
+              fill="url(#r)", stroke=P["outline"], stroke_width=2)
+    b += path(_blob_path(37, 35, 6, Rng(72), n=7), fill="url(#r)",
+              stroke=P["outline"], stroke_width=1.5)
+    b += stone_shine(24, 26, 16, 2, 0.55)
+    b += path("M22 14 L26 22 L22 28 L27 36", fill="none",
+              stroke=P["rock_dark"], stroke_width=1.6, stroke_linecap="round",
+              stroke_linejoin="round")
+    b += path("M26 22 L33 24", fill="none", stroke=P["rock_dark"],
+              stroke_width=1.2, stroke_linecap="round")
+    # A little moss in the rock's shade.
+    b += path(_blob_path(15, 35, 4, Rng(73), n=6), fill=P["leaf"],
+              opacity=0.85)
+    return svg(50, 50, b, defs)
 
 
 def tree_svg():

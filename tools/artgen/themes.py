@@ -230,3 +230,84 @@ def decor_svg(group_, l):
     if group_ == 2:
         return _canyon_decor(l)
     return _ice_decor(l)
+
+
+# -------------------------------------------------------------- obstacles
+
+# Rock colours of the meadow -> the world's rock.
+ROCK_COLOURS = {
+    2: {P["rock"]: "#c46a3c", P["rock_dark"]: "#7e3518",
+        P["rock_light"]: "#f0a878"},
+    3: {P["rock"]: "#a9cde9", P["rock_dark"]: "#5f86ad",
+        P["rock_light"]: "#f2fbff"},
+}
+
+
+def _snow_caps(caps):
+    return "".join(_snow_cap(*cap) for cap in caps)
+
+
+def _cactus_clump(cx, cy, scale):
+    """A barrel cactus seen from above at a slant, ribbed, with spines."""
+    green, dark, light = "#5f9a3d", "#3c6a25", "#8cc25e"
+    r = 15 * scale
+    b = ellipse(cx + 3, cy + 4, r, r * 0.92, fill=P["shadow"], opacity=0.3)
+    b += ellipse(cx, cy, r, r * 0.92, fill=green, stroke=P["outline"],
+                 stroke_width=1.8)
+    for k in range(8):
+        a = math.pi * 2 * k / 8
+        b += path("M%s %s Q%s %s %s %s" %
+                  (fmt(cx), fmt(cy), fmt(cx + math.cos(a + 0.3) * r * 0.6),
+                   fmt(cy + math.sin(a + 0.3) * r * 0.55),
+                   fmt(cx + math.cos(a) * r * 0.95),
+                   fmt(cy + math.sin(a) * r * 0.87)),
+                  fill="none", stroke=dark, stroke_width=1.1, opacity=0.8)
+    b += ellipse(cx - r * 0.3, cy - r * 0.35, r * 0.45, r * 0.3, fill=light,
+                 opacity=0.55)
+    for k in range(8):
+        a = math.pi * 2 * (k + 0.5) / 8
+        x, y = cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.74
+        b += path("M%s %s l%s %s M%s %s l%s %s" %
+                  (fmt(x - 1.6), fmt(y), fmt(3.2), fmt(0), fmt(x), fmt(y - 1.6),
+                   fmt(0), fmt(3.2)), stroke="#fff4c8", stroke_width=0.7)
+    return b
+
+
+def _rock_obstacle(k, theme):
+    """The world's boulder (1) or rock pile (4), in its rock colours; on the
+    ice with snow lying on top."""
+    text = recolour(items.boulder_svg() if k == 1 else items.rock_pile_svg(4),
+                    ROCK_COLOURS[theme])
+    if theme == 3:
+        caps = ([(22, 10, 11, 4.5)] if k == 1 else
+                [(54, 42, 18, 6), (32, 22, 15, 5.5), (64, 14, 11, 4.5),
+                 (30, 54, 10, 4)])
+        text = text.replace("</svg>", _snow_caps(caps) + "</svg>")
+    return text
+
+
+def obstacle_svg(theme, k):
+    """Obstacle type k (1, 4, 7 or 8) drawn for world `theme` (2 or 3)."""
+    if k in (1, 4):
+        return _rock_obstacle(k, theme)
+    if theme == 2 and k == 7:       # a barrel cactus in flower
+        b = _cactus_clump(24, 25, 1.15)
+        b += items.flower_shape(20, 19, 6, "#ff7a9a", "#ffd93b")
+        return svg(50, 50, b)
+    if theme == 2 and k == 8:       # cacti among red rocks
+        text = recolour(items.rock_pile_svg(6), ROCK_COLOURS[2])
+        b = _cactus_clump(34, 34, 1.35) + _cactus_clump(68, 66, 1.1)
+        b += _cactus(72, 40, 34, 12)
+        b += items.flower_shape(30, 28, 6, "#ffb03b", "#ff7a9a")
+        return text.replace("</svg>", b + "</svg>")
+    if theme == 3 and k == 7:       # a shrub under snow
+        text = recolour(svg(50, 50, items.bush_shape(24, 24, 19, 70)),
+                        DECOR_COLOURS[3])
+        return text.replace("</svg>", _snow_caps(
+            [(20, 15, 11, 5), (31, 24, 6, 3), (15, 29, 6, 2.8)]) + "</svg>")
+    if theme == 3 and k == 8:       # a fir crown under snow
+        text = recolour(items.tree_svg(), DECOR_COLOURS[3])
+        return text.replace("</svg>", _snow_caps(
+            [(30, 28, 12, 5), (54, 22, 11, 4.5), (70, 40, 10, 4),
+             (36, 58, 10, 4), (48, 42, 9, 4)]) + "</svg>")
+    raise ValueError((theme, k))

@@ -1,9 +1,9 @@
 """The wall pieces (obstacle type 3, variants 1..23) and the wall offsets.
 
-A wall is a raised stone plateau with a flat top: the body of each cell is
-a rounded square that fills the cell, the joint pieces square off the
-rounded corners where a neighbour joins, so neighbouring cells merge into
-one slab; grass tufts dress the joints; inner corners get a soft crease.
+A wall is a raised stone wall with a flat top of dressed stones: the body of
+each cell is a rounded square that fills the cell, laid with two courses of
+stones; the joint pieces square off the rounded corners where a neighbour
+joins, so neighbouring cells merge into one wall; grass tufts dress the joints; inner corners get a soft crease.
 The shadow pieces are parts of one drop shadow per cell (the cell square
 moved 8 px down and 8 px sideways) cut so that neighbouring cells' parts
 meet edge to edge.
@@ -18,59 +18,39 @@ SHADOW_ALPHA = 0.3
 SHADOW_R = 7
 
 
-def _cobbles(seed):
-    """A flat stone and two pebbles set into the slab, inside [14, 36] so
-    the joins stay flat."""
+def _masonry(seed):
+    """The dressed stones of the wall's top, two courses laid with their
+    joints staggered, each stone lit on its upper left edges and shaded on
+    its lower right, inside [5, 45] so the joins between cells stay flat."""
     rng = Rng(seed)
-    layouts = [[(23, 22, 8.5), (33, 33, 2.6), (16, 34, 2.0)],
-               [(27, 26, 8.0), (17, 17, 2.4), (34, 16, 1.8)],
-               [(24, 27, 8.2), (33, 17, 2.5), (17, 16, 1.9)],
-               [(26, 23, 8.4), (17, 33, 2.6), (34, 34, 1.8)]]
+    splits = [(23, 31), (29, 19), (19, 29), (31, 23)][seed % 4]
     out = ""
-    for x, y, r in layouts[seed % len(layouts)]:
-        rx, ry = r * rng.uniform(1.0, 1.2), r * rng.uniform(0.85, 1.0)
-        shape = _blob(x, y, rx, ry, rng)
-        out += path(_blob(x + 0.9, y + 1.1, rx, ry, Rng(seed)),
-                    fill=P["stone_shade"], opacity=0.45)
-        out += path(shape, fill="#b49e79", stroke=P["stone_shade"],
-                    stroke_width=0.8, stroke_opacity=0.6)
-        if r > 4:
-            out += path("M%s %s Q%s %s %s %s" %
-                        (fmt(x - rx * 0.7), fmt(y + ry * 0.1),
-                         fmt(x - rx * 0.55), fmt(y - ry * 0.7),
-                         fmt(x + rx * 0.15), fmt(y - ry * 0.75)),
-                        fill="none", stroke=P["stone_light"],
-                        stroke_width=1.6, stroke_linecap="round")
-            out += path("M%s %s l%s %s l%s %s" %
-                        (fmt(x + rx * 0.1), fmt(y + ry * 0.05),
-                         fmt(rx * 0.3), fmt(ry * 0.25), fmt(-rx * 0.05),
-                         fmt(ry * 0.35)), fill="none",
+    for (y0, y1), split in zip(((5, 24), (26, 45)), splits):
+        for x0, x1 in ((5, split - 1), (split + 1, 45)):
+            w, h = x1 - x0, y1 - y0
+            out += rect(x0 + 0.8, y0 + 1, w, h, rx=3.5, fill=P["stone_shade"],
+                        opacity=0.5)
+            out += rect(x0, y0, w, h, rx=3.5, fill=P["stone_top_dark"]
+                        if rng.uniform(0, 1) < 0.35 else P["stone_top"],
                         stroke=P["stone_shade"], stroke_width=0.9,
-                        stroke_linecap="round", opacity=0.8)
-        else:
-            out += circle(x - r * 0.3, y - r * 0.35, r * 0.35,
-                          fill=P["stone_light"])
+                        stroke_opacity=0.8)
+            out += path("M%s %s V%s Q%s %s %s %s H%s" %
+                        (fmt(x0 + 1.6), fmt(y1 - 3), fmt(y0 + 3.5),
+                         fmt(x0 + 1.6), fmt(y0 + 1.6), fmt(x0 + 3.5),
+                         fmt(y0 + 1.6), fmt(x1 - 3)), fill="none",
+                        stroke=P["stone_light"], stroke_width=1.4,
+                        stroke_linecap="round", opacity=0.9)
+            for _ in range(2):
+                out += circle(rng.uniform(x0 + 4, x1 - 4),
+                              rng.uniform(y0 + 4, y1 - 4),
+                              rng.uniform(0.6, 1.0), fill=P["stone_shade"],
+                              opacity=0.5)
     return out
-
-
-def _blob(cx, cy, rx, ry, rng):
-    pts = []
-    n = 7
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        k = rng.uniform(0.88, 1.08)
-        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    d = "M%s %s" % (fmt(pts[0][0]), fmt(pts[0][1]))
-    for i in range(n):
-        p0, p1 = pts[i], pts[(i + 1) % n]
-        mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
-        d += " Q%s %s %s %s" % (fmt(p0[0]), fmt(p0[1]), fmt(mx), fmt(my))
-    return d + " Z"
 
 
 def body_svg(seed):
     b = rect(0, 0, 50, 50, rx=R, fill=P["stone_top"])
-    b += _cobbles(seed)
+    b += _masonry(seed)
     return svg(50, 50, b)
 
 

@@ -123,6 +123,14 @@ std::vector<atlas_requirement> field_atlas_ids(const config_int &config) {
           OBSTACLES + (theme > 1 ? text(theme) : std::string()) + "obstacle3_" +
               text(variant),
           any_size());
+  // The rocks and plants each later world draws for itself (a world without
+  // them would fall back to the meadow's).
+  for (int theme : wall_themes)
+    if (theme > 1)
+      for (int type : {1, 4, 7, 8})
+        add(GAME_ELEMENTS,
+            OBSTACLES + text(theme) + "obstacle" + text(type) + "_1",
+            any_size());
 
   // Water inside the pipes, the open connections and their glow, coins.
   for (int kind = 1; kind <= 7; ++kind)

@@ -70,6 +70,20 @@ std::string check_star_pace(const pugi::xml_document &document,
          " placements at a human pace";
 }
 
+std::string check_length(int32_t number, int32_t threeStarSeconds,
+                         int32_t placements) {
+  const int32_t limit = number % LEVELS_PER_WORLD == 0
+                            ? WORLD_END_THREE_STAR_LIMIT
+                            : LEVEL_THREE_STAR_LIMIT;
+  if (threeStarSeconds > limit)
+    return "length: the three-star time " + std::to_string(threeStarSeconds) +
+           " s is above " + std::to_string(limit) + " s";
+  if (placements > PLACEMENT_LIMIT)
+    return "length: " + std::to_string(placements) +
+           " placements are more than " + std::to_string(PLACEMENT_LIMIT);
+  return std::string();
+}
+
 std::vector<std::string> level_ideas(const game::LEVEL_DATA &data,
                                      const SOLUTION_SUMMARY &solution,
                                      const TAPE_WEIGHT &weight) {
@@ -123,6 +137,17 @@ std::string CAMPAIGN::missing() const {
     if (!seen_.count(idea))
       left.push_back(idea);
   return left.empty() ? std::string() : join_ideas(left);
+}
+
+std::string CAMPAIGN::add_layout(int32_t number, const std::string &layout) {
+  if (layout == "open")
+    return std::string();
+  const int32_t world = (number - 1) / LEVELS_PER_WORLD;
+  const auto [found, fresh] = layouts_.insert({{world, layout}, number});
+  if (fresh)
+    return std::string();
+  return "layout: the walls (" + layout + ") repeat the plan of level " +
+         std::to_string(found->second) + " of the same world";
 }
 
 int64_t solution_score(const SOLUTION_SUMMARY &solution,

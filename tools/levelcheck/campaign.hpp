@@ -47,6 +47,17 @@ constexpr float HUMAN_SECONDS_PER_PLACEMENT = 2.0f;
 std::string check_star_pace(const pugi::xml_document &document,
                             const SOLUTION_SUMMARY &solution);
 
+// A level is a few minutes of play: the three-star time at most
+// LEVEL_THREE_STAR_LIMIT seconds, or WORLD_END_THREE_STAR_LIMIT for the last
+// level of a world, and its solution at most PLACEMENT_LIMIT placements
+// ("length: ...").
+constexpr int32_t LEVELS_PER_WORLD = 15;
+constexpr int32_t LEVEL_THREE_STAR_LIMIT = 240;
+constexpr int32_t WORLD_END_THREE_STAR_LIMIT = 360;
+constexpr int32_t PLACEMENT_LIMIT = 90;
+std::string check_length(int32_t number, int32_t threeStarSeconds,
+                         int32_t placements);
+
 // The ideas of the campaign a level uses: "two-cell", "walls", "coins",
 // "destruction", "equipment", "press" (the tape offers types the solution
 // has no use for), and the scrolling kinds other than the first,
@@ -65,9 +76,14 @@ public:
                   std::vector<std::string> &fresh);
   // The ideas no level used, comma-separated; empty when none is missing.
   std::string missing() const;
+  // Each level of a world has a wall plan of its own (wall_layout); levels
+  // without walls share none. The error names the earlier level with the
+  // same plan ("layout: ...").
+  std::string add_layout(int32_t number, const std::string &layout);
 
 private:
   std::set<std::string> seen_;
+  std::map<std::pair<int32_t, std::string>, int32_t> layouts_; // world, plan
 };
 
 // What the whole campaign offers a player who lays every solution.

@@ -6,8 +6,10 @@
 // --data they are the entries of the level archive of a built data folder
 // (the game's own copy), each needs its solution, and the tape weights come
 // from the built configuration. Each level prints "ok" with its grid, its
-// scrolling kind, its placements, its star times and the ideas it uses
-// (those no earlier level used marked new), or "FAILED" and why; then the
+// scrolling kind, its placements, its star times, the plan of its walls and
+// the ideas it uses (those no earlier level used marked new): the campaign's
+// table; or "FAILED" and why (among the reasons a level too long to play in a
+// few minutes, or walls that repeat another level of its world); then the
 // counts, and with --data whether the campaign uses every idea and whether
 // every trophy condition lies within its reach. Exit status 0 when every
 // check passes.
@@ -21,6 +23,7 @@
 #include "levelcheck/campaign.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
+#include "levelcheck/wall_layout.hpp"
 
 namespace fs = std::filesystem;
 
@@ -106,8 +109,15 @@ private:
     int32_t network = 0;
     if (error.empty())
       error = levelcheck::replay(document, number, solution, &network);
+    const pugi::xml_node root = document.child("level");
     if (error.empty())
       error = levelcheck::check_star_pace(document, summary);
+    if (error.empty())
+      error = levelcheck::check_length(
+          number, root.attribute("timeFor3Stars").as_int(), summary.placements);
+    const std::string layout = levelcheck::wall_layout(data);
+    if (error.empty())
+      error = campaign_.add_layout(number, layout);
     if (!error.empty())
       return error;
     const std::vector<std::string> ideas =
@@ -122,14 +132,13 @@ private:
     if (config_)
       reach_.score += levelcheck::solution_score(summary, config_);
     char text[160];
-    const pugi::xml_node root = document.child("level");
     std::snprintf(text, sizeof text,
                   "  %3dx%-3d  kind %d  %3d placements  stars %3d/%3d s  "
-                  "ideas: ",
+                  "walls: %s  ideas: ",
                   int(data.grid_width()), int(data.grid_height()),
                   int(data.scrollingType), int(summary.placements),
                   root.attribute("timeFor3Stars").as_int(),
-                  root.attribute("timeFor2Stars").as_int());
+                  root.attribute("timeFor2Stars").as_int(), layout.c_str());
     row = text + levelcheck::join_ideas(ideas);
     if (!fresh.empty())
       row += " (new: " + levelcheck::join_ideas(fresh) + ")";

@@ -90,19 +90,23 @@ void FIELD_RENDERER::load_sprites() {
 }
 
 // Type 3 is the wall; a level may give it a theme above 1, whose pieces
-// carry the theme in their ids (all but the first variant).
+// carry the theme in their ids (all but the first variant). The other
+// obstacles take their world's picture (a cactus in the canyon, a snowy
+// shrub on the ice) where the atlas has one, else the meadow's.
 void FIELD_RENDERER::load_obstacle_sprites(const ELEMENT_ATLAS &atlas) {
   const int32_t theme = int32_t(host_.config_float(
       "obstacle3_type_level" + std::to_string(host_.level_number())));
   for (int32_t k = 1; k <= OBSTACLE_TYPES; ++k)
     for (int32_t j = 1; j <= OBSTACLE_VARIANTS; ++j) {
       const std::string variant = std::to_string(j);
-      const std::string id = k == 3 && j >= 2 && theme > 1
-                                 ? "main_elements_obstacles_" +
-                                       std::to_string(theme) + "obstacle3_" +
-                                       variant
-                                 : "main_elements_obstacles_obstacle" +
-                                       std::to_string(k) + "_" + variant;
+      const std::string plain = "main_elements_obstacles_obstacle" +
+                                std::to_string(k) + "_" + variant;
+      const std::string themed = "main_elements_obstacles_" +
+                                 std::to_string(theme) + "obstacle" +
+                                 std::to_string(k) + "_" + variant;
+      const bool useTheme =
+          theme > 1 && (k == 3 ? j >= 2 : atlas.find(themed).width > 0.0f);
+      const std::string &id = useTheme ? themed : plain;
       FIELD_SPRITE &slot = obstacleSprites_[k - 1][j - 1];
       give_back_sprite(slot);
       slot = take_sprite(ELEMENTS_PICTURE);
