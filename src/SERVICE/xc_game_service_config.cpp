@@ -64,8 +64,7 @@ void read_resolution(const std::string &path, const char *text, XC_GAME &game) {
 // from the file is taken only when it keeps that folder, so an edited file
 // cannot send the settings anywhere else ("../../Elsewhere", another game).
 void read_folder_name(const std::string &path,
-                      const pugi::xml_attribute &attribute,
-                      std::string &name) {
+                      const pugi::xml_attribute &attribute, std::string &name) {
   if (!attribute)
     return;
   if (XC_FILE_SYSTEM::folder_name(attribute.value()) ==

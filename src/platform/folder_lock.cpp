@@ -16,8 +16,7 @@ bool FOLDER_LOCK::take(const std::string &folder) {
   if (holds() && held == folder)
     return true;
   release();
-  const int opened =
-      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (opened < 0)
     return false;
   int locked;

@@ -102,8 +102,8 @@ public:
   // reason in a few words ("wrong password", "too large", ...), or stays
   // empty when the result code says it all.
   int32_t read_entry(const std::string &folder, const std::string &name,
-                     const std::string &password, uint8_t *&data,
-                     int32_t &size, std::string *why = nullptr) const;
+                     const std::string &password, uint8_t *&data, int32_t &size,
+                     std::string *why = nullptr) const;
 
   // read_entry for a resource record: on success its data holds the bytes,
   // its size their number, its kind RES_BYTES. Bytes it held before are

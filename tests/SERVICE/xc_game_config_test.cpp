@@ -122,8 +122,8 @@ TEST_F(ConfigTest, NamesOfAnotherFolderAreRefused) {
   for (const CASE &c : cases) {
     SCOPED_TRACE(c.name);
     messages.clear();
-    write_file(path(), std::string("<vexlund_settings ") + c.attribute +
-                           "='" + c.name + "' resolution='800 600'/>");
+    write_file(path(), std::string("<vexlund_settings ") + c.attribute + "='" +
+                           c.name + "' resolution='800 600'/>");
     EXPECT_EQ(service_read_config(&game), 1);
     EXPECT_EQ(game.company_name, "Our Studio");
     EXPECT_EQ(game.game_name, "Flumara: Test");
@@ -133,11 +133,10 @@ TEST_F(ConfigTest, NamesOfAnotherFolderAreRefused) {
     EXPECT_EQ(service_write_config(&game), 1);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(path().c_str()));
-    EXPECT_STREQ(document.child("vexlund_settings")
-                     .attribute(c.attribute)
-                     .value(),
-                 std::string(c.attribute) == "game_name" ? "Flumara: Test"
-                                                         : "Our Studio");
+    EXPECT_STREQ(
+        document.child("vexlund_settings").attribute(c.attribute).value(),
+        std::string(c.attribute) == "game_name" ? "Flumara: Test"
+                                                : "Our Studio");
   }
 }
 

@@ -180,8 +180,8 @@ bool holds(const fs::path &path, const std::string &text) {
     void *bytes = ::mmap(nullptr, static_cast<size_t>(status.st_size),
                          PROT_READ, MAP_PRIVATE, file, 0);
     if (bytes != MAP_FAILED) {
-      found = ::memmem(bytes, static_cast<size_t>(status.st_size),
-                       text.data(), text.size()) != nullptr;
+      found = ::memmem(bytes, static_cast<size_t>(status.st_size), text.data(),
+                       text.size()) != nullptr;
       ::munmap(bytes, static_cast<size_t>(status.st_size));
     }
   }

@@ -122,8 +122,7 @@ GAME_RUN run_game(const GAME_START &start) {
   return collect(game, status, killed);
 }
 
-bool wait_for_folder_lock(const RUNNING_GAME &game,
-                          const std::string &folder) {
+bool wait_for_folder_lock(const RUNNING_GAME &game, const std::string &folder) {
   struct stat status {};
   if (stat(folder.c_str(), &status) != 0)
     return false;

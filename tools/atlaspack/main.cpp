@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/tool_help.hpp"
 #include "atlaspack/atlas_image.hpp"
 #include "atlaspack/atlas_layout.hpp"
 #include "common/png_encode.hpp"
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/tool_help.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "common/data_folder.hpp"
+#include "common/tool_help.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
 #include "game/field/pipe_kinds.hpp"

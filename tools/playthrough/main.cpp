@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/tool_help.hpp"
 #include "SERVICE/xc_game_service_one.hpp"
+#include "common/tool_help.hpp"
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/menus/game_menu_hooks.hpp"

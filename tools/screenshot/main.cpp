@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/tool_help.hpp"
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "common/tool_help.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"

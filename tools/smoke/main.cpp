@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/tool_help.hpp"
 #include "SERVICE/xc_game_service_one.hpp"
+#include "common/tool_help.hpp"
 #include "platform/xc_message_box.hpp"
 #include "smoke/smoke_game.hpp"
 

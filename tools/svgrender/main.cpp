@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "common/tool_help.hpp"
 #include "common/png_encode.hpp"
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 #include "svgrender/svg_picture.hpp"
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "common/tool_help.hpp"
 #include "PRIMITIVES/text_numbers.hpp"
+#include "common/tool_help.hpp"
 #include "window_trace.hpp"
 
 int main(int argc, char **argv) {
