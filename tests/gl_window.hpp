@@ -22,7 +22,9 @@ inline void open_gl_window(std::unique_ptr<VEX::XC_MAIN_WINDOW> &window,
   window->client_width = width;
   window->client_height = height;
   ASSERT_EQ(window->create(title), 1)
-      << "no window: run under a display (xvfb-run)";
+      << "no window: the display tests (label gl) need a display; run them "
+         "under xvfb-run -a (scripts/run-tests does), or leave them out with "
+         "ctest -LE gl";
   renderer = std::make_unique<VEX::XC_RENDERER>();
   ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);
   renderer->set_mode(width, height, false, false);

@@ -60,6 +60,23 @@ void read_resolution(const std::string &path, const char *text, XC_GAME &game) {
        " is used.");
 }
 
+// The two names choose the folder the file is written to next: a name read
+// from the file is taken only when it keeps that folder, so an edited file
+// cannot send the settings anywhere else ("../../Elsewhere", another game).
+void read_folder_name(const std::string &path,
+                      const pugi::xml_attribute &attribute, std::string &name) {
+  if (!attribute)
+    return;
+  if (XC_FILE_SYSTEM::folder_name(attribute.value()) ==
+      XC_FILE_SYSTEM::folder_name(name)) {
+    name = attribute.value();
+    return;
+  }
+  warn("The engine settings file " + path + " names the folder \"" +
+       attribute.value() + "\", which is not its own; \"" + name +
+       "\" is kept.");
+}
+
 } // namespace
 
 int32_t service_write_config(XC_GAME *game) {
@@ -110,10 +127,8 @@ int32_t service_read_config(XC_GAME *game) {
   }
 
   const pugi::xml_node root = document.child(kRoot);
-  if (const pugi::xml_attribute name = root.attribute("game_name"))
-    game->game_name = name.value();
-  if (const pugi::xml_attribute company = root.attribute("company_name"))
-    game->company_name = company.value();
+  read_folder_name(path, root.attribute("game_name"), game->game_name);
+  read_folder_name(path, root.attribute("company_name"), game->company_name);
   if (const pugi::xml_attribute resolution = root.attribute("resolution"))
     read_resolution(path, resolution.value(), *game);
   return 1;

@@ -155,6 +155,10 @@ std::string XC_FILE_SYSTEM::user_folder(const std::string &company,
   return make_path(folder, 0700) ? folder : std::string();
 }
 
+std::string XC_FILE_SYSTEM::folder_name(const std::string &name) {
+  return safe_file_name(name);
+}
+
 bool XC_FILE_SYSTEM::make_path(const std::string &path, mode_t mode) {
   if (path.empty())
     return false;
@@ -186,7 +190,7 @@ bool XC_FILE_SYSTEM::copy_tree(const std::string &destination,
   case 1: {
     uint8_t *data = nullptr;
     int32_t size = 0;
-    if (read_folder_file(source, data, size) != READ_OK)
+    if (read_folder_file(source, data, size, nullptr) != READ_OK)
       return false;
     // The size counts the 0 that the read puts after the data.
     const bool written = write_whole_file(destination, data, size - 1);
@@ -272,20 +276,21 @@ int32_t XC_FILE_SYSTEM::file_magic(const std::string &path) {
 int32_t XC_FILE_SYSTEM::read_entry(const std::string &folder,
                                    const std::string &name,
                                    const std::string &password, uint8_t *&data,
-                                   int32_t &size) const {
+                                   int32_t &size, std::string *why) const {
   const std::string container = resources_folder + folder;
   switch (exists(container)) {
   case 2:
-    return read_folder_file(container + "/" + name, data, size);
+    return read_folder_file(container + "/" + name, data, size, why);
   case 1:
-    return read_archive_entry(container, name, password, data, size);
+    return read_archive_entry(container, name, password, data, size, why);
   default:
     return READ_NO_CONTAINER;
   }
 }
 
 int32_t XC_FILE_SYSTEM::read_folder_file(const std::string &path,
-                                         uint8_t *&data, int32_t &size) {
+                                         uint8_t *&data, int32_t &size,
+                                         std::string *why) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0)
     return READ_NOT_FOUND;
@@ -297,6 +302,8 @@ int32_t XC_FILE_SYSTEM::read_folder_file(const std::string &path,
   if (status.st_size > MAX_READ_SIZE) {
     ::close(file);
     report_error("File " + path + " is too large");
+    if (why)
+      *why = "too large";
     return READ_NOT_FOUND;
   }
   const size_t length = static_cast<size_t>(status.st_size);
@@ -328,35 +335,31 @@ int32_t XC_FILE_SYSTEM::read_folder_file(const std::string &path,
 int32_t XC_FILE_SYSTEM::read_archive_entry(const std::string &archive,
                                            const std::string &name,
                                            const std::string &password,
-                                           uint8_t *&data, int32_t &size) {
+                                           uint8_t *&data, int32_t &size,
+                                           std::string *why) {
   if (name.empty())
     return READ_NOT_FOUND;
   XC_ZIP_ARCHIVE zip(archive);
-  if (!zip.is_open()) {
-    report_error(zip.error);
-    return READ_NO_CONTAINER;
-  }
-  switch (zip.read(name, password, data, size)) {
-  case XC_ZIP_ARCHIVE::READ_OK:
+  const int32_t read = zip.is_open() ? zip.read(name, password, data, size)
+                                     : XC_ZIP_ARCHIVE::READ_FAILED;
+  if (read == XC_ZIP_ARCHIVE::READ_OK)
     return READ_OK;
-  case XC_ZIP_ARCHIVE::READ_NOT_FOUND:
+  if (read == XC_ZIP_ARCHIVE::READ_NOT_FOUND)
     return READ_NOT_FOUND;
-  case XC_ZIP_ARCHIVE::READ_BAD_DATA:
-    report_error(zip.error);
-    return READ_SHORT;
-  default:
-    report_error(zip.error);
-    return READ_NO_CONTAINER;
-  }
+  report_error(zip.error);
+  if (why)
+    *why = zip.reason;
+  return read == XC_ZIP_ARCHIVE::READ_BAD_DATA ? READ_SHORT : READ_NO_CONTAINER;
 }
 
-int32_t XC_FILE_SYSTEM::read_resource(XC_RESOURCE *resource) const {
+int32_t XC_FILE_SYSTEM::read_resource(XC_RESOURCE *resource,
+                                      std::string *why) const {
   if (!resource)
     return READ_NO_CONTAINER;
   uint8_t *data = nullptr;
   int32_t size = 0;
   const int32_t result = read_entry(resource->folder, resource->name,
-                                    resource->password, data, size);
+                                    resource->password, data, size, why);
   if (result != READ_OK)
     return result;
   free_resource(resource);

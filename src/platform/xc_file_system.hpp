@@ -72,6 +72,9 @@ public:
   // when it cannot be made.
   static std::string user_folder(const std::string &company,
                                  const std::string &product);
+  // The name as user_folder makes it a folder name: one level, no
+  // separator, never "." or "..", never hidden.
+  static std::string folder_name(const std::string &name);
   // Creates every missing folder of the path; true when it ends a folder.
   static bool make_path(const std::string &path, mode_t mode = 0777);
   // A file is copied whole or not at all; a folder tree is copied file by
@@ -95,15 +98,18 @@ public:
   // folder): a plain file of a folder (buffer of its size + 1 with a 0 after
   // the data, size counted with the 0) or an entry of a ZIP archive (exact
   // size). On success `data` is a buffer from std::malloc that the caller
-  // frees; otherwise both are untouched.
+  // frees; otherwise both are untouched and `why`, when given, receives the
+  // reason in a few words ("wrong password", "too large", ...), or stays
+  // empty when the result code says it all.
   int32_t read_entry(const std::string &folder, const std::string &name,
-                     const std::string &password, uint8_t *&data,
-                     int32_t &size) const;
+                     const std::string &password, uint8_t *&data, int32_t &size,
+                     std::string *why = nullptr) const;
 
   // read_entry for a resource record: on success its data holds the bytes,
   // its size their number, its kind RES_BYTES. Bytes it held before are
   // freed first. -1 for a null record.
-  int32_t read_resource(XC_RESOURCE *resource) const;
+  int32_t read_resource(XC_RESOURCE *resource,
+                        std::string *why = nullptr) const;
   // Frees the bytes of a record of kind RES_BYTES or RES_RAW and empties it
   // (kind RES_NONE, no data, size 0); other kinds are left alone.
   static void free_resource(XC_RESOURCE *resource);
@@ -146,11 +152,11 @@ private:
   static bool copy_tree(const std::string &destination,
                         const std::string &source, int depth);
   static int32_t read_folder_file(const std::string &path, uint8_t *&data,
-                                  int32_t &size);
+                                  int32_t &size, std::string *why);
   static int32_t read_archive_entry(const std::string &archive,
                                     const std::string &name,
                                     const std::string &password, uint8_t *&data,
-                                    int32_t &size);
+                                    int32_t &size, std::string *why);
 };
 
 } // namespace VEX

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "SERVICE/xc_globals.hpp"
+#include "platform/sound_library_logs.hpp"
 #include "platform/xc_mutex.hpp"
 
 namespace VEX {
@@ -63,9 +64,12 @@ void XC_SOUND_DEVICE::open() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (device_)
     return;
+  QUIET_SOUND_OPENING quiet;
   ALCdevice *device = alcOpenDevice(nullptr);
   if (!device) {
-    std::fprintf(stderr, "No sound device: the game runs without sound.\n");
+    const std::string reason = quiet.last_alsa_error();
+    std::fprintf(stderr, "No sound device%s: the game runs without sound.\n",
+                 reason.empty() ? "" : (" (ALSA: " + reason + ")").c_str());
     return;
   }
   ALCcontext *context = alcCreateContext(device, nullptr);

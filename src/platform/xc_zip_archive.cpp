@@ -43,8 +43,10 @@ struct XC_ZIP_ARCHIVE::ENTRY {
 
 XC_ZIP_ARCHIVE::XC_ZIP_ARCHIVE(const std::string &path) : path(path) {
   handle = unzOpen64(path.c_str());
-  if (!handle)
+  if (!handle) {
+    reason = "the archive cannot be opened";
     error = "Archive " + path + " cannot be opened";
+  }
 }
 
 XC_ZIP_ARCHIVE::~XC_ZIP_ARCHIVE() {
@@ -54,6 +56,7 @@ XC_ZIP_ARCHIVE::~XC_ZIP_ARCHIVE() {
 
 int32_t XC_ZIP_ARCHIVE::fail(int32_t result, const std::string &name,
                              const char *why) {
+  reason = why;
   error = "Archive " + path + ", entry " + name + ": " + why;
   return result;
 }

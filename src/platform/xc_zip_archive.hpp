@@ -45,6 +45,9 @@ public:
                uint8_t *&data, int32_t &size);
 
   std::string error;
+  // The last failure's reason alone, without archive and entry: "wrong
+  // password", "too large", ...
+  std::string reason;
 
 private:
   struct ENTRY;

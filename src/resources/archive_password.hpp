@@ -1,6 +1,7 @@
 // The password of the game's protected data archives ("xml/Levels" and
-// "xml/Config"), fixed when the game is built (the CMake cache variable
-// FLUMARA_ARCHIVE_PASSWORD) and shared with the data build.
+// "xml/Config"), fixed when the game is built (the game's own, or one read
+// from the owner-only file FLUMARA_ARCHIVE_PASSWORD_FILE names) and shared
+// with the data build.
 //
 // Hand it only to the resource manager's mounts. Never write it to a log,
 // an error text or a message.

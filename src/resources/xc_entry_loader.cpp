@@ -95,11 +95,13 @@ XC_SOUND *XC_ENTRY_LOADER::load_sound(XC_RESOURCE &entry, int32_t buffer_count,
 }
 
 uint8_t *XC_ENTRY_LOADER::load_raw(XC_RESOURCE &entry) {
-  const int32_t read = file_system.read_resource(&entry);
+  std::string why;
+  const int32_t read = file_system.read_resource(&entry, &why);
   if (read != XC_FILE_SYSTEM::READ_OK) {
     const std::string where =
         entry.folder.empty() ? entry.name : entry.folder + "/" + entry.name;
-    report_error("Cant load res " + where + ": " + read_failure(read));
+    report_error("Cant load res " + where + ": " +
+                 (why.empty() ? read_failure(read) : why));
     return nullptr;
   }
   mark_loaded(entry, RES_RAW, entry.data);

@@ -89,8 +89,9 @@ TEST_F(ConfigTest, ValuesComeBackAndMissingOnesStayAlone) {
       // Fewer numbers than a point has leave it unchanged.
       {"<vexlund_settings resolution='5'/>", XS_POINT(1024, 768), "Our Studio"},
       {"<other resolution='640 480'/>", XS_POINT(1024, 768), "Our Studio"},
-      {"<vexlund_settings company_name='Another'/>", XS_POINT(1024, 768),
-       "Another"},
+      // Another spelling of the same folder.
+      {"<vexlund_settings company_name='Our Studio '/>", XS_POINT(1024, 768),
+       "Our Studio "},
   };
   for (const CASE &c : cases) {
     game.resolution = XS_POINT(1024, 768);
@@ -102,6 +103,41 @@ TEST_F(ConfigTest, ValuesComeBackAndMissingOnesStayAlone) {
     EXPECT_EQ(game.game_name, "Flumara: Test") << c.text;
   }
   EXPECT_TRUE(messages.empty());
+}
+
+// The names choose where the file is written next: one read from the file
+// that names another folder is refused, told, and the file stays where it
+// is.
+TEST_F(ConfigTest, NamesOfAnotherFolderAreRefused) {
+  struct CASE {
+    const char *attribute;
+    const char *name;
+  };
+  const CASE cases[] = {
+      {"company_name", "../../Elsewhere"},
+      {"company_name", "Another"},
+      {"game_name", ".."},
+      {"game_name", "Flumara/../../x"},
+  };
+  for (const CASE &c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    write_file(path(), std::string("<vexlund_settings ") + c.attribute + "='" +
+                           c.name + "' resolution='800 600'/>");
+    EXPECT_EQ(service_read_config(&game), 1);
+    EXPECT_EQ(game.company_name, "Our Studio");
+    EXPECT_EQ(game.game_name, "Flumara: Test");
+    EXPECT_EQ(game.resolution, XS_POINT(800, 600));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(c.name), std::string::npos) << messages[0];
+    EXPECT_EQ(service_write_config(&game), 1);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(path().c_str()));
+    EXPECT_STREQ(
+        document.child("vexlund_settings").attribute(c.attribute).value(),
+        std::string(c.attribute) == "game_name" ? "Flumara: Test"
+                                                : "Our Studio");
+  }
 }
 
 TEST_F(ConfigTest, DamagedFileIsKeptAsideReportedAndWrittenAfresh) {

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -161,6 +166,53 @@ TEST(data_build, keeps_the_password_out_of_the_build_files) {
   ASSERT_FALSE(build_files.empty());
   for (const fs::path &file : build_files)
     EXPECT_EQ(read(file.string()).find(password), std::string::npos) << file;
+}
+
+// True when the file holds the text; false also when it cannot be read
+// (another test may remove its own output while the folder is walked).
+bool holds(const fs::path &path, const std::string &text) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0)
+    return false;
+  struct stat status {};
+  bool found = false;
+  if (::fstat(file, &status) == 0 && status.st_size > 0) {
+    void *bytes = ::mmap(nullptr, static_cast<size_t>(status.st_size),
+                         PROT_READ, MAP_PRIVATE, file, 0);
+    if (bytes != MAP_FAILED) {
+      found = ::memmem(bytes, static_cast<size_t>(status.st_size), text.data(),
+                       text.size()) != nullptr;
+      ::munmap(bytes, static_cast<size_t>(status.st_size));
+    }
+  }
+  ::close(file);
+  return found;
+}
+
+// Every file of the build folder that other users can read, the cache, the
+// generated sources, the objects, libraries and programs among them, is
+// free of the password: only owner-only files hold it.
+TEST(data_build, no_file_others_can_read_holds_the_password) {
+  const std::string password = VEX::archive_password();
+  ASSERT_FALSE(password.empty());
+  std::vector<std::string> holding;
+  size_t walked = 0;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(
+           BUILD_FOLDER, fs::directory_options::skip_permission_denied, error);
+       entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (error)
+      break;
+    struct stat status {};
+    if (::lstat(entry->path().c_str(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || (status.st_mode & S_IROTH) == 0)
+      continue;
+    ++walked;
+    if (holds(entry->path(), password))
+      holding.push_back(entry->path().string());
+  }
+  EXPECT_GT(walked, 0u);
+  EXPECT_EQ(holding, std::vector<std::string>());
 }
 
 } // namespace

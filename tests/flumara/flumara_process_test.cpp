@@ -129,6 +129,26 @@ TEST_F(FlumaraProcess, WithoutGameXmlItFailsAndWritesNothing) {
   EXPECT_FALSE(exists(temp.file("xdg"))) << "nothing written";
 }
 
+// Through ALSA as a player's machine plays (on a machine without a sound
+// card, as CI's): the sound libraries' own lines stay quiet, and the game
+// says in one line at most that it runs without sound.
+TEST_F(FlumaraProcess, WithoutASoundCardOneLineTellsOfTheSound) {
+  setenv("ALSOFT_DRIVERS", "alsa", 1);
+  unsetenv("ALSOFT_LOGLEVEL");
+  const RUN run = finish(start(FLUMARA_PROGRAM, {"--frames", "30"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.err);
+  std::string line;
+  int sound_lines = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_NE(line.rfind("ALSA lib", 0), 0u) << run.err;
+    EXPECT_NE(line.rfind("AL lib", 0), 0u) << run.err;
+    if (line.find("sound") != std::string::npos)
+      ++sound_lines;
+  }
+  EXPECT_LE(sound_lines, 1) << run.err;
+}
+
 TEST(FlumaraArguments, FramesAndDialogs) {
   const struct {
     std::vector<const char *> argv;

@@ -45,17 +45,74 @@ const std::string GOLDEN =
     "\t</levels>\n"
     "</player>\n";
 
+// GOLDEN as it is written back: its three records, then fresh ones for the
+// rest of the campaign.
+std::string golden_written_back() {
+  std::string records;
+  for (int level = 4; level <= gPlayer_Pluvo::LEVEL_COUNT; ++level)
+    records += "\t\t<level id=\"" + std::to_string(level) +
+               "\" lock=\"true\" score=\"0\" stars=\"0\" "
+               "bonusesUsed=\"true\" pressUsed=\"true\" />\n";
+  std::string text = GOLDEN;
+  return text.insert(text.find("\t</levels>"), records);
+}
+
 TEST_F(ProfileTest, TheElementRoundTripsByteForByte) {
   gPlayer_Pluvo player;
   load_text(player, GOLDEN);
   EXPECT_EQ(player.get_name(), L"Ida <&> %s");
   EXPECT_EQ(player.money, 1250);
-  EXPECT_EQ(player.world_count(), 0);
+  EXPECT_EQ(player.world_count(), 3);
   EXPECT_EQ(player.last_open_level(), 2);
   ASSERT_NE(player.level_record(1), nullptr);
   EXPECT_EQ(player.level_record(1)->coins.size(), 2u);
   EXPECT_EQ(player.level_record(1)->coins.at(2).x, -1);
-  EXPECT_EQ(element_text(player), GOLDEN);
+  const std::string written = element_text(player);
+  EXPECT_EQ(written, golden_written_back());
+  gPlayer_Pluvo again;
+  load_text(again, written);
+  EXPECT_EQ(element_text(again), written);
+}
+
+// A list shorter than the campaign (none at all, or ending on a level that
+// was won) is completed on reading with fresh records, so winning the last
+// listed level opens the next and a list of none still opens level 1.
+TEST_F(ProfileTest, AShortLevelListIsCompletedToTheCampaign) {
+  struct ROW {
+    const char *what;
+    std::string levels;
+    int32_t last_open;
+  };
+  std::string ten;
+  for (int i = 1; i <= 10; ++i)
+    ten += "<level lock='false' stars='2' score='100'/>";
+  const ROW rows[] = {
+      {"no levels element", "", 1},
+      {"an empty list", "<levels/>", 1},
+      {"ten levels won", "<levels>" + ten + "</levels>", 10},
+  };
+  for (const ROW &row : rows) {
+    SCOPED_TRACE(row.what);
+    gPlayer_Pluvo player;
+    load_text(player, "<player money='5'>" + row.levels + "</player>");
+    ASSERT_EQ(static_cast<int32_t>(player.levels.size()),
+              gPlayer_Pluvo::LEVEL_COUNT);
+    EXPECT_EQ(player.world_count(), 3);
+    EXPECT_EQ(player.last_open_level(), row.last_open);
+    EXPECT_FALSE(player.is_level_locked(1));
+    for (int32_t level = row.last_open + 1; level <= gPlayer_Pluvo::LEVEL_COUNT;
+         ++level) {
+      const game::PLAYER_LEVEL_RECORD *record = player.level_record(level);
+      ASSERT_NE(record, nullptr) << level;
+      EXPECT_EQ(record->id, level);
+      EXPECT_TRUE(record->lock) << level;
+      EXPECT_EQ(record->stars, 0);
+    }
+    // Winning the last open level opens the one after it.
+    game::gCurrentLevel = row.last_open;
+    player.store_level_result(50, 1, false, false);
+    EXPECT_EQ(player.last_open_level(), row.last_open + 1);
+  }
 }
 
 TEST_F(ProfileTest, AFreshProfileSavesFortyFiveLevelsAndKeptQuirks) {
@@ -120,20 +177,21 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
     (i < 10 ? ten : forty_six) +=
         "<level lock='" + std::string(i < 3 ? "false" : "true") + "'/>";
   forty_six = ten + forty_six;
+  // Short lists are completed to the campaign's 45 levels.
   const std::vector<ROW> rows = {
       {"ids out of order, stars 7",
-       "<player money='5'><levels>" + level_15 + "</levels></player>", 2, 2, 5,
+       "<player money='5'><levels>" + level_15 + "</levels></player>", 45, 2, 5,
        1, 0, 0},
-      {"no levels", "<player/>", 0, 0, 0, 0, 0, 0},
-      {"ten levels", "<player><levels>" + ten + "</levels></player>", 10, 3, 0,
+      {"no levels", "<player/>", 45, 1, 0, 0, 0, 0},
+      {"ten levels", "<player><levels>" + ten + "</levels></player>", 45, 3, 0,
        0, 0, 0},
       {"46 levels", "<player><levels>" + forty_six + "</levels></player>", 46,
        3, 0, 0, 0, 0},
       {"huge and negative counts",
        "<player money='99999999999999999999' score='-3'><shop item2='-4'/>"
        "<trophies trophy1='-1'/></player>",
-       0, 0, INT_MAX, 0, 0, 0},
-      {"money at the limit", "<player money='2147483647'/>", 0, 0, INT_MAX, 0,
+       45, 1, INT_MAX, 0, 0, 0},
+      {"money at the limit", "<player money='2147483647'/>", 45, 1, INT_MAX, 0,
        0, 0},
       {"shop level and trophy at the limit",
        "<player><shop item2='2147483647'/><trophies trophy1='2147483647'/>"
@@ -150,7 +208,7 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
     EXPECT_EQ(player.last_open_level(), row.last_open);
     EXPECT_EQ(player.money, row.money);
     EXPECT_EQ(player.level_stars(1), row.stars_of_1);
-    if (row.records == 2)
+    if (&row == &rows.front())
       EXPECT_EQ(player.level_stars(2), gPlayer_Pluvo::MAX_STARS);
     EXPECT_EQ(player.shop_level(2), row.shop_2);
     EXPECT_EQ(player.trophy_progress(1), row.trophy_1);
@@ -165,8 +223,12 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
 
 TEST_F(ProfileTest, WorldMedalsWithoutAWholeWorldAreZero) {
   gPlayer_Pluvo player;
-  load_text(player, "<player><levels><level lock='false' stars='3'/>"
-                    "<level lock='false' stars='3'/></levels></player>");
+  player.levels.clear();
+  for (int32_t level = 1; level <= 2; ++level) {
+    player.levels[level] = std::make_unique<game::PLAYER_LEVEL_RECORD>();
+    player.levels[level]->lock = false;
+    player.levels[level]->stars = 3;
+  }
   EXPECT_EQ(player.world_count(), 0);
   EXPECT_EQ(player.world_stars(1), 6);
   EXPECT_EQ(player.world_medals(1), 0);

@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <poll.h>
+#include <sstream>
 
 namespace playthrough_tests {
 
@@ -50,22 +53,18 @@ int wait_watching(pid_t child, int watch, int32_t writes, bool &killed) {
 
 } // namespace
 
-GAME_RUN run_game(const GAME_START &start) {
-  GAME_RUN run;
+RUNNING_GAME start_game(const GAME_START &start) {
+  RUNNING_GAME game;
   char out_template[] = "/tmp/playthrough_outXXXXXX";
   char err_template[] = "/tmp/playthrough_errXXXXXX";
-  const int out = mkstemp(out_template);
-  const int err = mkstemp(err_template);
-  int watch = -1;
-  if (!start.watched_folder.empty() && start.kill_after_writes > 0) {
-    watch = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watch, start.watched_folder.c_str(),
-                      IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO);
-  }
+  game.out = mkstemp(out_template);
+  game.err = mkstemp(err_template);
+  game.out_path = out_template;
+  game.err_path = err_template;
   const pid_t child = fork();
   if (child == 0) {
-    dup2(out, 1);
-    dup2(err, 2);
+    dup2(game.out, 1);
+    dup2(game.err, 2);
     setenv("XDG_DATA_HOME", start.data_home.c_str(), 1);
     if (start.obey_permissions)
       give_up_permission_override();
@@ -77,22 +76,74 @@ GAME_RUN run_game(const GAME_START &start) {
     execv(FLUMARA_PLAYTHROUGH, argv.data());
     _exit(127);
   }
-  int status = 0;
-  if (watch >= 0) {
-    status = wait_watching(child, watch, start.kill_after_writes, run.killed);
-    close(watch);
-  } else {
-    waitpid(child, &status, 0);
-  }
+  game.pid = child;
+  return game;
+}
+
+namespace {
+
+GAME_RUN collect(RUNNING_GAME &game, int status, bool killed) {
+  GAME_RUN run;
+  run.killed = killed;
   if (WIFEXITED(status))
     run.status = WEXITSTATUS(status);
-  run.output = file_text(out_template);
-  run.errors = file_text(err_template);
-  close(out);
-  close(err);
-  unlink(out_template);
-  unlink(err_template);
+  run.output = file_text(game.out_path);
+  run.errors = file_text(game.err_path);
+  close(game.out);
+  close(game.err);
+  unlink(game.out_path.c_str());
+  unlink(game.err_path.c_str());
+  game = RUNNING_GAME();
   return run;
+}
+
+} // namespace
+
+GAME_RUN finish_game(RUNNING_GAME &game) {
+  int status = 0;
+  waitpid(game.pid, &status, 0);
+  return collect(game, status, false);
+}
+
+GAME_RUN run_game(const GAME_START &start) {
+  int watch = -1;
+  if (!start.watched_folder.empty() && start.kill_after_writes > 0) {
+    watch = inotify_init1(IN_CLOEXEC);
+    inotify_add_watch(watch, start.watched_folder.c_str(),
+                      IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO);
+  }
+  RUNNING_GAME game = start_game(start);
+  if (watch < 0)
+    return finish_game(game);
+  bool killed = false;
+  const int status =
+      wait_watching(game.pid, watch, start.kill_after_writes, killed);
+  close(watch);
+  return collect(game, status, killed);
+}
+
+bool wait_for_folder_lock(const RUNNING_GAME &game, const std::string &folder) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0)
+    return false;
+  // Lines of /proc/locks: "1: FLOCK  ADVISORY  WRITE 4242 08:01:1234 0 EOF".
+  const std::string owner = " " + std::to_string(game.pid) + " ";
+  const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+  while (true) {
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(game.pid), &ended,
+               WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        ended.si_pid != 0)
+      return false;
+    std::istringstream locks(file_text("/proc/locks"));
+    std::string line;
+    while (std::getline(locks, line))
+      if (line.find("FLOCK") != std::string::npos &&
+          line.find(owner) != std::string::npos &&
+          line.find(inode) != std::string::npos)
+        return true;
+    poll(nullptr, 0, 20);
+  }
 }
 
 bool has_sanitizer_report(const std::string &errors) {

@@ -33,6 +33,22 @@ struct GAME_START {
 
 GAME_RUN run_game(const GAME_START &start);
 
+// A game started and not yet waited for (no watched folder).
+struct RUNNING_GAME {
+  int pid = -1;
+  int out = -1;
+  int err = -1;
+  std::string out_path;
+  std::string err_path;
+};
+
+RUNNING_GAME start_game(const GAME_START &start);
+// Waits for the game's end.
+GAME_RUN finish_game(RUNNING_GAME &game);
+// Waits until the running game holds the lock on the folder, as the
+// kernel's lock table shows it; false when the game ended first.
+bool wait_for_folder_lock(const RUNNING_GAME &game, const std::string &folder);
+
 // Sanitizer and undefined-behaviour reports in a run's errors.
 bool has_sanitizer_report(const std::string &errors);
 

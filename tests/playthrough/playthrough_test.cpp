@@ -1,5 +1,6 @@
 // The game played whole by the playthrough program, each start a process of
 // its own over a per-user folder of its own, and what it leaves behind.
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -93,6 +94,42 @@ TEST_F(PlaythroughTest, FirstSessionIsSavedWholeAndTheNextStartFindsIt) {
   EXPECT_EQ(again.money, saved.money);
   EXPECT_EQ(again.bought_item_level, 1);
   EXPECT_EQ(stray_files(folder), std::vector<std::string>());
+}
+
+// A second game on the same per-user folder would save the players it read
+// at its start over the first game's progress. It is refused at its start,
+// says why, and writes nothing; the first game plays and saves as usual.
+// The first game is held stopped while the second one starts, so the two
+// always overlap.
+TEST_F(PlaythroughTest, ASecondGameOnTheSameFolderIsRefusedAndLosesNothing) {
+  make_game_folder();
+  GAME_START start;
+  start.arguments = {"--session", "first"};
+  start.data_home = home.path();
+  RUNNING_GAME first = start_game(start);
+  const bool locked = wait_for_folder_lock(first, folder);
+  kill(first.pid, SIGSTOP);
+  const GAME_RUN second = run("start");
+  kill(first.pid, SIGCONT);
+  const GAME_RUN first_run = finish_game(first);
+  ASSERT_TRUE(locked) << "the first game holds its folder";
+
+  EXPECT_NE(second.status, 0);
+  EXPECT_NE(second.status, -1) << "it ends by itself";
+  EXPECT_NE((second.output + second.errors).find("already running"),
+            std::string::npos)
+      << second.output << second.errors;
+  EXPECT_FALSE(has_sanitizer_report(second.errors)) << second.errors;
+
+  expect_passed(first_run, "the first game");
+  const SAVED_PLAYER saved = read_current_player(folder, SHOP_ITEM);
+  ASSERT_TRUE(saved.parsed) << file_text(folder + "/players.xml");
+  EXPECT_EQ(saved.name, "Mara");
+  EXPECT_EQ(saved.bought_item_level, 1);
+  EXPECT_EQ(stray_files(folder), std::vector<std::string>());
+
+  // Once the first has ended, a game starts there again and finds it all.
+  expect_passed(run("second"), "the start after the first game ended");
 }
 
 TEST_F(PlaythroughTest, ReadOnlyFolderLosesNothingAndIsReported) {

@@ -1,11 +1,15 @@
 // The game's archives as the data build writes them: the zipwriter program
 // given the build's archive password through a file, as the data build does.
 // With the default build setting they must open with the password the game's
-// archives have always used, for Debian's unzip and for the resource manager.
-// The password is never printed, not even when a check fails.
+// archives have always used. They are checked with the game's own reader:
+// the password on another program's command line would show in the process
+// list (the archive writer's agreement with Debian's unzip is checked with
+// passwords of its own in the zipwriter tests). The password is never
+// printed, not even when a check fails.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -22,11 +26,18 @@ namespace {
 
 using tool_tests::run_program;
 
-const char *const UNZIP = "/usr/bin/unzip";
-const char *const GAMES_PASSWORD = "mobek";
+// The CRC-32 of the password the game's archives have always used: the
+// test knows it without holding the password itself, so that no program
+// of the build shows it as text.
+const uLong GAMES_PASSWORD_CRC = 0x4D7C9BC8;
+
+uLong crc_of(const char *text) {
+  return crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(text),
+               static_cast<uInt>(std::strlen(text)));
+}
 
 TEST(ArchivePassword, DefaultBuildArchivesOpenWithTheGamesPassword) {
-  if (std::strcmp(archive_password(), GAMES_PASSWORD) != 0)
+  if (crc_of(archive_password()) != GAMES_PASSWORD_CRC)
     GTEST_SKIP() << "built with an archive password of its own";
 
   file_fixtures::CURRENT_FOLDER_KEEPER keeper;
@@ -42,17 +53,11 @@ TEST(ArchivePassword, DefaultBuildArchivesOpenWithTheGamesPassword) {
                    "Levels/level_1.xml"}),
       0);
 
-  // Debian's unzip with the game's password, and refusing another.
-  EXPECT_EQ(run_program(UNZIP, {"-qq", "-P", GAMES_PASSWORD,
-                                temp.file("Resources/xml/Levels"), "-d",
-                                temp.file("unpacked")}),
+  // The game's password opens it, another does not.
+  const std::string archive = temp.file("Resources/xml/Levels");
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(archive, archive_password()),
             0);
-  EXPECT_EQ(file_fixtures::read_file(temp.file("unpacked/Levels/level_1.xml")),
-            file_fixtures::bytes_of("<level fieldWidth='7'/>"));
-  EXPECT_NE(run_program(UNZIP, {"-qq", "-P", "wrong",
-                                temp.file("Resources/xml/Levels"), "-d",
-                                temp.file("refused")}),
-            0);
+  EXPECT_EQ(XC_FILE_SYSTEM::test_archive_password(archive, "wrong"), -1);
 
   // The resource manager, mounted as the game mounts it.
   XC_FILE_SYSTEM file_system(temp.path());

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -218,6 +220,45 @@ TEST_F(ResourceManagerTest, WrongPasswordGivesNoData) {
     if (*password) {
       EXPECT_EQ(xcLAST_ERROR.find(password), std::string::npos);
     }
+  }
+}
+
+// A failed read names the entry and the real reason, never a generic one
+// that sends the reader to look for a missing archive.
+TEST_F(ResourceManagerTest, FailedReadsNameTheEntryAndTheirReason) {
+  // An archive whose directory claims 3 GiB for its one entry.
+  ZIP_WRITER writer;
+  writer.add("huge.bin", bytes_of("small"), ZIP_METHOD::STORED);
+  std::vector<uint8_t> lying = writer.finish();
+  const std::string text(lying.begin(), lying.end());
+  const size_t record = text.rfind("PK\x01\x02");
+  ASSERT_NE(record, std::string::npos);
+  const uint32_t huge = 3u << 30;
+  std::memcpy(&lying[record + 24], &huge, 4);
+  file_fixtures::write_file(temp.file("Resources/packs/lying.zip"), lying);
+  // A folder file one byte over the cap (sparse: no disk space taken).
+  const std::string big = temp.file("Resources/big.bin");
+  data("big.bin", "");
+  ASSERT_EQ(::truncate(big.c_str(), XC_FILE_SYSTEM::MAX_READ_SIZE + 1), 0);
+
+  ASSERT_EQ(manager->add_repository(""), 1);
+  ASSERT_EQ(manager->add_repository("xml/Levels", "Wr0ng-Secret"), 1);
+  ASSERT_EQ(manager->add_repository("packs/lying.zip"), 1);
+  struct CASE {
+    const char *name;
+    const char *message;
+  };
+  const CASE cases[] = {
+      {"xml/Levels Levels/level_1.xml",
+       "Cant load res xml/Levels/Levels/level_1.xml: wrong password"},
+      {"packs/lying.zip huge.bin",
+       "Cant load res packs/lying.zip/huge.bin: too large"},
+      {"big.bin", "Cant load res big.bin: too large"},
+  };
+  for (const CASE &c : cases) {
+    xcLAST_ERROR.clear();
+    EXPECT_EQ(manager->get_raw(c.name), nullptr) << c.name;
+    EXPECT_EQ(xcLAST_ERROR, c.message);
   }
 }
 

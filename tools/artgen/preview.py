@@ -692,6 +692,9 @@ def sheet_png(out):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__.strip())
+        sys.exit(0)
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/artpreview"
     os.makedirs(out, exist_ok=True)
     field_png(out)

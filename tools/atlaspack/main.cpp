@@ -1,12 +1,4 @@
-// atlaspack: packs SVG pictures into one texture atlas.
-//
-//   atlaspack --png ATLAS.png --xml ATLAS.xml [--padding PX] PICTURE.svg...
-//
-// Each picture is rendered at its own size and placed with a border of
-// PX pixels (default 2, at least 2) into which its edge pixels are
-// extruded. A picture's id is its file name without ".svg". Both outputs
-// are written whole or not at all. Exit status: 0 done, 1 a fault (the
-// message names the picture), 2 bad usage.
+// atlaspack: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <set>
@@ -17,6 +9,7 @@
 #include "atlaspack/atlas_image.hpp"
 #include "atlaspack/atlas_layout.hpp"
 #include "common/png_encode.hpp"
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 
 namespace {
@@ -40,6 +33,8 @@ std::string id_of(const std::string &path) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string png_path, xml_path;
   int padding = 2;
   std::vector<std::string> sources;

@@ -1,21 +1,17 @@
-// contactsheet: every atlas id of a built Resources folder, drawn with its
-// name and size, on one PNG for review.
-//
-//   contactsheet RESOURCES SHEET.png [WIDTH]
-//
-// The data build runs it as the target "contact_sheet", which writes
-// contact_sheet.png in the build folder. Exit status: 0 done, 1 a fault,
-// 2 bad usage.
+// contactsheet: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "common/png_encode.hpp"
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 #include "contactsheet/contact_sheet.hpp"
 #include "svgrender/svg_picture.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   if (argc != 3 && argc != 4) {
     std::fputs("usage: contactsheet RESOURCES SHEET.png [WIDTH]\n", stderr);
     return 2;

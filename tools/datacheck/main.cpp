@@ -1,17 +1,14 @@
-// datacheck: proves a built Resources folder complete for the game (see
-// resource_check.hpp), with the archive password the game was built with.
-//
-//   datacheck FOLDER
-//
-// FOLDER holds Resources (the build folder). Prints one line per problem,
-// each naming its culprit. Exit status: 0 complete, 1 problems, 2 bad usage.
+// datacheck: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <string>
 
+#include "common/tool_help.hpp"
 #include "datacheck/resource_check.hpp"
 #include "resources/archive_password.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   if (argc != 2) {
     std::fputs("usage: datacheck FOLDER\n", stderr);
     return 2;

@@ -1,19 +1,4 @@
-// fieldview LEVEL.xml [--solution FILE] [--time MS] [--width 1024|1366]
-//           [--grid] [--whole] [--data DIR] --out PNG
-//
-// Renders a level file through the game's field drawing and OpenGL
-// renderer: the level is set up as the game sets up level n (with its
-// intro skipped; n from a file named "level_<n>.xml", which picks the
-// world's tiles, walls and decor, else 1), the solution's placements are
-// clicked in with the level check's code, the water starts and the field steps
-// at 60 frames a second to the level time; then the field and its effects are
-// drawn and the read-back frame is written as a PNG; the same input always
-// gives the same frame. DIR is the data folder ("Resources", or the folder
-// holding it; "Resources" in the current folder by default). With --whole
-// the picture holds the whole field along its scrolling axis, drawn screen
-// by screen (without the effects). Prints "OUT: WxH, Q quads, D draw calls, T
-// textures" (of the last screen drawn). A level or solution that cannot be
-// used, or a missing display, exits 1 without a file; bad arguments exit 2.
+// fieldview: usage and options in help.txt beside this file (its --help).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +7,7 @@
 
 #include "SERVICE/xc_globals.hpp"
 #include "common/data_folder.hpp"
+#include "common/tool_help.hpp"
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -159,6 +145,8 @@ int fail(const std::string &what) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   OPTIONS options;
   if (!parse(argc, argv, options))
     return usage("bad arguments");

@@ -1,17 +1,9 @@
-// fontbake: bakes a bitmap font (an RGBA PNG page and its XML description)
-// from a TrueType font.
-//
-//   fontbake --size PX --out BASE [--font FILE.ttf] [--color RRGGBB[AA]]
-//            [--outline PX] [--outline-color RRGGBB[AA]]
-//            [--shadow DX,DY] [--shadow-color RRGGBB[AA]]
-//            [--chars ascii|latin] [--extra TEXT] [--extra-file FILE]
-//
-// Writes BASE.png and BASE.xml. Exits 0 on success, 1 on a fault, 2 on a
-// usage error. Characters the font lacks are left out with a note.
+// fontbake: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 #include "fontbake/character_set.hpp"
 #include "fontbake/font_baker.hpp"
@@ -52,6 +44,8 @@ bool read_int(const std::string &text, int low, int high, int &out) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   fontbake::bake_request request;
   std::string out, charset = "latin", extra;
   bool sized = false;

@@ -1,14 +1,4 @@
-// gui_dump --data DIR [--width 1024|1366] [--lint] FILE
-//
-// Builds the GUI node of a window file (FILE) with the layout loader over
-// the data folder DIR and every folder below it (gui_shot's loading), on
-// the recording render device, so no display is needed, and prints each
-// widget of the tree, indented: class, id, world position and size. With
-// --lint it prints instead the faults the loader passes over in silence,
-// one per line with its line number (see layout_lint.hpp), and then the
-// faults of the window as drawn (see layout_fit.hpp). Exit status: 0
-// printed (and, with --lint, nothing found), 1 a failure or a fault found,
-// 2 bad usage.
+// gui_dump: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +8,7 @@
 
 #include "gui/xc_gui_wlabel.hpp"
 #include "gui_dump/layout_fit.hpp"
+#include "common/tool_help.hpp"
 #include "gui_dump/layout_lint.hpp"
 #include "gui_dump/widget_tree_text.hpp"
 #include "gui_shot/layout_scene.hpp"
@@ -50,6 +41,8 @@ pugi::xml_node gui_node(const pugi::xml_document &window) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string data, file;
   int32_t width = 1024;
   bool lint = false;

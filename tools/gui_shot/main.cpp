@@ -1,21 +1,11 @@
-// gui_shot --data DIR [--width 1024|1366] [--at X Y] [STEP...] FILE OUT.png
-//   STEP: --move X Y | --press | --release
-//
-// Builds the GUI node of a window file (FILE) with the layout loader over
-// the data folder DIR and every folder below it, loads the widgets'
-// textures, runs the input steps in order (the pointer moved to X Y, the
-// left button pressed or released, each followed by a tick), draws one
-// frame at the given screen width (default 1024) and writes it to OUT.png.
-// --at puts the window's origin at (X, Y) of the screen, where the window
-// manager puts a centred window (the screen's middle), instead of (0, 0).
-// Needs a display (run it under xvfb-run when there is none). Exit status: 0
-// written, 1 a failure, 2 bad usage.
+// gui_shot: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/tool_help.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
@@ -48,6 +38,8 @@ int fail(const std::string &text) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string data, file, output;
   int32_t width = 1024;
   int32_t origin_x = 0, origin_y = 0;

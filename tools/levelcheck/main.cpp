@@ -1,18 +1,4 @@
-// levelcheck lint LEVEL | replay LEVEL SOLUTION | all DIR [--data RESOURCES]
-//
-// "all" checks every level with the solution level_<n>.solution of DIR by
-// replaying it, in level order. Without --data the levels are the files
-// level_<n>.xml of DIR, and one without a solution is linted only. With
-// --data they are the entries of the level archive of a built data folder
-// (the game's own copy), each needs its solution, and the tape weights come
-// from the built configuration. Each level prints "ok" with its grid, its
-// scrolling kind, its placements, its star times, the plan of its walls and
-// the ideas it uses (those no earlier level used marked new): the campaign's
-// table; or "FAILED" and why (among the reasons a level too long to play in a
-// few minutes, or walls that repeat another level of its world); then the
-// counts, and with --data whether the campaign uses every idea and whether
-// every trophy condition lies within its reach. Exit status 0 when every
-// check passes.
+// levelcheck: usage and options in help.txt beside this file (its --help).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tool_help.hpp"
 #include "levelcheck/campaign.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
@@ -201,6 +188,8 @@ int check_archive(const std::string &solutions, const std::string &data) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 2 && args[0] == "lint")
     return report(args[1], levelcheck::lint(args[1]));

@@ -1,30 +1,11 @@
-// levelrun: plays a level headless and logs, every level second, its state,
-// its clocks and the tape's pieces (key:type@x, "+" for a bonus piece).
-//
-//   levelrun --data DIR --level N [--seed S] [--frames F] [--levels DIR]
-//            [--width 1024|1366] [--play SOLUTION]
-//
-// With --play, the solution (a levelcheck solution, "type angle x y" a line,
-// "#" starts a comment) is played by clicks with the pieces the tape feeds
-// (tape_play.hpp) within F frames after the intro; a line "play: ..." tells
-// what it took, and the pieces still missing when the frames ran out. The
-// run then goes on until the finish window shows (or F more frames) and
-// ends with "finish: shown|not shown, stars S, score P".
-//
-// On the tutorial's levels a line "tutorial step N: scene locks DCPT, tape
-// locks abcdf" is logged as each step begins: the scene's destruction,
-// completion, press and tape locks ("-" when clear) and the tape's locks
-// a to d and its feed stop, those set.
-//
-// Frames are 1/64 s; the level starts through the game application as from
-// the menus, on the game's own start-up with a temporary per-user folder.
-// Exit status 0 when the level ran, 1 on bad arguments or data.
+// levelrun: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/tool_help.hpp"
 #include "common/tutorial_targets.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
@@ -64,6 +45,8 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   levelrun::HARNESS_OPTIONS options;
   long level = 0, seed = 1, frames = 640;
   std::string solutionPath;

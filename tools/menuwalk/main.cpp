@@ -1,10 +1,4 @@
-// menuwalk --walk FILE [--data DIR] [--png-dir DIR] [--width 1024|1366]
-//
-// Replays a walk file (see menu_walk.hpp) on the real game shell over the
-// Resources folder in DIR (default: the one the build lays out beside the
-// game) with a fresh temporary per-user folder, and prints "walk passed" or
-// the failing line with what was shown. Needs a display (xvfb-run).
-// Exit status: 0 passed, 1 failed, 2 bad usage.
+// menuwalk: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "common/tool_help.hpp"
 #include "menuwalk/menu_walk.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string walk_path, data, png_folder;
   int32_t width = 1024;
   for (int i = 1; i < argc; ++i) {

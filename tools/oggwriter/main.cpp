@@ -1,18 +1,11 @@
-// oggwriter: synthesises the sounds of description files into Ogg Vorbis
-// files, one file NAME.ogg per sound, in the output folder.
-//
-//   oggwriter [-o FOLDER] [--list] DESCRIPTION...
-//
-// --list prints the names of the files it would write, one a line, and
-// writes nothing (for a data build that wants to know its outputs). Exits 0
-// on success, 1 on any fault (after saying which file and line), 2 on a usage
-// error.
+// oggwriter: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/tool_help.hpp"
 #include "oggwriter/description_parser.hpp"
 #include "oggwriter/ogg_writer.hpp"
 
@@ -26,6 +19,8 @@ int usage() {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string folder = ".";
   bool list = false;
   std::vector<std::string> inputs;

@@ -1,21 +1,10 @@
-// playthrough: a test build of the game that plays a scripted session
-// through the game's own start-up, loop and event pump, with the per-user
-// folder of $XDG_DATA_HOME.
-//
-//   playthrough --session first|new-player|start|second|limits
-//   [--png-dir DIR]
-//   [--solutions DIR]
-//               [--seed S]
-//
-// Frames last exactly 1/60 s; the level's tape draws from the seed (1 when
-// not given). Prints "playthrough passed" or "playthrough failed: WHY" and
-// ends with the game's own status, or 1 when the script failed or did not
-// reach its end. Messages the game would show are printed on stderr.
+// playthrough: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "SERVICE/xc_game_service_one.hpp"
+#include "common/tool_help.hpp"
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/menus/game_menu_hooks.hpp"
@@ -45,6 +34,8 @@ int usage(const char *why) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string session, png_folder;
   playthrough::SESSION_OPTIONS options;
   options.solutions = FLUMARA_SOURCE_DIR "/data/levels";

@@ -1,17 +1,11 @@
-// screenshot [output.png] [--fullscreen]
-//
-// Opens the game's window, draws one test scene through the renderer and the
-// mesh, reads the picture back and writes it as a PNG (default
-// "screenshot.png"). The scene: a checkerboard background from one wrapped
-// texture, the four colour quadrants of a decoded PNG, half-transparent and
-// additive quads, a turned and scaled quad about its centre hot spot, atlas
-// cells, lines and squares. Exit status 0 when the file was written.
+// screenshot: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "common/tool_help.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
@@ -105,6 +99,8 @@ void draw_scene(XC_RENDERER &renderer) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string output = "screenshot.png";
   bool fullscreen = false;
   for (int i = 1; i < argc; ++i) {

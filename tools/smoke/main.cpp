@@ -1,12 +1,10 @@
-// flumara_smoke: the engine's smoke program, a small game that exercises the
-// whole engine (window, input, renderer, sound, main loop, exit path) until
-// the real game exists. See smoke_game.hpp for what it does and prints and
-// smoke_options.hpp for its arguments.
+// flumara_smoke: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "SERVICE/xc_game_service_one.hpp"
+#include "common/tool_help.hpp"
 #include "platform/xc_message_box.hpp"
 #include "smoke/smoke_game.hpp"
 
@@ -17,6 +15,8 @@ VEX::XC_MAIN_REGISTRAR registrar(smoke::smoke_main);
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   smoke::SMOKE_OPTIONS options;
   std::string error;
   if (!smoke::parse_options(argc, argv, std::getenv("FLUMARA_SMOKE_FRAMES"),

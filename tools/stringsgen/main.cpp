@@ -1,20 +1,16 @@
-// stringsgen: the game's string table from its plain source.
-//
-//   stringsgen TABLE.tsv STRINGS.xml [CHARACTERS.txt]
-//
-// Writes the Excel 2003 XML workbook the engine's string table reads and,
-// when asked, the characters of every text (for the font bake). Each output
-// is written whole or not at all. Exit status: 0 done, 1 a fault (the
-// message names the line), 2 bad usage.
+// stringsgen: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 #include "stringsgen/string_sheet.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   if (argc != 3 && argc != 4) {
     std::fputs("usage: stringsgen TABLE.tsv STRINGS.xml [CHARACTERS.txt]\n",
                stderr);

@@ -1,19 +1,16 @@
-// svgrender: renders SVG files to PNG files, many in one run.
-//
-//   svgrender SOURCE.svg TARGET.png [SOURCE.svg TARGET.png]...
-//
-// Each picture is as large as its document's width and height. Every target
-// is written whole or not at all; the first fault ends the run with status 1
-// (2 for bad usage) and names the file.
+// svgrender: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "common/png_encode.hpp"
+#include "common/tool_help.hpp"
 #include "common/whole_file.hpp"
 #include "svgrender/svg_picture.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   if (argc < 3 || (argc - 1) % 2 != 0) {
     std::fputs("usage: svgrender SOURCE.svg TARGET.png "
                "[SOURCE.svg TARGET.png]...\n",

@@ -1,18 +1,15 @@
-// windowtrace FILE [FRAME_SECONDS]
-//
-// Builds the window of a window file through the game's window and window
-// manager, with no display, shows it and, once it stands at its target,
-// closes it, at a fixed frame time (0.02 s unless given). Every frame prints
-// the window's state, pixel position and background colour. Exit status 0
-// when the window reached its target and was removed after closing.
+// windowtrace: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "PRIMITIVES/text_numbers.hpp"
+#include "common/tool_help.hpp"
 #include "window_trace.hpp"
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: windowtrace FILE [FRAME_SECONDS]\n");
     return 2;

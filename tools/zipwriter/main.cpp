@@ -1,12 +1,4 @@
-// zipwriter: packs files into a ZIP archive, optionally protected with the
-// traditional ZIP password.
-//
-//   zipwriter [-C DIR] [-P PASSWORD | --password-file FILE] [--store]
-//             ARCHIVE FILE...
-//
-// Each FILE is read from DIR (default: the current folder) and stored under
-// its relative path as given, with '/' separators. Entries are deflated unless
-// --store is given. The password is never printed.
+// zipwriter: usage and options in help.txt beside this file (its --help).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tool_help.hpp"
 #include "zip_writer.hpp"
 
 namespace {
@@ -54,6 +47,8 @@ bool is_safe_entry_name(const std::string &name) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (tool_common::asked_for_help(argc, argv))
+    return 0;
   std::string folder;
   std::string password;
   zipwriter::ZIP_METHOD method = zipwriter::ZIP_METHOD::DEFLATED;

@@ -56,13 +56,22 @@ void gPlayer_Pluvo::reset() {
   shop_levels.assign(SHOP_ITEM_COUNT, 0);
   new_trophies.assign(TROPHY_COUNT, 0);
   levels.clear();
-  for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
-    auto record = std::make_unique<PLAYER_LEVEL_RECORD>();
-    record->id = level;
-    record->lock = level != 1;
-    levels[level] = std::move(record);
-  }
+  complete_level_records();
   new_game_latch = false;
+}
+
+std::unique_ptr<PLAYER_LEVEL_RECORD>
+gPlayer_Pluvo::fresh_level_record(int32_t level) {
+  auto record = std::make_unique<PLAYER_LEVEL_RECORD>();
+  record->id = level;
+  record->lock = level != 1;
+  return record;
+}
+
+void gPlayer_Pluvo::complete_level_records() {
+  for (int32_t level = static_cast<int32_t>(levels.size()) + 1;
+       level <= LEVEL_COUNT; ++level)
+    levels[level] = fresh_level_record(level);
 }
 
 // ---- queries ------------------------------------------------------------

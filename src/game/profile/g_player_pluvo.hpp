@@ -120,6 +120,11 @@ public:
   std::map<int32_t, std::unique_ptr<PLAYER_LEVEL_RECORD>> levels;
 
 private:
+  // A record as a fresh profile has it: locked, but for level 1.
+  static std::unique_ptr<PLAYER_LEVEL_RECORD> fresh_level_record(int32_t level);
+  // A file with fewer records than the campaign has levels would leave
+  // the levels after them out of reach: they get fresh records.
+  void complete_level_records();
   // Counts the levels 1 .. last_open_level that pass the test.
   template <typename TEST> int32_t count_open_levels(TEST test) const;
 

@@ -87,6 +87,7 @@ void gPlayer_Pluvo::load(const pugi::xml_node &element) {
   int32_t level = 0;
   for (const pugi::xml_node child : element.child("levels").children("level"))
     levels[++level] = read_level(child);
+  complete_level_records();
 }
 
 void gPlayer_Pluvo::save_profile(pugi::xml_node &element) const {

@@ -20,6 +20,7 @@
 #include "game/shell/menu_hooks.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/system_info.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_message_box.hpp"
@@ -43,6 +44,13 @@ bool start_failed = false;
 int32_t frame_limit = 0;
 int32_t frames_drawn = 0;
 XF_FRAME_OBSERVER frame_observer;
+
+// Held from the start until the end: one game at a time on a per-user
+// folder.
+VEX::FOLDER_LOCK &user_folder_lock() {
+  static VEX::FOLDER_LOCK lock;
+  return lock;
+}
 
 XF_URL_OPENER &installed_opener() {
   static XF_URL_OPENER opener;
@@ -113,6 +121,19 @@ int32_t game_on_init(intptr_t, intptr_t) {
     return XR_INIT_FAILED;
   }
   const std::string folder = get_settings_folder();
+  if (!folder.empty() && !user_folder_lock().take(folder)) {
+    // Merging two games' players on each save cannot tell money spent in
+    // one from money never earned in the other; the second game stops
+    // before it reads anything and saves nothing.
+    start_failed = true;
+    VEX::message_box("Flumara is already running for this user (its saves "
+                     "are in " +
+                         folder +
+                         "). Close the other game first: two games at once "
+                         "would undo each other's progress.",
+                     "Flumara is already running");
+    return XR_INIT_FAILED;
+  }
   if (!folder.empty()) {
     // Saves of an instance killed mid-way leave their temporaries here.
     VEX::remove_stale_temporaries(folder);
@@ -232,6 +253,7 @@ int32_t game_on_exit(intptr_t, intptr_t) {
     resources->remove_repository("");
     resources->collect_garbage();
   }
+  user_folder_lock().release();
   VEX::xcGAME->running = false;
   return 1;
 }
