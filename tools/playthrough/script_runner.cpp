@@ -101,7 +101,11 @@ void SCRIPT_RUNNER::click_point(const std::string &what,
     } else {
       // The X server may have reported its own pointer since (an enter
       // after the window changed mode, at a load-dependent frame): the
-      // button goes with the driver's position again.
+      // button goes with the driver's position again. A press meets the
+      // widgets where they are, and a window can still be settling after it
+      // reports itself open: the hand follows the widget to the press.
+      if (*phase == 1)
+        where(at->x, at->y);
       move_to(at->x, at->y);
       button(LEFT, *phase == 1, at->x, at->y);
     }
