@@ -272,9 +272,16 @@ TEST(ShippedPanelData, TrophyTextsFollowWhatEachTrophyCountsAndPays) {
           config_value(config, game::trophy_condition_key(n, rank))
               .attribute("text")
               .value();
+      // The goal with the condition, and the pop-up's progress with the
+      // condition reached as both count and target.
       std::string shown = goal;
       shown.replace(shown.find("%d"), 2, condition);
       EXPECT_FALSE(std::regex_search(shown, plural_after_one)) << shown;
+      ASSERT_TRUE(strings.count(key + "_progress"));
+      std::string progress = strings.at(key + "_progress");
+      for (size_t at; (at = progress.find("%d")) != std::string::npos;)
+        progress.replace(at, 2, condition);
+      EXPECT_FALSE(std::regex_search(progress, plural_after_one)) << progress;
     }
   }
 }
