@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../framework/message_recorder.hpp"
 #include "scene_fixture.hpp"
 
 namespace game {
@@ -118,9 +119,12 @@ TEST(SceneLife, RestartOnTutorialLevelsGoesBackToTheirFirstStep) {
 }
 
 TEST(SceneLife, UnreadableLevelIsReportedAndNotPlayable) {
+  framework_tests::MESSAGE_RECORDER messages;
   SCENE_RUN run(44); // no such fixture
   EXPECT_FALSE(run.scene->is_playable());
   EXPECT_FALSE(run.scene->load_error().empty());
+  ASSERT_EQ(messages.texts.size(), 1u) << "the player is told";
+  EXPECT_EQ(messages.texts[0], run.scene->load_error());
   gCurrentLevel = 3;
   run.scene->restart();
   EXPECT_TRUE(run.scene->is_playable());

@@ -153,6 +153,14 @@ void add_new_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
   runner.picture("worlds");
 }
 
+// Clicks the button and takes the picture of the window it opens.
+void open_with_picture(SCRIPT_RUNNER &runner, const char *from, int32_t button,
+                       const char *window, const std::string &picture) {
+  runner.click(from, button);
+  runner.wait_window(window, VEX_GF::ANIM_OPENED);
+  runner.picture(picture);
+}
+
 } // namespace
 
 // ---- the first session -----------------------------------------------------
@@ -261,12 +269,9 @@ void add_limits_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     return player->level_stars(1) == game::gPlayer_Pluvo::MAX_STARS;
   });
   runner.picture("limits_title");
-  runner.click("Title", 1);
-  runner.wait_window("WINDOW_WORLDS", VEX_GF::ANIM_OPENED);
-  runner.picture("limits_worlds");
-  runner.click("WINDOW_WORLDS", 1);
-  runner.wait_window("WINDOW_LEVELS", VEX_GF::ANIM_OPENED);
-  runner.picture("limits_levels");
+  open_with_picture(runner, "Title", 1, "WINDOW_WORLDS", "limits_worlds");
+  open_with_picture(runner, "WINDOW_WORLDS", 1, "WINDOW_LEVELS",
+                    "limits_levels");
   start_level(runner, SESSION_MARKS::LEVELS_WON);
   play_level(runner, options, SESSION_MARKS::LEVELS_WON, false, false);
   runner.frames(30);
@@ -275,15 +280,14 @@ void add_limits_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
     const game::gPlayer_Pluvo *player = game::current_profile();
     return player && player->money == INT32_MAX && player->score == INT32_MAX;
   });
-  runner.click("WINDOW_FINISH", 1); // back to the menus
-  runner.wait_window("WINDOW_MAIN_PANEL", VEX_GF::ANIM_OPENED);
-  runner.picture("limits_main_panel");
-  runner.click("WINDOW_MAIN_PANEL", 7);
-  runner.wait_window("WINDOW_SHOP", VEX_GF::ANIM_OPENED);
-  runner.picture("limits_shop");
-  runner.click("WINDOW_MAIN_PANEL", 6);
-  runner.wait_window("WINDOW_TROPHIES", VEX_GF::ANIM_OPENED);
-  runner.picture("limits_trophies");
+  // Finish button 1 leads back to the menus; the panel's 7 and 6 open the
+  // shop and the trophies.
+  open_with_picture(runner, "WINDOW_FINISH", 1, "WINDOW_MAIN_PANEL",
+                    "limits_main_panel");
+  open_with_picture(runner, "WINDOW_MAIN_PANEL", 7, "WINDOW_SHOP",
+                    "limits_shop");
+  open_with_picture(runner, "WINDOW_MAIN_PANEL", 6, "WINDOW_TROPHIES",
+                    "limits_trophies");
   runner.click("WINDOW_MAIN_PANEL", 8);
   quit_from_title(runner);
 }

@@ -4,12 +4,11 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/level/scene_hud_host.hpp"
 
-#include <cstdio>
-
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level_hosts.hpp"
 #include "game/level/level_windows.hpp"
 #include "game/shell/game_application.hpp"
+#include "platform/xc_message_box.hpp"
 
 namespace game {
 
@@ -74,7 +73,8 @@ bool CScene_Level::load_level() {
   loadError_ = description_->error();
   if (loadError_.empty())
     loadError_ = "level " + std::to_string(gCurrentLevel) + " cannot be read";
-  std::fprintf(stderr, "flumara: %s\n", loadError_.c_str());
+  // The player is taken back to the menus; this says why.
+  VEX::message_box(loadError_, "Flumara");
   return false;
 }
 
