@@ -157,7 +157,9 @@ TEST_F(GuiLinebox, TheWidthRulesHoldAtTheExactWidth) {
         box.set_text(L"AAA");
       }
       const bool taken = typing ? c.typed : c.set;
-      EXPECT_EQ(box.get_text(), taken ? L"AAA" : typing ? L"AA" : L"")
+      EXPECT_EQ(box.get_text(), taken    ? L"AAA"
+                                : typing ? L"AA"
+                                         : L"")
           << rule << " " << c.over;
     }
   }

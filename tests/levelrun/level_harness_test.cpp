@@ -62,6 +62,29 @@ TEST(LevelHarness, RunsTheLevelAtTheWideWidth) {
             1366 / 2 - 380);
 }
 
+// The field runs two of its steps in every played frame: the water fills a
+// pipe in view at 100 units in 0.2 s of field time, so at 1000 units per
+// second of play (the fixture's water starts by itself after 4 s).
+TEST(LevelHarness, TheWaterRunsTwoFieldStepsAFrame) {
+  LEVEL_HARNESS harness(fixture_options());
+  ASSERT_EQ(harness.error(), "");
+  ASSERT_TRUE(harness.start_level(3));
+  game::CScene_Level &scene = *harness.scene();
+  for (int32_t i = 0; i < 64 * 20 && !scene.field()->is_water_started(); ++i)
+    harness.frame();
+  ASSERT_TRUE(scene.field()->is_water_started());
+  const VEX::XS_POINT source = scene.field()->start_cell();
+  const game::FIELD_CELL &cell =
+      *scene.description()->data().cell_at(source.x, source.y);
+  harness.frame();
+  const float before = cell.waterFill;
+  harness.frame();
+  ASSERT_GT(before, 0.0f);
+  ASSERT_LT(cell.waterFill, 52.0f) << "the starting pipe is still filling";
+  EXPECT_NEAR(cell.waterFill - before, 1000.0f * scene.services().frame_time(),
+              0.01f);
+}
+
 TEST(LevelHarness, UnreadableLevelGoesBackToTheMenus) {
   LEVEL_HARNESS harness(fixture_options());
   EXPECT_FALSE(harness.start_level(44));
