@@ -164,8 +164,16 @@ class Draft:
                     path.append(cell)
                     cell = prev[cell]
                 return path[::-1]
-            # Random among the shortest routes: stairs as often as corners.
-            for s in self.rng.sample(range(4), 4):
+            # Among the shortest routes the one that turns most: the tape
+            # brings bends as often as straights, and a route of long
+            # straight runs leaves the player pressing the bends it has no
+            # use for. Turning off the way in is tried first.
+            came = prev[cell]
+            sides = self.rng.sample(range(4), 4)
+            if came is not None:
+                straight = side_between(came, cell)
+                sides.sort(key=lambda s: s == straight)
+            for s in sides:
                 nxt = (cell[0] + DX[s], cell[1] + DY[s])
                 if nxt not in prev and self.free(nxt) and nxt not in avoid:
                     prev[nxt] = cell
@@ -273,6 +281,19 @@ class Draft:
                 break
         return not kinds
 
+    def straight_share(self):
+        """The share of the route's cells that take a straight."""
+        _, sides = self.pieces()
+        straights = sum(1 for cell in self.route
+                        if sides[cell] in ({UP, DOWN}, {LEFT, RIGHT}))
+        return straights / float(len(self.route))
+
+    def merit(self):
+        """Drafts whose route the tape can feed come first (at most three
+        straights in five cells, as the tape brings about as many bends as
+        straights), then the ones whose walls stretch the short way most."""
+        return (self.straight_share() <= 0.6, self.detour)
+
     # Pieces ----------------------------------------------------------------
 
     def pieces(self):
@@ -317,6 +338,7 @@ def write_level(draft, plan, number, out):
     laid = {}  # level cell -> (type, angle, part)
     i = 0
     coin_cells = set(draft.coins)
+    two_cells = 0
     while i < len(route):
         cell = route[i]
         level_sides = {turn(cell, s, plan)[1] for s in sides[cell]}
@@ -330,7 +352,9 @@ def write_level(draft, plan, number, out):
                 level_sides,
                 {turn(route[i + 1], s, plan)[1] for s in sides[route[i + 1]]},
                 link)
-            if piece and draft.rng.random() < 0.8:
+            # A few: the tape brings them rarely.
+            if piece and two_cells < 4 and draft.rng.random() < 0.8:
+                two_cells += 1
                 offset = (25 + 10 * DX[link], 25 + 10 * DY[link])
                 placements.append((piece[0], piece[1], here, offset))
                 laid[here] = (piece[0], piece[1], 0)
@@ -449,7 +473,7 @@ def main():
             if not low <= len(draft.route) <= high:
                 continue
             kept += 1
-            if not best or draft.detour > best.detour:
+            if not best or draft.merit() > best.merit():
                 best, best_seed = draft, seed
             if kept == 40:
                 break
@@ -458,8 +482,9 @@ def main():
             continue
         draft, seed = best, best_seed
         count = write_level(draft, plan, number, out)
-        print("level %d: seed %d, route %d, detour %.2f, %d placements" %
-              (number, seed, len(draft.route), draft.detour, count))
+        print("level %d: seed %d, route %d, detour %.2f, straights %.2f, "
+              "%d placements" % (number, seed, len(draft.route), draft.detour,
+                                 draft.straight_share(), count))
 
 
 if __name__ == "__main__":
