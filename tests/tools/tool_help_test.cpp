@@ -2,6 +2,8 @@
 // 0, before it looks for a display, data or its other arguments.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,6 +38,26 @@ TEST(ToolHelp, EveryToolPrintsItsHelpText) {
     const std::string output = temp.file(std::string(tool.name) + ".txt");
     EXPECT_EQ(tool_tests::run_program(tool.program, {"--help"}, output), 0);
     EXPECT_EQ(text_of(output), help);
+  }
+}
+
+// The art scripts are Python: their --help runs where Python 3 is.
+TEST(ToolHelp, TheArtScriptsAnswerHelp) {
+  const char *const PYTHON = "/usr/bin/python3";
+  if (access(PYTHON, X_OK) != 0)
+    GTEST_SKIP() << "no " << PYTHON;
+  tool_tests::scratch_folder temp;
+  for (const char *script : {"artgen.py", "preview.py"}) {
+    SCOPED_TRACE(script);
+    const std::string output = temp.file(std::string(script) + ".txt");
+    EXPECT_EQ(tool_tests::run_program(
+                  PYTHON,
+                  {std::string(FLUMARA_SOURCE_DIR "/tools/artgen/") + script,
+                   "--help"},
+                  output),
+              0);
+    EXPECT_NE(text_of(output).find(script), std::string::npos)
+        << text_of(output);
   }
 }
 
