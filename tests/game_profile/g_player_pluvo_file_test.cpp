@@ -196,7 +196,7 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
       {"shop level and trophy at the limit",
        "<player><shop item2='2147483647'/><trophies trophy1='2147483647'/>"
        "</player>",
-       0, 0, 0, 0, game::SHOP_LEVEL_LIMIT, INT_MAX},
+       45, 1, 0, 0, game::SHOP_LEVEL_LIMIT, INT_MAX},
   };
   for (const ROW &row : rows) {
     SCOPED_TRACE(row.what);

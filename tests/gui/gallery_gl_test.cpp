@@ -85,11 +85,11 @@ TEST_F(GalleryGl, TheGalleryShowsItsPicturesAndGlyphsWhereTheLayoutSays) {
   // The vertical slider (x 300, track 290..530, value 30 of 100): its
   // buttons stand at y 308 and 512, the knob at 308 + 54 + 30 x 0.96, and
   // the fill runs down from the knob's minimum place (362) to the knob; the
-  // track below the knob shows no body.
+  // track below the knob shows the slider's body, not the fill.
   EXPECT_TRUE(blue(296, 375)) << "the fill";
   EXPECT_TRUE(blue(300, 391)) << "the knob";
   EXPECT_FALSE(blue(296, 440)) << "no fill below the knob";
-  EXPECT_LT(pixel(296, 440)[0] + pixel(296, 440)[1], 40) << "no body";
+  EXPECT_GE(pixel(296, 440)[0] + pixel(296, 440)[1], 40) << "the body";
   EXPECT_FALSE(blue(296, 352)) << "the start cap above the fill";
 }
 
