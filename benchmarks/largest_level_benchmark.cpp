@@ -6,7 +6,8 @@
 // clicks, then the water let go. Each timed frame is the game's update and
 // drawing at 1/60 s; the CPU time is the whole process's (the software
 // renderer's threads included). Counters: draw calls and quads of the last
-// frame.
+// frame, and its pixels filled per screen pixel as asked and as sent (of
+// which blended).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "game/shell/game_entry.hpp"
 #include "game/shell/players.hpp"
 #include "menuwalk/menu_walk.hpp"
+#include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_renderer.hpp"
 
@@ -131,6 +133,14 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
   }
   state.counters["draw_calls"] = VEX::xcRENDERER->counts.flushes;
   state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
+  // Pixels filled per screen pixel: as the game asks for them (what a
+  // device without the frame filter fills) and as the filter sends them.
+  if (const auto *filter = dynamic_cast<const VEX::XC_FRAME_FILTER_DEVICE *>(
+          VEX::xcRENDERER->get_device())) {
+    state.counters["fill_asked"] = filter->last_fill().asked;
+    state.counters["fill_sent"] = filter->last_fill().sent;
+    state.counters["fill_blended"] = filter->last_fill().blended;
+  }
 }
 BENCHMARK(BM_LargestLevelWaterRunning)
     ->Iterations(FRAMES)

@@ -19,22 +19,32 @@
 # - Largest level: largest_level_benchmark (level 45, 20 x 100, its water
 #   running, through OpenGL): the whole process's CPU time per frame, the
 #   wall time per frame, draw calls and quads per frame; its peak RSS.
+#   Its overdraw: the pixels the frame fills per screen pixel, as the game
+#   asks for them (what a device that sends every draw fills) and as the
+#   frame filter sends them, of which blended.
 # - Session peak RSS: the first session played through the game's own loop
 #   (playthrough --session first: new player, comic, levels 1-3 with the
 #   tutorial, finish, shop, trophies, options, quit).
 # Each figure is the median of the runs. The machines are shared: compare
 # medians, not single runs; the load average is printed beside them.
+#
+# FLUMARA_BENCH_BUILD=DIR measures an existing benchmark build instead of
+# configuring build/bench. FLUMARA_BENCH_BASE=DIR adds a column for another
+# benchmark build (say, of main), measured in the same runs, turn by turn.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-3}
-build=build/bench
+build=${FLUMARA_BENCH_BUILD:-build/bench}
+base=${FLUMARA_BENCH_BASE:-}
 jobs=${FLUMARA_BENCH_JOBS:-3}
 peer=/usr/games/pipewalker
 
 if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DFLUMARA_BUILD_BENCHMARKS=ON >/dev/null
+  if [ -z "${FLUMARA_BENCH_BUILD:-}" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+      -DFLUMARA_BUILD_BENCHMARKS=ON >/dev/null
+  fi
   targets=(flumara resources largest_level_benchmark playthrough)
   cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
   if [ ! -x "$peer" ]; then
@@ -117,23 +127,32 @@ peak_of() {
   awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time" >>"$out/$name"
 }
 
-for ((i = 0; i < runs; ++i)); do
-  # The game: start to title, then idle at the title.
+# title BUILD NAME: the game started as a player starts it, to its title,
+# then left idle there; figures go to NAME.* and NAME-*.
+title() {
+  local game=$1/flumara name=$2 pid
   fresh_user
-  FLUMARA_TITLE_PROBE=1 "$build/flumara" --no-dialogs --figures \
-    >"$scratch/game" 2>"$scratch/game.log" &
+  FLUMARA_TITLE_PROBE=1 "$game" --no-dialogs --figures \
+    >"$scratch/$name" 2>"$scratch/$name.log" &
   pid=$!
   for ((w = 0; w < 600; ++w)); do
-    grep -q title_opened_ms "$scratch/game" && break
+    grep -q title_opened_ms "$scratch/$name" && break
     sleep 0.1
   done
   sleep 1
-  idle "$pid" game
+  idle "$pid" "$name"
   stop "$pid"
-  field title_drawn_ms <"$scratch/game" >>"$out/drawn"
-  field title_opened_ms <"$scratch/game" >>"$out/opened"
-  field first_frame_ms <"$scratch/game" >>"$out/first"
-  field game_cpu_ms_per_frame <"$scratch/game" >>"$out/title_cpu"
+  field title_drawn_ms <"$scratch/$name" >>"$out/$name-drawn"
+  field title_opened_ms <"$scratch/$name" >>"$out/$name-opened"
+  field first_frame_ms <"$scratch/$name" >>"$out/$name-first"
+  field game_cpu_ms_per_frame <"$scratch/$name" >>"$out/$name-title_cpu"
+}
+
+for ((i = 0; i < runs; ++i)); do
+  title "$build" game
+  if [ -n "$base" ]; then
+    title "$base" base
+  fi
 
   # The peer, at its start screen.
   fresh_user
@@ -152,40 +171,78 @@ for ((i = 0; i < runs; ++i)); do
   # A session's peak RSS.
   fresh_user
   peak_of session_playthrough "$build/playthrough" --session first
+  if [ -n "$base" ]; then
+    fresh_user
+    peak_of base_session_playthrough "$base/playthrough" --session first
+  fi
 done
 
-# The largest level: its repetitions inside one process.
-fresh_user
-/usr/bin/time -f "%M" -o "$scratch/time" \
-  "$build/benchmarks/largest_level_benchmark" \
-  --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
-  >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
-level=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
-level_wall="$(echo "$level" | awk '{ print $2 " " $3 }')"
-level_cpu="$(echo "$level" | awk '{ print $4 " " $5 }')"
-level_draws=$(echo "$level" | field draw_calls)
-level_quads=$(echo "$level" | field quads)
-level_peak=$(awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time")
+# The largest level: its repetitions inside one process. level BUILD NAME
+# sets NAME_cpu, NAME_wall, NAME_draws, NAME_quads, NAME_peak and the fill
+# figures NAME_asked, NAME_sent, NAME_blended ("-" where the build has none).
+level() {
+  local result line
+  fresh_user
+  /usr/bin/time -f "%M" -o "$scratch/time" \
+    "$1/benchmarks/largest_level_benchmark" \
+    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
+  line=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
+  result=$2
+  printf -v "${result}_wall" '%s' "$(echo "$line" | awk '{ print $2 " " $3 }')"
+  printf -v "${result}_cpu" '%s' "$(echo "$line" | awk '{ print $4 " " $5 }')"
+  for counter in draw_calls quads fill_asked fill_sent fill_blended; do
+    value=$(echo "$line" | field "$counter")
+    printf -v "${result}_${counter}" '%s' "${value:--}"
+  done
+  printf -v "${result}_peak" '%s' \
+    "$(awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time")"
+}
+level "$build" now
+if [ -n "$base" ]; then
+  level "$base" then
+fi
 
 m() { median <"$out/$1"; }
+# row LABEL FLUMARA MAIN PIPEWALKER: the main column only with a base build.
+row() {
+  if [ -n "$base" ]; then
+    printf '%-52s %14s %14s %14s\n' "$1" "$2" "$3" "$4"
+  else
+    printf '%-52s %14s %14s\n' "$1" "$2" "$4"
+  fi
+}
 echo "Whole game, Release, headless (Xvfb 1366x768, Mesa llvmpipe), $runs runs, medians"
 echo "($(nproc) CPUs; load average $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end)"
-printf '%-52s %14s %14s\n' "" flumara pipewalker
-printf '%-52s %14s %14s\n' "start to title window, drawn (ms)" "$(m drawn)" "-"
-printf '%-52s %14s %14s\n' "start to title window, fully open (ms)" "$(m opened)" "-"
-printf '%-52s %14s %14s\n' "  of which to the first splash frame (ms)" "$(m first)" "-"
-printf '%-52s %14s %14s\n' "CPU per frame at the title (ms)" "$(m title_cpu)" "-"
-printf '%-52s %14s %14s\n' "idle CPU over ${idle_seconds} s (% of one CPU)" \
-  "$(m game.cpu)" "$(m peer.cpu)"
-printf '%-52s %14s %14s\n' "idle RSS (MiB)" "$(m game.rss)" "$(m peer.rss)"
-printf '%-52s %14s %14s\n' "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(m peer.peak)"
-printf '%-52s %14s %14s\n' "largest level (45), water running: CPU per frame" "$level_cpu" "-"
-printf '%-52s %14s %14s\n' "  wall time per frame" "$level_wall" "-"
-printf '%-52s %14s %14s\n' "  draw calls per frame" "$level_draws" "-"
-printf '%-52s %14s %14s\n' "  quads per frame" "$level_quads" "-"
-printf '%-52s %14s %14s\n' "  peak RSS of that process (MiB)" "$level_peak" "-"
-printf '%-52s %14s %14s\n' "peak RSS, first session played through (MiB)" \
-  "$(m session_playthrough)" "-"
+mb() { if [ -n "$base" ]; then m "$1"; fi; }
+row "" flumara main pipewalker
+row "start to title window, drawn (ms)" "$(m game-drawn)" "$(mb base-drawn)" "-"
+row "start to title window, fully open (ms)" "$(m game-opened)" \
+  "$(mb base-opened)" "-"
+row "  of which to the first splash frame (ms)" "$(m game-first)" \
+  "$(mb base-first)" "-"
+row "CPU per frame at the title (ms)" "$(m game-title_cpu)" \
+  "$(mb base-title_cpu)" "-"
+row "idle CPU over ${idle_seconds} s (% of one CPU)" "$(m game.cpu)" \
+  "$(mb base.cpu)" "$(m peer.cpu)"
+row "idle RSS (MiB)" "$(m game.rss)" "$(mb base.rss)" "$(m peer.rss)"
+row "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(mb base.peak)" \
+  "$(m peer.peak)"
+row "largest level (45), water running: CPU per frame" "$now_cpu" \
+  "${then_cpu:-}" "-"
+row "  wall time per frame" "$now_wall" "${then_wall:-}" "-"
+row "  draw calls per frame" "$now_draw_calls" "${then_draw_calls:-}" "-"
+row "  quads per frame" "$now_quads" "${then_quads:-}" "-"
+# A build without the frame filter fills what the game asks for.
+then_fill=${then_fill_sent:--}
+if [ "$then_fill" = "-" ]; then then_fill=$now_fill_asked; fi
+row "  pixels filled per screen pixel (overdraw)" "$now_fill_sent" \
+  "$then_fill" "-"
+row "    of which blended" "$now_fill_blended" "-" "-"
+row "    as the game asks for them" "$now_fill_asked" "-" "-"
+row "  peak RSS of that process (MiB)" "$now_peak" "${then_peak:-}" "-"
+row "peak RSS, first session played through (MiB)" \
+  "$(m session_playthrough)" "$(mb base_session_playthrough)" "-"
 if [ "${FLUMARA_BENCH_VERBOSE:-}" = 1 ]; then
   for figure in "$out"/*; do
     echo "$(basename "$figure"): $(tr '\n' ' ' <"$figure")"

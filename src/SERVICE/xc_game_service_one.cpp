@@ -1,5 +1,6 @@
 #include "SERVICE/xc_game_service_one.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -191,7 +192,9 @@ bool service_update_gate(XC_GAME *game) {
       (1.0f / float(game->max_ups)) * float(game->update_count + 1);
   if (game->update_time >= target)
     return true;
-  loop_sleep_ms(uint32_t((target - game->update_time) * 1000.0f));
+  // The rest rounded up: a pass that slept less than the rest would come
+  // back only to sleep again, spinning through the last millisecond.
+  loop_sleep_ms(uint32_t(std::ceil((target - game->update_time) * 1000.0f)));
   return false;
 }
 

@@ -3,9 +3,12 @@
 # device and the message box touch SDL or OpenGL, and their headers name none
 # of it, so the native libraries stay private to this target.
 target_sources(vex_platform PRIVATE
+  frame_coverage.cpp
   render_math.cpp
+  texture_opacity.cpp
   xc_event_pump.cpp
   xc_event_queue_feed.cpp
+  xc_frame_filter_device.cpp
   xc_gl_device.cpp
   xc_main_window.cpp
   xc_message_box.cpp
@@ -15,6 +18,7 @@ target_sources(vex_platform PRIVATE
   xc_renderer_targets.cpp
   xc_texture.cpp
   xs_image.cpp
+  xs_frame_record.cpp
   xs_letterbox.cpp
   xs_render_state.cpp
 )

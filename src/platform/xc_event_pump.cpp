@@ -9,6 +9,7 @@
 #include "SERVICE/xc_globals.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_main_window.hpp"
+#include "platform/xc_renderer.hpp"
 
 namespace VEX {
 namespace {
@@ -264,6 +265,14 @@ bool translate(const SDL_Event &e, const SDL_Event *next,
     case SDL_WINDOWEVENT_FOCUS_LOST:
       event.kind = XS_PUMP_EVENT::DEACTIVATE;
       break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      // The window system may have dropped what the window showed.
+      if (XC_RENDERER::instance)
+        XC_RENDERER::instance->picture_lost();
+      return false;
     default:
       return false;
     }

@@ -22,7 +22,7 @@
 namespace VEX {
 namespace {
 
-const char *const VERTEX_SHADER = R"(#version 330 core
+const char *const VERTEX_SHADER = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv;
@@ -38,24 +38,36 @@ void main() {
 }
 )";
 
-const char *const FRAGMENT_SHADER = R"(#version 330 core
+// One program per kind of draw, each without branches: a software
+// rasteriser runs a straight-line shader on its fast path.
+enum XE_PROGRAM { PLAIN, TEXTURED, TEXTURED_SPRITE, PROGRAMS };
+
+const char *const PROGRAM_DEFINES[PROGRAMS] = {
+    "#version 330 core\n",
+    "#version 330 core\n#define TEXTURED\n",
+    "#version 330 core\n#define TEXTURED\n#define SPRITE\n",
+};
+
+const char *const FRAGMENT_SHADER = R"(
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_texture;
-uniform bool u_textured;
-uniform bool u_point_sprite;
 out vec4 o_color;
 void main() {
-  vec4 color = v_color;
-  if (u_textured)
-    color *= texture(u_texture, u_point_sprite ? gl_PointCoord : v_uv);
-  o_color = color;
+#if !defined(TEXTURED)
+  o_color = v_color;
+#elif defined(SPRITE)
+  o_color = v_color * texture(u_texture, gl_PointCoord);
+#else
+  o_color = v_color * texture(u_texture, v_uv);
+#endif
 }
 )";
 
-GLuint compile(GLenum kind, const char *source) {
+GLuint compile(GLenum kind, const char *defines, const char *source) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char *parts[2] = {defines, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -99,8 +111,8 @@ GLenum gl_mode(XE_DRAW_KIND kind, int32_t &per_primitive) {
 struct XC_GL_DEVICE::XS_GL {
   SDL_Window *window = nullptr;
   SDL_GLContext context = nullptr;
-  GLuint program = 0;
-  GLint u_transform = -1, u_textured = -1, u_point_sprite = -1;
+  GLuint programs[PROGRAMS] = {};
+  GLint u_transform[PROGRAMS] = {-1, -1, -1};
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLuint point_vao = 0, point_vbo = 0;
   GLuint sampler = 0;
@@ -122,15 +134,50 @@ struct XC_GL_DEVICE::XS_GL {
     if (target != 0)
       for (auto &row : matrix.m)
         row[1] = -row[1];
-    glUseProgram(program);
-    glUniformMatrix4fv(u_transform, 1, GL_FALSE, &matrix.m[0][0]);
+    for (int32_t i = 0; i < PROGRAMS; ++i) {
+      glUseProgram(programs[i]);
+      glUniformMatrix4fv(u_transform[i], 1, GL_FALSE, &matrix.m[0][0]);
+    }
   }
 
   void use_program(bool point_sprite) {
-    glUseProgram(program);
-    glUniform1i(u_textured, bound != 0);
-    glUniform1i(u_point_sprite, point_sprite);
+    glUseProgram(programs[bound == 0     ? PLAIN
+                          : point_sprite ? TEXTURED_SPRITE
+                                         : TEXTURED]);
   }
+  // Every program, its transform and sampler unit set; false (and none
+  // kept) when one does not compile or link.
+  bool link_programs() {
+    bool all = true;
+    for (int32_t i = 0; i < PROGRAMS; ++i) {
+      GLuint vs = compile(GL_VERTEX_SHADER, PROGRAM_DEFINES[i], VERTEX_SHADER);
+      GLuint fs =
+          compile(GL_FRAGMENT_SHADER, PROGRAM_DEFINES[i], FRAGMENT_SHADER);
+      GLint linked = GL_FALSE;
+      if (vs && fs) {
+        programs[i] = glCreateProgram();
+        glAttachShader(programs[i], vs);
+        glAttachShader(programs[i], fs);
+        glLinkProgram(programs[i]);
+        glGetProgramiv(programs[i], GL_LINK_STATUS, &linked);
+      }
+      glDeleteShader(vs);
+      glDeleteShader(fs);
+      all = all && linked == GL_TRUE;
+      if (linked != GL_TRUE)
+        continue;
+      u_transform[i] = glGetUniformLocation(programs[i], "u_transform");
+      glUseProgram(programs[i]);
+      glUniform1i(glGetUniformLocation(programs[i], "u_texture"), 0);
+    }
+    if (!all)
+      for (GLuint &program : programs) {
+        glDeleteProgram(program);
+        program = 0;
+      }
+    return all;
+  }
+
   // Leaves the texture of the batch bound after touching another one.
   template <typename F> bool with_texture(GLuint texture, F work) {
     drain_errors();
@@ -167,7 +214,8 @@ void XC_GL_DEVICE::release() {
   glDeleteBuffers(1, &gl->point_vbo);
   glDeleteVertexArrays(1, &gl->vao);
   glDeleteVertexArrays(1, &gl->point_vao);
-  glDeleteProgram(gl->program);
+  for (GLuint program : gl->programs)
+    glDeleteProgram(program);
   // Textures die with the context.
   SDL_GL_DeleteContext(gl->context);
   SDL_Window *window = gl->window;
@@ -188,29 +236,11 @@ bool XC_GL_DEVICE::create() {
   }
   SDL_GL_SetSwapInterval(1);
 
-  GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-  GLint linked = GL_FALSE;
-  if (vs && fs) {
-    gl->program = glCreateProgram();
-    glAttachShader(gl->program, vs);
-    glAttachShader(gl->program, fs);
-    glLinkProgram(gl->program);
-    glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
-  }
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  if (linked != GL_TRUE) {
-    glDeleteProgram(gl->program);
+  if (!gl->link_programs()) {
     SDL_GL_DeleteContext(gl->context);
     gl->context = nullptr;
     return false;
   }
-  gl->u_transform = glGetUniformLocation(gl->program, "u_transform");
-  gl->u_textured = glGetUniformLocation(gl->program, "u_textured");
-  gl->u_point_sprite = glGetUniformLocation(gl->program, "u_point_sprite");
-  glUseProgram(gl->program);
-  glUniform1i(glGetUniformLocation(gl->program, "u_texture"), 0);
 
   // The batch vertex as it is: position at 0, colour (B, G, R, A bytes) at
   // 24, texture coordinates at 28; the normal is not read.

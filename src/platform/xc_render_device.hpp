@@ -72,6 +72,9 @@ public:
 
   // Gives back everything the device made; a later create starts afresh.
   virtual void release() = 0;
+  // The window's picture was lost (uncovered, resized, restored): a device
+  // that keeps an unchanged frame from being drawn again draws the next.
+  virtual void picture_lost() {}
 
   virtual bool begin_scene() = 0;
   // Clears what the XF_CLEAR_ flags name of the current target.

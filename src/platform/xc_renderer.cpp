@@ -7,6 +7,7 @@
 
 #include "PRIMITIVES/xs_vertex_array.hpp"
 #include "platform/render_math.hpp"
+#include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_gl_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
@@ -40,7 +41,8 @@ XE_DRAW_KIND draw_kind(uint32_t primitive, int32_t items, int32_t &count) {
 
 std::unique_ptr<XC_RENDER_DEVICE> make_render_device(XC_MAIN_WINDOW *window) {
   if (window && window->get_handle())
-    return std::make_unique<XC_GL_DEVICE>(window);
+    return std::make_unique<XC_FRAME_FILTER_DEVICE>(
+        std::make_unique<XC_GL_DEVICE>(window));
   return nullptr;
 }
 
@@ -136,6 +138,11 @@ void XC_RENDERER::reset() {
   device->bind_texture(0);
   set_letterbox();
   set_camera();
+}
+
+void XC_RENDERER::picture_lost() {
+  if (device)
+    device->picture_lost();
 }
 
 bool XC_RENDERER::create_device() {

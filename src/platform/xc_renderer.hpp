@@ -101,6 +101,8 @@ public:
   // Nothing when the size and both flags are unchanged; else a reset.
   void set_mode(int32_t width, int32_t height, bool fullscreen, bool letterbox);
   void reset();
+  // The window must show the next frame even when it is unchanged.
+  void picture_lost();
   bool create_device();
   // 1 frame begun; 0 the scene did not begin; -1 frame skipped (not between
   // frames, no device, device lost, clear failed); XR_DEVICE_RESET.

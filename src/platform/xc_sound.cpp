@@ -118,10 +118,11 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   } else {
     pcm_size_ = STREAM_BUFFER_BYTES;
   }
-  pcm_.resize(static_cast<size_t>(pcm_size_));
 
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   context_ = alcGetCurrentContext();
+  if (!whole_)
+    pcm_.resize(static_cast<size_t>(pcm_size_));
   if (!context_ || !whole_)
     return 1;
   alGetError();
@@ -130,7 +131,12 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   if (alGetError() != AL_NO_ERROR)
     return XR_UNDECODABLE;
   buffers_[0] = buffer;
-  if (fill_buffer(buffers_[0]) < 0)
+  // The samples are decoded once into a block that OpenAL copies into its
+  // buffer: the block goes as soon as it is copied.
+  pcm_.resize(static_cast<size_t>(pcm_size_));
+  const int32_t filled = fill_buffer(buffers_[0]);
+  std::vector<uint8_t>().swap(pcm_);
+  if (filled < 0)
     return XR_UNDECODABLE;
   return 1;
 }
@@ -143,6 +149,9 @@ int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
   // by zero when asked again.
   if (undecodable_)
     return OV_EBADLINK;
+  // A whole sound's samples are in its OpenAL buffer: nothing to decode.
+  if (pcm_.size() < static_cast<size_t>(pcm_size_))
+    return OV_EINVAL;
   int32_t filled = 0;
   while (filled < pcm_size_) {
     int section = 0;

@@ -108,6 +108,9 @@ public:
   std::string vendor() const { return vendor_; }
   const std::vector<std::string> &comments() const { return comments_; }
   int32_t pcm_size() const { return pcm_size_; }
+  // Decoded samples the sound keeps itself: a stream's refill block; none
+  // for a whole sound, whose samples OpenAL holds.
+  size_t pcm_bytes_held() const { return pcm_.capacity(); }
   int32_t buffer_count() const { return buffer_count_; }
   // The held source (0 for none) and the buffers the sound owns (0 for none).
   uint32_t source() const;

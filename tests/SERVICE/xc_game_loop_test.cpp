@@ -13,7 +13,7 @@ namespace {
 
 using GateTest = EngineLoop;
 
-TEST_F(GateTest, UpdateRunsOncePerPeriodAndEarlyPassesSleepTheTruncatedRest) {
+TEST_F(GateTest, UpdateRunsOncePerPeriodAndEarlyPassesSleepTheRestRoundedUp) {
   game->max_ups = 60;
   game->max_fps = 0;
   struct PASS {
@@ -23,14 +23,14 @@ TEST_F(GateTest, UpdateRunsOncePerPeriodAndEarlyPassesSleepTheTruncatedRest) {
     float frame_time; // xcFRAME_DELTA after the pass
   };
   const PASS passes[] = {
-      {10, 0, 6, 0.0f},    // 16.67 ms due: 6.67 left, 6 slept
-      {16, 0, 0, 0.0f},    // 0.67 ms left truncates to 0
+      {10, 0, 7, 0.0f},    // 16.67 ms due: 6.67 left, 7 slept
+      {16, 0, 1, 0.0f},    // 0.67 ms left: a whole one, never 0
       {17, 1, -1, 0.017f}, // due: the frame timer saw 17 ms
-      {20, 1, 13, 0.017f}, // the second is due at 33.33 ms
-      {33, 1, 0, 0.017f},  // 0.33 ms left
+      {20, 1, 14, 0.017f}, // the second is due at 33.33 ms
+      {33, 1, 1, 0.017f},  // 0.33 ms left
       {34, 2, -1, 0.017f}, // due
       {51, 3, -1, 0.017f}, // due at 50 ms
-      {60, 3, 6, 0.017f},  // due at 66.67 ms
+      {60, 3, 7, 0.017f},  // due at 66.67 ms
   };
   for (const PASS &p : passes) {
     sleeps.clear();
@@ -92,7 +92,7 @@ void expect_rate_held(XC_GAME &game, int32_t XS_GAME_SETTINGS::*rate,
   EXPECT_NEAR(counter, 120, 1);
   EXPECT_EQ(game.*rate, 60);
   for (uint32_t ms : EngineLoop::sleeps)
-    EXPECT_LE(ms, 16u);
+    EXPECT_LE(ms, 17u);
 }
 
 TEST_F(GateTest, UpsStaysZeroUntilTheFirstSecondThenHoldsTheLimit) {

@@ -114,6 +114,8 @@ TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->channels(), c.channels);
     EXPECT_EQ(sound->pcm_size(), c.pcm_size);
+    // A whole sound's samples live in OpenAL's buffer alone.
+    EXPECT_EQ(sound->pcm_bytes_held(), c.whole ? 0u : size_t(c.pcm_size));
     EXPECT_EQ(sound->whole(), c.whole);
     EXPECT_NEAR(sound->duration(), 0.5, 1e-3);
     EXPECT_FALSE(sound->vendor().empty());

@@ -1,0 +1,520 @@
+#include "platform/xc_frame_filter_device.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/frame_coverage.hpp"
+
+namespace VEX {
+
+using CALL = XS_FRAME_CALL;
+
+XC_FRAME_FILTER_DEVICE::XC_FRAME_FILTER_DEVICE(
+    std::unique_ptr<XC_RENDER_DEVICE> given)
+    : inner(std::move(given)) {}
+
+// --- Device life ------------------------------------------------------------
+
+bool XC_FRAME_FILTER_DEVICE::create() {
+  send(true);
+  changed = true;
+  opacity.clear();
+  return inner->create();
+}
+
+bool XC_FRAME_FILTER_DEVICE::reset(int32_t width, int32_t height) {
+  send(true);
+  changed = true;
+  if (target == 0) {
+    screen[0] = width;
+    screen[1] = height;
+  }
+  return inner->reset(width, height);
+}
+
+void XC_FRAME_FILTER_DEVICE::release() {
+  send(true);
+  changed = true;
+  held.clear();
+  previous.clear();
+  sent_upto = 0;
+  opacity.clear();
+  inner->release();
+}
+
+// --- Frame ------------------------------------------------------------------
+
+bool XC_FRAME_FILTER_DEVICE::begin_scene() {
+  scene_on_screen = target == 0;
+  return inner->begin_scene();
+}
+
+bool XC_FRAME_FILTER_DEVICE::clear(uint32_t flags, uint32_t argb) {
+  held.add(CALL::CLEAR, flags, argb);
+  return true;
+}
+
+void XC_FRAME_FILTER_DEVICE::end_scene() {
+  if (!scene_on_screen) {
+    // What a target holds is an input of later frames.
+    send(true);
+    changed = true;
+  } else if (!changed && !pictures_sent && frame_start.same_as(shown_start) &&
+             held.same_as(previous)) {
+    send(false);
+    show = false;
+    ++kept;
+  } else {
+    send(true);
+    fill = measuring;
+    show = true;
+    changed = false;
+    ++shown;
+    std::swap(previous, held);
+    shown_start = frame_start;
+  }
+  held.clear();
+  sent_upto = 0;
+  pictures_sent = false;
+  measuring = XS_FRAME_FILL();
+  frame_start = sent_state;
+  inner->end_scene();
+}
+
+void XC_FRAME_FILTER_DEVICE::present() {
+  if (show)
+    inner->present();
+  show = false;
+}
+
+// --- Held calls -------------------------------------------------------------
+
+void XC_FRAME_FILTER_DEVICE::set_blend(bool on) {
+  held.add(CALL::BLEND, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_additive(bool on) {
+  held.add(CALL::ADDITIVE, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_depth_test(bool on) {
+  held.add(CALL::DEPTH_TEST, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_lighting(bool on) {
+  held.add(CALL::LIGHTING, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_filter(XE_FILTER filter) {
+  held.add(CALL::FILTER, uint32_t(filter));
+}
+
+void XC_FRAME_FILTER_DEVICE::set_point_sprites(bool on) {
+  held.add(CALL::POINT_SPRITES, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_wrap(bool u, bool v, bool w) {
+  held.add(CALL::WRAP, u, v, w);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_antialias(bool on) {
+  held.add(CALL::ANTIALIAS, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_transform(const XS_MATRIX4 &matrix) {
+  held.add_transform(matrix);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_stencil(bool on) {
+  held.add(CALL::STENCIL, on);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_stencil_test(XE_STENCIL_TEST test,
+                                              uint8_t reference) {
+  held.add(CALL::STENCIL_TEST, uint32_t(test), reference);
+}
+
+void XC_FRAME_FILTER_DEVICE::set_stencil_ops(XE_STENCIL_OP fail,
+                                             XE_STENCIL_OP pass) {
+  held.add(CALL::STENCIL_OPS, uint32_t(fail), uint32_t(pass));
+}
+
+void XC_FRAME_FILTER_DEVICE::bind_texture(uint32_t texture) {
+  held.add(CALL::BIND_TEXTURE, texture);
+}
+
+bool XC_FRAME_FILTER_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
+                                  int32_t vertex_count, const uint16_t *indices,
+                                  int32_t index_count, int32_t count) {
+  held.add_draw(kind, vertices, vertex_count, indices, index_count, count);
+  return true;
+}
+
+bool XC_FRAME_FILTER_DEVICE::draw_points(const XS_POINT_VERTEX *points,
+                                         int32_t count) {
+  held.add_points(points, count);
+  return true;
+}
+
+// --- Calls that go at once, after what is held ------------------------------
+
+uint32_t XC_FRAME_FILTER_DEVICE::create_render_target(uint32_t texture,
+                                                      int32_t width,
+                                                      int32_t height) {
+  send(true);
+  changed = true;
+  opacity.forget(texture);
+  return inner->create_render_target(texture, width, height);
+}
+
+void XC_FRAME_FILTER_DEVICE::destroy_render_target(uint32_t handle) {
+  send(true);
+  changed = true;
+  if (handle == target)
+    target = 0;
+  inner->destroy_render_target(handle);
+}
+
+bool XC_FRAME_FILTER_DEVICE::set_render_target(uint32_t handle, int32_t width,
+                                               int32_t height) {
+  send(true);
+  changed = true;
+  const bool set = inner->set_render_target(handle, width, height);
+  if (set) {
+    target = handle;
+    target_size[0] = width;
+    target_size[1] = height;
+    if (handle == 0) {
+      screen[0] = width;
+      screen[1] = height;
+    }
+  }
+  return set;
+}
+
+uint32_t XC_FRAME_FILTER_DEVICE::create_vertex_buffer(size_t bytes) {
+  send(true);
+  return inner->create_vertex_buffer(bytes);
+}
+
+void XC_FRAME_FILTER_DEVICE::destroy_vertex_buffer(uint32_t buffer) {
+  send(true);
+  inner->destroy_vertex_buffer(buffer);
+}
+
+std::vector<XS_DISPLAY_MODE> XC_FRAME_FILTER_DEVICE::display_modes() {
+  return inner->display_modes();
+}
+
+uint32_t XC_FRAME_FILTER_DEVICE::create_texture(int32_t width, int32_t height,
+                                                XE_PIXEL_ORDER order,
+                                                const void *pixels) {
+  send(true);
+  changed = true;
+  const uint32_t made = inner->create_texture(width, height, order, pixels);
+  if (made)
+    opacity.set(made, width, height, pixels);
+  return made;
+}
+
+bool XC_FRAME_FILTER_DEVICE::write_texture(uint32_t texture, int32_t width,
+                                           int32_t height, XE_PIXEL_ORDER order,
+                                           const void *pixels) {
+  send(true);
+  changed = true;
+  opacity.forget(texture);
+  const bool written =
+      inner->write_texture(texture, width, height, order, pixels);
+  if (written)
+    opacity.set(texture, width, height, pixels);
+  return written;
+}
+
+bool XC_FRAME_FILTER_DEVICE::read_texture(uint32_t texture, int32_t width,
+                                          int32_t height, XE_PIXEL_ORDER order,
+                                          void *pixels) {
+  send(true);
+  return inner->read_texture(texture, width, height, order, pixels);
+}
+
+void XC_FRAME_FILTER_DEVICE::destroy_texture(uint32_t texture) {
+  send(true);
+  changed = true;
+  opacity.forget(texture);
+  inner->destroy_texture(texture);
+}
+
+bool XC_FRAME_FILTER_DEVICE::read_pixels(int32_t x, int32_t y, int32_t width,
+                                         int32_t height, void *rgba) {
+  send(true);
+  return inner->read_pixels(x, y, width, height, rgba);
+}
+
+// --- Sending ----------------------------------------------------------------
+
+void XC_FRAME_FILTER_DEVICE::send(bool pictures) {
+  if (sent_upto >= held.calls.size())
+    return;
+  const XS_COVER cover = pictures ? find_cover(sent_upto) : XS_COVER();
+  for (size_t i = sent_upto; i < held.calls.size(); ++i) {
+    const CALL &call = held.calls[i];
+    if (call.is_state()) {
+      send_call(call);
+      follow(call, sent_state);
+      continue;
+    }
+    if (!pictures)
+      continue;
+    pictures_sent = true;
+    measure_asked(call);
+    if (int64_t(i) < cover.call) {
+      // Hidden: a clear keeps only what the cover does not paint.
+      const uint32_t rest = call.a & ~uint32_t(XF_CLEAR_TARGET);
+      if (call.op == CALL::CLEAR && rest)
+        inner->clear(rest, call.b);
+      continue;
+    }
+    if (call.op == CALL::DRAW && call.c &&
+        XE_DRAW_KIND(call.a) == XE_DRAW_KIND::triangles)
+      send_triangles(call, int64_t(i) == cover.call ? cover.triangle : 0);
+    else
+      send_call(call);
+  }
+  sent_upto = held.calls.size();
+}
+
+bool XC_FRAME_FILTER_DEVICE::XS_SENT_STATE::same_as(
+    const XS_SENT_STATE &o) const {
+  return std::memcmp(last, o.last, sizeof(last)) == 0 &&
+         std::memcmp(&transform, &o.transform, sizeof(transform)) == 0;
+}
+
+void XC_FRAME_FILTER_DEVICE::follow(const CALL &call,
+                                    XS_SENT_STATE &state) const {
+  if (call.is_state()) {
+    state.last[call.op][0] = call.a;
+    state.last[call.op][1] = call.b;
+    state.last[call.op][2] = call.c;
+  }
+  switch (call.op) {
+  case CALL::BLEND:
+    state.blend = call.a;
+    break;
+  case CALL::ADDITIVE:
+    state.additive = call.a;
+    break;
+  case CALL::DEPTH_TEST:
+    state.depth = call.a;
+    break;
+  case CALL::STENCIL:
+    state.stencil = call.a;
+    break;
+  case CALL::WRAP:
+    state.wraps = call.a || call.b || call.c;
+    break;
+  case CALL::FILTER:
+    state.filter = XE_FILTER(call.a);
+    break;
+  case CALL::BIND_TEXTURE:
+    state.texture = call.a;
+    break;
+  case CALL::TRANSFORM:
+    state.transform = held.matrices[call.first];
+    break;
+  default:
+    break;
+  }
+}
+
+XC_FRAME_FILTER_DEVICE::XS_COVER
+XC_FRAME_FILTER_DEVICE::find_cover(size_t from) const {
+  XS_COVER cover;
+  XS_SENT_STATE state = sent_state;
+  const int32_t width = target_width(), height = target_height();
+  for (size_t i = from; i < held.calls.size(); ++i) {
+    const CALL &call = held.calls[i];
+    follow(call, state);
+    if (call.op != CALL::DRAW || !call.c ||
+        XE_DRAW_KIND(call.a) != XE_DRAW_KIND::triangles || state.depth ||
+        state.stencil || (state.blend && state.additive) ||
+        call.index_count % 6 != 0)
+      continue;
+    const XS_VERTEX *vertices = held.vertices.data() + call.first;
+    const uint16_t *indices = held.indices.data() + call.first_index;
+    // The last covering quad of the draw hides everything before it.
+    for (uint32_t quad = call.index_count / 6; quad-- > 0;) {
+      const uint16_t *corner = indices + quad * 6;
+      XS_CLIP_POINT six[6];
+      for (int32_t k = 0; k < 6; ++k)
+        six[k] = to_clip(vertices[corner[k]], state.transform);
+      if (!covers_target(six, width, height))
+        continue;
+      if (state.blend && !(opaque_triangle(vertices, corner, state) &&
+                           opaque_triangle(vertices, corner + 3, state)))
+        continue;
+      cover.call = int64_t(i);
+      cover.triangle = quad * 2;
+      break;
+    }
+  }
+  return cover;
+}
+
+bool XC_FRAME_FILTER_DEVICE::opaque_triangle(const XS_VERTEX *vertices,
+                                             const uint16_t *corner,
+                                             const XS_SENT_STATE &state) const {
+  float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+  for (int32_t k = 0; k < 3; ++k) {
+    const XS_VERTEX &v = vertices[corner[k]];
+    if (v.color.a != 255)
+      return false;
+    u0 = std::min(u0, v.u);
+    u1 = std::max(u1, v.u);
+    v0 = std::min(v0, v.v);
+    v1 = std::max(v1, v.v);
+  }
+  return state.texture == 0 ||
+         opacity.opaque(state.texture, u0, v0, u1, v1, state.wraps);
+}
+
+void XC_FRAME_FILTER_DEVICE::send_triangles(const CALL &call, uint32_t skip) {
+  const XS_VERTEX *vertices = held.vertices.data() + call.first;
+  const uint16_t *indices = held.indices.data() + call.first_index;
+  const int32_t width = target_width(), height = target_height();
+  const double area = std::max(1.0, double(width) * double(height));
+  const bool may_drop_blend = sent_state.blend && !sent_state.additive;
+  bool opaque = may_drop_blend;
+  double pixels = 0;
+  run.clear();
+  for (uint32_t t = skip; t < call.index_count / 3; ++t) {
+    const uint16_t *corner = indices + t * 3;
+    const XS_CLIP_POINT a = to_clip(vertices[corner[0]], sent_state.transform);
+    const XS_CLIP_POINT b = to_clip(vertices[corner[1]], sent_state.transform);
+    const XS_CLIP_POINT c = to_clip(vertices[corner[2]], sent_state.transform);
+    if (a.w > 0 && b.w > 0 && c.w > 0 && outside_target(a, b, c))
+      continue;
+    pixels += filled_pixels(a, b, c, width, height);
+    opaque = opaque && opaque_triangle(vertices, corner, sent_state);
+    run.insert(run.end(), corner, corner + 3);
+  }
+  if (run.empty())
+    return;
+  measuring.sent += pixels / area;
+  if (sent_state.blend && !opaque)
+    measuring.blended += pixels / area;
+  const bool linear = sent_state.filter == XE_FILTER::anisotropic &&
+                      magnified(vertices, run, sent_state);
+  if (opaque)
+    inner->set_blend(false);
+  if (linear)
+    inner->set_filter(XE_FILTER::linear);
+  inner->draw(XE_DRAW_KIND::triangles, vertices, int32_t(call.count),
+              run.data(), int32_t(run.size()), int32_t(run.size() / 3));
+  if (linear)
+    inner->set_filter(XE_FILTER::anisotropic);
+  if (opaque)
+    inner->set_blend(true);
+}
+
+bool XC_FRAME_FILTER_DEVICE::magnified(const XS_VERTEX *vertices,
+                                       const std::vector<uint16_t> &corners,
+                                       const XS_SENT_STATE &state) const {
+  int32_t texture_width = 0, texture_height = 0;
+  if (state.texture == 0 ||
+      !opacity.size_of(state.texture, texture_width, texture_height))
+    return false;
+  for (size_t t = 0; t + 2 < corners.size(); t += 3) {
+    XS_CLIP_POINT p[3];
+    const XS_VERTEX *uv[3];
+    for (int32_t k = 0; k < 3; ++k) {
+      uv[k] = &vertices[corners[t + k]];
+      p[k] = to_clip(*uv[k], state.transform);
+    }
+    const XS_FOOTPRINT footprint = texture_footprint(
+        p, uv, target_width(), target_height(), texture_width, texture_height);
+    // Magnified, up to the few millionths the camera's turns leave on a
+    // texture drawn 1:1.
+    if (!footprint.known || footprint.major > 1.0 + 1e-6)
+      return false;
+  }
+  return true;
+}
+
+void XC_FRAME_FILTER_DEVICE::measure_asked(const CALL &call) {
+  if (call.op != CALL::DRAW || XE_DRAW_KIND(call.a) != XE_DRAW_KIND::triangles)
+    return;
+  const XS_VERTEX *vertices = held.vertices.data() + call.first;
+  const uint16_t *indices = held.indices.data() + call.first_index;
+  const int32_t width = target_width(), height = target_height();
+  const uint32_t corners = call.c ? call.index_count : call.count;
+  double pixels = 0;
+  for (uint32_t k = 0; k + 2 < corners; k += 3) {
+    XS_CLIP_POINT p[3];
+    for (int32_t j = 0; j < 3; ++j)
+      p[j] = to_clip(vertices[call.c ? indices[k + j] : k + j],
+                     sent_state.transform);
+    pixels += filled_pixels(p[0], p[1], p[2], width, height);
+  }
+  const double area = std::max(1.0, double(width) * double(height));
+  measuring.asked += pixels / area;
+  if (!call.c)
+    measuring.sent += pixels / area;
+}
+
+void XC_FRAME_FILTER_DEVICE::send_call(const CALL &call) {
+  switch (call.op) {
+  case CALL::CLEAR:
+    inner->clear(call.a, call.b);
+    break;
+  case CALL::BLEND:
+    inner->set_blend(call.a);
+    break;
+  case CALL::ADDITIVE:
+    inner->set_additive(call.a);
+    break;
+  case CALL::DEPTH_TEST:
+    inner->set_depth_test(call.a);
+    break;
+  case CALL::LIGHTING:
+    inner->set_lighting(call.a);
+    break;
+  case CALL::FILTER:
+    inner->set_filter(XE_FILTER(call.a));
+    break;
+  case CALL::POINT_SPRITES:
+    inner->set_point_sprites(call.a);
+    break;
+  case CALL::WRAP:
+    inner->set_wrap(call.a, call.b, call.c);
+    break;
+  case CALL::ANTIALIAS:
+    inner->set_antialias(call.a);
+    break;
+  case CALL::TRANSFORM:
+    inner->set_transform(held.matrices[call.first]);
+    break;
+  case CALL::STENCIL:
+    inner->set_stencil(call.a);
+    break;
+  case CALL::STENCIL_TEST:
+    inner->set_stencil_test(XE_STENCIL_TEST(call.a), uint8_t(call.b));
+    break;
+  case CALL::STENCIL_OPS:
+    inner->set_stencil_ops(XE_STENCIL_OP(call.a), XE_STENCIL_OP(call.b));
+    break;
+  case CALL::BIND_TEXTURE:
+    inner->bind_texture(call.a);
+    break;
+  case CALL::DRAW:
+    inner->draw(XE_DRAW_KIND(call.a), held.vertices.data() + call.first,
+                int32_t(call.count),
+                call.c ? held.indices.data() + call.first_index : nullptr,
+                int32_t(call.index_count), int32_t(call.b));
+    break;
+  case CALL::DRAW_POINTS:
+    inner->draw_points(held.points.data() + call.first, int32_t(call.count));
+    break;
+  }
+}
+
+} // namespace VEX

@@ -1,0 +1,270 @@
+// The frame filter between the renderer and a device: a frame equal to the
+// one on screen is not sent or presented again, and what a frame sends
+// leaves out only what cannot show. Runs on the recording device.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/xc_frame_filter_device.hpp"
+#include "platform/xc_recording_device.hpp"
+#include "platform/xc_renderer.hpp"
+
+using namespace VEX;
+
+using Call = XS_DEVICE_CALL;
+
+namespace {
+
+constexpr uint32_t OPAQUE = 0xFFFFFFFFu;
+
+class FrameFilter : public testing::Test {
+protected:
+  void SetUp() override {
+    auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+    device = recording.get();
+    auto owned = std::make_unique<XC_FRAME_FILTER_DEVICE>(std::move(recording));
+    filter = owned.get();
+    renderer = std::make_unique<XC_RENDERER>(std::move(owned));
+    ASSERT_EQ(renderer->init(nullptr, 0.1f, 0.0f), 1);
+  }
+
+  // A texture of w x h pixels of one ARGB colour.
+  XC_TEXTURE *texture(uint32_t argb, int32_t w = 16, int32_t h = 16) {
+    XC_TEXTURE *made = renderer->create_blank_texture(w, h);
+    const std::vector<XS_COLOR> pixels(size_t(w * h), XS_COLOR(argb));
+    EXPECT_TRUE(renderer->upload_pixels(made, pixels.data()));
+    return made;
+  }
+
+  void quad(const XC_TEXTURE *with, float x, float y, float w, float h,
+            uint32_t argb = OPAQUE) {
+    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    XS_VERTEX v[4];
+    v[0].set_position(x, y, 0);
+    v[1].set_position(x + w, y, 0);
+    v[2].set_position(x + w, y + h, 0);
+    v[3].set_position(x, y + h, 0);
+    v[1].set_uv(1, 0);
+    v[2].set_uv(1, 1);
+    v[3].set_uv(0, 1);
+    for (XS_VERTEX &vertex : v)
+      vertex.set_color(argb);
+    renderer->draw(v, with, &state, 4, indices, 6);
+  }
+
+  // The first frames carry the device set-up and the texture uploads; after
+  // the second frame of `body` the screen shows it and nothing else is due.
+  template <typename BODY> void settle(BODY body) {
+    frame(body);
+    frame(body);
+  }
+
+  // One frame drawn by `body`; the device's log then holds that frame alone.
+  template <typename BODY> void frame(BODY body) {
+    device->forget();
+    ASSERT_EQ(renderer->begin_frame(), 1);
+    body();
+    renderer->end_frame();
+  }
+
+  XS_RENDER_STATE state{0x22, 0x24, 0x00}; // blended, linear, textured
+  XC_RECORDING_DEVICE *device = nullptr;
+  XC_FRAME_FILTER_DEVICE *filter = nullptr;
+  std::unique_ptr<XC_RENDERER> renderer;
+};
+
+} // namespace
+
+TEST_F(FrameFilter, AFrameEqualToTheOneShownIsNeitherDrawnNorPresented) {
+  XC_TEXTURE *picture = texture(0x80FF0000u);
+  auto still = [&] { quad(picture, 100, 100, 50, 50); };
+  settle(still);
+  EXPECT_EQ(device->count_of(Call::DRAW), 1u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+
+  frame(still);
+  EXPECT_EQ(device->count_of(Call::DRAW), 0u);
+  EXPECT_EQ(device->count_of(Call::CLEAR), 0u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 0u);
+  EXPECT_EQ(filter->frames_kept(), 1);
+
+  // One pixel further is another picture.
+  frame([&] { quad(picture, 101, 100, 50, 50); });
+  EXPECT_EQ(device->count_of(Call::DRAW), 1u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+}
+
+TEST_F(FrameFilter, TheSameCallsAreShownAgainAfterWhatTheyDrawChanged) {
+  XC_TEXTURE *picture = texture(0x80FF0000u);
+  auto still = [&] { quad(picture, 100, 100, 50, 50); };
+  const struct {
+    const char *what;
+    std::function<void()> change;
+  } cases[] = {
+      {"texture rewritten", [&] { texture(0x8000FF00u); }},
+      {"new pixels in the drawn texture",
+       [&] {
+         const std::vector<XS_COLOR> pixels(256, XS_COLOR(0x800000FFu));
+         renderer->upload_pixels(picture, pixels.data());
+       }},
+      {"window picture lost", [&] { renderer->picture_lost(); }},
+      {"mode changed", [&] { renderer->set_mode(800, 600, false, false); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    settle(still);
+    frame(still);
+    ASSERT_EQ(device->count_of(Call::PRESENT), 0u);
+    c.change();
+    frame(still);
+    EXPECT_EQ(device->count_of(Call::DRAW), 1u);
+    EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+  }
+}
+
+TEST_F(FrameFilter, AKeptFrameStillLeavesTheDeviceInTheStateItSet) {
+  XC_TEXTURE *picture = texture(0x80FF0000u);
+  XS_RENDER_STATE additive = state;
+  additive.word |= 0x04;
+  // Each frame switches to additive and back: equal frames after the first.
+  auto switching = [&] {
+    std::swap(state, additive);
+    quad(picture, 0, 0, 10, 10);
+    std::swap(state, additive);
+    quad(picture, 20, 0, 10, 10);
+  };
+  frame(switching);
+  frame(switching);
+  frame(switching);
+  ASSERT_EQ(device->count_of(Call::DRAW), 0u);
+  const auto additive_calls = device->calls_of(Call::ADDITIVE);
+  ASSERT_EQ(additive_calls.size(), 2u);
+  EXPECT_EQ(additive_calls[0].a, 1);
+  EXPECT_EQ(additive_calls[1].a, 0);
+}
+
+TEST_F(FrameFilter, WhatIsReadBackMidFrameHasBeenDrawn) {
+  XC_TEXTURE *picture = texture(0x80FF0000u);
+  settle([&] { quad(picture, 100, 100, 50, 50); });
+  frame([&] {
+    quad(picture, 100, 100, 50, 50);
+    uint8_t rgba[4];
+    renderer->read_pixels(0, 0, 1, 1, rgba);
+    EXPECT_EQ(device->count_of(Call::DRAW), 1u);
+  });
+  // What was read must also be what the screen shows.
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+}
+
+TEST_F(FrameFilter, TrianglesWhollyOutsideTheScreenAreNotSent) {
+  XC_TEXTURE *picture = texture(0x80FF0000u);
+  frame([&] {
+    quad(picture, -500, 100, 50, 50);   // left of the screen
+    quad(picture, 100, 100, 50, 50);    // on it
+    quad(picture, 1000, 700, 100, 100); // over its corner
+    quad(picture, 3000, 100, 50, 50);   // right of it
+    quad(picture, 100, 2000, 50, 50);   // below it
+  });
+  ASSERT_EQ(device->draws.size(), 1u);
+  EXPECT_EQ(device->draws[0].indices.size(), 12u);
+  EXPECT_NEAR(filter->last_fill().asked, filter->last_fill().sent, 1e-9);
+
+  frame([&] { quad(picture, 3000, 100, 50, 50); });
+  EXPECT_EQ(device->count_of(Call::DRAW), 0u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+}
+
+TEST_F(FrameFilter, OnlyDrawsShowingNothingButOpaquePixelsGoWithoutBlending) {
+  const struct {
+    const char *what;
+    uint32_t texel;
+    uint32_t vertex;
+    bool additive;
+    bool unblended;
+  } cases[] = {
+      {"opaque texture, opaque vertices", 0xFF336699u, OPAQUE, false, true},
+      {"texture with alpha", 0xFE336699u, OPAQUE, false, false},
+      {"vertex alpha", 0xFF336699u, 0xF0FFFFFFu, false, false},
+      {"additive", 0xFF336699u, OPAQUE, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    XC_TEXTURE *picture = texture(c.texel);
+    if (c.additive)
+      state.word |= 0x04;
+    frame([&] { quad(picture, 100, 100, 50, 50, c.vertex); });
+    state.word &= ~0x04u;
+    ASSERT_EQ(device->count_of(Call::DRAW), 1u);
+    // Blending is switched off around the draw and back on after it.
+    std::vector<int32_t> around;
+    bool drawn = false;
+    for (const Call &call : device->calls) {
+      if (call.kind == Call::DRAW)
+        drawn = true;
+      if (call.kind == Call::BLEND)
+        around.push_back(drawn ? 10 + call.a : call.a);
+    }
+    if (c.unblended)
+      EXPECT_EQ(around, (std::vector<int32_t>{0, 11}));
+    else
+      EXPECT_TRUE(around.empty());
+    EXPECT_NEAR(filter->last_fill().blended,
+                c.unblended ? 0.0 : filter->last_fill().sent, 1e-9);
+  }
+}
+
+TEST_F(FrameFilter, AnOpaqueQuadOverTheWholeScreenHidesWhatCameBefore) {
+  XC_TEXTURE *ground = texture(0xFF336699u);
+  XC_TEXTURE *sprite = texture(0x80FF0000u);
+  frame([&] {
+    quad(sprite, 100, 100, 50, 50);
+    quad(ground, -10, -10, 1100, 800);
+    quad(sprite, 200, 100, 50, 50);
+  });
+  const auto clears = device->calls_of(Call::CLEAR);
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears[0].c, int32_t(XF_CLEAR_DEPTH));
+  ASSERT_EQ(device->draws.size(), 2u);
+  EXPECT_EQ(device->draws[0].indices.size(), 6u);
+  EXPECT_NEAR(filter->last_fill().sent, 1.0 + 2500.0 / (1024 * 768), 0.01);
+  EXPECT_GT(filter->last_fill().asked, filter->last_fill().sent);
+
+  // A quad that leaves a strip of the screen uncovered hides nothing.
+  frame([&] {
+    quad(sprite, 100, 100, 50, 50);
+    quad(ground, 0, 0, 1000, 768);
+  });
+  EXPECT_EQ(device->calls_of(Call::CLEAR)[0].c,
+            int32_t(XF_CLEAR_TARGET | XF_CLEAR_DEPTH));
+  EXPECT_EQ(device->draws.size(), 2u);
+}
+
+TEST_F(FrameFilter, AnisotropyIsAskedForOnlyWhereATextureIsShrunk) {
+  state = XS_RENDER_STATE(0x32, 0x24, 0x00); // anisotropic
+  XC_TEXTURE *picture = texture(0x80FF0000u, 16, 16);
+  // The renderer switches to anisotropic filtering in this frame.
+  frame([&] { quad(picture, 0, 0, 10, 10); });
+  const struct {
+    const char *what;
+    float side;
+    bool linear;
+  } cases[] = {
+      {"magnified", 50, true},
+      {"shrunk", 8, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    frame([&] { quad(picture, 100, 100, c.side, c.side); });
+    std::vector<int32_t> filters;
+    for (const Call &call : device->calls)
+      if (call.kind == Call::FILTER || call.kind == Call::DRAW)
+        filters.push_back(call.kind == Call::DRAW ? -1 : call.a);
+    const int32_t linear = int32_t(XE_FILTER::linear);
+    const int32_t anisotropic = int32_t(XE_FILTER::anisotropic);
+    if (c.linear)
+      EXPECT_EQ(filters, (std::vector<int32_t>{linear, -1, anisotropic}));
+    else
+      EXPECT_EQ(filters, (std::vector<int32_t>{-1}));
+  }
+}
