@@ -30,12 +30,14 @@ bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
       continue;
     pugi::xml_document *document = resources->get_xml(file.as_string());
     if (!document) {
+      ++left_out;
       VEX::message_box("The window file \"" + std::string(file.as_string()) +
                            "\" is missing or damaged; its window is left out.",
                        "Flumara");
       continue;
     }
     if (const WINDOW_FILE_FAULT fault = check_window_file(*document)) {
+      ++left_out;
       const int line =
           line_of(fault.node, resources->read_text(file.as_string()));
       VEX::message_box("The window file \"" + std::string(file.as_string()) +

@@ -42,6 +42,8 @@ public:
   // player told once, with the file (and line) named. False when the list
   // itself is missing.
   bool load_windows(const std::string &list_name);
+  // Files the loads so far named and left out (missing, damaged, refused).
+  int left_out_count() const { return left_out; }
 
   G_WINDOW *find(const std::string &name) const;
   G_WINDOW *find_shown(const std::string &name) const;
@@ -90,6 +92,7 @@ private:
   std::vector<G_WINDOW *> shown;
   std::vector<std::unique_ptr<G_WINDOW>> windows;
   FACTORY factory;
+  int left_out = 0;
 };
 
 } // namespace VEX_GF

@@ -55,8 +55,12 @@ WINDOW_FILE_FAULT fault(const pugi::xml_node &node, const std::string &what) {
   return WINDOW_FILE_FAULT{node, what};
 }
 
-std::string limit_text() {
-  return std::to_string(static_cast<int>(MAX_LAYOUT_NUMBER));
+WINDOW_FILE_FAULT unbounded(const pugi::xml_node &element, const char *name,
+                            const std::string &entry) {
+  const std::string limit = std::to_string(static_cast<int>(MAX_LAYOUT_NUMBER));
+  return fault(element, std::string(name) + " holds \"" + entry +
+                            "\", which is no number between -" + limit +
+                            " and " + limit);
 }
 
 WINDOW_FILE_FAULT check_numbers(const pugi::xml_node &element) {
@@ -64,16 +68,12 @@ WINDOW_FILE_FAULT check_numbers(const pugi::xml_node &element) {
   for (const char *name : NUMBER_ATTRIBUTES) {
     const pugi::xml_attribute attribute = element.attribute(name);
     if (attribute && unbounded_entry(attribute.value(), entry))
-      return fault(element, std::string(name) + " holds \"" + entry +
-                                "\", which is no number between -" +
-                                limit_text() + " and " + limit_text());
+      return unbounded(element, name, entry);
   }
   for (const char *name : NUMBER_ELEMENTS)
     if (std::strcmp(element.name(), name) == 0 &&
         unbounded_entry(element.child_value(), entry))
-      return fault(element, std::string(name) + " holds \"" + entry +
-                                "\", which is no number between -" +
-                                limit_text() + " and " + limit_text());
+      return unbounded(element, name, entry);
   return WINDOW_FILE_FAULT{};
 }
 

@@ -133,6 +133,20 @@ TEST(SceneLife, UnreadableLevelIsReportedAndNotPlayable) {
   EXPECT_FALSE(run.scene->is_playable());
 }
 
+// Without its pause panel, say, a level could not be left: one left-out HUD
+// window (told by the window manager) makes the level unplayable.
+TEST(SceneLife, ALeftOutHudWindowMakesTheLevelUnplayable) {
+  framework_tests::MESSAGE_RECORDER messages;
+  SCENE_RUN run(3, false);
+  file_fixtures::write_file(run.data.game_folder() + "/hud_pause.xml",
+                            "<window _type='HUD_PAUSE' _time");
+  run.scene->init();
+  EXPECT_FALSE(run.scene->is_playable());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("hud_pause.xml"), std::string::npos)
+      << messages.texts[0];
+}
+
 TEST(SceneLife, StartTakesAndStopGivesBackTheTextures) {
   SCENE_RUN run(3);
   CScene_Level &scene = *run.scene;

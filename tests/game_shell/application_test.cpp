@@ -128,22 +128,31 @@ TEST_F(ApplicationTest, MissingDataIsToldOnceNamingTheFile) {
   game::game_on_exit();
 }
 
-// A truncated title window used to leave the game on its logo for ever.
-TEST_F(ApplicationTest, WithoutItsTitleWindowTheGameSaysSoAndEnds) {
-  text("xml/Windows/Title.xml", "<window _type='TEST' _name='Title' _time");
+// A truncated title window used to leave the game on its logo for ever; any
+// other menu window missing left it waiting where that window should open.
+class WindowLeftOut : public ApplicationTest,
+                      public testing::WithParamInterface<const char *> {};
+
+TEST_P(WindowLeftOut, IsToldAndTheGameEnds) {
+  const std::string name = GetParam();
+  text("xml/Windows/" + name + ".xml",
+       "<window _type='TEST' _name='" + name + "' _time");
   EXPECT_EQ(init_game(), 1);
   ASSERT_EQ(messages.texts.size(), 2u);
-  EXPECT_NE(messages.texts[0].find("\"xml/Windows Title.xml\" is missing or "
-                                   "damaged"),
+  EXPECT_NE(messages.texts[0].find("\"xml/Windows " + name +
+                                   ".xml\" is missing or damaged"),
             std::string::npos)
       << messages.texts[0];
-  EXPECT_NE(messages.texts[1].find("title window"), std::string::npos)
+  EXPECT_NE(messages.texts[1].find("all of its windows"), std::string::npos)
       << messages.texts[1];
   EXPECT_TRUE(VEX::xcGAME->running);
   game::game_on_update();
   EXPECT_FALSE(VEX::xcGAME->running) << "the loop ends at its next pass";
   game::game_on_exit();
 }
+
+INSTANTIATE_TEST_SUITE_P(TitleAndShop, WindowLeftOut,
+                         testing::Values("Title", "WINDOW_SHOP"));
 
 TEST_F(ApplicationTest, WithoutGameXmlTheStartEndsAtOnceAndWritesNothing) {
   remove_data_file("xml/game.xml");

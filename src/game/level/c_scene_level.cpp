@@ -131,6 +131,7 @@ void CScene_Level::init() {
   hudBottom_.load_windows(HUD_BOTTOM_LIST);
   for (const char *name : BOTTOM_SHOWN)
     hudBottom_.show(name);
+  hudComplete_ = hud_.left_out_count() == 0 && hudBottom_.left_out_count() == 0;
   press_ = std::make_unique<PIPE_PRESS>(pressSide_.get());
   press_->setup();
 

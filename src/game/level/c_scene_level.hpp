@@ -77,7 +77,9 @@ public:
   void start() override;
   void stop() override;
   // False after a level file that could not be read; load_error says why.
-  bool is_playable() const override { return loadError_.empty(); }
+  bool is_playable() const override {
+    return loadError_.empty() && hudComplete_;
+  }
   const std::string &load_error() const { return loadError_; }
 
   void pause() override { paused = 1; }
@@ -274,6 +276,9 @@ protected:
   bool completionLock_ = false;
   int32_t state_ = LEVEL_STATE_INTRO;
   std::string loadError_;
+  // False when a window of the HUD was left out (the player was told): a
+  // level without, say, its pause panel could not be left.
+  bool hudComplete_ = true;
 };
 
 } // namespace game

@@ -153,19 +153,20 @@ bool GAME_APPLICATION::load_startup_files() {
                      "xml strings.xml") &&
       loaded_or_told(windows->load_windows("xml/Windows all_windows.xml"),
                      "xml/Windows all_windows.xml") &&
-      has_title_window() &&
+      has_every_window() &&
       loaded_or_told(load("xml gCursor.xml"), "xml gCursor.xml");
   if (loaded)
     make_letterbox_bars();
   return loaded;
 }
 
-// Every way into the game passes the title; without it the player would
-// wait on the logo for ever.
-bool GAME_APPLICATION::has_title_window() const {
-  if (windows->find("Title"))
+// Every way into the game passes the title, and every menu window is
+// waited for somewhere (the finish panel after a won level, the comics, the
+// shop): without one of them the player would wait for ever.
+bool GAME_APPLICATION::has_every_window() const {
+  if (windows->find("Title") && windows->left_out_count() == 0)
     return true;
-  VEX::message_box("The game could not build its title window and ends.",
+  VEX::message_box("The game could not build all of its windows and ends.",
                    "Flumara");
   return false;
 }

@@ -93,14 +93,15 @@ public:
 
   // Fonts, sounds, strings, every window of "xml/Windows all_windows.xml",
   // the cursor and the letterbox bars, stopping at the first that fails;
-  // the player is told which file could not be loaded. The title window
-  // must be among the windows built.
+  // the player is told which file could not be loaded. Every window of the
+  // list, the title among them, must be built.
   bool load_startup_files();
   // The cursor's texture, then the textures of "Title", "Options",
   // "Confirm_Exit" and "Players" (every other window's given back first).
   bool load_title_windows();
-  // True when "Title" was built; otherwise the player is told.
-  bool has_title_window() const;
+  // True when "Title" and every other window of the list were built;
+  // otherwise the player is told.
+  bool has_every_window() const;
   bool unload_title_windows();
   // players.xml in the per-user folder; false when it could not be written.
   bool save_players();
