@@ -19,6 +19,7 @@
 #include "gui/xc_gui_image.hpp"
 #include "gui/xc_gui_linebox.hpp"
 #include "gui/xc_gui_slider13.hpp"
+#include "gui/xc_gui_wlabel.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
@@ -80,10 +81,11 @@ protected:
   }
 
   // A shipped window file built at the test's width.
-  std::unique_ptr<gui_shot::LAYOUT_SCENE> shipped(const std::string &file) {
+  std::unique_ptr<gui_shot::LAYOUT_SCENE>
+  shipped(const std::string &file, const std::string &folder = "Windows") {
     auto scene = std::make_unique<gui_shot::LAYOUT_SCENE>(
         *renderer, FLUMARA_RESOURCES_DIR, GetParam(),
-        FLUMARA_SOURCE_DIR "/data/files/xml/Windows/" + file);
+        FLUMARA_SOURCE_DIR "/data/files/xml/" + folder + "/" + file);
     EXPECT_EQ(scene->error(), "");
     return scene;
   }
@@ -213,6 +215,48 @@ TEST_P(ShippedMenuArt, ATypedNameSitsInTheMiddleOfTheNameBox) {
   EXPECT_NEAR((letters.top + letters.bottom) / 2, (back.top + back.bottom) / 2,
               2.0f);
   EXPECT_GE(letters.left, back.left);
+}
+
+// The money counters at the most money a save can hold: all ten digits
+// stand beside the coin, clear of it and of what follows, on their board.
+TEST_P(ShippedMenuArt, TenDigitMoneyStandsBesideItsCoin) {
+  const std::wstring most_money = L"2147483647";
+  {
+    SCOPED_TRACE("main panel");
+    const auto scene = shipped("main_panel.xml");
+    constexpr int32_t BAR = 10, COIN = 11, STAR = 12;
+    auto *money = widget<VEX::XC_GUI_WLABEL>(*scene, 1);
+    ASSERT_NE(money, nullptr);
+    money->set_text(most_money);
+    const std::optional<RECT> text = drawn(*money);
+    const std::optional<RECT> coin =
+        drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, COIN));
+    const std::optional<RECT> star =
+        drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, STAR));
+    const std::optional<RECT> bar =
+        drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, BAR));
+    ASSERT_TRUE(text && coin && star && bar);
+    EXPECT_GE(text->left, coin->right) << "the money covers the coin";
+    EXPECT_LT(text->right, star->left) << "the money runs into the stars";
+    EXPECT_GE(text->top, bar->top);
+    EXPECT_LE(text->bottom, bar->bottom);
+  }
+  {
+    SCOPED_TRACE("level HUD");
+    const auto scene = shipped("hud_money.xml", "Game");
+    auto *money = widget<VEX::XC_GUI_WLABEL>(*scene, 2);
+    ASSERT_NE(money, nullptr);
+    money->set_text(most_money);
+    const std::optional<RECT> text = drawn(*money);
+    const std::optional<RECT> panel =
+        drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, 1));
+    ASSERT_TRUE(text && panel);
+    // The panel's coin is painted on its first 40 px; its rim is 6 px.
+    EXPECT_GE(text->left, panel->left + 40.0f) << "the money covers the coin";
+    EXPECT_LE(text->right, panel->right - 6.0f) << "the money leaves its panel";
+    EXPECT_GE(text->top, panel->top);
+    EXPECT_LE(text->bottom, panel->bottom);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWidths, ShippedMenuArt,
