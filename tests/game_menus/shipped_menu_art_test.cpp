@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/rules/trophy_rules.hpp"
 #include "game/menus/level_list_rules.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "gui/xc_gui_image.hpp"
@@ -24,6 +25,8 @@
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xs_image.hpp"
+#include "resources/text_helpers.hpp"
+#include "resources/xc_string_table.hpp"
 
 namespace {
 
@@ -256,6 +259,74 @@ TEST_P(ShippedMenuArt, TenDigitMoneyStandsBesideItsCoin) {
     EXPECT_LE(text->right, panel->right - 6.0f) << "the money leaves its panel";
     EXPECT_GE(text->top, panel->top);
     EXPECT_LE(text->bottom, panel->bottom);
+  }
+}
+
+// The trophy pop-up of every trophy the game pays, at each of its ranks,
+// with the shipped texts and numbers: its title, goal (up to two lines),
+// progress and reward lie inside the panel, clear of its rim, of one
+// another and of the cup and rank marks.
+TEST_P(ShippedMenuArt, EveryTrophyPopUpHoldsItsTexts) {
+  const auto scene = shipped("hud_trophy.xml", "Game");
+  pugi::xml_document strings_file, config;
+  ASSERT_TRUE(strings_file.load_file(FLUMARA_RESOURCES_DIR "/xml/strings.xml"));
+  ASSERT_TRUE(
+      config.load_file(FLUMARA_SOURCE_DIR "/data/archives/Config/config.xml"));
+  VEX::XC_STRING_TABLE strings;
+  strings.load(&strings_file);
+  const auto number = [&config](const std::string &key) {
+    return config.document_element()
+        .child(key.c_str())
+        .attribute("text")
+        .as_int();
+  };
+  constexpr int32_t PANEL = 20, RIM = 12;
+  const std::optional<RECT> panel =
+      drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, PANEL));
+  ASSERT_TRUE(panel);
+  std::vector<RECT> pictures;
+  for (const int32_t id : {11, 12, 13, 111, 112, 113, 114, 115, 116})
+    if (const std::optional<RECT> box =
+            drawn(*widget<VEX::XC_GUI_IMAGE>(*scene, id)))
+      pictures.push_back(*box);
+  const auto overlap = [](const RECT &a, const RECT &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+  };
+  for (int32_t trophy = 1; trophy <= game::TROPHY_COUNT; ++trophy) {
+    if (!game::trophy_pays_reward(trophy))
+      continue;
+    const std::string key = "trophy_item" + std::to_string(trophy);
+    for (int32_t rank = 1; rank <= number(game::trophy_rank_count_key(trophy));
+         ++rank) {
+      SCOPED_TRACE(testing::Message()
+                   << "trophy " << trophy << " rank " << rank);
+      const int32_t goal = number(game::trophy_condition_key(trophy, rank));
+      const int32_t reward = number(game::trophy_reward_key(trophy, rank));
+      const std::pair<int32_t, std::wstring> texts[] = {
+          {1, strings.get_wide(key + "_title")},
+          {2, VEX::format_wide(strings.get_wide(key + "_description"), goal)},
+          {4,
+           VEX::format_wide(strings.get_wide(key + "_progress"), goal, goal)},
+          {3, VEX::format_wide(strings.get_wide(key + "_reward"), reward)}};
+      std::vector<RECT> boxes;
+      for (const auto &[id, text] : texts) {
+        auto *label = widget<VEX::XC_GUI_WLABEL>(*scene, id);
+        ASSERT_NE(label, nullptr);
+        label->set_text(text);
+        const std::optional<RECT> box = drawn(*label);
+        ASSERT_TRUE(box) << id;
+        EXPECT_GE(box->left, panel->left + RIM) << id;
+        EXPECT_LE(box->right, panel->right - RIM) << id;
+        EXPECT_GE(box->top, panel->top + RIM) << id;
+        EXPECT_LE(box->bottom, panel->bottom - RIM) << id;
+        for (const RECT &other : boxes)
+          EXPECT_FALSE(overlap(*box, other)) << "label " << id;
+        for (const RECT &picture : pictures)
+          EXPECT_FALSE(overlap(*box, picture)) << "label " << id;
+        boxes.push_back(*box);
+      }
+    }
   }
 }
 
