@@ -92,6 +92,36 @@ TEST_F(StoryTest, AFirstOneStarWinShowsItsSlotsAndNoEmptyFigures) {
   EXPECT_FALSE(visible(again, MN_FINISH_PANEL::ID_FIRST_WIN));
 }
 
+// Once the bursts have flown, the panel's last picture: each earned star
+// sits on its slot, the others leave their slots empty. The bursts are
+// this result's alone, though the last panel closed before its own ended.
+TEST_F(StoryTest, TheStarsEndOnTheirSlotsOnceTheBurstsAreOver) {
+  win(7, {50, 30, 1234, 2000, 3});
+  game::fGetApplication().leave_level();
+  game::fGetWindowManager().close_all();
+  settle();
+  game::gClockMs = 0; // a new start of the clock keeps the old sparks alive
+  MN_FINISH_PANEL &panel = win(7, {50, 30, 1234, 2000, 2});
+  EXPECT_EQ(panel.get_effects().count(), 2u);
+  settle(100); // two seconds
+  EXPECT_EQ(panel.get_effects().count(), 0u);
+  for (int32_t star = 1; star <= 3; ++star) {
+    SCOPED_TRACE(star);
+    VEX::XC_GUI_OBJECT *gold =
+        panel.get_gui().find(MN_FINISH_PANEL::star_id(star));
+    VEX::XC_GUI_OBJECT *slot =
+        panel.get_gui().find(MN_FINISH_PANEL::empty_star_id(star));
+    ASSERT_TRUE(gold && slot);
+    EXPECT_EQ(gold->visible, star <= 2);
+    EXPECT_TRUE(slot->visible);
+    EXPECT_EQ(gold->transform.get_position().x,
+              slot->transform.get_position().x);
+    EXPECT_EQ(gold->transform.get_position().y,
+              slot->transform.get_position().y);
+    EXPECT_EQ(gold->get_width(), slot->get_width());
+  }
+}
+
 struct STORY_CASE {
   int32_t level, stage, button;
   std::vector<std::string> scene; // what the level scene saw

@@ -29,4 +29,8 @@ void EFFECTS_WINDOW::add_burst(int32_t kind, float x, float y) {
                y + static_cast<float>(gScreenSettings.height / 2));
 }
 
+void EFFECTS_WINDOW::clear_bursts() {
+  effects->clear();
+}
+
 } // namespace game

@@ -27,6 +27,8 @@ public:
 protected:
   // A burst of the kind at the window's centre-relative position.
   void add_burst(int32_t kind, float x, float y);
+  // Drops the bursts still flying, so a new showing starts without them.
+  void clear_bursts();
 
 private:
   std::unique_ptr<GAME_SERVICES> services;

@@ -29,6 +29,8 @@ void MN_FINISH_PANEL::on_open_begin() {
     show_widget(star_id(star), false);
     show_widget(empty_star_id(star), true);
   }
+  // The sparks of a panel closed early belong to the last result.
+  clear_bursts();
   VEX_GF::play_window_sound("sound_gui_window");
 }
 
