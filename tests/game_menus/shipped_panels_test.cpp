@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 
+#include "game/field/pipe_kinds.hpp"
 #include "game/level/rules/trophy_rules.hpp"
 #include "game/level/tutorial.hpp"
 #include "game/menus/comics_window.hpp"
@@ -332,6 +333,29 @@ TEST(ShippedPanelData, TutorialTextsNamePiecesOnlyThroughTheirMark) {
     for (const std::string &name : names)
       EXPECT_EQ(text.find(name), std::string::npos)
           << key << " names \"" << name << "\" itself";
+  }
+}
+
+// The name the tutorial gives a one-cell pipe type says the shape its open
+// sides make: a wrong name ("bend" for the T piece) tells the player to
+// look for a piece the belt does not hold.
+TEST(ShippedPanelData, PieceNamesSayTheShapeOfTheirOpenSides) {
+  const auto strings = shipped_strings();
+  for (int32_t type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    bool open[4] = {};
+    int32_t sides = 0;
+    for (int32_t side = game::SIDE_UP; side <= game::SIDE_LEFT; ++side)
+      sides += open[side] = game::one_cell_pipe_opens(type, 0, side);
+    const bool straight =
+        sides == 2 && open[game::SIDE_UP] == open[game::SIDE_DOWN];
+    const char *const shape_by_sides[] = {
+        "", "end", straight ? "straight" : "bend", "t piece", "cross"};
+    const std::string key = game::TUTORIAL::piece_name_id(type);
+    ASSERT_TRUE(strings.count(key)) << key;
+    EXPECT_NE(lower(strings.at(key)).find(shape_by_sides[sides]),
+              std::string::npos)
+        << key << " \"" << strings.at(key) << "\" opens " << sides << " sides";
   }
 }
 
