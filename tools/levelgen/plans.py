@@ -6,7 +6,9 @@ route: the wanted length of the water's route; coins: coins off the direct
 route; rocks: destructible rocks; equipment: equipment pipe types to join;
 press: pipe types the tape offers that the route has no use for; bonus: the
 percentage of bonus pieces; two_cell: two-cell pieces where the route fits
-them; seed: the designer's pick among the drafts.
+them; two_cell_late: at most that many two-cell pieces, all in the route's
+second half; equipment_late: the equipment's T in the route's second half;
+seed: the designer's pick among the drafts.
 """
 
 DECOR = list(range(1, 19))
