@@ -256,6 +256,9 @@ class Draft:
         kinds = list(self.plan.get("equipment", []))
         spots = list(range(2, len(self.route) - 2))
         self.rng.shuffle(spots)
+        if self.plan.get("equipment_late"):
+            # The T the tape brings rarely, where the tape has had time.
+            spots = [i for i in spots if i >= len(self.route) // 2]
         for index in spots:
             if not kinds:
                 break
@@ -339,11 +342,16 @@ def write_level(draft, plan, number, out):
     i = 0
     coin_cells = set(draft.coins)
     two_cells = 0
+    # A level may keep its two-cell pieces few and to the route's second
+    # half: laid in order from the start, a rare piece the tape has not yet
+    # brought holds up every placement after it.
+    late = plan.get("two_cell_late")
+    first_two_cell = len(route) // 2 if late else 0
     while i < len(route):
         cell = route[i]
         level_sides = {turn(cell, s, plan)[1] for s in sides[cell]}
         here = at(cell)
-        if plan.get("two_cell") and i + 1 < len(route) and \
+        if plan.get("two_cell") and first_two_cell <= i + 1 < len(route) and \
            cell not in coin_cells and route[i + 1] not in coin_cells and \
            len(sides[cell]) == 2 and len(sides[route[i + 1]]) == 2:
             there = at(route[i + 1])
@@ -353,7 +361,8 @@ def write_level(draft, plan, number, out):
                 {turn(route[i + 1], s, plan)[1] for s in sides[route[i + 1]]},
                 link)
             # A few: the tape brings them rarely.
-            if piece and two_cells < 4 and draft.rng.random() < 0.8:
+            if piece and two_cells < (late or 4) and \
+               draft.rng.random() < 0.8:
                 two_cells += 1
                 offset = (25 + 10 * DX[link], 25 + 10 * DY[link])
                 placements.append((piece[0], piece[1], here, offset))

@@ -6,7 +6,9 @@ route: the wanted length of the water's route; coins: coins off the direct
 route; rocks: destructible rocks; equipment: equipment pipe types to join;
 press: pipe types the tape offers that the route has no use for; bonus: the
 percentage of bonus pieces; two_cell: two-cell pieces where the route fits
-them; seed: the designer's pick among the drafts.
+them; two_cell_late: at most that many two-cell pieces, all in the route's
+second half; equipment_late: the equipment's T in the route's second half;
+seed: the designer's pick among the drafts.
 """
 
 DECOR = list(range(1, 19))
@@ -132,7 +134,7 @@ PLANS = {
              rocks=3, press=[2], bonus=15),
     44: plan("ledges, bends and blocks, to the right", 1, 12, 34,
              [("ledge", 3), ("bend", 2), ("block", 2)], (48, 74), coins=4,
-             equipment=[15], rocks=3, press=[3], bonus=15),
+             equipment=[15], rocks=3, press=[3], bonus=15, seed=2),
     45: plan("the canyon's end: every wall shape and all three equipments", 0,
              18, 36,
              [("ledge", 2), ("bar", 2), ("pillar", 2), ("block", 2),
@@ -148,3 +150,11 @@ for _number, _plan in PLANS.items():
     _scale = DENSITY[(_number - 1) // 15 + 1]
     _plan["walls"] = [(shape, max(count, int(round(count * _scale))))
                       for shape, count in _plan["walls"]]
+
+# Levels whose run of early two-cell pieces left the tape full and the laying
+# waiting on the press: one two-cell piece each, in the route's second half.
+for _number in (13, 15, 16, 17, 18, 20, 21, 24, 25, 30, 32, 33, 34, 37, 38,
+                39, 43, 44):
+    PLANS[_number]["two_cell_late"] = 1
+for _number in (16, 39):
+    PLANS[_number]["equipment_late"] = True
