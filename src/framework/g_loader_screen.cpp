@@ -30,6 +30,11 @@ G_LOADER_SCREEN::G_LOADER_SCREEN(XF_LOAD_TASK given) : XC_LOADER(given) {
 }
 
 G_LOADER_SCREEN::~G_LOADER_SCREEN() {
+  release_pictures();
+}
+
+void G_LOADER_SCREEN::release_pictures() {
+  // The fades point at the splash meshes.
   bots.delete_all();
   // The back texture was made here, not taken from the resource manager.
   back.unload_texture();
@@ -38,6 +43,8 @@ G_LOADER_SCREEN::~G_LOADER_SCREEN() {
     for (const auto &splash : splashes)
       renderer->release_texture(splash->get_texture());
   }
+  back_texture = nullptr;
+  splashes.clear();
 }
 
 void G_LOADER_SCREEN::read_description() {

@@ -45,6 +45,11 @@ public:
   void render() override;
   // On to the next splash at once, the current one fading out.
   void skip_splash();
+  // Gives the splash pictures and the background back to the renderer and
+  // drops the fades: the game calls it once the screen has handed over and
+  // is never drawn again (the splashes are screen-sized pictures, 4 MiB
+  // each on the device). Afterwards the screen draws only the windows.
+  void release_pictures();
 
   size_t splash_count() const { return splashes.size(); }
   VEX::XC_MESH *splash(size_t i) const { return splashes[i].get(); }

@@ -72,11 +72,15 @@ XC_SOUND::~XC_SOUND() {
     delete_buffers();
     alGetError();
   }
-  if (decoder_) {
-    if (decoder_open_)
-      ov_clear(decoder_);
-    delete decoder_;
-  }
+  close_decoder();
+  delete decoder_;
+}
+
+void XC_SOUND::close_decoder() {
+  if (decoder_open_)
+    ov_clear(decoder_);
+  decoder_open_ = false;
+  info_ = nullptr;
 }
 
 int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
@@ -101,6 +105,7 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
     return XR_UNDECODABLE;
   channels_ = info_->channels;
   rate_ = static_cast<int32_t>(info_->rate);
+  duration_ = ov_time_total(decoder_, -1);
   if (const vorbis_comment *comment = ov_comment(decoder_, -1)) {
     vendor_ = comment->vendor ? comment->vendor : "";
     for (int i = 0; i < comment->comments; ++i)
@@ -138,6 +143,9 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   std::vector<uint8_t>().swap(pcm_);
   if (filled < 0)
     return XR_UNDECODABLE;
+  // Nothing is decoded again (a replay rewinds the source, not the stream):
+  // the decoder's tables go too.
+  close_decoder();
   return 1;
 }
 
@@ -225,7 +233,7 @@ void XC_SOUND::stop() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
-  if (!undecodable_)
+  if (decoder_open_ && !undecodable_)
     ov_pcm_seek(decoder_, 0);
   release_al_source(source_);
   if (!whole_)
@@ -357,12 +365,12 @@ bool XC_SOUND::refill_stream_buffers() {
 
 double XC_SOUND::duration() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  return info_ ? ov_time_total(decoder_, -1) : 0.0;
+  return duration_;
 }
 
 void XC_SOUND::seek_and_play(int64_t pcm_position) {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  if (!info_ || source_ == 0 || undecodable_)
+  if (source_ == 0 || undecodable_ || (!whole_ && !decoder_open_))
     return;
   alSourceStop(source_);
   if (whole_) {

@@ -111,6 +111,9 @@ public:
   // Decoded samples the sound keeps itself: a stream's refill block; none
   // for a whole sound, whose samples OpenAL holds.
   size_t pcm_bytes_held() const { return pcm_.capacity(); }
+  // The Vorbis decoder (its tables and its state, some 100 KiB) is kept only
+  // while it may decode again: a stream, or a whole sound without a device.
+  bool decoder_held() const { return decoder_open_; }
   int32_t buffer_count() const { return buffer_count_; }
   // The held source (0 for none) and the buffers the sound owns (0 for none).
   uint32_t source() const;
@@ -129,6 +132,7 @@ private:
   bool refill_stream_buffers();
   void update_stream();
   void delete_buffers();
+  void close_decoder();
 
   OggVorbis_File *decoder_ = nullptr;
   // The decoder opened the bytes and must be cleared.
@@ -144,6 +148,7 @@ private:
   float gain_ = 1.0f;
   int32_t channels_ = 0;
   int32_t rate_ = 0;
+  double duration_ = 0.0;
   int32_t format_ = 0;
   XS_VECTOR3 position_;
 

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +73,11 @@ void XC_SOUND_DEVICE::open() {
                  reason.empty() ? "" : (" (ALSA: " + reason + ")").c_str());
     return;
   }
-  ALCcontext *context = alcCreateContext(device, nullptr);
+  // No effect sends: the game plays no effects, and OpenAL Soft sets aside
+  // room for each send in every one of its 256 voices (some 0.8 MiB for the
+  // default two).
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  ALCcontext *context = alcCreateContext(device, attributes);
   alc_error_ = alcGetError(device);
   if (!context || !alcMakeContextCurrent(context)) {
     std::fprintf(stderr,

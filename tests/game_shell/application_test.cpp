@@ -102,6 +102,8 @@ TEST_F(ApplicationTest, AWholeStartLoadsEverythingAndPlaysTheSplashes) {
   // The labels of the framework windows read the string table.
   run_splashes();
   EXPECT_EQ(shown_names(), (std::vector<std::string>{"Logo", "Title", "Back"}));
+  EXPECT_EQ(game::gLoaderScreen->splash_count(), 0u)
+      << "the splash pictures are given back once the title is shown";
   const std::vector<std::string> log = take_log();
   EXPECT_EQ(std::count(log.begin(), log.end(), "ask player Title"), 1);
 }

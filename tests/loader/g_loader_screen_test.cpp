@@ -226,5 +226,29 @@ TEST_F(LoaderScreen, DestructionGivesTexturesBack) {
   EXPECT_EQ(renderer->texture_count(), before);
 }
 
+// Once handed over the screen is never drawn again, and its screen-sized
+// splash pictures used to stay on the device for the whole game.
+TEST_F(LoaderScreen, ReleasedPicturesGoBackAndOnlyTheWindowsAreDrawn) {
+  const size_t before = renderer->texture_count();
+  auto screen =
+      screen_of({"splash/one.png", "splash/two.png"}, "back_color='255 0 0 0'");
+  FINISH_COUNTER windows;
+  screen->on_render_windows = &windows.record;
+  screen->skip_splash();
+  screen->skip_splash(); // both fades still running
+  screen->release_pictures();
+  EXPECT_EQ(renderer->texture_count(), before);
+  xcFRAME_DELTA = 0.1f;
+  screen->update();
+  screen->skip_splash();
+  const int32_t draws = renderer->counts.draw_requests;
+  screen->render();
+  EXPECT_EQ(renderer->counts.draw_requests, draws);
+  EXPECT_EQ(windows.calls, 1);
+  EXPECT_EQ(finished.calls, 1);
+  screen.reset();
+  EXPECT_EQ(renderer->texture_count(), before);
+}
+
 } // namespace
 } // namespace VEX

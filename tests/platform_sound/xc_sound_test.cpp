@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -78,6 +80,15 @@ protected:
   XC_SOUND_DEVICE device;
 };
 
+// OpenAL Soft keeps room for every effect send in each of its voices; the
+// game plays no effects.
+TEST_F(SoundTest, TheContextAsksForNoEffectSends) {
+  ALCint sends = -1;
+  alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()),
+                 ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+  EXPECT_EQ(sends, 0);
+}
+
 TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
   const std::vector<uint8_t> mono = make_ogg_tone(1, 22050, 0.5);
   const std::vector<uint8_t> stereo = make_ogg_tone(2, 44100, 0.5);
@@ -116,6 +127,8 @@ TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
     EXPECT_EQ(sound->pcm_size(), c.pcm_size);
     // A whole sound's samples live in OpenAL's buffer alone.
     EXPECT_EQ(sound->pcm_bytes_held(), c.whole ? 0u : size_t(c.pcm_size));
+    // So does its decoding: the decoder is closed once the buffer is full.
+    EXPECT_EQ(sound->decoder_held(), !c.whole);
     EXPECT_EQ(sound->whole(), c.whole);
     EXPECT_NEAR(sound->duration(), 0.5, 1e-3);
     EXPECT_FALSE(sound->vendor().empty());

@@ -180,8 +180,12 @@ int32_t game_on_update(intptr_t, intptr_t) {
     return 1;
   }
   if (gLoaderActive) {
-    if (gLoaderScreen)
+    if (gLoaderScreen) {
       gLoaderScreen->update();
+      // Handed over: the loading screen is not drawn again.
+      if (!gLoaderActive)
+        gLoaderScreen->release_pictures();
+    }
   } else if (gGameRunning) {
     fGetApplication().update();
   }
