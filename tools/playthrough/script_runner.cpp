@@ -89,6 +89,32 @@ void SCRIPT_RUNNER::click(const std::string &window, int32_t widget) {
               });
 }
 
+void SCRIPT_RUNNER::answer(const std::string &window, int32_t widget) {
+  constexpr int32_t FRAMES_PER_CLICK = 60;
+  constexpr int32_t CLICKS = 4;
+  click(window, widget);
+  auto frame = std::make_shared<int32_t>(0);
+  after_end = [this, window, widget, frame] {
+    VEX_GF::G_WINDOW *target = opened_window(window);
+    if (!target)
+      return;
+    const int32_t phase = ++*frame % FRAMES_PER_CLICK;
+    if (*frame >= FRAMES_PER_CLICK * CLICKS) {
+      fail("the click on " + window + " " + std::to_string(widget) +
+           " was never answered");
+      return;
+    }
+    VEX::XC_GUI_OBJECT *object = target->get_gui().find(widget);
+    if (!object || !object->visible || phase > 2 || *frame < FRAMES_PER_CLICK)
+      return;
+    const VEX::XS_VECTOR3 at = object->transform.world().position;
+    if (phase == 0)
+      move_to(at.x, at.y);
+    else
+      button(LEFT, phase == 1, at.x, at.y);
+  };
+}
+
 void SCRIPT_RUNNER::click_point(const std::string &what,
                                 std::function<bool(float &x, float &y)> where) {
   auto phase = std::make_shared<int32_t>(0);
@@ -176,8 +202,13 @@ void SCRIPT_RUNNER::on_frame() {
     time_fixed = true;
   }
   VEX::xcFRAME_DELTA = FRAME_SECONDS;
-  if (failed() || finished())
+  if (failed())
     return;
+  if (finished()) {
+    if (after_end)
+      after_end();
+    return;
+  }
   STEP &step = steps[next_step];
   if (step.poll()) {
     ++next_step;

@@ -46,6 +46,12 @@ public:
   // Pointer onto the widget, left button down, up: one frame each. The
   // window must be shown and opened and hold the widget.
   void click(const std::string &window, int32_t widget);
+  // Clicks a widget of an opened window that goes away when answered (the
+  // exit question), as the script's last step. Should the window still be
+  // open once the script has ended (the X server's own pointer report took
+  // the click away), the hand clicks again a few times, then fails: the game
+  // is never left running.
+  void answer(const std::string &window, int32_t widget);
   // The same at a point found when the step begins; `where` answers false
   // while there is nothing to click yet.
   void click_point(const std::string &what,
@@ -83,6 +89,8 @@ private:
   std::string png_folder;
   std::vector<STEP> steps;
   size_t next_step = 0;
+  // Run once a frame after the last step, while the game goes on.
+  std::function<void()> after_end;
   int32_t frames_in_step = 0;
   int32_t frame = 0;
   bool time_fixed = false;

@@ -123,7 +123,7 @@ void quit_from_title(SCRIPT_RUNNER &runner) {
   runner.frames(10);
   runner.click("Title", 5);
   runner.wait_window("Confirm_Exit", VEX_GF::ANIM_OPENED);
-  runner.click("Confirm_Exit", 3);
+  runner.answer("Confirm_Exit", 3);
 }
 
 void check_player(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
