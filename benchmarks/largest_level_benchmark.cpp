@@ -140,6 +140,7 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
     state.counters["fill_asked"] = filter->last_fill().asked;
     state.counters["fill_sent"] = filter->last_fill().sent;
     state.counters["fill_blended"] = filter->last_fill().blended;
+    state.counters["redrawn"] = filter->last_fill().redrawn;
   }
 }
 BENCHMARK(BM_LargestLevelWaterRunning)

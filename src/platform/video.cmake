@@ -4,6 +4,8 @@
 # of it, so the native libraries stay private to this target.
 target_sources(vex_platform PRIVATE
   frame_coverage.cpp
+  frame_damage.cpp
+  glx_kept_picture.cpp
   render_math.cpp
   texture_opacity.cpp
   xc_event_pump.cpp
@@ -23,4 +25,4 @@ target_sources(vex_platform PRIVATE
   xs_render_state.cpp
 )
 target_link_libraries(vex_platform PRIVATE
-  PkgConfig::SDL2 OpenGL::OpenGL PNG::PNG pugixml::pugixml)
+  PkgConfig::SDL2 PkgConfig::X11 OpenGL::OpenGL PNG::PNG pugixml::pugixml)

@@ -1,6 +1,8 @@
 #include "platform/xc_frame_filter_device.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/frame_coverage.hpp"
@@ -59,18 +61,42 @@ void XC_FRAME_FILTER_DEVICE::end_scene() {
     // What a target holds is an input of later frames.
     send(true);
     changed = true;
-  } else if (!changed && !pictures_sent && frame_start.same_as(shown_start) &&
-             held.same_as(previous)) {
+  } else if (!changed && !pictures_sent && rewritten.empty() &&
+             frame_start.same_as(shown_start) && held.same_as(previous)) {
     send(false);
     show = false;
     ++kept;
   } else {
-    send(true);
-    fill = measuring;
-    show = true;
+    XS_SENT_STATE end;
+    list_paints(held_paints, end);
+    const bool part = may_redraw_part(end);
+    if (part)
+      find_damage();
+    const int64_t screen_area = int64_t(screen[0]) * screen[1];
+    areas.clear();
+    if (part && damage.rects().empty()) {
+      // Nothing that shows changed.
+      send(false);
+      show = false;
+      ++kept;
+    } else if (part && damage.area() * 5 <= screen_area * 3) {
+      redraw_damage();
+      areas = damage.rects();
+      measuring.redrawn = double(damage.area()) / double(screen_area);
+      show = true;
+      ++shown;
+    } else {
+      send(true);
+      measuring.redrawn = 1;
+      show = true;
+      ++shown;
+    }
+    if (show)
+      fill = measuring;
     changed = false;
-    ++shown;
+    rewritten.clear();
     std::swap(previous, held);
+    std::swap(shown_paints, held_paints);
     shown_start = frame_start;
   }
   held.clear();
@@ -82,8 +108,11 @@ void XC_FRAME_FILTER_DEVICE::end_scene() {
 }
 
 void XC_FRAME_FILTER_DEVICE::present() {
-  if (show)
+  if (show && areas.empty())
     inner->present();
+  else if (show)
+    for (const XS_PIXEL_RECT &area : areas)
+      inner->present_area(area);
   show = false;
 }
 
@@ -210,10 +239,11 @@ uint32_t XC_FRAME_FILTER_DEVICE::create_texture(int32_t width, int32_t height,
                                                 XE_PIXEL_ORDER order,
                                                 const void *pixels) {
   send(true);
-  changed = true;
   const uint32_t made = inner->create_texture(width, height, order, pixels);
-  if (made)
+  if (made) {
     opacity.set(made, width, height, pixels);
+    rewritten.insert(made);
+  }
   return made;
 }
 
@@ -221,7 +251,7 @@ bool XC_FRAME_FILTER_DEVICE::write_texture(uint32_t texture, int32_t width,
                                            int32_t height, XE_PIXEL_ORDER order,
                                            const void *pixels) {
   send(true);
-  changed = true;
+  rewritten.insert(texture);
   opacity.forget(texture);
   const bool written =
       inner->write_texture(texture, width, height, order, pixels);
@@ -239,7 +269,7 @@ bool XC_FRAME_FILTER_DEVICE::read_texture(uint32_t texture, int32_t width,
 
 void XC_FRAME_FILTER_DEVICE::destroy_texture(uint32_t texture) {
   send(true);
-  changed = true;
+  rewritten.insert(texture);
   opacity.forget(texture);
   inner->destroy_texture(texture);
 }
@@ -252,10 +282,13 @@ bool XC_FRAME_FILTER_DEVICE::read_pixels(int32_t x, int32_t y, int32_t width,
 
 // --- Sending ----------------------------------------------------------------
 
-void XC_FRAME_FILTER_DEVICE::send(bool pictures) {
+void XC_FRAME_FILTER_DEVICE::send(bool pictures, const XS_PIXEL_RECT *only,
+                                  bool measure) {
   if (sent_upto >= held.calls.size())
     return;
   const XS_COVER cover = pictures ? find_cover(sent_upto) : XS_COVER();
+  // Paints are in call order: the next one is the next picture call's.
+  size_t paint = 0;
   for (size_t i = sent_upto; i < held.calls.size(); ++i) {
     const CALL &call = held.calls[i];
     if (call.is_state()) {
@@ -265,8 +298,19 @@ void XC_FRAME_FILTER_DEVICE::send(bool pictures) {
     }
     if (!pictures)
       continue;
-    pictures_sent = true;
-    measure_asked(call);
+    if (only) {
+      while (paint < held_paints.paints.size() &&
+             held_paints.paints[paint].call < i)
+        ++paint;
+      if (paint < held_paints.paints.size() &&
+          held_paints.paints[paint].call == i &&
+          !overlap(held_paints.paints[paint].box, *only))
+        continue;
+    } else {
+      pictures_sent = true;
+    }
+    if (measure)
+      measure_asked(call);
     if (int64_t(i) < cover.call) {
       // Hidden: a clear keeps only what the cover does not paint.
       const uint32_t rest = call.a & ~uint32_t(XF_CLEAR_TARGET);
@@ -276,7 +320,7 @@ void XC_FRAME_FILTER_DEVICE::send(bool pictures) {
     }
     if (call.op == CALL::DRAW && call.c &&
         XE_DRAW_KIND(call.a) == XE_DRAW_KIND::triangles)
-      send_triangles(call, int64_t(i) == cover.call ? cover.triangle : 0);
+      send_triangles(call, int64_t(i) == cover.call ? cover.triangle : 0, only);
     else
       send_call(call);
   }
@@ -292,6 +336,7 @@ bool XC_FRAME_FILTER_DEVICE::XS_SENT_STATE::same_as(
 void XC_FRAME_FILTER_DEVICE::follow(const CALL &call,
                                     XS_SENT_STATE &state) const {
   if (call.is_state()) {
+    state.known[call.op] = true;
     state.last[call.op][0] = call.a;
     state.last[call.op][1] = call.b;
     state.last[call.op][2] = call.c;
@@ -377,7 +422,8 @@ bool XC_FRAME_FILTER_DEVICE::opaque_triangle(const XS_VERTEX *vertices,
          opacity.opaque(state.texture, u0, v0, u1, v1, state.wraps);
 }
 
-void XC_FRAME_FILTER_DEVICE::send_triangles(const CALL &call, uint32_t skip) {
+void XC_FRAME_FILTER_DEVICE::send_triangles(const CALL &call, uint32_t skip,
+                                            const XS_PIXEL_RECT *only) {
   const XS_VERTEX *vertices = held.vertices.data() + call.first;
   const uint16_t *indices = held.indices.data() + call.first_index;
   const int32_t width = target_width(), height = target_height();
@@ -393,6 +439,11 @@ void XC_FRAME_FILTER_DEVICE::send_triangles(const CALL &call, uint32_t skip) {
     const XS_CLIP_POINT c = to_clip(vertices[corner[2]], sent_state.transform);
     if (a.w > 0 && b.w > 0 && c.w > 0 && outside_target(a, b, c))
       continue;
+    if (only) {
+      const XS_CLIP_POINT three[3] = {a, b, c};
+      if (!overlap(clip_box(three, 3, 0.5, width, height), *only))
+        continue;
+    }
     pixels += filled_pixels(a, b, c, width, height);
     opaque = opaque && opaque_triangle(vertices, corner, sent_state);
     run.insert(run.end(), corner, corner + 3);
@@ -515,6 +566,231 @@ void XC_FRAME_FILTER_DEVICE::send_call(const CALL &call) {
     inner->draw_points(held.points.data() + call.first, int32_t(call.count));
     break;
   }
+}
+
+// --- Redrawing what changed -------------------------------------------------
+
+void XC_FRAME_FILTER_DEVICE::list_paints(XS_PAINTS &out,
+                                         XS_SENT_STATE &end) const {
+  out.states.clear();
+  out.paints.clear();
+  XS_SENT_STATE state = frame_start;
+  const int32_t width = screen[0], height = screen[1];
+  bool new_state = true;
+  for (size_t i = 0; i < held.calls.size(); ++i) {
+    const CALL &call = held.calls[i];
+    if (call.is_state()) {
+      follow(call, state);
+      new_state = true;
+      continue;
+    }
+    if (new_state) {
+      XS_STATE_KEY key;
+      std::memcpy(key.last, state.last, sizeof(key.last));
+      key.transform = state.transform;
+      out.states.push_back(key);
+      new_state = false;
+    }
+    XS_PAINT paint;
+    paint.call = uint32_t(i);
+    paint.state = uint32_t(out.states.size() - 1);
+    paint.box = call.op == CALL::CLEAR
+                    ? XS_PIXEL_RECT{0, 0, width, height}
+                    : draw_box(held, call, state.transform, width, height);
+    out.paints.push_back(paint);
+  }
+  end = state;
+}
+
+bool XC_FRAME_FILTER_DEVICE::may_redraw_part(const XS_SENT_STATE &end) const {
+  if (!inner->keeps_picture() || changed || pictures_sent ||
+      shown_paints.paints.empty() || held_paints.paints.empty())
+    return false;
+  // Each rectangle starts from a clear of the whole screen, as every frame
+  // of the renderer does.
+  const CALL &first = held.calls[held_paints.paints.front().call];
+  if (first.op != CALL::CLEAR || !(first.a & XF_CLEAR_TARGET))
+    return false;
+  for (int32_t op = 0; op < CALL::DRAW; ++op) {
+    const bool moved =
+        std::memcmp(end.last[op], frame_start.last[op], sizeof(end.last[op])) ||
+        std::memcmp(sent_state.last[op], frame_start.last[op],
+                    sizeof(end.last[op])) ||
+        end.known[op] != frame_start.known[op] ||
+        (op == CALL::TRANSFORM &&
+         (std::memcmp(&end.transform, &frame_start.transform,
+                      sizeof(XS_MATRIX4)) ||
+          std::memcmp(&sent_state.transform, &frame_start.transform,
+                      sizeof(XS_MATRIX4))));
+    if (moved && !frame_start.known[op])
+      return false;
+  }
+  return true;
+}
+
+bool XC_FRAME_FILTER_DEVICE::same_paint(size_t shown_index,
+                                        size_t held_index) const {
+  const XS_PAINT &a = shown_paints.paints[shown_index];
+  const XS_PAINT &b = held_paints.paints[held_index];
+  const XS_STATE_KEY &state = held_paints.states[b.state];
+  if (std::memcmp(&shown_paints.states[a.state], &state, sizeof(state)))
+    return false;
+  const uint32_t texture = state.last[CALL::BIND_TEXTURE][0];
+  if (texture && rewritten.count(texture))
+    return false;
+  const CALL &x = previous.calls[a.call], &y = held.calls[b.call];
+  if (!(x.op == y.op && x.a == y.a && x.b == y.b && x.c == y.c &&
+        x.count == y.count && x.index_count == y.index_count))
+    return false;
+  switch (y.op) {
+  case CALL::DRAW:
+    return std::memcmp(&previous.vertices[x.first], &held.vertices[y.first],
+                       y.count * sizeof(XS_VERTEX)) == 0 &&
+           (!y.c || std::memcmp(&previous.indices[x.first_index],
+                                &held.indices[y.first_index],
+                                y.index_count * sizeof(uint16_t)) == 0);
+  case CALL::DRAW_POINTS:
+    return std::memcmp(&previous.points[x.first], &held.points[y.first],
+                       y.count * sizeof(XS_POINT_VERTEX)) == 0;
+  default:
+    return true;
+  }
+}
+
+void XC_FRAME_FILTER_DEVICE::find_damage() {
+  damage.clear();
+  const size_t was = shown_paints.paints.size(), is = held_paints.paints.size();
+  if (was == is) {
+    for (size_t i = 0; i < is; ++i)
+      if (!same_paint(i, i))
+        add_change(i, i);
+    return;
+  }
+  // Paints came or went: the same ones at the start and at the end, those
+  // between them paired in order, and the rest drawn again whole.
+  size_t front = 0;
+  while (front < was && front < is && same_paint(front, front))
+    ++front;
+  size_t back = 0;
+  while (back < was - front && back < is - front &&
+         same_paint(was - 1 - back, is - 1 - back))
+    ++back;
+  const size_t pairs = std::min(was, is) - front - back;
+  for (size_t k = 0; k < pairs; ++k)
+    if (!same_paint(front + k, front + k))
+      add_change(front + k, front + k);
+  for (size_t i = front + pairs; i < was - back; ++i)
+    damage.add(shown_paints.paints[i].box);
+  for (size_t j = front + pairs; j < is - back; ++j)
+    damage.add(held_paints.paints[j].box);
+}
+
+namespace {
+
+// The triangles of a triangle draw in a record.
+struct XS_TRIANGLES {
+  const XS_FRAME_RECORD &record;
+  const CALL &call;
+  uint32_t count() const {
+    return call.c ? call.index_count / 3 : call.count / 3;
+  }
+  const XS_VERTEX &corner(uint32_t triangle, uint32_t k) const {
+    const uint32_t at = triangle * 3 + k;
+    return record
+        .vertices[call.first +
+                  (call.c ? record.indices[call.first_index + at] : at)];
+  }
+  bool same(uint32_t t, const XS_TRIANGLES &o, uint32_t u) const {
+    for (uint32_t k = 0; k < 3; ++k)
+      if (std::memcmp(&corner(t, k), &o.corner(u, k), sizeof(XS_VERTEX)))
+        return false;
+    return true;
+  }
+  XS_PIXEL_RECT box(uint32_t t, const XS_MATRIX4 &transform, int32_t width,
+                    int32_t height) const {
+    XS_CLIP_POINT three[3];
+    for (uint32_t k = 0; k < 3; ++k)
+      three[k] = to_clip(corner(t, k), transform);
+    return clip_box(three, 3, 0.5, width, height);
+  }
+};
+
+} // namespace
+
+void XC_FRAME_FILTER_DEVICE::add_change(size_t shown_index, size_t held_index) {
+  const XS_PAINT &a = shown_paints.paints[shown_index];
+  const XS_PAINT &b = held_paints.paints[held_index];
+  const XS_STATE_KEY &state = held_paints.states[b.state];
+  const CALL &x = previous.calls[a.call], &y = held.calls[b.call];
+  const uint32_t texture = state.last[CALL::BIND_TEXTURE][0];
+  const bool triangles = x.op == CALL::DRAW && y.op == CALL::DRAW &&
+                         XE_DRAW_KIND(x.a) == XE_DRAW_KIND::triangles &&
+                         XE_DRAW_KIND(y.a) == XE_DRAW_KIND::triangles;
+  if (!triangles || (texture && rewritten.count(texture)) ||
+      std::memcmp(&shown_paints.states[a.state], &state, sizeof(state))) {
+    damage.add(a.box);
+    damage.add(b.box);
+    return;
+  }
+  // Within one draw, a pixel no changed triangle touches is painted by the
+  // same triangles in the same order as before.
+  const XS_TRIANGLES was{previous, x}, is{held, y};
+  const int32_t width = screen[0], height = screen[1];
+  auto changed = [&](uint32_t t, uint32_t u) {
+    damage.add(was.box(t, state.transform, width, height));
+    damage.add(is.box(u, state.transform, width, height));
+  };
+  const uint32_t n = was.count(), m = is.count();
+  if (n == m) {
+    for (uint32_t t = 0; t < n; ++t)
+      if (!was.same(t, is, t))
+        changed(t, t);
+    return;
+  }
+  uint32_t front = 0;
+  while (front < n && front < m && was.same(front, is, front))
+    ++front;
+  uint32_t back = 0;
+  while (back < n - front && back < m - front &&
+         was.same(n - 1 - back, is, m - 1 - back))
+    ++back;
+  for (uint32_t t = front; t < n - back; ++t)
+    damage.add(was.box(t, state.transform, width, height));
+  for (uint32_t u = front; u < m - back; ++u)
+    damage.add(is.box(u, state.transform, width, height));
+}
+
+void XC_FRAME_FILTER_DEVICE::restore(const XS_SENT_STATE &to) {
+  for (int32_t op = 0; op < CALL::DRAW; ++op) {
+    if (!to.known[op])
+      continue;
+    if (op == CALL::TRANSFORM) {
+      if (std::memcmp(&sent_state.transform, &to.transform, sizeof(XS_MATRIX4)))
+        inner->set_transform(to.transform);
+      continue;
+    }
+    if (std::memcmp(sent_state.last[op], to.last[op], sizeof(to.last[op])) == 0)
+      continue;
+    CALL call;
+    call.op = CALL::XE_OP(op);
+    call.a = to.last[op][0];
+    call.b = to.last[op][1];
+    call.c = to.last[op][2];
+    send_call(call);
+  }
+  sent_state = to;
+}
+
+void XC_FRAME_FILTER_DEVICE::redraw_damage() {
+  bool first = true;
+  for (const XS_PIXEL_RECT &rect : damage.rects()) {
+    restore(frame_start);
+    sent_upto = 0;
+    inner->set_scissor(&rect);
+    send(true, &rect, first);
+    first = false;
+  }
+  inner->set_scissor(nullptr);
 }
 
 } // namespace VEX

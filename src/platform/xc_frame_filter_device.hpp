@@ -9,7 +9,11 @@
 //    drawn (the target's clear included), draws that show only opaque
 //    texels and opaque vertex colours go without blending, and anisotropic
 //    filtering is asked for only where a texture is shrunk (a magnified or
-//    1:1 texture is sampled by the magnification filter, linear either way).
+//    1:1 texture is sampled by the magnification filter, linear either way);
+//  - on a device that keeps its picture, redraws and shows only the few
+//    rectangles where the frame's draws differ from those of the frame on
+//    screen (a draw moved, changed, came or went, or its texture got new
+//    pixels), when they are less than most of the screen.
 // The picture is the same as sending every call as it came.
 //
 // Any other call (textures, targets, read-backs, resets) first sends what is
@@ -18,6 +22,9 @@
 
 #include <memory>
 
+#include <set>
+
+#include "platform/frame_damage.hpp"
 #include "platform/texture_opacity.hpp"
 #include "platform/xc_render_device.hpp"
 #include "platform/xs_frame_record.hpp"
@@ -31,6 +38,8 @@ struct XS_FRAME_FILL {
   // As sent to the device, and of that what was blended.
   double sent = 0;
   double blended = 0;
+  // The share of the screen drawn again: 1 for a whole frame.
+  double redrawn = 0;
 };
 
 class XC_FRAME_FILTER_DEVICE : public XC_RENDER_DEVICE {
@@ -48,6 +57,13 @@ public:
   bool clear(uint32_t flags, uint32_t argb) override;
   void end_scene() override;
   void present() override;
+  bool keeps_picture() const override { return inner->keeps_picture(); }
+  void set_scissor(const XS_PIXEL_RECT *rect) override {
+    inner->set_scissor(rect);
+  }
+  void present_area(const XS_PIXEL_RECT &rect) override {
+    inner->present_area(rect);
+  }
 
   void set_blend(bool on) override;
   void set_additive(bool on) override;
@@ -105,7 +121,24 @@ private:
     // Every state call's last values, so that two frames can be told to
     // start from the same device state.
     uint32_t last[XS_FRAME_CALL::DRAW][3] = {};
+    // The calls made at least once.
+    bool known[XS_FRAME_CALL::DRAW] = {};
     bool same_as(const XS_SENT_STATE &other) const;
+  };
+  // What a frame's picture calls paint with and where: each call's state
+  // (as an index into `states`) and the pixels it may touch.
+  struct XS_PAINT {
+    uint32_t call = 0;
+    uint32_t state = 0;
+    XS_PIXEL_RECT box;
+  };
+  struct XS_STATE_KEY {
+    uint32_t last[XS_FRAME_CALL::DRAW][3];
+    XS_MATRIX4 transform;
+  };
+  struct XS_PAINTS {
+    std::vector<XS_STATE_KEY> states;
+    std::vector<XS_PAINT> paints;
   };
   // The draw and first triangle from which on an opaque quad covers the
   // target; none when calls < 0.
@@ -115,14 +148,33 @@ private:
   };
 
   // Sends the held calls not yet sent; with `pictures` false only their
-  // state calls.
-  void send(bool pictures);
+  // state calls, with `only` the picture calls that may reach it; what
+  // the frame asks for is measured when `measure` is set.
+  void send(bool pictures, const XS_PIXEL_RECT *only = nullptr,
+            bool measure = true);
+  // The frame's paints and the state its calls end in.
+  void list_paints(XS_PAINTS &out, XS_SENT_STATE &end) const;
+  bool same_paint(size_t shown_index, size_t held_index) const;
+  // Gathers where the held frame differs from the one on screen.
+  void find_damage();
+  // Adds where two paints that differ differ: the changed triangles of two
+  // triangle draws with the same state, else both paints whole.
+  void add_change(size_t shown_index, size_t held_index);
+  // The held frame may be drawn only where it changed: the device keeps its
+  // picture, which is whole and the frame's own start, and the device's
+  // state can be put back to the frame's start before each rectangle.
+  bool may_redraw_part(const XS_SENT_STATE &end) const;
+  void redraw_damage();
+  // Puts the device back into the state `to`, whose every changed call is
+  // known.
+  void restore(const XS_SENT_STATE &to);
   XS_COVER find_cover(size_t from) const;
   void follow(const XS_FRAME_CALL &call, XS_SENT_STATE &state) const;
   void send_call(const XS_FRAME_CALL &call);
   // A triangle draw: off-target triangles dropped, and the opaque runs
   // without blending; triangles before `skip` hidden.
-  void send_triangles(const XS_FRAME_CALL &call, uint32_t skip);
+  void send_triangles(const XS_FRAME_CALL &call, uint32_t skip,
+                      const XS_PIXEL_RECT *only);
   // Every triangle of the draw at most one texel per pixel.
   bool magnified(const XS_VERTEX *vertices,
                  const std::vector<uint16_t> &corners,
@@ -150,6 +202,14 @@ private:
   int32_t target_size[2] = {0, 0};
   int32_t screen[2] = {0, 0};
   XS_FRAME_FILL fill, measuring;
+  // The screen's frame and the held one as paints.
+  XS_PAINTS shown_paints, held_paints;
+  // Textures given new pixels (or made or given back) since the frame on
+  // screen was drawn.
+  std::set<uint32_t> rewritten;
+  XC_DAMAGE damage;
+  // What the next present shows; empty: the whole screen.
+  std::vector<XS_PIXEL_RECT> areas;
   int64_t shown = 0, kept = 0;
   std::vector<uint16_t> run;
 };

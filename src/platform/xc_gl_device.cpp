@@ -12,6 +12,7 @@
 
 #include "PRIMITIVES/xs_matrix4.hpp"
 #include "PRIMITIVES/xs_vertex.hpp"
+#include "platform/glx_kept_picture.hpp"
 #include "platform/xc_main_window.hpp"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
@@ -126,6 +127,10 @@ struct XC_GL_DEVICE::XS_GL {
   std::set<GLuint> buffers;
   XS_MATRIX4 transform;
   GLenum stencil_fail = GL_KEEP, stencil_pass = GL_KEEP;
+  XC_GLX_KEPT_PICTURE kept;
+  // The last copy failed: the back buffer does not hold the screen's
+  // picture.
+  bool kept_lost = false;
 
   // The transform as the current target needs it: turned upside down in a
   // framebuffer object, whose row 0 GL puts at the bottom.
@@ -235,6 +240,8 @@ bool XC_GL_DEVICE::create() {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
+  gl->kept.open(gl->window,
+                reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
 
   if (!gl->link_programs()) {
     SDL_GL_DeleteContext(gl->context);
@@ -331,7 +338,31 @@ bool XC_GL_DEVICE::clear(uint32_t flags, uint32_t argb) {
 }
 
 void XC_GL_DEVICE::present() {
-  SDL_GL_SwapWindow(gl->window);
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(gl->window, &width, &height);
+  present_area(XS_PIXEL_RECT{0, 0, width, height});
+}
+
+bool XC_GL_DEVICE::keeps_picture() const {
+  return gl->kept.is_open() && !gl->kept_lost;
+}
+
+void XC_GL_DEVICE::set_scissor(const XS_PIXEL_RECT *rect) {
+  if (!rect) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect->x0, rect->y0, rect->x1 - rect->x0, rect->y1 - rect->y0);
+}
+
+void XC_GL_DEVICE::present_area(const XS_PIXEL_RECT &rect) {
+  // A copy that fails shows the frame by a swap, after which the back
+  // buffer is not the screen's picture until a whole frame is drawn again.
+  gl->kept_lost =
+      !gl->kept.show(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+  if (gl->kept_lost)
+    SDL_GL_SwapWindow(gl->window);
 }
 
 void XC_GL_DEVICE::set_blend(bool on) {

@@ -28,7 +28,12 @@ public:
   bool begin_scene() override;
   bool clear(uint32_t flags, uint32_t argb) override;
   void end_scene() override {}
+  // Swaps, or where the back buffer is kept (a software rasteriser on X)
+  // copies it to the window.
   void present() override;
+  bool keeps_picture() const override;
+  void set_scissor(const XS_PIXEL_RECT *rect) override;
+  void present_area(const XS_PIXEL_RECT &rect) override;
   void set_blend(bool on) override;
   void set_additive(bool on) override;
   void set_depth_test(bool on) override;

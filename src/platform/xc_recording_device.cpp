@@ -102,6 +102,17 @@ void XC_RECORDING_DEVICE::present() {
   log(XS_DEVICE_CALL::PRESENT);
 }
 
+void XC_RECORDING_DEVICE::set_scissor(const XS_PIXEL_RECT *rect) {
+  if (rect)
+    log(XS_DEVICE_CALL::SCISSOR, rect->x0, rect->y0, rect->x1, rect->y1);
+  else
+    log(XS_DEVICE_CALL::SCISSOR, -1, -1, -1, -1);
+}
+
+void XC_RECORDING_DEVICE::present_area(const XS_PIXEL_RECT &rect) {
+  log(XS_DEVICE_CALL::PRESENT_AREA, rect.x0, rect.y0, rect.x1, rect.y1);
+}
+
 void XC_RECORDING_DEVICE::set_transform(const XS_MATRIX4 &matrix) {
   log(XS_DEVICE_CALL::TRANSFORM);
   last_transform = matrix;

@@ -51,6 +51,8 @@ struct XS_DEVICE_CALL {
     SET_TARGET,
     CREATE_BUFFER,
     DESTROY_BUFFER,
+    SCISSOR,
+    PRESENT_AREA,
   };
   XE_KIND kind;
   // Arguments in the order of the call: a flag as 0 or 1, a filter or draw
@@ -71,6 +73,11 @@ public:
   bool clear(uint32_t flags, uint32_t argb) override;
   void end_scene() override;
   void present() override;
+  bool keeps_picture() const override { return keeps; }
+  // Logs the rectangle (x0, y0, x1, y1), or -1s when lifted.
+  void set_scissor(const XS_PIXEL_RECT *rect) override;
+  // Logs the rectangle (x0, y0, x1, y1).
+  void present_area(const XS_PIXEL_RECT &rect) override;
   void set_blend(bool on) override { log(XS_DEVICE_CALL::BLEND, on); }
   void set_additive(bool on) override { log(XS_DEVICE_CALL::ADDITIVE, on); }
   void set_depth_test(bool on) override { log(XS_DEVICE_CALL::DEPTH_TEST, on); }
@@ -137,6 +144,8 @@ public:
   // Textures, render targets and vertex buffers cannot be made.
   bool fail_texture = false;
   bool anisotropy = true;
+  // Plays a device whose present keeps the picture.
+  bool keeps = false;
   // Statuses answered in turn; `ready` once they run out. A failed reset
   // keeps answering `needs_reset`.
   std::vector<XE_DEVICE_STATUS> statuses;

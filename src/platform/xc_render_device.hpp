@@ -52,6 +52,17 @@ struct XS_DISPLAY_MODE {
   bool xrgb8888 = false;
 };
 
+// Pixels [x0, x1) x [y0, y1) of the screen, rows counted from the bottom
+// as GL counts them.
+struct XS_PIXEL_RECT {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+  bool operator==(const XS_PIXEL_RECT &o) const {
+    return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1;
+  }
+};
+
 // The point-sprite vertex: 20 bytes.
 struct XS_POINT_VERTEX {
   float x, y, z;
@@ -81,6 +92,16 @@ public:
   virtual bool clear(uint32_t flags, uint32_t argb) = 0;
   virtual void end_scene() = 0;
   virtual void present() = 0;
+
+  // A device whose present copies the back buffer to the window, which so
+  // keeps the frame's picture: the next frame may redraw only what changed
+  // and show only that.
+  virtual bool keeps_picture() const { return false; }
+  // Draws and clears reach only the rectangle (GL window coordinates, rows
+  // from the bottom) until the scissor is lifted with nullptr.
+  virtual void set_scissor(const XS_PIXEL_RECT *rect) {}
+  // Shows only the rectangle of the back buffer.
+  virtual void present_area(const XS_PIXEL_RECT &rect) { present(); }
 
   virtual void set_blend(bool on) = 0;
   // Destination factor ONE when on, one minus source alpha when off; the

@@ -268,3 +268,146 @@ TEST_F(FrameFilter, AnisotropyIsAskedForOnlyWhereATextureIsShrunk) {
       EXPECT_EQ(filters, (std::vector<int32_t>{-1}));
   }
 }
+
+namespace {
+
+// The texture bound at each draw of the device's log, from `bound` at its
+// start, split where the scissor is set.
+std::vector<std::vector<int32_t>>
+textures_per_scissor(const std::vector<Call> &calls, int32_t bound) {
+  std::vector<std::vector<int32_t>> passes(1);
+  for (const Call &call : calls) {
+    if (call.kind == Call::SCISSOR && call.a >= 0)
+      passes.emplace_back();
+    if (call.kind == Call::BIND_TEXTURE)
+      bound = call.a;
+    if (call.kind == Call::DRAW)
+      passes.back().push_back(bound);
+  }
+  return passes;
+}
+
+} // namespace
+
+TEST_F(FrameFilter, OnAKeptPictureOnlyWhereTheFrameChangedIsDrawnAndShown) {
+  device->keeps = true;
+  XC_TEXTURE *ground = texture(0xFF336699u);
+  XC_TEXTURE *sprite = texture(0x80FF0000u);
+  auto scene = [&](float x) {
+    return [&, x] {
+      quad(ground, 0, 0, 1024, 768);
+      quad(sprite, 800, 600, 40, 40);
+      quad(sprite, x, 100, 50, 50);
+    };
+  };
+  settle(scene(100));
+  frame(scene(110));
+  // One rectangle over the moved sprite's old and new places, rows from
+  // the bottom, and clear of the sprite that stood still.
+  const auto scissors = device->calls_of(Call::SCISSOR);
+  ASSERT_EQ(scissors.size(), 2u);
+  const Call rect = scissors[0];
+  EXPECT_LE(rect.a, 99);
+  EXPECT_GE(rect.c, 160);
+  EXPECT_LE(rect.b, 768 - 150);
+  EXPECT_GE(rect.d, 768 - 100);
+  EXPECT_LT(rect.c, 790);
+  EXPECT_LT(rect.d - rect.b, 60);
+  EXPECT_EQ(scissors[1].a, -1) << "the scissor is lifted after the frame";
+  const auto shown = device->calls_of(Call::PRESENT_AREA);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].a == rect.a && shown[0].b == rect.b &&
+              shown[0].c == rect.c && shown[0].d == rect.d);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 0u);
+  // The still sprite's triangles are not sent; the ground's reach the
+  // rectangle.
+  size_t indices = 0;
+  for (const auto &draw : device->draws)
+    indices += draw.indices.size();
+  EXPECT_EQ(indices, 12u);
+  EXPECT_LT(filter->last_fill().redrawn, 0.01);
+
+  frame(scene(110));
+  EXPECT_EQ(device->count_of(Call::DRAW), 0u);
+  EXPECT_EQ(device->count_of(Call::PRESENT_AREA), 0u);
+}
+
+TEST_F(FrameFilter, AKeptPictureIsDrawnWholeWhereTooMuchOrEverythingChanged) {
+  XC_TEXTURE *ground = texture(0xFF336699u);
+  XC_TEXTURE *sprite = texture(0x80FF0000u);
+  XC_TEXTURE *still = texture(0x8000FF00u);
+  auto scene = [&] {
+    quad(ground, 0, 0, 1024, 768);
+    quad(still, 800, 600, 40, 40);
+    quad(sprite, 100, 100, 50, 50);
+  };
+  auto rewrite = [&](XC_TEXTURE *which) {
+    return [&, which] {
+      const std::vector<XS_COLOR> pixels(256, XS_COLOR(0xFF0000FFu));
+      renderer->upload_pixels(which, pixels.data());
+    };
+  };
+  enum SHOWN { PART, NOTHING, WHOLE };
+  const struct {
+    const char *what;
+    bool keeps;
+    std::function<void()> change;
+    SHOWN shown;
+  } cases[] = {
+      {"a drawn texture's pixels", true, rewrite(still), PART},
+      {"a texture drawn nowhere", true, [&] { texture(0xFFFFFFFFu); }, NOTHING},
+      {"the ground's pixels", true, rewrite(ground), WHOLE},
+      {"picture lost", true, [&] { renderer->picture_lost(); }, WHOLE},
+      {"a device that swaps", false, rewrite(still), WHOLE},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    device->keeps = c.keeps;
+    renderer->picture_lost();
+    settle(scene);
+    c.change();
+    frame(scene);
+    if (c.shown == PART) {
+      EXPECT_EQ(device->count_of(Call::PRESENT), 0u);
+      EXPECT_EQ(device->count_of(Call::PRESENT_AREA), 1u);
+    } else if (c.shown == NOTHING) {
+      EXPECT_EQ(device->count_of(Call::DRAW), 0u);
+      EXPECT_EQ(device->count_of(Call::PRESENT) +
+                    device->count_of(Call::PRESENT_AREA),
+                0u);
+    } else {
+      EXPECT_EQ(device->count_of(Call::SCISSOR), 0u);
+      EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+      EXPECT_EQ(filter->last_fill().redrawn, 1.0);
+    }
+  }
+}
+
+TEST_F(FrameFilter, EachRectangleOfAKeptPictureStartsFromTheFramesOwnState) {
+  device->keeps = true;
+  XC_TEXTURE *red = texture(0xFFFF0000u);
+  XC_TEXTURE *green = texture(0x8000FF00u);
+  // The frame starts with the texture the last one ended with and ends with
+  // another: a sprite came.
+  settle([&] {
+    quad(red, 0, 0, 1024, 768);
+    quad(red, 50, 50, 30, 30);
+  });
+  frame([&] {
+    quad(red, 0, 0, 1024, 768);
+    quad(red, 55, 50, 30, 30);
+    quad(green, 900, 650, 30, 30);
+  });
+  // Two rectangles far apart, each drawn first with the red texture: the
+  // device holds it as the frame starts, and again before the second.
+  const int32_t red_handle = int32_t(red->get_handle());
+  const auto passes = textures_per_scissor(device->calls, red_handle);
+  ASSERT_EQ(passes.size(), 3u);
+  EXPECT_TRUE(passes[0].empty());
+  ASSERT_FALSE(passes[1].empty());
+  ASSERT_FALSE(passes[2].empty());
+  EXPECT_EQ(passes[1][0], red_handle);
+  EXPECT_EQ(passes[2][0], red_handle);
+  EXPECT_NE(passes[1].back(), passes[2].back());
+  EXPECT_EQ(device->count_of(Call::PRESENT_AREA), 2u);
+}

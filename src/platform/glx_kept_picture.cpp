@@ -1,0 +1,101 @@
+#include "platform/glx_kept_picture.hpp"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <initializer_list>
+
+namespace VEX {
+
+bool software_rasteriser(const char *gl_renderer) {
+  if (!gl_renderer)
+    return false;
+  for (const char *name : {"llvmpipe", "softpipe", "swrast"})
+    if (std::strstr(gl_renderer, name))
+      return true;
+  return false;
+}
+
+bool XC_GLX_KEPT_PICTURE::open(SDL_Window *window, const char *gl_renderer) {
+  copy = nullptr;
+  if (!window || !software_rasteriser(gl_renderer))
+    return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      !info.info.x11.display)
+    return false;
+  // GLX's own calls come through the library SDL loaded: the game links no
+  // GLX of its own.
+  using QUERY = const char *(*)(Display *, int);
+  using DRAWABLE = unsigned long (*)();
+  auto query = reinterpret_cast<QUERY>(
+      SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  auto current = reinterpret_cast<DRAWABLE>(
+      SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  auto found =
+      reinterpret_cast<COPY>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (!query || !current || !found)
+    return false;
+  Display *x_display = info.info.x11.display;
+  const char *extensions = query(x_display, DefaultScreen(x_display));
+  // A name followed by a blank or the end, not a longer name's start.
+  const char *name = "GLX_MESA_copy_sub_buffer";
+  const size_t length = std::strlen(name);
+  bool listed = false;
+  for (const char *at = extensions; at && (at = std::strstr(at, name));
+       at += length)
+    if ((at == extensions || at[-1] == ' ') &&
+        (at[length] == ' ' || at[length] == '\0'))
+      listed = true;
+  const unsigned long window_drawable = current();
+  if (!listed || !window_drawable)
+    return false;
+  display = x_display;
+  drawable = window_drawable;
+  copy = found;
+  return true;
+#else
+  return false;
+#endif
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+int gTrappedError = 0;
+
+int trap(Display *, XErrorEvent *error) {
+  gTrappedError = error->error_code;
+  return 0;
+}
+
+} // namespace
+#endif
+
+bool XC_GLX_KEPT_PICTURE::show(int32_t x, int32_t y, int32_t width,
+                               int32_t height) const {
+  if (!copy)
+    return false;
+  if (width <= 0 || height <= 0)
+    return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // The copy fails with an X error where the back buffer is not yet the
+  // window's size (just after the window was resized): that error is the
+  // caller's to answer, not the process's end.
+  Display *x_display = static_cast<Display *>(display);
+  XSync(x_display, False);
+  gTrappedError = 0;
+  XErrorHandler before = XSetErrorHandler(trap);
+  copy(display, drawable, x, y, width, height);
+  XSync(x_display, False);
+  XSetErrorHandler(before);
+  return gTrappedError == 0;
+#else
+  return false;
+#endif
+}
+
+} // namespace VEX

@@ -1,0 +1,121 @@
+// On a software rasteriser the GL device keeps its picture between frames,
+// and the frame filter redraws only where a frame changed: every such frame
+// must read back exactly as the same frame drawn whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gl_window.hpp"
+#include "platform/xc_frame_filter_device.hpp"
+#include "platform/xc_main_window.hpp"
+#include "platform/xc_renderer.hpp"
+
+using namespace VEX;
+
+namespace {
+
+constexpr int32_t W = 320, H = 240;
+
+class KeptPicture : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(
+        test_support::open_gl_window(window, renderer, W, H));
+    filter =
+        dynamic_cast<const XC_FRAME_FILTER_DEVICE *>(renderer->get_device());
+    ASSERT_NE(filter, nullptr);
+    ground = texture(W, H, [](int32_t x, int32_t y) {
+      return 0xFF000000u | uint32_t(x * 255 / W) << 16 |
+             uint32_t(y * 255 / H) << 8 | 0x40u;
+    });
+    sprite = texture(16, 16, [](int32_t x, int32_t y) {
+      return uint32_t(((x + y) % 16) * 16) << 24 | 0x00FFE020u;
+    });
+  }
+  void TearDown() override {
+    renderer.reset();
+    window.reset();
+  }
+
+  XC_TEXTURE *texture(int32_t w, int32_t h,
+                      std::function<uint32_t(int32_t, int32_t)> argb) {
+    XC_TEXTURE *made = renderer->create_blank_texture(w, h);
+    fill(made, w, h, argb);
+    return made;
+  }
+  void fill(XC_TEXTURE *made, int32_t w, int32_t h,
+            std::function<uint32_t(int32_t, int32_t)> argb) {
+    std::vector<XS_COLOR> pixels;
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x)
+        pixels.push_back(XS_COLOR(argb(x, y)));
+    EXPECT_TRUE(renderer->upload_pixels(made, pixels.data()));
+  }
+
+  void quad(const XC_TEXTURE *with, float x, float y, float w, float h,
+            uint32_t argb = 0xFFFFFFFFu) {
+    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    XS_VERTEX v[4];
+    v[0].set_position(x, y, 0);
+    v[1].set_position(x + w, y, 0);
+    v[2].set_position(x + w, y + h, 0);
+    v[3].set_position(x, y + h, 0);
+    v[1].set_uv(1, 0);
+    v[2].set_uv(1, 1);
+    v[3].set_uv(0, 1);
+    for (XS_VERTEX &vertex : v)
+      vertex.set_color(argb);
+    renderer->draw(v, with, &state, 4, indices, 6);
+  }
+
+  std::vector<uint8_t> frame(const std::function<void()> &body) {
+    EXPECT_EQ(renderer->begin_frame(), 1);
+    body();
+    renderer->end_frame();
+    std::vector<uint8_t> pixels(size_t(W) * H * 4);
+    EXPECT_TRUE(renderer->read_pixels(0, 0, W, H, pixels.data()));
+    return pixels;
+  }
+
+  XS_RENDER_STATE state{0x22, 0x24, 0x00}; // blended, linear, textured
+  std::unique_ptr<XC_MAIN_WINDOW> window;
+  std::unique_ptr<XC_RENDERER> renderer;
+  const XC_FRAME_FILTER_DEVICE *filter = nullptr;
+  XC_TEXTURE *ground = nullptr, *sprite = nullptr;
+};
+
+} // namespace
+
+TEST_F(KeptPicture, FramesRedrawnWhereTheyChangedReadBackAsWholeFrames) {
+  if (!renderer->get_device()->keeps_picture())
+    GTEST_SKIP() << "the device swaps: a graphics card draws every frame whole";
+  // A scene of a ground, sprites that move, come and go, and a sprite whose
+  // pixels change; step 0 is drawn whole.
+  auto scene = [&](int32_t step) {
+    return [&, step] {
+      quad(ground, 0, 0, W, H);
+      quad(sprite, 20 + step * 7, 30, 40, 40, 0xC0FFFFFFu);
+      quad(sprite, 200, 150 - step * 3, 24, 24);
+      if (step % 3 == 1)
+        quad(sprite, 150, 40, 30, 60, 0x80FF8080u);
+      quad(sprite, 60 + step, 60 + step, 100, 20, 0x60FFFFFFu);
+    };
+  };
+  frame(scene(0));
+  int32_t partial = 0;
+  for (int32_t step = 1; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 5)
+      fill(sprite, 16, 16,
+           [](int32_t x, int32_t) { return 0xFF000000u | uint32_t(x * 16); });
+    const std::vector<uint8_t> kept = frame(scene(step));
+    partial += filter->last_fill().redrawn < 1.0;
+    renderer->picture_lost();
+    const std::vector<uint8_t> whole = frame(scene(step));
+    ASSERT_EQ(filter->last_fill().redrawn, 1.0);
+    EXPECT_TRUE(kept == whole) << "the kept picture differs from the whole";
+  }
+  EXPECT_GT(partial, 4) << "frames were drawn whole, not where they changed";
+}
