@@ -17,8 +17,10 @@
 #   CPU time of every thread over 10 s as a share of one CPU, the resident
 #   size at the end and the process's peak.
 # - Largest level: largest_level_benchmark (level 45, 20 x 100, its water
-#   running, through OpenGL): the whole process's CPU time per frame, the
-#   wall time per frame, draw calls and quads per frame; its peak RSS.
+#   running, through OpenGL): the whole process's CPU time per frame (the
+#   median of the repetitions, and the first repetition's, in which the
+#   field scrolls after the water), the wall time per frame, draw calls and
+#   quads per frame; its peak RSS.
 #   Its overdraw: the pixels the frame fills per screen pixel, as the game
 #   asks for them (what a device that sends every draw fills) and as the
 #   frame filter sends them, of which blended.
@@ -177,21 +179,27 @@ for ((i = 0; i < runs; ++i)); do
   fi
 done
 
-# The largest level: its repetitions inside one process. level BUILD NAME
-# sets NAME_cpu, NAME_wall, NAME_draws, NAME_quads, NAME_peak and the fill
-# figures NAME_asked, NAME_sent, NAME_blended ("-" where the build has none).
+# The largest level: its repetitions inside one process, one after the
+# other while the water runs on. level BUILD NAME sets NAME_cpu, NAME_wall,
+# NAME_draws, NAME_quads, NAME_peak, the fill figures NAME_asked, NAME_sent,
+# NAME_blended and NAME_redrawn ("-" where the build has none), and
+# NAME_first_cpu, the first repetition's CPU per frame: the first 4 s of the
+# water, in which the field scrolls after it in most frames.
 level() {
   local result line
   fresh_user
   /usr/bin/time -f "%M" -o "$scratch/time" \
     "$1/benchmarks/largest_level_benchmark" \
-    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    --benchmark_repetitions="$runs" \
     >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
   line=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
   result=$2
   printf -v "${result}_wall" '%s' "$(echo "$line" | awk '{ print $2 " " $3 }')"
   printf -v "${result}_cpu" '%s' "$(echo "$line" | awk '{ print $4 " " $5 }')"
-  for counter in draw_calls quads fill_asked fill_sent fill_blended; do
+  printf -v "${result}_first_cpu" '%s' \
+    "$(grep -E 'process_time +[0-9]' "$scratch/level" | head -1 |
+      awk '{ print $4 " " $5 }')"
+  for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn; do
     value=$(echo "$line" | field "$counter")
     printf -v "${result}_${counter}" '%s' "${value:--}"
   done
@@ -231,6 +239,8 @@ row "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(mb base.peak)" \
 row "largest level (45), water running: CPU per frame" "$now_cpu" \
   "${then_cpu:-}" "-"
 row "  wall time per frame" "$now_wall" "${then_wall:-}" "-"
+row "  its first 4 s (scrolling): CPU per frame" "$now_first_cpu" \
+  "${then_first_cpu:-}" "-"
 row "  draw calls per frame" "$now_draw_calls" "${then_draw_calls:-}" "-"
 row "  quads per frame" "$now_quads" "${then_quads:-}" "-"
 # A build without the frame filter fills what the game asks for.
@@ -240,6 +250,8 @@ row "  pixels filled per screen pixel (overdraw)" "$now_fill_sent" \
   "$then_fill" "-"
 row "    of which blended" "$now_fill_blended" "-" "-"
 row "    as the game asks for them" "$now_fill_asked" "-" "-"
+row "  share of the screen drawn again (last frame)" "$now_redrawn" \
+  "${then_redrawn:--}" "-"
 row "  peak RSS of that process (MiB)" "$now_peak" "${then_peak:-}" "-"
 row "peak RSS, first session played through (MiB)" \
   "$(m session_playthrough)" "$(mb base_session_playthrough)" "-"
