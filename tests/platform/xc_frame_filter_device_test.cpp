@@ -9,6 +9,7 @@
 #include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
+#include "textured_quad.hpp"
 
 using namespace VEX;
 
@@ -38,19 +39,8 @@ protected:
   }
 
   void quad(const XC_TEXTURE *with, float x, float y, float w, float h,
-            uint32_t argb = OPAQUE) {
-    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-    XS_VERTEX v[4];
-    v[0].set_position(x, y, 0);
-    v[1].set_position(x + w, y, 0);
-    v[2].set_position(x + w, y + h, 0);
-    v[3].set_position(x, y + h, 0);
-    v[1].set_uv(1, 0);
-    v[2].set_uv(1, 1);
-    v[3].set_uv(0, 1);
-    for (XS_VERTEX &vertex : v)
-      vertex.set_color(argb);
-    renderer->draw(v, with, &state, 4, indices, 6);
+            uint32_t argb = 0xFFFFFFFFu) {
+    draw_textured_quad(*renderer, with, state, x, y, w, h, argb);
   }
 
   // The first frames carry the device set-up and the texture uploads; after
