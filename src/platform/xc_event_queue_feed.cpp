@@ -13,6 +13,33 @@ uint32_t window_id() {
   return window ? SDL_GetWindowID(window) : 0;
 }
 
+// The device the fed pointer events name; the window system's own mouse is
+// device 0 and touch screens SDL_TOUCH_MOUSEID.
+constexpr Uint32 FED_POINTER = 0x46454544;
+
+int fed_pointer_only(void *, SDL_Event *event) {
+  switch (event->type) {
+  case SDL_MOUSEMOTION:
+    return event->motion.which == FED_POINTER;
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP:
+    return event->button.which == FED_POINTER;
+  case SDL_MOUSEWHEEL:
+    return event->wheel.which == FED_POINTER;
+  default:
+    return 1;
+  }
+}
+
+// Again at each fed pointer event: the filter goes with the events
+// subsystem when it is shut down.
+void take_pointer() {
+  SDL_EventFilter filter = nullptr;
+  void *data = nullptr;
+  if (!SDL_GetEventFilter(&filter, &data) || filter != fed_pointer_only)
+    SDL_SetEventFilter(fed_pointer_only, nullptr);
+}
+
 SDL_Keycode native_key(int32_t key) {
   if (key >= 'A' && key <= 'Z')
     return SDLK_a + (key - 'A');
@@ -50,8 +77,10 @@ bool feed_mouse_move(int32_t x, int32_t y) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.windowID = window_id();
+  event.motion.which = FED_POINTER;
   event.motion.x = x;
   event.motion.y = y;
+  take_pointer();
   return push(event);
 }
 
@@ -59,6 +88,7 @@ bool feed_mouse_button(int32_t button, bool down, int32_t x, int32_t y) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = window_id();
+  event.button.which = FED_POINTER;
   event.button.button = button == 1   ? SDL_BUTTON_LEFT
                         : button == 2 ? SDL_BUTTON_RIGHT
                                       : 0;
@@ -68,6 +98,7 @@ bool feed_mouse_button(int32_t button, bool down, int32_t x, int32_t y) {
   event.button.clicks = 1;
   event.button.x = x;
   event.button.y = y;
+  take_pointer();
   return push(event);
 }
 

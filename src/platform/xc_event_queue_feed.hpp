@@ -2,6 +2,14 @@
 // moved the mouse, pressed a button or typed: the next pump takes them like
 // any other. Scripted runs of the whole game use it; the game never does.
 //
+// The window system keeps a pointer of its own that the feed never moves: it
+// reports it whenever the window is entered (another window over it went
+// away, the window changed mode), and such a report between a fed press and
+// its release moves the press off its widget. A scripted run takes the
+// pointer: from its first fed pointer event on, the window system's own
+// pointer events (moves, buttons, the wheel) are dropped before they are
+// queued.
+//
 // Points are window pixels (the pump maps them to logical pixels); keys are
 // the virtual-key codes the pump hands on ('A'-'Z', '0'-'9', 8 backspace,
 // 13 return, 27 escape, 32 space, 37-40 the arrows); buttons 1 left, 2 right.

@@ -10,7 +10,8 @@ flumara_add_test(video_logic_test
   LIBS vex_platform ZLIB::ZLIB)
 
 flumara_add_test(event_pump_test
-  SOURCES xc_event_pump_test.cpp lsan_suppressions.cpp
+  SOURCES xc_event_pump_test.cpp xc_event_queue_feed_test.cpp
+          lsan_suppressions.cpp
   LIBS vex_platform PkgConfig::SDL2)
 
 flumara_add_test(video_gl_test

@@ -90,28 +90,14 @@ void SCRIPT_RUNNER::click(const std::string &window, int32_t widget) {
 }
 
 void SCRIPT_RUNNER::answer(const std::string &window, int32_t widget) {
-  constexpr int32_t FRAMES_PER_CLICK = 60;
-  constexpr int32_t CLICKS = 4;
+  // Its closing animation is long over by then.
+  constexpr int32_t FRAMES_TO_CLOSE = 120;
   click(window, widget);
   auto frame = std::make_shared<int32_t>(0);
   after_end = [this, window, widget, frame] {
-    VEX_GF::G_WINDOW *target = opened_window(window);
-    if (!target)
-      return;
-    const int32_t phase = ++*frame % FRAMES_PER_CLICK;
-    if (*frame >= FRAMES_PER_CLICK * CLICKS) {
+    if (++*frame >= FRAMES_TO_CLOSE && opened_window(window))
       fail("the click on " + window + " " + std::to_string(widget) +
-           " was never answered");
-      return;
-    }
-    VEX::XC_GUI_OBJECT *object = target->get_gui().find(widget);
-    if (!object || !object->visible || phase > 2 || *frame < FRAMES_PER_CLICK)
-      return;
-    const VEX::XS_VECTOR3 at = object->transform.world().position;
-    if (phase == 0)
-      move_to(at.x, at.y);
-    else
-      button(LEFT, phase == 1, at.x, at.y);
+           " was not answered");
   };
 }
 
@@ -125,11 +111,9 @@ void SCRIPT_RUNNER::click_point(const std::string &what,
         return false;
       move_to(at->x, at->y);
     } else {
-      // The X server may have reported its own pointer since (an enter
-      // after the window changed mode, at a load-dependent frame): the
-      // button goes with the driver's position again. A press meets the
-      // widgets where they are, and a window can still be settling after it
-      // reports itself open: the hand follows the widget to the press.
+      // A press meets the widgets where they are, and a window can still be
+      // settling after it reports itself open: the hand follows the widget
+      // to the press, and each button goes with the hand's position.
       if (*phase == 1)
         where(at->x, at->y);
       move_to(at->x, at->y);

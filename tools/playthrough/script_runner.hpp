@@ -48,9 +48,8 @@ public:
   void click(const std::string &window, int32_t widget);
   // Clicks a widget of an opened window that goes away when answered (the
   // exit question), as the script's last step. Should the window still be
-  // open once the script has ended (the X server's own pointer report took
-  // the click away), the hand clicks again a few times, then fails: the game
-  // is never left running.
+  // open a while after the script has ended, the script fails: the game is
+  // never left running.
   void answer(const std::string &window, int32_t widget);
   // The same at a point found when the step begins; `where` answers false
   // while there is nothing to click yet.
