@@ -7,8 +7,10 @@
 #include <AL/alc.h>
 #include <AL/efx.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <thread>
@@ -290,6 +292,134 @@ TEST_F(SoundTest, SeekPlaysOnFromTheGivenFrame) {
       [&] { return !streamed->playing() && !whole->playing(); }, 3.0));
   EXPECT_LT(seconds_since(start), 1.0);
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+}
+
+// Reads a copy of the file's bytes, as the resource loader reads a sound's
+// file again; fails while the file is null. Counts its reads.
+struct REREAD {
+  const std::vector<uint8_t> *file = nullptr;
+  int reads = 0;
+
+  XC_SOUND::BYTES_READER reader() {
+    return [this](uint8_t *&bytes, int32_t &count) {
+      ++reads;
+      if (!file)
+        return false;
+      bytes = static_cast<uint8_t *>(std::malloc(file->size()));
+      std::memcpy(bytes, file->data(), file->size());
+      count = static_cast<int32_t>(file->size());
+      return true;
+    };
+  }
+};
+
+// Music that is not playing keeps nothing in memory: a stream that can read
+// its bytes again lets go of them, its decoder and its sample block while it
+// is silent, and reads them anew each time it starts.
+TEST_F(SoundTest, StreamThatReadsItsBytesOnPlayKeepsNothingWhileSilent) {
+  const std::vector<uint8_t> file = make_ogg_tone(2, 44100, 1.0);
+  std::vector<uint8_t> given = file;
+  REREAD reread{&file};
+  XC_SOUND *sound = create(given, false);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->reads_given_bytes());
+  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
+  // The given bytes are their owner's to free from now on.
+  std::fill(given.begin(), given.end(), 0);
+  EXPECT_FALSE(sound->reads_given_bytes());
+  EXPECT_FALSE(sound->decoder_held());
+  EXPECT_EQ(sound->pcm_bytes_held(), 0u);
+  EXPECT_EQ(sound->own_bytes_held(), 0);
+  EXPECT_EQ(reread.reads, 0);
+
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(sound->play(), 0);
+    EXPECT_TRUE(sound->is_playing());
+    EXPECT_EQ(reread.reads, round);
+    EXPECT_TRUE(sound->decoder_held());
+    EXPECT_EQ(sound->own_bytes_held(), static_cast<int32_t>(file.size()));
+    EXPECT_EQ(sound->pcm_bytes_held(), size_t(XC_SOUND::STREAM_BUFFER_BYTES));
+    EXPECT_EQ(sound->play(), 1);
+    EXPECT_EQ(reread.reads, round) << "playing on reads nothing";
+    sound->stop();
+    EXPECT_FALSE(sound->decoder_held());
+    EXPECT_EQ(sound->own_bytes_held(), 0);
+    EXPECT_EQ(sound->pcm_bytes_held(), 0u);
+    EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+  }
+  EXPECT_NEAR(sound->duration(), 1.0, 1e-3);
+
+  // Refused for want of a source, it keeps nothing either.
+  for (int i = 0; i < XC_SOUND::MAX_SOURCES; ++i)
+    ASSERT_EQ(create(file, true)->play(), 0);
+  EXPECT_EQ(sound->play(), 0);
+  EXPECT_FALSE(sound->playing());
+  EXPECT_FALSE(sound->decoder_held());
+  EXPECT_EQ(sound->own_bytes_held(), 0);
+}
+
+// Bytes that cannot be read again, or no longer decode as the sound did,
+// leave it silent, holding nothing; the next play tries again.
+TEST_F(SoundTest, StreamWhoseBytesCannotBeReadAgainStaysSilent) {
+  const std::vector<uint8_t> stereo = make_ogg_tone(2, 44100, 1.0);
+  const std::vector<uint8_t> mono = make_ogg_tone(1, 22050, 1.0);
+  const std::vector<uint8_t> not_ogg(4000, 7);
+  REREAD reread;
+  XC_SOUND *sound = create(stereo, false);
+  ASSERT_NE(sound, nullptr);
+  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
+
+  struct CASE {
+    const char *name;
+    const std::vector<uint8_t> *file;
+    bool plays;
+  };
+  const CASE cases[] = {{"unreadable", nullptr, false},
+                        {"not Ogg Vorbis", &not_ogg, false},
+                        {"another format", &mono, false},
+                        {"the same again", &stereo, true}};
+  for (const CASE &c : cases) {
+    SCOPED_TRACE(c.name);
+    reread.file = c.file;
+    EXPECT_EQ(sound->play(), 0);
+    EXPECT_EQ(sound->playing(), c.plays);
+    EXPECT_EQ(sound->decoder_held(), c.plays);
+    EXPECT_EQ(sound->own_bytes_held() != 0, c.plays);
+    EXPECT_EQ(XC_SOUND::sources_in_use(), c.plays ? 1 : 0);
+  }
+  EXPECT_EQ(reread.reads, 4);
+}
+
+TEST_F(SoundTest, OnlyASoundThatNoLongerReadsItsBytesLetsGoOfThem) {
+  const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 0.5);
+  REREAD reread{&clip};
+  // A whole sound decoded into its buffer never reads them again.
+  XC_SOUND *whole = create(clip, true);
+  EXPECT_FALSE(whole->reads_given_bytes());
+  EXPECT_TRUE(whole->let_go_of_bytes(reread.reader()));
+
+  // A playing stream, or one without a reader, keeps reading them.
+  XC_SOUND *playing = create(clip, false);
+  ASSERT_EQ(playing->play(), 0);
+  EXPECT_FALSE(playing->let_go_of_bytes(reread.reader()));
+  playing->stop();
+  EXPECT_TRUE(playing->decoder_held()) << "took no reader";
+  XC_SOUND *without = create(clip, false);
+  EXPECT_FALSE(without->let_go_of_bytes(XC_SOUND::BYTES_READER()));
+  EXPECT_TRUE(without->reads_given_bytes());
+
+  // Asked again, a stream that let go keeps its first reader.
+  XC_SOUND *stream = create(clip, false);
+  EXPECT_TRUE(stream->let_go_of_bytes(reread.reader()));
+  REREAD other{&clip};
+  EXPECT_TRUE(stream->let_go_of_bytes(other.reader()));
+  stream->play();
+  EXPECT_EQ(other.reads, 0);
+  EXPECT_EQ(reread.reads, 1);
+
+  XC_SOUND never_opened;
+  EXPECT_FALSE(never_opened.let_go_of_bytes(reread.reader()));
 }
 
 TEST_F(SoundTest, DelayedStartCountsDownFrameTime) {
