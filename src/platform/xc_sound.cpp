@@ -122,11 +122,15 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
     pcm_.resize(static_cast<size_t>(pcm_size_));
   if (!context_ || !whole_)
     return 1;
+  return decode_whole() ? 1 : XR_UNDECODABLE;
+}
+
+bool XC_SOUND::decode_whole() {
   alGetError();
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   if (alGetError() != AL_NO_ERROR)
-    return XR_UNDECODABLE;
+    return false;
   buffers_[0] = buffer;
   // The samples are decoded once into a block that OpenAL copies into its
   // buffer: the block goes as soon as it is copied.
@@ -134,11 +138,11 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   const int32_t filled = fill_buffer(buffers_[0]);
   std::vector<uint8_t>().swap(pcm_);
   if (filled < 0)
-    return XR_UNDECODABLE;
+    return false;
   // Nothing is decoded again (a replay rewinds the source, not the stream):
   // the decoder's tables go too.
   close_decoder();
-  return 1;
+  return true;
 }
 
 bool XC_SOUND::open_decoder() {
@@ -159,9 +163,16 @@ bool XC_SOUND::let_go_of_bytes(BYTES_READER reader) {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (!decoder_)
     return false;
-  if (!whole_ && !bytes_reader_ && reader && decoder_open_ && source_ == 0) {
+  if (bytes_reader_ || !reader || source_ != 0)
+    return !reads_given_bytes();
+  if (!whole_ && decoder_open_) {
     bytes_reader_ = std::move(reader);
     rest();
+  } else if (whole_ && buffers_[0] != 0) {
+    // Its samples go until its first play: most sounds wait long for it.
+    bytes_reader_ = std::move(reader);
+    delete_buffers();
+    alGetError();
   }
   return !reads_given_bytes();
 }
@@ -192,12 +203,20 @@ bool XC_SOUND::wake() {
   own_bytes_ = bytes;
   reader_ = XC_OGG_MEMORY_READER(own_bytes_, count);
   // The file may have changed since: the sound keeps the format it has.
-  if (!open_decoder() || info_->channels != channels_ || info_->rate != rate_) {
+  if (!open_decoder() || info_->channels != channels_ || info_->rate != rate_ ||
+      (whole_ && ov_pcm_total(decoder_, -1) * 4 != pcm_size_)) {
     rest();
     return false;
   }
-  pcm_.resize(static_cast<size_t>(pcm_size_));
-  return true;
+  if (!whole_) {
+    pcm_.resize(static_cast<size_t>(pcm_size_));
+    return true;
+  }
+  const bool decoded = decode_whole();
+  rest();
+  if (!decoded)
+    delete_buffers();
+  return decoded;
 }
 
 int32_t XC_SOUND::fill_buffer(uint32_t buffer) {

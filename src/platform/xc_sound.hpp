@@ -61,11 +61,13 @@ public:
 
   // Lets go of the bytes given to open, so that their owner may free them:
   // true for a sound that no longer reads them. A whole sound decoded into
-  // its buffer never does; a stream given a reader keeps nothing while it is
-  // silent (bytes, decoder, sample block) and reads its bytes again each time
-  // it starts. False, with nothing changed, for a whole sound that still
-  // holds its decoder (no device), and for a stream without a reader or one
-  // that is playing.
+  // its buffer never does; given a reader it also lets its buffer go and
+  // reads and decodes its bytes again at its first play, keeping the buffer
+  // from then on. A stream given a reader keeps nothing while it is silent
+  // (bytes, decoder, sample block) and reads its bytes again each time it
+  // starts. False, with nothing changed, for a whole sound that still holds
+  // its decoder (no device), and for a stream without a reader or one that
+  // is playing. A reader is taken once, and never while the sound plays.
   bool let_go_of_bytes(BYTES_READER reader);
   // The sound still decodes from the bytes given to open.
   bool reads_given_bytes() const;
@@ -138,7 +140,7 @@ public:
   // bytes on play), or a whole sound without a device.
   bool decoder_held() const { return decoder_open_; }
   // Bytes the sound read itself and holds: a stream's that reads them on
-  // play, while it plays.
+  // play, while it plays; never a whole sound's.
   int32_t own_bytes_held() const;
   int32_t buffer_count() const { return buffer_count_; }
   // The held source (0 for none) and the buffers the sound owns (0 for none).
@@ -158,10 +160,15 @@ private:
   // A stream that reads its bytes on play: drops them with the decoder and
   // the sample block.
   void rest();
-  // Reads the bytes again and reopens the decoder; false, resting, when they
-  // cannot be read or no longer have the sound's format.
+  // Reads the bytes again and reopens the decoder (a whole sound: decodes
+  // them into a new buffer, keeping nothing else); false, resting, when they
+  // cannot be read or no longer decode as before.
   bool wake();
-  bool resting() const { return bytes_reader_ && !decoder_open_; }
+  bool resting() const {
+    return bytes_reader_ && (whole_ ? buffers_[0] == 0 : !decoder_open_);
+  }
+  // Decodes the whole sound into a new buffer, then closes the decoder.
+  bool decode_whole();
   // Decodes into the free stream buffers and queues them; a looping stream
   // that ends is rewound and decoded on at once. False on a decoder error.
   bool refill_stream_buffers();
@@ -174,8 +181,8 @@ private:
   bool decoder_open_ = false;
   vorbis_info *info_ = nullptr;
   XC_OGG_MEMORY_READER reader_;
-  // Set once the sound has let go of the given bytes; a stream then reads
-  // into own_bytes_ when it starts.
+  // Set once the sound has let go of the given bytes; it then reads into
+  // own_bytes_ when it starts (a whole sound: its first start).
   BYTES_READER bytes_reader_;
   uint8_t *own_bytes_ = nullptr;
 

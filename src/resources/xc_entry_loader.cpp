@@ -91,8 +91,8 @@ XC_SOUND *XC_ENTRY_LOADER::load_sound(XC_RESOURCE &entry, int32_t buffer_count,
     XC_FILE_SYSTEM::free_resource(&entry);
     return nullptr;
   }
-  // A sound decoded whole needs its bytes no more; a stream reads them again
-  // when it starts, so music that is not playing keeps nothing in memory.
+  // Sounds read their file again when they start: an effect is decoded at
+  // its first play, music that is not playing keeps nothing in memory.
   const XC_FILE_SYSTEM &files = file_system;
   XC_SOUND::BYTES_READER reader =
       [&files, folder = entry.folder, name = entry.name,

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -359,57 +360,100 @@ TEST_F(SoundTest, StreamThatReadsItsBytesOnPlayKeepsNothingWhileSilent) {
   EXPECT_EQ(sound->own_bytes_held(), 0);
 }
 
+// Sound effects wait for their first play to be decoded: a whole sound given
+// a reader lets its samples go and decodes its bytes again when it first
+// starts, then keeps them as any whole sound does.
+TEST_F(SoundTest, WholeSoundGivenAReaderDecodesAtItsFirstPlay) {
+  const std::vector<uint8_t> file = make_ogg_tone(1, 22050, 0.5);
+  std::vector<uint8_t> given = file;
+  REREAD reread{&file};
+  XC_SOUND *sound = create(given, true);
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(sound->buffer(0), 0u);
+  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
+  std::fill(given.begin(), given.end(), 0);
+  EXPECT_EQ(sound->buffer(0), 0u) << "its samples wait for the first play";
+  EXPECT_EQ(reread.reads, 0);
+
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(sound->play(), 0);
+    EXPECT_TRUE(sound->is_playing());
+    EXPECT_EQ(reread.reads, 1) << "decoded once, kept";
+    EXPECT_NE(sound->buffer(0), 0u);
+    EXPECT_FALSE(sound->decoder_held());
+    EXPECT_EQ(sound->own_bytes_held(), 0);
+    EXPECT_EQ(sound->pcm_bytes_held(), 0u);
+    sound->stop();
+    EXPECT_NE(sound->buffer(0), 0u);
+  }
+}
+
 // Bytes that cannot be read again, or no longer decode as the sound did,
-// leave it silent, holding nothing; the next play tries again.
-TEST_F(SoundTest, StreamWhoseBytesCannotBeReadAgainStaysSilent) {
+// leave it silent, holding nothing; the next play tries again. A stream
+// plays on whatever its length, a whole sound only at its own.
+TEST_F(SoundTest, SoundWhoseBytesCannotBeReadAgainStaysSilent) {
   const std::vector<uint8_t> stereo = make_ogg_tone(2, 44100, 1.0);
+  const std::vector<uint8_t> longer = make_ogg_tone(2, 44100, 1.5);
   const std::vector<uint8_t> mono = make_ogg_tone(1, 22050, 1.0);
   const std::vector<uint8_t> not_ogg(4000, 7);
-  REREAD reread;
-  XC_SOUND *sound = create(stereo, false);
-  ASSERT_NE(sound, nullptr);
-  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
-
   struct CASE {
     const char *name;
     const std::vector<uint8_t> *file;
-    bool plays;
+    bool stream_plays;
+    bool whole_plays;
   };
-  const CASE cases[] = {{"unreadable", nullptr, false},
-                        {"not Ogg Vorbis", &not_ogg, false},
-                        {"another format", &mono, false},
-                        {"the same again", &stereo, true}};
-  for (const CASE &c : cases) {
-    SCOPED_TRACE(c.name);
-    reread.file = c.file;
-    EXPECT_EQ(sound->play(), 0);
-    EXPECT_EQ(sound->playing(), c.plays);
-    EXPECT_EQ(sound->decoder_held(), c.plays);
-    EXPECT_EQ(sound->own_bytes_held() != 0, c.plays);
-    EXPECT_EQ(XC_SOUND::sources_in_use(), c.plays ? 1 : 0);
+  const CASE cases[] = {{"unreadable", nullptr, false, false},
+                        {"not Ogg Vorbis", &not_ogg, false, false},
+                        {"another format", &mono, false, false},
+                        {"another length", &longer, true, false},
+                        {"the same again", &stereo, true, true}};
+  for (const bool whole : {false, true}) {
+    REREAD reread;
+    XC_SOUND *sound = create(stereo, whole);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
+    for (const CASE &c : cases) {
+      SCOPED_TRACE(std::string(whole ? "whole, " : "stream, ") + c.name);
+      const bool plays = whole ? c.whole_plays : c.stream_plays;
+      reread.file = c.file;
+      EXPECT_EQ(sound->play(), 0);
+      EXPECT_EQ(sound->playing(), plays);
+      EXPECT_EQ(sound->decoder_held(), plays && !whole);
+      EXPECT_EQ(sound->own_bytes_held() != 0, plays && !whole);
+      EXPECT_EQ(sound->buffer(0) != 0, plays);
+      EXPECT_EQ(XC_SOUND::sources_in_use(), plays ? 1 : 0);
+      sound->stop();
+    }
+    EXPECT_EQ(reread.reads, 5);
   }
-  EXPECT_EQ(reread.reads, 4);
 }
 
 TEST_F(SoundTest, OnlyASoundThatNoLongerReadsItsBytesLetsGoOfThem) {
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 0.5);
   REREAD reread{&clip};
-  // A whole sound decoded into its buffer never reads them again.
+  // A whole sound decoded into its buffer never reads them again, reader
+  // or none.
   XC_SOUND *whole = create(clip, true);
   EXPECT_FALSE(whole->reads_given_bytes());
-  EXPECT_TRUE(whole->let_go_of_bytes(reread.reader()));
+  EXPECT_TRUE(whole->let_go_of_bytes(XC_SOUND::BYTES_READER()));
+  EXPECT_NE(whole->buffer(0), 0u) << "took no reader";
 
-  // A playing stream, or one without a reader, keeps reading them.
+  // A playing sound, or a stream without a reader, keeps reading them.
   XC_SOUND *playing = create(clip, false);
   ASSERT_EQ(playing->play(), 0);
   EXPECT_FALSE(playing->let_go_of_bytes(reread.reader()));
   playing->stop();
   EXPECT_TRUE(playing->decoder_held()) << "took no reader";
+  XC_SOUND *whole_playing = create(clip, true);
+  ASSERT_EQ(whole_playing->play(), 0);
+  EXPECT_TRUE(whole_playing->let_go_of_bytes(reread.reader()));
+  EXPECT_TRUE(whole_playing->is_playing()) << "its samples stay";
   XC_SOUND *without = create(clip, false);
   EXPECT_FALSE(without->let_go_of_bytes(XC_SOUND::BYTES_READER()));
   EXPECT_TRUE(without->reads_given_bytes());
 
-  // Asked again, a stream that let go keeps its first reader.
+  // Asked again, a sound that let go keeps its first reader.
   XC_SOUND *stream = create(clip, false);
   EXPECT_TRUE(stream->let_go_of_bytes(reread.reader()));
   REREAD other{&clip};
