@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 
@@ -74,6 +75,7 @@ XC_SOUND::~XC_SOUND() {
   }
   close_decoder();
   delete decoder_;
+  std::free(own_bytes_);
 }
 
 void XC_SOUND::close_decoder() {
@@ -91,17 +93,7 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   whole_ = whole;
   reader_ = XC_OGG_MEMORY_READER(bytes, byte_count);
   decoder_ = new OggVorbis_File();
-  const ov_callbacks callbacks = {
-      XC_OGG_MEMORY_READER::vorbis_read, XC_OGG_MEMORY_READER::vorbis_seek,
-      XC_OGG_MEMORY_READER::vorbis_close, XC_OGG_MEMORY_READER::vorbis_tell};
-  // A failed open has cleaned up after itself.
-  if (reader_.data_size() == 0 ||
-      ov_open_callbacks(&reader_, decoder_, nullptr, 0, callbacks) < 0)
-    return XR_UNDECODABLE;
-  decoder_open_ = true;
-  info_ = ov_info(decoder_, -1);
-  if (!info_ || !channels_supported(decoder_, info_->channels) ||
-      info_->rate <= 0 || info_->rate > std::numeric_limits<int32_t>::max())
+  if (!open_decoder())
     return XR_UNDECODABLE;
   channels_ = info_->channels;
   rate_ = static_cast<int32_t>(info_->rate);
@@ -130,11 +122,15 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
     pcm_.resize(static_cast<size_t>(pcm_size_));
   if (!context_ || !whole_)
     return 1;
+  return decode_whole() ? 1 : XR_UNDECODABLE;
+}
+
+bool XC_SOUND::decode_whole() {
   alGetError();
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   if (alGetError() != AL_NO_ERROR)
-    return XR_UNDECODABLE;
+    return false;
   buffers_[0] = buffer;
   // The samples are decoded once into a block that OpenAL copies into its
   // buffer: the block goes as soon as it is copied.
@@ -142,11 +138,85 @@ int32_t XC_SOUND::open(const void *bytes, int32_t byte_count,
   const int32_t filled = fill_buffer(buffers_[0]);
   std::vector<uint8_t>().swap(pcm_);
   if (filled < 0)
-    return XR_UNDECODABLE;
+    return false;
   // Nothing is decoded again (a replay rewinds the source, not the stream):
   // the decoder's tables go too.
   close_decoder();
-  return 1;
+  return true;
+}
+
+bool XC_SOUND::open_decoder() {
+  const ov_callbacks callbacks = {
+      XC_OGG_MEMORY_READER::vorbis_read, XC_OGG_MEMORY_READER::vorbis_seek,
+      XC_OGG_MEMORY_READER::vorbis_close, XC_OGG_MEMORY_READER::vorbis_tell};
+  // A failed open has cleaned up after itself.
+  if (reader_.data_size() == 0 ||
+      ov_open_callbacks(&reader_, decoder_, nullptr, 0, callbacks) < 0)
+    return false;
+  decoder_open_ = true;
+  info_ = ov_info(decoder_, -1);
+  return info_ && channels_supported(decoder_, info_->channels) &&
+         info_->rate > 0 && info_->rate <= std::numeric_limits<int32_t>::max();
+}
+
+bool XC_SOUND::let_go_of_bytes(BYTES_READER reader) {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  if (!decoder_)
+    return false;
+  if (bytes_reader_ || !reader || source_ != 0)
+    return !reads_given_bytes();
+  if (!whole_ && decoder_open_) {
+    bytes_reader_ = std::move(reader);
+    rest();
+  } else if (whole_ && buffers_[0] != 0) {
+    // Its samples go until its first play: most sounds wait long for it.
+    bytes_reader_ = std::move(reader);
+    delete_buffers();
+    alGetError();
+  }
+  return !reads_given_bytes();
+}
+
+bool XC_SOUND::reads_given_bytes() const {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  return decoder_open_ && !own_bytes_;
+}
+
+int32_t XC_SOUND::own_bytes_held() const {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  return own_bytes_ ? reader_.data_size() : 0;
+}
+
+void XC_SOUND::rest() {
+  close_decoder();
+  std::free(own_bytes_);
+  own_bytes_ = nullptr;
+  reader_ = XC_OGG_MEMORY_READER();
+  std::vector<uint8_t>().swap(pcm_);
+}
+
+bool XC_SOUND::wake() {
+  uint8_t *bytes = nullptr;
+  int32_t count = 0;
+  if (!bytes_reader_(bytes, count))
+    return false;
+  own_bytes_ = bytes;
+  reader_ = XC_OGG_MEMORY_READER(own_bytes_, count);
+  // The file may have changed since: the sound keeps the format it has.
+  if (!open_decoder() || info_->channels != channels_ || info_->rate != rate_ ||
+      (whole_ && ov_pcm_total(decoder_, -1) * 4 != pcm_size_)) {
+    rest();
+    return false;
+  }
+  if (!whole_) {
+    pcm_.resize(static_cast<size_t>(pcm_size_));
+    return true;
+  }
+  const bool decoded = decode_whole();
+  rest();
+  if (!decoded)
+    delete_buffers();
+  return decoded;
 }
 
 int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
@@ -196,9 +266,14 @@ int32_t XC_SOUND::play() {
     return 1;
   if (undecodable_)
     return 0;
-  source_ = acquire_al_source();
-  if (source_ == 0)
+  if (resting() && !wake())
     return 0;
+  source_ = acquire_al_source();
+  if (source_ == 0) {
+    if (bytes_reader_)
+      rest();
+    return 0;
+  }
   alSourcef(source_, AL_GAIN, gain_);
   playing_ = true;
   if (whole_) {
@@ -233,7 +308,10 @@ void XC_SOUND::stop() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
-  if (decoder_open_ && !undecodable_)
+  // A stream that reads its bytes on play starts from them afresh.
+  if (bytes_reader_)
+    rest();
+  else if (decoder_open_ && !undecodable_)
     ov_pcm_seek(decoder_, 0);
   release_al_source(source_);
   if (!whole_)

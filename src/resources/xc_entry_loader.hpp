@@ -7,10 +7,12 @@
 // its count untouched, to be tried again on the next request. Unloading
 // frees the typed form by kind; it refuses while references are held.
 //
-// A sound decodes from the entry's bytes for as long as it lives, so the
-// loader keeps those bytes beside the entry and frees them after the sound.
-// The file system and both factories must outlive the loader. Main thread
-// only.
+// A sound that decodes from the entry's bytes for as long as it lives has
+// the loader keep those bytes beside the entry and free them after the
+// sound; one that lets go of them (decoded whole, or a stream that reads its
+// bytes again when it starts) has them freed at once. The file system and
+// both factories must outlive the loader, and the file system every sound.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +66,7 @@ private:
   const XC_FILE_SYSTEM &file_system;
   XC_TEXTURE_FACTORY *textures;
   XC_SOUND_FACTORY *sounds;
-  // The bytes each loaded sound decodes from, by its entry.
+  // The bytes each loaded sound still decodes from, by its entry.
   std::map<const XC_RESOURCE *, uint8_t *> sound_bytes;
 };
 

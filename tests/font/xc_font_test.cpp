@@ -80,6 +80,35 @@ TEST_F(FontTest, GlyphTableFromTheDescription) {
   EXPECT_EQ(load(NO_FALLBACK).find_glyph('C'), nullptr);
 }
 
+// Every label builds a font of its own from its description: fonts that read
+// the same glyphs keep them once.
+TEST_F(FontTest, FontsWithTheSameGlyphsShareOneTable) {
+  XC_FONT &first = load(DESCRIPTION);
+  XC_FONT &second = load(DESCRIPTION);
+  const XC_GLYPH_TABLE *shared = first.glyph_table();
+  EXPECT_EQ(second.glyph_table(), shared);
+  // Other glyphs, or the same ones on a page of another size, are others.
+  XC_FONT &other = load(NO_FALLBACK);
+  EXPECT_NE(other.glyph_table(), shared);
+  XC_TEXTURE *wide_page = renderer->create_blank_texture(512, 128);
+  const XC_FONT wide(documents[0]->child("font"), wide_page, 0);
+  EXPECT_NE(wide.glyph_table(), shared);
+  EXPECT_FLOAT_EQ(wide.find_glyph('B')->left, 32.0f / 512);
+
+  // The table lives on with the fonts that hold it, and a font that loads
+  // other glyphs leaves the others' alone.
+  fonts[0].reset();
+  EXPECT_EQ(second.glyph_table(), shared);
+  EXPECT_EQ(second.text_width("AB"), 22);
+  XC_FONT &third = load(DESCRIPTION);
+  EXPECT_EQ(third.glyph_table(), shared);
+  EXPECT_EQ(third.load(documents[2]->child("font"), page), 1);
+  EXPECT_EQ(third.glyph_table(), other.glyph_table());
+  EXPECT_EQ(third.find_glyph('C'), nullptr);
+  ASSERT_NE(second.find_glyph('C'), nullptr);
+  EXPECT_EQ(second.find_glyph('C')->code, '?');
+}
+
 TEST_F(FontTest, DescriptionWithoutGlyphsGivesAFontThatDrawsNothing) {
   XC_FONT &font = load(R"(<font><common lineHeight="9"/><chars/></font>)");
   EXPECT_EQ(font.load(documents.back()->child("font"), page), -1);

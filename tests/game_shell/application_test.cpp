@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "PRIMITIVES/xc_resource.hpp"
 #include "framework/g_loader_screen.hpp"
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
@@ -16,6 +17,7 @@
 #include "game_shell/application_fixture.hpp"
 #include "resources/g_font_manager.hpp"
 #include "resources/g_sound_manager.hpp"
+#include "resources/xc_resource_manager.hpp"
 #include "resources/xc_string_table.hpp"
 
 namespace shell_tests {
@@ -106,6 +108,28 @@ TEST_F(ApplicationTest, AWholeStartLoadsEverythingAndPlaysTheSplashes) {
       << "the splash pictures are given back once the title is shown";
   const std::vector<std::string> log = take_log();
   EXPECT_EQ(std::count(log.begin(), log.end(), "ask player Title"), 1);
+}
+
+// A label builds its font from a description that nothing holds afterwards;
+// such descriptions, and whatever else only the load needed, go once the
+// title is shown.
+TEST_F(ApplicationTest, TheHandOverUnloadsWhatOnlyTheLoadNeeded) {
+  text("xml/Windows/Title.xml",
+       "<window _type='TEST' _name='Title' _typeOpen='SH_MOMENTAL' "
+       "_typeClose='SH_MOMENTAL' _timeShow='0' layer='1'><GUI>"
+       "<WLABEL ID='1' FONT_TEXTURE='fonts f.png' FONT='fonts f.xml' "
+       "TEXT='A'/></GUI></window>");
+  EXPECT_EQ(init_game(), 1);
+  run_splashes();
+  for (const char *name :
+       {"xml resource_list.xml", "xml fonts.xml", "fonts f.xml",
+        "xml sounds.xml", "xml strings.xml", "xml/Windows all_windows.xml",
+        "xml/Windows Title.xml", "xml gCursor.xml", "xml screen_loading.xml"}) {
+    const VEX::XC_RESOURCE *entry = VEX::xcRESOURCE_MANAGER->find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_TRUE(!entry->loaded || entry->count > 0)
+        << name << " is loaded with no holder";
+  }
 }
 
 // A deleted picture or font description and a truncated configuration

@@ -126,6 +126,21 @@ TEST_F(GuiLabels, AWideLabelHasNoFontUntilItsTexturesLoad) {
   EXPECT_EQ(label.get_built_text(), L"A%d\nAA");
 }
 
+// A window holds many labels of one description: each builds a font of its
+// own (its colour, spacing, quad), all on one glyph table, which is the font
+// manager's as well.
+TEST_F(GuiLabels, WideLabelsOfOneDescriptionShareTheGlyphTable) {
+  XC_GUI_WLABEL &first = wide_label(L"A", nullptr);
+  XC_GUI_WLABEL &second = wide_label(L"%d", nullptr);
+  container.load_textures();
+  ASSERT_NE(first.get_font(), nullptr);
+  ASSERT_NE(second.get_font(), nullptr);
+  EXPECT_NE(first.get_font(), second.get_font());
+  EXPECT_EQ(first.get_font()->glyph_table(), second.get_font()->glyph_table());
+  EXPECT_EQ(shared_font()->glyph_table(), first.get_font()->glyph_table());
+  container.release_textures();
+}
+
 TEST_F(GuiLabels, AWideLabelUnderAParentDrawsThroughTheWorldTransform) {
   auto parent = std::make_unique<XC_GUI_IMAGE>(1, "panel.png");
   parent->set_position(200, 100, 0);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -108,8 +110,6 @@ template <typename CHAR> int32_t lines_in(const CHAR *text) {
 
 XC_FONT::XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t size)
     : buffer_size(size > MIN_BUFFER_SIZE ? size : MIN_BUFFER_SIZE) {
-  narrow_buffer.assign(size_t(buffer_size), '\0');
-  wide_buffer.assign(size_t(buffer_size), L'\0');
   load(font, texture);
   line_spacing = 3;
   letter_spacing = 0;
@@ -128,7 +128,6 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
   texture_width = texture ? texture->size.x : 0;
   texture_height = texture ? texture->size.y : 0;
   nominal_advance = 0;
-  glyphs.clear();
   glyph_element_count = 0;
 
   const int64_t page_w = texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
@@ -140,6 +139,7 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
     line_height = 0;
   }
   int32_t dropped = 0;
+  std::vector<XS_GLYPH> read;
   for (pugi::xml_node node = font.child("chars").first_child(); node;
        node = node.next_sibling("char")) {
     ++glyph_element_count;
@@ -162,15 +162,16 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
     glyph.top = fraction(y, texture_height);
     glyph.right = fraction(x + glyph.width, texture_width);
     glyph.bottom = fraction(y + glyph.height, texture_height);
-    glyphs[glyph.code] = glyph;
+    read.push_back(glyph);
   }
+  glyphs = XC_GLYPH_TABLE::share(std::move(read));
   if (dropped > 1)
     refused += " (and " + std::to_string(dropped - 1) + " more glyphs)";
   if (!refused.empty())
     message_box("A font description leaves its page or reaches too far with " +
                     refused + "; dropped.",
                 "PRIMITIVES\\FONT\\XC_FONT");
-  if (glyphs.empty())
+  if (glyphs->empty())
     return -1;
   nominal_advance = 20;
   mesh->set_text_hot_spot(HS_MID, 0, 0);
@@ -196,19 +197,17 @@ void XC_FONT::set_mesh_hot_spot(int32_t code) {
 // -------------------------------------------------------------------
 
 const XS_GLYPH *XC_FONT::find_glyph(int32_t code) const {
-  auto found = glyphs.find(code);
-  if (found == glyphs.end())
-    found = glyphs.find(FALLBACK_CODE);
-  return found == glyphs.end() ? nullptr : &found->second;
+  const XS_GLYPH *found = glyphs->find(code);
+  return found ? found : glyphs->find(FALLBACK_CODE);
 }
 
 int32_t XC_FONT::glyph_advance(int32_t code) const {
-  const auto found = glyphs.find(code);
-  return found == glyphs.end() ? 0 : found->second.xadvance;
+  const XS_GLYPH *found = glyphs->find(code);
+  return found ? found->xadvance : 0;
 }
 
 const XS_GLYPH *XC_FONT::first_glyph() const {
-  return glyphs.empty() ? nullptr : &glyphs.begin()->second;
+  return glyphs->first();
 }
 
 // --- Measuring
@@ -232,30 +231,28 @@ int32_t XC_FONT::first_line_length(const char *text) {
 int32_t XC_FONT::text_width(const char *text) const {
   int64_t width = 0;
   for (const char *c = or_empty(text); *c && *c != '\n'; ++c) {
-    const auto found = glyphs.find(code_of(*c));
-    if (found != glyphs.end())
-      width += int64_t(letter_spacing) + found->second.width;
+    if (const XS_GLYPH *found = glyphs->find(code_of(*c)))
+      width += int64_t(letter_spacing) + found->width;
   }
   return saturate(width);
 }
 
 int32_t XC_FONT::text_width(const wchar_t *text) const {
-  if (glyphs.empty())
+  if (glyphs->empty())
     return 0;
   const float sx = mesh ? mesh->get_scale_x() : 1.0f;
   int32_t width = 0;
   for (const wchar_t *c = or_empty(text); *c && *c != '\n'; ++c) {
-    const auto found = glyphs.find(code_of(*c));
-    if (found != glyphs.end() && found->second.xadvance > 0)
+    const XS_GLYPH *found = glyphs->find(code_of(*c));
+    if (found && found->xadvance > 0)
       width = truncate(float(width) +
-                       float(int64_t(found->second.xadvance) + letter_spacing) *
-                           sx);
+                       float(int64_t(found->xadvance) + letter_spacing) * sx);
   }
   return width;
 }
 
 int32_t XC_FONT::fixed_text_width(const char *text) const {
-  if (glyphs.empty())
+  if (glyphs->empty())
     return 0;
   return saturate(int64_t(first_line_length(text)) *
                   (int64_t(letter_spacing) + nominal_advance));
@@ -385,8 +382,11 @@ void XC_FONT::draw_text(int32_t x, int32_t y, const wchar_t *text) {
 }
 
 void XC_FONT::print(int32_t x, int32_t y, const char *format, ...) {
-  if (narrow_buffer.empty() || !format)
+  if (buffer_size <= 0 || !format)
     return;
+  // Made on the first print: most fonts (every label's) never print.
+  if (narrow_buffer.empty())
+    narrow_buffer.assign(size_t(buffer_size), '\0');
   va_list arguments;
   va_start(arguments, format);
   std::vsnprintf(narrow_buffer.data(), size_t(buffer_size - 4), format,
@@ -396,8 +396,10 @@ void XC_FONT::print(int32_t x, int32_t y, const char *format, ...) {
 }
 
 void XC_FONT::print(int32_t x, int32_t y, const wchar_t *format, ...) {
-  if (wide_buffer.empty())
+  if (buffer_size <= 0)
     return;
+  if (wide_buffer.empty())
+    wide_buffer.assign(size_t(buffer_size), L'\0');
   va_list arguments;
   va_start(arguments, format);
   const int32_t written =

@@ -7,7 +7,8 @@
 // letter and line spacing, a colour, nine anchors (the hot-spot codes HS_MID
 // to HS_MR) and the scale of the font's own quad. Every glyph is drawn by
 // placing, sizing and drawing that one quad, so a font draws one text at a
-// time and drawing allocates nothing.
+// time and drawing allocates nothing. Fonts loaded with equal glyphs (every
+// label of one description) share one glyph table.
 //
 // A character without a glyph is drawn as "?" when the font has that glyph,
 // else skipped; measuring never falls back to "?". Narrow and wide text
@@ -20,16 +21,17 @@
 // range, so no text or spacing can overflow a measure or a place.
 //
 // Text handed to draw_text and print_transformed is drawn literally; only
-// print formats, into buffers the font allocates once. Main thread only.
+// print formats, into buffers the font allocates on its first print (most
+// fonts never print). Main thread only.
 //
 // Sections: construction and loading; glyphs; measuring; drawing.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "PRIMITIVES/FONT/xc_glyph_table.hpp"
 #include "PRIMITIVES/FONT/xs_glyph.hpp"
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "PRIMITIVES/xs_transform3.hpp"
@@ -79,7 +81,9 @@ public:
   int32_t get_buffer_size() const { return buffer_size; }
   // Glyph elements the last load read, duplicates included.
   int32_t get_glyph_element_count() const { return glyph_element_count; }
-  size_t glyph_count() const { return glyphs.size(); }
+  size_t glyph_count() const { return glyphs->size(); }
+  // Never null; shared with every font that loaded the same glyphs.
+  const XC_GLYPH_TABLE *glyph_table() const { return glyphs.get(); }
   int32_t get_metric() const { return -1; }
   // The advance fixed_text_width counts per character: 20 once loaded, 0
   // before.
@@ -155,7 +159,7 @@ private:
   int32_t line_height = 0;
   // Used only by fixed_text_width.
   int32_t nominal_advance = 0;
-  std::map<int32_t, XS_GLYPH> glyphs;
+  std::shared_ptr<const XC_GLYPH_TABLE> glyphs = XC_GLYPH_TABLE::share({});
   std::vector<char> narrow_buffer;
   std::vector<wchar_t> wide_buffer;
   int32_t texture_width = 0;

@@ -21,6 +21,7 @@
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
 #include "platform/folder_lock.hpp"
+#include "platform/free_heap.hpp"
 #include "platform/system_info.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_message_box.hpp"
@@ -167,6 +168,19 @@ int32_t game_loader_task(VEX::XC_LOADER *) {
   return XR_INIT_FAILED;
 }
 
+namespace {
+
+void settle_after_loading() {
+  gLoaderScreen->release_pictures();
+  // What only the load needed goes: the descriptions the windows and labels
+  // were built from, and the heap the load left free.
+  if (VEX::XC_RESOURCE_MANAGER *resources = VEX::xcRESOURCE_MANAGER)
+    resources->collect_garbage();
+  VEX::return_free_heap();
+}
+
+} // namespace
+
 void show_title() {
   fGetApplication().back_to_title();
   VEX_GF::fGetSoundManager()->play("music_title", true, 0.0f, 0.0f);
@@ -184,7 +198,7 @@ int32_t game_on_update(intptr_t, intptr_t) {
       gLoaderScreen->update();
       // Handed over: the loading screen is not drawn again.
       if (!gLoaderActive)
-        gLoaderScreen->release_pictures();
+        settle_after_loading();
     }
   } else if (gGameRunning) {
     fGetApplication().update();
