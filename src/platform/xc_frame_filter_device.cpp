@@ -311,11 +311,22 @@ void XC_FRAME_FILTER_DEVICE::send(bool pictures, const XS_PIXEL_RECT *only,
     }
     if (measure)
       measure_asked(call);
+    uint32_t clears = call.op == CALL::CLEAR ? call.a : 0;
+    // A redrawn rectangle of a frame that never tests depth or stencil
+    // leaves them be: the rasteriser clears a part of a buffer by drawing,
+    // with programs of its own.
+    if (only && !held_tests_depth)
+      clears &= ~uint32_t(XF_CLEAR_DEPTH | XF_CLEAR_STENCIL);
     if (int64_t(i) < cover.call) {
       // Hidden: a clear keeps only what the cover does not paint.
-      const uint32_t rest = call.a & ~uint32_t(XF_CLEAR_TARGET);
-      if (call.op == CALL::CLEAR && rest)
-        inner->clear(rest, call.b);
+      clears &= ~uint32_t(XF_CLEAR_TARGET);
+      if (clears)
+        inner->clear(clears, call.b);
+      continue;
+    }
+    if (call.op == CALL::CLEAR) {
+      if (clears)
+        inner->clear(clears, call.b);
       continue;
     }
     if (call.op == CALL::DRAW && call.c &&
@@ -570,13 +581,13 @@ void XC_FRAME_FILTER_DEVICE::send_call(const CALL &call) {
 
 // --- Redrawing what changed -------------------------------------------------
 
-void XC_FRAME_FILTER_DEVICE::list_paints(XS_PAINTS &out,
-                                         XS_SENT_STATE &end) const {
+void XC_FRAME_FILTER_DEVICE::list_paints(XS_PAINTS &out, XS_SENT_STATE &end) {
   out.states.clear();
   out.paints.clear();
   XS_SENT_STATE state = frame_start;
   const int32_t width = screen[0], height = screen[1];
   bool new_state = true;
+  bool tests_depth = false;
   for (size_t i = 0; i < held.calls.size(); ++i) {
     const CALL &call = held.calls[i];
     if (call.is_state()) {
@@ -591,6 +602,7 @@ void XC_FRAME_FILTER_DEVICE::list_paints(XS_PAINTS &out,
       out.states.push_back(key);
       new_state = false;
     }
+    tests_depth = tests_depth || state.depth || state.stencil;
     XS_PAINT paint;
     paint.call = uint32_t(i);
     paint.state = uint32_t(out.states.size() - 1);
@@ -600,6 +612,7 @@ void XC_FRAME_FILTER_DEVICE::list_paints(XS_PAINTS &out,
     out.paints.push_back(paint);
   }
   end = state;
+  held_tests_depth = tests_depth;
 }
 
 bool XC_FRAME_FILTER_DEVICE::may_redraw_part(const XS_SENT_STATE &end) const {

@@ -153,7 +153,7 @@ private:
   void send(bool pictures, const XS_PIXEL_RECT *only = nullptr,
             bool measure = true);
   // The frame's paints and the state its calls end in.
-  void list_paints(XS_PAINTS &out, XS_SENT_STATE &end) const;
+  void list_paints(XS_PAINTS &out, XS_SENT_STATE &end);
   bool same_paint(size_t shown_index, size_t held_index) const;
   // Gathers where the held frame differs from the one on screen.
   void find_damage();
@@ -204,6 +204,8 @@ private:
   XS_FRAME_FILL fill, measuring;
   // The screen's frame and the held one as paints.
   XS_PAINTS shown_paints, held_paints;
+  // A draw of the held frame tests depth or stencil.
+  bool held_tests_depth = true;
   // Textures given new pixels (or made or given back) since the frame on
   // screen was drawn.
   std::set<uint32_t> rewritten;

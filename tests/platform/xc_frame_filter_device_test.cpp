@@ -316,6 +316,10 @@ TEST_F(FrameFilter, OnAKeptPictureOnlyWhereTheFrameChangedIsDrawnAndShown) {
     indices += draw.indices.size();
   EXPECT_EQ(indices, 12u);
   EXPECT_LT(filter->last_fill().redrawn, 0.01);
+  // No draw tests depth: the rectangle's depth is left as it is.
+  const auto clears = device->calls_of(Call::CLEAR);
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears[0].c, int32_t(XF_CLEAR_TARGET));
 
   frame(scene(110));
   EXPECT_EQ(device->count_of(Call::DRAW), 0u);
