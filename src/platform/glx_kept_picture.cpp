@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/x11_error_trap.hpp"
+
 namespace VEX {
 
 bool software_rasteriser(const char *gl_renderer) {
@@ -62,19 +64,6 @@ bool XC_GLX_KEPT_PICTURE::open(SDL_Window *window, const char *gl_renderer) {
 #endif
 }
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-namespace {
-
-int gTrappedError = 0;
-
-int trap(Display *, XErrorEvent *error) {
-  gTrappedError = error->error_code;
-  return 0;
-}
-
-} // namespace
-#endif
-
 bool XC_GLX_KEPT_PICTURE::show(int32_t x, int32_t y, int32_t width,
                                int32_t height) const {
   if (!copy)
@@ -85,14 +74,9 @@ bool XC_GLX_KEPT_PICTURE::show(int32_t x, int32_t y, int32_t width,
   // The copy fails with an X error where the back buffer is not yet the
   // window's size (just after the window was resized): that error is the
   // caller's to answer, not the process's end.
-  Display *x_display = static_cast<Display *>(display);
-  XSync(x_display, False);
-  gTrappedError = 0;
-  XErrorHandler before = XSetErrorHandler(trap);
+  XC_X11_ERROR_TRAP trap(display);
   copy(display, drawable, x, y, width, height);
-  XSync(x_display, False);
-  XSetErrorHandler(before);
-  return gTrappedError == 0;
+  return !trap.caught();
 #else
   return false;
 #endif

@@ -8,6 +8,8 @@ target_sources(vex_platform PRIVATE
   glx_kept_picture.cpp
   render_math.cpp
   texture_opacity.cpp
+  x11_error_trap.cpp
+  x11_window_manager.cpp
   xc_event_pump.cpp
   xc_event_queue_feed.cpp
   xc_frame_filter_device.cpp

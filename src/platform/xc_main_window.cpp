@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/system_info.hpp"
+#include "platform/x11_window_manager.hpp"
 
 namespace VEX {
 namespace {
@@ -148,13 +149,17 @@ void XC_MAIN_WINDOW::set_mode(int32_t width, int32_t height, bool full,
     SDL_Window *window = sdl(handle);
     if (fullscreen) {
       // Placed and sized by hand as well, for window systems that leave
-      // the full-screen request to a window manager there may not be.
+      // the full-screen request to a window manager there may not be. Where
+      // none runs the request goes unanswered and SDL waits for the answer
+      // on every switch, so it is not sent.
       SDL_SetWindowBordered(window, SDL_FALSE);
       SDL_SetWindowPosition(window, 0, 0);
       SDL_SetWindowSize(window, desktop_width, desktop_height);
-      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      if (window_manager_runs(window))
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
-      SDL_SetWindowFullscreen(window, 0);
+      if (window_manager_runs(window))
+        SDL_SetWindowFullscreen(window, 0);
       update_styles();
       SDL_SetWindowSize(window, width, height);
       SDL_SetWindowPosition(window, desktop_width / 2 - width / 2,

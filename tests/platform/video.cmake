@@ -18,3 +18,8 @@ flumara_add_test(video_gl_test
   SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp gl_leak_check.cpp
   LIBS vex_platform vex_mesh
   LABELS gl)
+
+flumara_add_test(x11_window_manager_test
+  SOURCES x11_window_manager_test.cpp
+  LIBS vex_platform PkgConfig::X11
+  LABELS gl)
