@@ -9,6 +9,7 @@
 #include "bots/xc_bot_color.hpp"
 #include "framework/engine_resolution.hpp"
 #include "platform/xc_file_system.hpp"
+#include "platform/xc_png_prefetch.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xc_texture.hpp"
 #include "resources/xc_resource_manager.hpp"
@@ -22,11 +23,35 @@ bool gLoaderActive = true;
 namespace {
 
 const char *const DESCRIPTION = "xml screen_loading.xml";
+const char *const DESCRIPTION_FILE = "xml/screen_loading.xml";
+
+// The pictures decoded ahead for the next screen built; dropped once it is.
+std::unique_ptr<XC_PNG_PREFETCH> gSplashPrefetch;
 
 } // namespace
 
+void G_LOADER_SCREEN::prefetch_splashes() {
+  pugi::xml_document document;
+  if (!document.load_file(DESCRIPTION_FILE))
+    return;
+  std::vector<std::string> paths;
+  for (pugi::xml_node node :
+       document.document_element().child("splashes").children())
+    paths.push_back(node.child("FILE").text().get());
+  if (paths.empty())
+    return;
+  gSplashPrefetch = std::make_unique<XC_PNG_PREFETCH>();
+  if (!gSplashPrefetch->start(std::move(paths)))
+    gSplashPrefetch.reset();
+}
+
+XC_PNG_PREFETCH *G_LOADER_SCREEN::prefetched_splashes() {
+  return gSplashPrefetch.get();
+}
+
 G_LOADER_SCREEN::G_LOADER_SCREEN(XF_LOAD_TASK given) : XC_LOADER(given) {
   read_description();
+  gSplashPrefetch.reset();
 }
 
 G_LOADER_SCREEN::~G_LOADER_SCREEN() {
@@ -94,8 +119,12 @@ void G_LOADER_SCREEN::add_splash(const pugi::xml_node &node) {
   const std::string path = node.child("FILE").text().get();
   if (!renderer || XC_FILE_SYSTEM::exists(path) != 1)
     return;
-  auto splash =
-      std::make_unique<XC_MESH>(renderer->texture_from_file(path), nullptr);
+  XS_IMAGE prefetched;
+  XC_TEXTURE *picture =
+      gSplashPrefetch && gSplashPrefetch->take(path, prefetched)
+          ? renderer->texture_from_image(prefetched)
+          : renderer->texture_from_file(path);
+  auto splash = std::make_unique<XC_MESH>(picture, nullptr);
   if (pugi::xml_node pos = node.child("POS")) {
     float xy[2];
     if (read_floats(pos.text().get(), xy, 2))

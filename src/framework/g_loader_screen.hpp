@@ -24,6 +24,10 @@
 #include "resources/g_sprite.hpp"
 #include "resources/xc_loader.hpp"
 
+namespace VEX {
+class XC_PNG_PREFETCH;
+}
+
 namespace game {
 
 // Set at start; cleared by the loading screen when it hands over.
@@ -36,6 +40,15 @@ public:
   // screen has no splash and finishes on its first update.
   explicit G_LOADER_SCREEN(XF_LOAD_TASK task);
   ~G_LOADER_SCREEN() override;
+
+  // Starts decoding the splash pictures named in "xml/screen_loading.xml"
+  // in the data folder (the current folder) on a thread, so that they are
+  // ready when the next loading screen is built after the window and the
+  // start-up load. Called before the engine starts; without the file nothing
+  // is prefetched and the screen reads its pictures itself.
+  static void prefetch_splashes();
+  // The pictures prefetched for the next screen; null when none wait.
+  static VEX::XC_PNG_PREFETCH *prefetched_splashes();
 
   // One frame: the fades run, the current splash's time counts; after the
   // last splash the hand-over. Answers 0.

@@ -464,8 +464,14 @@ XC_TEXTURE *XC_RENDERER::texture_from_file(const std::string &path) {
 
 XC_TEXTURE *XC_RENDERER::texture_from_memory(const void *bytes, size_t count) {
   XS_IMAGE image;
+  decode_png(bytes, count, image);
+  return texture_from_image(image);
+}
+
+XC_TEXTURE *XC_RENDERER::texture_from_image(const XS_IMAGE &image) {
   uint32_t handle = 0;
-  if (device && decode_png(bytes, count, image))
+  if (device && image.width > 0 && image.height > 0 &&
+      image.pixels.size() == size_t(image.width) * size_t(image.height) * 4)
     handle = device->create_texture(image.width, image.height,
                                     XE_PIXEL_ORDER::rgba, image.pixels.data());
   if (handle == 0) {

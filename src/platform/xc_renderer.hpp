@@ -155,6 +155,8 @@ public:
   // texture; a failed load answers the shared default texture.
   XC_TEXTURE *texture_from_file(const std::string &path);
   XC_TEXTURE *texture_from_memory(const void *bytes, size_t count);
+  // A picture decoded before (an empty one is a failed load).
+  XC_TEXTURE *texture_from_image(const XS_IMAGE &image);
   // Null on failure; the pixels are not set.
   XC_TEXTURE *create_blank_texture(int32_t width, int32_t height);
   // Never releases the default texture.

@@ -10,6 +10,7 @@
 #include "data_folder.hpp"
 #include "framework/g_loader_screen.hpp"
 #include "platform/recording_renderer.hpp"
+#include "platform/xc_png_prefetch.hpp"
 
 namespace VEX {
 namespace {
@@ -248,6 +249,31 @@ TEST_F(LoaderScreen, ReleasedPicturesGoBackAndOnlyTheWindowsAreDrawn) {
   EXPECT_EQ(finished.calls, 1);
   screen.reset();
   EXPECT_EQ(renderer->texture_count(), before);
+}
+
+// The splashes decoded before the engine starts are the next screen's
+// pictures, even where the files changed meanwhile; the screen after it
+// reads the files again.
+TEST_F(LoaderScreen, PrefetchedSplashesGoOnlyToTheNextScreen) {
+  data.description("<loading><splashes>" + splash_xml("splash/one.png") +
+                   splash_xml("splash/two.png") + "</splashes></loading>");
+  data.mount();
+  G_LOADER_SCREEN::prefetch_splashes();
+  ASSERT_NE(G_LOADER_SCREEN::prefetched_splashes(), nullptr);
+  G_LOADER_SCREEN::prefetched_splashes()->wait();
+  data.image("splash/one.png", 0, 0, 255, 16, 8);
+
+  auto sizes = [](const G_LOADER_SCREEN &screen) {
+    std::vector<int32_t> widths;
+    for (size_t i = 0; i < screen.splash_count(); ++i)
+      widths.push_back(screen.splash(i)->get_texture()->size.x);
+    return widths;
+  };
+  auto first = mounted();
+  EXPECT_EQ(G_LOADER_SCREEN::prefetched_splashes(), nullptr);
+  EXPECT_EQ(sizes(*first), (std::vector<int32_t>{64, 64}));
+  auto second = mounted();
+  EXPECT_EQ(sizes(*second), (std::vector<int32_t>{16, 64}));
 }
 
 } // namespace

@@ -335,6 +335,9 @@ bool open_play_url(const std::string &path) {
 
 int32_t game_main(intptr_t, intptr_t) {
   VEX::xcGAME = VEX::XC_GAME::fGetGame();
+  // The file system has made the data folder current: the splashes decode
+  // while the engine opens its window and loads the start-up files.
+  G_LOADER_SCREEN::prefetch_splashes();
   using SLOT = VEX::XS_CALLBACK *&;
   const std::pair<SLOT, VEX::XF_CALLBACK> slots[] = {
       {VEX::xcON_UPDATE, game_on_update},

@@ -1,0 +1,58 @@
+// Pictures decoded on a thread are handed out once each, exactly as decoded;
+// a file that could not be read or decoded is left to the caller.
+#include <gtest/gtest.h>
+
+#include "file_fixtures.hpp"
+#include "platform/xc_png_prefetch.hpp"
+#include "tools/scratch_folder.hpp"
+
+using namespace VEX;
+
+namespace {
+
+XS_IMAGE picture(int32_t width, int32_t height, uint8_t shade) {
+  XS_IMAGE image;
+  image.width = width;
+  image.height = height;
+  for (int32_t i = 0; i < width * height; ++i)
+    image.pixels.insert(image.pixels.end(), {shade, uint8_t(i), 7, 255});
+  return image;
+}
+
+TEST(PngPrefetch, HandsOutEachDecodedPictureOnce) {
+  tool_tests::scratch_folder folder;
+  const XS_IMAGE small = picture(3, 2, 10), wide = picture(40, 5, 200);
+  file_fixtures::write_file(folder.file("small.png"), encode_png(small));
+  file_fixtures::write_file(folder.file("wide.png"), encode_png(wide));
+  folder.write("broken.png", "\x89PNG not really");
+
+  XC_PNG_PREFETCH prefetch;
+  ASSERT_TRUE(
+      prefetch.start({folder.file("small.png"), folder.file("wide.png"),
+                      folder.file("broken.png"), folder.file("missing.png")}));
+  EXPECT_FALSE(prefetch.start({folder.file("small.png")})) << "started twice";
+
+  XS_IMAGE taken;
+  ASSERT_TRUE(prefetch.take(folder.file("wide.png"), taken));
+  EXPECT_EQ(taken.width, 40);
+  EXPECT_EQ(taken.height, 5);
+  EXPECT_EQ(taken.pixels, wide.pixels);
+  ASSERT_TRUE(prefetch.take(folder.file("small.png"), taken));
+  EXPECT_EQ(taken.pixels, small.pixels);
+
+  const std::string refused[] = {"small.png", "broken.png", "missing.png",
+                                 "never-asked.png"};
+  for (const std::string &name : refused)
+    EXPECT_FALSE(prefetch.take(folder.file(name), taken)) << name;
+}
+
+// Destroyed while its thread may still decode: it waits for the thread.
+TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
+  tool_tests::scratch_folder folder;
+  file_fixtures::write_file(folder.file("big.png"),
+                            encode_png(picture(512, 512, 1)));
+  XC_PNG_PREFETCH prefetch;
+  EXPECT_TRUE(prefetch.start({folder.file("big.png"), folder.file("big.png")}));
+}
+
+} // namespace
