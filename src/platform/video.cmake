@@ -5,6 +5,7 @@
 target_sources(vex_platform PRIVATE
   frame_coverage.cpp
   frame_damage.cpp
+  gl_screen_framebuffer.cpp
   glx_kept_picture.cpp
   render_math.cpp
   texture_opacity.cpp

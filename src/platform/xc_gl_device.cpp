@@ -12,6 +12,7 @@
 
 #include "PRIMITIVES/xs_matrix4.hpp"
 #include "PRIMITIVES/xs_vertex.hpp"
+#include "platform/gl_screen_framebuffer.hpp"
 #include "platform/glx_kept_picture.hpp"
 #include "platform/xc_main_window.hpp"
 
@@ -131,6 +132,25 @@ struct XC_GL_DEVICE::XS_GL {
   // The last copy failed: the back buffer does not hold the screen's
   // picture.
   bool kept_lost = false;
+  XC_GL_SCREEN_FRAMEBUFFER screen;
+  bool screen_refused = false;
+  bool depth_test = false, stencil_test = false;
+
+  // The framebuffer draws go to: the render target's, else the screen's.
+  GLuint drawn() const { return target != 0 ? target : screen.framebuffer(); }
+  // Before a draw: a draw on the screen that tests depth or stencil moves
+  // the screen to buffers that have them.
+  void give_screen_depth_when_tested() {
+    if (target != 0 || screen.is_made() || screen_refused ||
+        !(depth_test || stencil_test))
+      return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    screen_refused = !screen.make(width, height);
+    if (screen_refused)
+      std::fprintf(stderr, "renderer: no depth and stencil buffers for the "
+                           "screen; depth and stencil tests pass everything\n");
+  }
 
   // The transform as the current target needs it: turned upside down in a
   // framebuffer object, whose row 0 GL puts at the bottom.
@@ -206,7 +226,7 @@ XC_GL_DEVICE::~XC_GL_DEVICE() {
 void XC_GL_DEVICE::release() {
   if (!gl->context)
     return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl->screen.drop();
   for (const auto &target : gl->targets) {
     glDeleteFramebuffers(1, &target.first);
     glDeleteRenderbuffers(1, &target.second);
@@ -306,6 +326,16 @@ bool XC_GL_DEVICE::reset(int32_t target_width, int32_t target_height) {
     return false;
   gl->target_width = target_width;
   gl->target_height = target_height;
+  // A screen of another size is made again at its next depth or stencil
+  // test, from the picture given back to the window now.
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(gl->window, &width, &height);
+  if (gl->screen.is_made() &&
+      (width != gl->screen.width() || height != gl->screen.height())) {
+    gl->screen.drop();
+    glBindFramebuffer(GL_FRAMEBUFFER, gl->drawn());
+  }
+  gl->screen_refused = false;
   if (gl->target == 0)
     glViewport(0, 0, target_width, target_height);
   return true;
@@ -357,12 +387,16 @@ void XC_GL_DEVICE::set_scissor(const XS_PIXEL_RECT *rect) {
 }
 
 void XC_GL_DEVICE::present_area(const XS_PIXEL_RECT &rect) {
+  const int32_t width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
+  gl->screen.copy_to_window(rect.x0, rect.y0, width, height, gl->drawn());
   // A copy that fails shows the frame by a swap, after which the back
   // buffer is not the screen's picture until a whole frame is drawn again.
-  gl->kept_lost =
-      !gl->kept.show(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
-  if (gl->kept_lost)
+  gl->kept_lost = !gl->kept.show(rect.x0, rect.y0, width, height);
+  if (gl->kept_lost) {
+    gl->screen.copy_to_window(0, 0, gl->screen.width(), gl->screen.height(),
+                              gl->drawn());
     SDL_GL_SwapWindow(gl->window);
+  }
 }
 
 void XC_GL_DEVICE::set_blend(bool on) {
@@ -374,6 +408,7 @@ void XC_GL_DEVICE::set_additive(bool on) {
 }
 
 void XC_GL_DEVICE::set_depth_test(bool on) {
+  gl->depth_test = on;
   on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
 }
 
@@ -418,6 +453,7 @@ void XC_GL_DEVICE::set_transform(const XS_MATRIX4 &matrix) {
 }
 
 void XC_GL_DEVICE::set_stencil(bool on) {
+  gl->stencil_test = on;
   on ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
 }
 
@@ -452,7 +488,7 @@ uint32_t XC_GL_DEVICE::create_render_target(uint32_t texture, int32_t width,
   const bool complete =
       glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
       glGetError() == GL_NO_ERROR;
-  glBindFramebuffer(GL_FRAMEBUFFER, gl->target);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl->drawn());
   if (!complete) {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depth_stencil);
@@ -478,7 +514,7 @@ bool XC_GL_DEVICE::set_render_target(uint32_t target, int32_t width,
   if (!gl->context || (target != 0 && gl->targets.count(target) == 0))
     return false;
   gl->target = target;
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl->drawn());
   if (target == 0)
     glViewport(0, 0, gl->target_width, gl->target_height);
   else
@@ -592,6 +628,7 @@ bool XC_GL_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
                         int32_t index_count, int32_t count) {
   if (!gl->context)
     return false;
+  gl->give_screen_depth_when_tested();
   int32_t per_primitive = 3;
   const GLenum mode = gl_mode(kind, per_primitive);
   gl->use_program(false);
@@ -615,6 +652,7 @@ bool XC_GL_DEVICE::draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices,
 bool XC_GL_DEVICE::draw_points(const XS_POINT_VERTEX *points, int32_t count) {
   if (!gl->context)
     return false;
+  gl->give_screen_depth_when_tested();
   gl->use_program(gl->point_sprites);
   glBindVertexArray(gl->point_vao);
   glBindBuffer(GL_ARRAY_BUFFER, gl->point_vbo);
@@ -639,7 +677,7 @@ bool XC_GL_DEVICE::read_pixels(int32_t x, int32_t y, int32_t width,
   int drawable_width = 0, drawable_height = 0;
   SDL_GL_GetDrawableSize(gl->window, &drawable_width, &drawable_height);
   std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
-  glReadBuffer(GL_BACK);
+  glReadBuffer(gl->screen.is_made() ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   glReadPixels(x, drawable_height - y - height, width, height, GL_RGBA,
                GL_UNSIGNED_BYTE, rows.data());
   // GL counts rows from the bottom.

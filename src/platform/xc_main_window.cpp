@@ -93,13 +93,14 @@ int32_t XC_MAIN_WINDOW::create(const std::string &title) {
   if (!owns_video || handle)
     return handle ? 1 : -1;
   // The pixel format is chosen with the window, so the renderer's needs are
-  // stated here: an OpenGL 3.3 core context with depth and stencil.
+  // stated here: an OpenGL 3.3 core context. No depth or stencil: the
+  // renderer makes the screen's own once a frame tests them.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_Window *window = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
       client_width, client_height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

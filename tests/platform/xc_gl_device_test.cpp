@@ -17,6 +17,7 @@
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xs_image.hpp"
+#include "window_pixel.hpp"
 
 using namespace VEX;
 
@@ -53,6 +54,12 @@ protected:
     const int32_t px = int32_t(x * float(width) / float(width + 1));
     const int32_t py = int32_t(y * float(height) / float(height + 1));
     return pixel(px, py);
+  }
+  // What the window shows at a pixel, as the X server has it.
+  RGBA shown(int32_t px, int32_t py) {
+    uint8_t rgb[3] = {};
+    EXPECT_TRUE(test_support::window_pixel(*window, px, py, rgb));
+    return RGBA{rgb[0], rgb[1], rgb[2], 255};
   }
   RGBA pixel(int32_t px, int32_t py) {
     uint8_t rgba[4] = {};
@@ -263,4 +270,51 @@ TEST_F(Gl, ReleasedDeviceComesBackOnReset) {
   expect_color(at(50, 50), 0, 255, 0);
   expect_color(at(150, 150), 0, 0, 0);
   renderer->end_frame();
+}
+
+namespace {
+
+// A quad in clip space at depth z, straight to the device.
+void device_quad(XC_RENDER_DEVICE &device, float x0, float x1, float z,
+                 uint32_t argb) {
+  static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+  XS_VERTEX v[4];
+  v[0].set_position(x0, -1, z);
+  v[1].set_position(x1, -1, z);
+  v[2].set_position(x1, 1, z);
+  v[3].set_position(x0, 1, z);
+  for (XS_VERTEX &vertex : v)
+    vertex.set_color(argb);
+  EXPECT_TRUE(device.draw(XE_DRAW_KIND::triangles, v, 4, indices, 6, 2));
+}
+
+} // namespace
+
+// The window has no depth or stencil of its own: the first draw that tests
+// depth gets them, the picture drawn before it stays, and what is drawn
+// there reaches the window.
+TEST_F(Gl, DepthOnTheScreenComesWithItsFirstTestAndTheFrameReachesTheWindow) {
+  renderer->clear_color = XS_COLOR(0xFF000000u);
+  ASSERT_EQ(renderer->begin_frame(), 1);
+  XC_MESH left(white);
+  left.set_size(W / 2, H);
+  left.set_color(0xFFFF0000u);
+  left.draw();
+  renderer->flush();
+
+  XC_RENDER_DEVICE &device = *renderer->get_device();
+  device.set_transform(XS_MATRIX4());
+  device.bind_texture(0);
+  device.set_blend(false);
+  device.set_depth_test(true);
+  device_quad(device, 0.0f, 1.0f, 0.0f, 0xFF00FF00u); // passes the clear
+  device_quad(device, 0.0f, 1.0f, 0.6f, 0xFF0000FFu); // behind: hidden
+  device.set_depth_test(false);
+  device.set_blend(true);
+  renderer->end_frame();
+
+  expect_color(pixel(W / 4, H / 2), 255, 0, 0);
+  expect_color(pixel(3 * W / 4, H / 2), 0, 255, 0);
+  expect_color(shown(W / 4, H / 2), 255, 0, 0);
+  expect_color(shown(3 * W / 4, H / 2), 0, 255, 0);
 }
