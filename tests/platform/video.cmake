@@ -17,7 +17,7 @@ flumara_add_test(event_pump_test
 flumara_add_test(video_gl_test
   SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp gl_leak_check.cpp
           window_pixel.cpp
-  LIBS vex_platform vex_mesh PkgConfig::SDL2 PkgConfig::X11
+  LIBS vex_platform vex_mesh PkgConfig::SDL2 OpenGL::OpenGL
   LABELS gl)
 
 flumara_add_test(x11_window_manager_test

@@ -55,10 +55,10 @@ protected:
     const int32_t py = int32_t(y * float(height) / float(height + 1));
     return pixel(px, py);
   }
-  // What the window shows at a pixel, as the X server has it.
-  RGBA shown(int32_t px, int32_t py) {
+  // The window's own picture at a pixel, as it was shown.
+  RGBA window_shows(int32_t px, int32_t py) {
     uint8_t rgb[3] = {};
-    EXPECT_TRUE(test_support::window_pixel(*window, px, py, rgb));
+    EXPECT_TRUE(test_support::window_pixel(px, py, H, rgb));
     return RGBA{rgb[0], rgb[1], rgb[2], 255};
   }
   RGBA pixel(int32_t px, int32_t py) {
@@ -315,6 +315,6 @@ TEST_F(Gl, DepthOnTheScreenComesWithItsFirstTestAndTheFrameReachesTheWindow) {
 
   expect_color(pixel(W / 4, H / 2), 255, 0, 0);
   expect_color(pixel(3 * W / 4, H / 2), 0, 255, 0);
-  expect_color(shown(W / 4, H / 2), 255, 0, 0);
-  expect_color(shown(3 * W / 4, H / 2), 0, 255, 0);
+  expect_color(window_shows(W / 4, H / 2), 255, 0, 0);
+  expect_color(window_shows(3 * W / 4, H / 2), 0, 255, 0);
 }
