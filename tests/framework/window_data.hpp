@@ -32,6 +32,7 @@ public:
       VEX::xcRESOURCE_MANAGER = nullptr;
   }
 
+  const std::string &folder() const { return temp.path(); }
   void write(const std::string &name, const std::string &text) {
     file_fixtures::write_file(temp.file("Resources/xml/" + name), text);
   }

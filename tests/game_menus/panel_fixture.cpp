@@ -1,5 +1,6 @@
 #include "game_menus/panel_fixture.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -128,6 +129,14 @@ struct SUITE {
 };
 SUITE *suite = nullptr;
 
+struct FOLDER_REMOVER {
+  std::string path;
+  ~FOLDER_REMOVER() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 } // namespace
 
 void MUSIC_RECORDER::play_looped(const std::string &name) {
@@ -155,6 +164,9 @@ void PanelTest::SetUpTestSuite() {
   VEX::set_gui_screen_size(1024, 768);
   VEX::xcFRAME_DELTA = 0.02f;
   suite->data = std::make_unique<framework_tests::WINDOW_DATA>();
+  // The suite's objects stay to the end, but its data folder is removed
+  // when the process ends normally.
+  static const FOLDER_REMOVER remove_at_exit{suite->data->folder()};
   std::string list = "<windows>";
   for (const char *file : WINDOW_FILES) {
     suite->data->write(file, read_text(std::string(FLUMARA_SOURCE_DIR) +
