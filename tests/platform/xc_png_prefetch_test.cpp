@@ -4,6 +4,7 @@
 
 #include "file_fixtures.hpp"
 #include "platform/xc_png_prefetch.hpp"
+#include "platform/xs_thread.hpp"
 #include "tools/scratch_folder.hpp"
 
 using namespace VEX;
@@ -46,13 +47,18 @@ TEST(PngPrefetch, HandsOutEachDecodedPictureOnce) {
     EXPECT_FALSE(prefetch.take(folder.file(name), taken)) << name;
 }
 
-// Destroyed while its thread may still decode: it waits for the thread.
+// Destroyed while its thread still decodes (a long list of files): it
+// waits for the thread, which writes into it.
 TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
   tool_tests::scratch_folder folder;
   file_fixtures::write_file(folder.file("big.png"),
                             encode_png(picture(512, 512, 1)));
-  XC_PNG_PREFETCH prefetch;
-  EXPECT_TRUE(prefetch.start({folder.file("big.png"), folder.file("big.png")}));
+  {
+    XC_PNG_PREFETCH prefetch;
+    ASSERT_TRUE(
+        prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
+  }
+  EXPECT_TRUE(running_threads().empty());
 }
 
 } // namespace
