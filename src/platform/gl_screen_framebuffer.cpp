@@ -6,18 +6,30 @@
 namespace VEX {
 namespace {
 
-// Copies colour between framebuffers pixel for pixel. The scissor clips
-// copies too: it is off for the copy and set back after.
+// The scissor clips copies and clears too: it is off while one lives and
+// set back after.
+class SCISSOR_OFF {
+public:
+  SCISSOR_OFF() : was_on(glIsEnabled(GL_SCISSOR_TEST)) {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  ~SCISSOR_OFF() {
+    if (was_on)
+      glEnable(GL_SCISSOR_TEST);
+  }
+
+private:
+  GLboolean was_on;
+};
+
+// Copies colour between framebuffers pixel for pixel.
 void copy_color(GLuint from, GLuint to, GLint x, GLint y, GLsizei width,
                 GLsizei height) {
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  SCISSOR_OFF whole;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  if (scissor)
-    glEnable(GL_SCISSOR_TEST);
 }
 
 } // namespace
@@ -58,15 +70,12 @@ bool XC_GL_SCREEN_FRAMEBUFFER::make(int32_t drawable_width,
   made_height = drawable_height;
   copy_color(0, fbo, 0, 0, made_width, made_height);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  SCISSOR_OFF whole;
   glClearDepth(1.0);
   glClearStencil(0);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (scissor)
-    glEnable(GL_SCISSOR_TEST);
   return true;
 }
 

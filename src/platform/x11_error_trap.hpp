@@ -6,8 +6,9 @@
 namespace VEX {
 
 // While one lives, X errors on its display are counted instead of raised.
-// It waits for the server on both ends, so the errors it sees are exactly
-// those of the requests made during its life. One at a time, on one thread.
+// It waits for the server at its start and, where requests were made since
+// the last wait, at its end, so the errors it sees are exactly those of the
+// requests made during its life. One at a time, on one thread.
 class XC_X11_ERROR_TRAP {
 public:
   explicit XC_X11_ERROR_TRAP(void *display);
@@ -16,10 +17,14 @@ public:
   XC_X11_ERROR_TRAP &operator=(const XC_X11_ERROR_TRAP &) = delete;
 
   // Whether any request so far failed; waits for the server's answers.
-  bool caught() const;
+  bool caught();
 
 private:
+  void sync();
+
   void *display;
+  // The serial of the first request after the last wait.
+  unsigned long next_after_sync = 0;
   using HANDLER = int (*)(void *, void *);
   HANDLER before = nullptr;
 };

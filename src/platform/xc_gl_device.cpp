@@ -328,12 +328,13 @@ bool XC_GL_DEVICE::reset(int32_t target_width, int32_t target_height) {
   gl->target_height = target_height;
   // A screen of another size is made again at its next depth or stencil
   // test, from the picture given back to the window now.
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(gl->window, &width, &height);
-  if (gl->screen.is_made() &&
-      (width != gl->screen.width() || height != gl->screen.height())) {
-    gl->screen.drop();
-    glBindFramebuffer(GL_FRAMEBUFFER, gl->drawn());
+  if (gl->screen.is_made()) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(gl->window, &width, &height);
+    if (width != gl->screen.width() || height != gl->screen.height()) {
+      gl->screen.drop();
+      glBindFramebuffer(GL_FRAMEBUFFER, gl->drawn());
+    }
   }
   gl->screen_refused = false;
   if (gl->target == 0)

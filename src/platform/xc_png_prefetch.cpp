@@ -1,8 +1,5 @@
 #include "platform/xc_png_prefetch.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/xs_thread.hpp"
 
 namespace VEX {
@@ -27,14 +24,8 @@ bool XC_PNG_PREFETCH::start(std::vector<std::string> paths) {
 
 int32_t XC_PNG_PREFETCH::decode_all(intptr_t self) {
   // Until the thread is joined only this thread touches the pictures.
-  for (PICTURE &picture : reinterpret_cast<XC_PNG_PREFETCH *>(self)->pictures) {
-    std::ifstream file(picture.path, std::ios::binary);
-    if (!file)
-      continue;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-    picture.decoded = decode_png(bytes.data(), bytes.size(), picture.image);
-  }
+  for (PICTURE &picture : reinterpret_cast<XC_PNG_PREFETCH *>(self)->pictures)
+    picture.decoded = decode_png_file(picture.path, picture.image);
   return 0;
 }
 

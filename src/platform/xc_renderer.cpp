@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "PRIMITIVES/xs_vertex_array.hpp"
 #include "platform/render_math.hpp"
@@ -454,12 +452,9 @@ XC_TEXTURE *XC_RENDERER::register_texture(XC_TEXTURE texture) {
 }
 
 XC_TEXTURE *XC_RENDERER::texture_from_file(const std::string &path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes;
-  if (file)
-    bytes.assign(std::istreambuf_iterator<char>(file),
-                 std::istreambuf_iterator<char>());
-  return texture_from_memory(bytes.data(), bytes.size());
+  XS_IMAGE image;
+  decode_png_file(path, image);
+  return texture_from_image(image);
 }
 
 XC_TEXTURE *XC_RENDERER::texture_from_memory(const void *bytes, size_t count) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace VEX {
@@ -175,6 +177,13 @@ std::vector<uint8_t> encode_png(const XS_IMAGE &image) {
     return {};
   bytes.resize(size);
   return bytes;
+}
+
+bool decode_png_file(const std::string &path, XS_IMAGE &image) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  return decode_png(bytes.data(), bytes.size(), image);
 }
 
 bool write_png(const std::string &path, const XS_IMAGE &image) {

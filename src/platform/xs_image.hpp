@@ -34,6 +34,10 @@ constexpr int64_t XC_PNG_MAX_INFLATE_RATIO = 1032;
 bool decode_png(const void *bytes, size_t count, XS_IMAGE &image,
                 std::string *error = nullptr);
 
+// Reads the file and decodes it as decode_png does; false (with `image`
+// emptied) for a file that cannot be read as well. Safe on any thread.
+bool decode_png_file(const std::string &path, XS_IMAGE &image);
+
 // The picture as PNG bytes; empty on failure.
 std::vector<uint8_t> encode_png(const XS_IMAGE &image);
 

@@ -6,6 +6,7 @@
 
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
+#include "textured_quad.hpp"
 
 namespace VEX {
 
@@ -32,13 +33,7 @@ protected:
   // A w x h quad at (x, y) through `draw`, under the identity world.
   int32_t quad(const XC_TEXTURE *texture, const XS_RENDER_STATE &state,
                float x = 0, float y = 0, float w = 10, float h = 10) {
-    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-    XS_VERTEX v[4];
-    v[0].set_position(x, y, 0);
-    v[1].set_position(x + w, y, 0);
-    v[2].set_position(x + w, y + h, 0);
-    v[3].set_position(x, y + h, 0);
-    return renderer->draw(v, texture, &state, 4, indices, 6);
+    return draw_textured_quad(*renderer, texture, state, x, y, w, h);
   }
 
   XS_RENDER_STATE mesh_state{0x32, 0x24, 0x00};
