@@ -83,21 +83,42 @@ TEST_F(ProfileTest, TheDeveloperToggleOpensEverythingAndKeepsTheLocks) {
   EXPECT_TRUE(player.is_level_locked(45));
 }
 
-TEST_F(ProfileTest, UsageFlagsOnlyEverClearAndCountsFollowThem) {
+// Replays of level 3: a shorter, faster route scores less with more stars,
+// a longer, slower one more with fewer; neither loses the other's best.
+TEST_F(ProfileTest, AWinKeepsTheBestScoreAndTheMostStarsEach) {
+  gPlayer_Pluvo player;
+  win_levels(player, 2, 3);
+  game::gCurrentLevel = 3;
+  player.store_level_result(150, 2, false, false);
+  player.store_level_result(130, 3, false, false);
+  EXPECT_EQ(player.level_stars(3), 3);
+  EXPECT_EQ(player.level_score(3), 150);
+  player.store_level_result(200, 1, false, false);
+  EXPECT_EQ(player.level_stars(3), 3);
+  EXPECT_EQ(player.level_score(3), 200);
+  EXPECT_EQ(player.score, 100 + 200 + 200);
+  EXPECT_EQ(player.count_three_star_levels(), 3);
+}
+
+// The flags of a level never won are the file's starting values (true); a
+// first win sets them, a later win with a bonus (the press) adds its use.
+TEST_F(ProfileTest, UsageCountsHoldWonLevelsThatSomeWinUsedThemOn) {
   gPlayer_Pluvo player;
   game::gCurrentLevel = 1;
-  player.store_level_result(10, 2, true, true);
-  EXPECT_TRUE(player.level_record(1)->bonusesUsed);
-  player.store_level_result(20, 3, false, true);
-  EXPECT_FALSE(player.level_record(1)->bonusesUsed);
-  player.store_level_result(30, 3, true, false);
-  EXPECT_FALSE(player.level_record(1)->bonusesUsed) << "stays cleared";
-  EXPECT_FALSE(player.level_record(1)->pressUsed);
-  EXPECT_EQ(player.level_score(1), 30);
-  EXPECT_EQ(player.count_three_star_levels(), 1);
-  EXPECT_EQ(player.count_two_star_levels(), 0);
-  EXPECT_EQ(player.count_levels_bonuses_used(), 1) << "level 2 is open";
+  player.store_level_result(10, 2, false, true);
+  game::gCurrentLevel = 2;
+  player.store_level_result(10, 2, true, false);
+  ASSERT_EQ(player.last_open_level(), 3) << "level 3 open, not yet played";
+  EXPECT_EQ(player.count_levels_bonuses_used(), 1);
   EXPECT_EQ(player.count_levels_press_used(), 1);
+
+  player.store_level_result(20, 3, false, true);
+  EXPECT_TRUE(player.level_record(2)->bonusesUsed) << "an earlier win's use";
+  EXPECT_TRUE(player.level_record(2)->pressUsed);
+  EXPECT_EQ(player.count_levels_bonuses_used(), 1);
+  EXPECT_EQ(player.count_levels_press_used(), 2);
+  EXPECT_EQ(player.count_three_star_levels(), 1);
+  EXPECT_EQ(player.count_two_star_levels(), 1);
   EXPECT_FALSE(player.is_new_game());
 
   game::gCurrentLevel = 2;

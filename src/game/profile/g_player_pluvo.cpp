@@ -147,14 +147,18 @@ int32_t gPlayer_Pluvo::count_three_star_levels() const {
       [](const PLAYER_LEVEL_RECORD &record) { return record.stars == 3; });
 }
 
+// An open level not yet won still has the flags' starting values: only a
+// won level counts.
 int32_t gPlayer_Pluvo::count_levels_bonuses_used() const {
-  return count_open_levels(
-      [](const PLAYER_LEVEL_RECORD &record) { return record.bonusesUsed; });
+  return count_open_levels([](const PLAYER_LEVEL_RECORD &record) {
+    return is_won(record) && record.bonusesUsed;
+  });
 }
 
 int32_t gPlayer_Pluvo::count_levels_press_used() const {
-  return count_open_levels(
-      [](const PLAYER_LEVEL_RECORD &record) { return record.pressUsed; });
+  return count_open_levels([](const PLAYER_LEVEL_RECORD &record) {
+    return is_won(record) && record.pressUsed;
+  });
 }
 
 int32_t gPlayer_Pluvo::world_stars(int32_t world) const {
@@ -219,10 +223,15 @@ int32_t gPlayer_Pluvo::store_level_result(int32_t level_score,
                                           int32_t level_stars,
                                           bool bonuses_used, bool press_used) {
   if (PLAYER_LEVEL_RECORD *record = current_level_record()) {
-    record->score = saturating_add(0, level_score);
-    record->stars = std::clamp(level_stars, 0, MAX_STARS);
-    record->bonusesUsed = record->bonusesUsed && bonuses_used;
-    record->pressUsed = record->pressUsed && press_used;
+    // A short route scores less and a slow one earns fewer stars: each best
+    // is kept on its own, and a use of the bonuses or the press stays
+    // recorded once a win had it (a first win replaces the starting values).
+    const bool won_before = is_won(*record);
+    record->score = std::max(record->score, saturating_add(0, level_score));
+    record->stars =
+        std::max(record->stars, std::clamp(level_stars, 0, MAX_STARS));
+    record->bonusesUsed = bonuses_used || (won_before && record->bonusesUsed);
+    record->pressUsed = press_used || (won_before && record->pressUsed);
   }
   if (gCurrentLevel < static_cast<int32_t>(levels.size()))
     if (PLAYER_LEVEL_RECORD *next = level_record(gCurrentLevel + 1))

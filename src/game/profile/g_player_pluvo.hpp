@@ -66,6 +66,8 @@ public:
   int32_t total_stars() const;
   int32_t count_two_star_levels() const;
   int32_t count_three_star_levels() const;
+  // Won levels, of 1 .. last_open_level, that some win used a bonus (the
+  // press) on.
   int32_t count_levels_bonuses_used() const;
   int32_t count_levels_press_used() const;
   int32_t world_stars(int32_t world) const;
@@ -83,7 +85,9 @@ public:
   // Plays "sound_get_trophy" and marks trophy n (1 to 18) new; the caller
   // pays the reward.
   void award_trophy(int32_t trophy);
-  // On the record of gCurrentLevel; answers the new total score.
+  // A win on the record of gCurrentLevel: it keeps the better score and the
+  // more stars, each on its own, and opens the next level; answers the new
+  // total score.
   int32_t store_level_result(int32_t level_score, int32_t level_stars,
                              bool bonuses_used, bool press_used);
   void add_collected_coin(int32_t x, int32_t y);

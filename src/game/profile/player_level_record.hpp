@@ -19,13 +19,19 @@ struct PLAYER_LEVEL_RECORD {
   int32_t id = 0;
   bool lock = true;
   int32_t score = 0;
-  // 0 to 3.
+  // 0 to 3; a won level has at least 1. The best score and the most stars
+  // of all wins, each kept on its own.
   int32_t stars = 0;
-  // Start true; a result without bonuses (or press) clears them for good.
+  // Start true (as players.xml has them for a level never won); once won,
+  // whether some win used a bonus (the press).
   bool bonusesUsed = true;
   bool pressUsed = true;
   // By running number 1, 2, ... in collection order.
   std::map<int32_t, COIN_RECORD> coins;
 };
+
+inline bool is_won(const PLAYER_LEVEL_RECORD &record) {
+  return record.stars > 0;
+}
 
 } // namespace game

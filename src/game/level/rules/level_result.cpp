@@ -48,9 +48,10 @@ void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
   if (result.stars > 1)
     result.score += remaining_seconds(facts.waterMs, limits) *
                     host.config_int("numberOfPointsPerRemainingSecond");
-  if (result.score >= result.bestScore)
-    host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
-                            result.piecesPressed != 0);
+  // Every win is stored: a lower score may come with more stars, and the
+  // record keeps the best of each.
+  host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
+                          result.piecesPressed != 0);
 
   set_trophy_progress(host, 7, host.total_score());
   set_trophy_progress(host, 9, host.total_stars());

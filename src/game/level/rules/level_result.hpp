@@ -1,9 +1,9 @@
 // Winning a level: the stars from the water timer, the score of the
-// remaining seconds, and the record of a won level - the player's best
-// result, the trophies that follow the records, the statistics file and the
-// players file, all written before the water animation plays so that leaving
-// during it keeps the result. What this touches of the player goes through
-// RESULT_HOST, which the level scene implements.
+// remaining seconds, and the record of a won level - the player's best score
+// and stars, the trophies that follow the records, the statistics file and
+// the players file, all written before the water animation plays so that
+// leaving during it keeps the result. What this touches of the player goes
+// through RESULT_HOST, which the level scene implements.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +55,8 @@ struct WIN_FACTS {
 
 class RESULT_HOST : public TROPHY_HOST {
 public:
-  // Stores the level's record, unlocks the next level and recomputes the
-  // player's totals.
+  // Stores a win in the level's record (which keeps its best score and
+  // stars), unlocks the next level and recomputes the player's totals.
   virtual void store_level_result(int32_t score, int32_t stars,
                                   bool bonuses_used, bool press_used) = 0;
   virtual int32_t total_score() const = 0;
@@ -73,9 +73,9 @@ public:
   virtual void save_players() = 0;
 };
 
-// The stars, the score of the remaining seconds, the record (only at a score
-// of at least the best), the trophies, the statistics and the players file,
-// for a won level; any other state only saves the players.
+// The stars, the score of the remaining seconds, the record, the trophies,
+// the statistics and the players file, for a won level; any other state
+// only saves the players.
 void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
                     LEVEL_RESULT &result);
 
