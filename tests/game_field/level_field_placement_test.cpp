@@ -310,7 +310,9 @@ TEST_F(TakeBackTest, EquipmentKeepsARingUnlessItHoldsTheStart) {
   EXPECT_FALSE(close_ring());
 }
 
-TEST(Placement, CoinCellsPay) {
+// A coin pays once, whatever pipe lies on it; the shop's share goes to the
+// player, the level counts the coin at its own value.
+TEST(Placement, CoinCellsPayOnce) {
   test::TEST_FIELD_HOST host;
   host.shop[5] = 2;
   host.config["shop_5_upgrade2_value"] = 50;
@@ -335,7 +337,7 @@ TEST(Placement, CoinCellsPay) {
   ASSERT_TRUE(
       field.place_piece(straight.get(), host.pointer.x, host.pointer.y));
   EXPECT_EQ(host.playerMoney, 10); // 7 + 3.5, truncated
-  EXPECT_EQ(host.collectedMoney, 10);
+  EXPECT_EQ(host.collectedMoney, 7);
   EXPECT_EQ(host.coins, std::vector<VEX::XS_POINT>(1, VEX::XS_POINT(2, 2)));
   ASSERT_EQ(host.effects.size(), 1u);
   EXPECT_EQ(host.effects[0].kind, EFFECT_COIN);
@@ -343,12 +345,6 @@ TEST(Placement, CoinCellsPay) {
   EXPECT_EQ(host.effects[0].y, 125.0f);
   EXPECT_FALSE(first->isSpecial);
   EXPECT_EQ(first->givesMoney, 7);
-  EXPECT_TRUE(field.piece_matches_special(straight.get(), host.pointer.x,
-                                          host.pointer.y));
-  EXPECT_EQ(
-      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 7);
-  EXPECT_EQ(
-      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 0);
 
   // A two-cell piece pays part 0's cell first; at tutorial step 8 the coins
   // are paid but not recorded.
@@ -358,16 +354,11 @@ TEST(Placement, CoinCellsPay) {
   const auto twin = make_piece(11); // right, down, left | right, left
   ASSERT_TRUE(field.place_piece(twin.get(), host.pointer.x, host.pointer.y));
   EXPECT_EQ(host.playerMoney, 10 + 4 + 3);
+  EXPECT_EQ(host.collectedMoney, 7 + 4 + 3);
   ASSERT_EQ(host.effects.size(), 3u);
   EXPECT_EQ(host.effects[1].x, 175.0f);
   EXPECT_EQ(host.effects[2].x, 225.0f);
   EXPECT_EQ(host.coins.size(), 1u);
-  // Type 11 lies where the coins expected type 5.
-  EXPECT_FALSE(
-      field.piece_matches_special(twin.get(), host.pointer.x, host.pointer.y));
-  EXPECT_EQ(field.take_cell_money(twin.get(), host.pointer.x, host.pointer.y),
-            4);
-  EXPECT_EQ(data.cell(4, 2).givesMoney, 0);
 }
 
 TEST(Placement, SolvedOnlyWithoutOpenConnectionsAndWithStartJoinedToFinal) {

@@ -64,6 +64,26 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }
 
+// Level 4's coin expects the very straight pipe laid on it: with Golden
+// coins it pays once, 8 and a quarter more, and the finish panel counts the
+// 8 coins the level holds.
+TEST_F(ScenePlay, ACoinUnderThePipeItExpectsPaysOnce) {
+  services.shop[5] = 1;
+  services.config["shop_5_upgrade1_value"] = 25;
+  start(4);
+  const int32_t money = services.player.money;
+  for (int32_t y = 10; y >= 5; --y) {
+    scene->carry_piece(5, 0);
+    click_cell(2, y);
+    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  }
+  EXPECT_EQ(services.player.money, money + 10);
+  EXPECT_EQ(services.count_sound("sound_money_received"), 1);
+  const LEVEL_RESULT &result = scene->result();
+  EXPECT_EQ(result.moneyCollected, 8);
+  EXPECT_EQ(result.moneyOnLevel, 8);
+}
+
 TEST_F(ScenePlay, APackLevelPlaysItsCloseUpBetweenTheWaterAndTheFinish) {
   start(5);
   lay_path(59);

@@ -8,6 +8,7 @@
 
 #include "common/tool_help.hpp"
 #include "levelcheck/campaign.hpp"
+#include "levelcheck/coin_check.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
 #include "levelcheck/wall_layout.hpp"
@@ -96,6 +97,8 @@ private:
     int32_t network = 0;
     if (error.empty())
       error = levelcheck::replay(document, number, solution, &network);
+    if (error.empty())
+      error = levelcheck::check_coins(document, number, solution);
     const pugi::xml_node root = document.child("level");
     if (error.empty())
       error = levelcheck::check_star_pace(document, summary);

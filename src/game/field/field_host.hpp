@@ -49,7 +49,8 @@ public:
   virtual bool is_level_won() const { return false; }
   // Ends the level once the water has filled the pipes.
   virtual void finish_level();
-  // The level's collected money grows (the scene plays its coin sound).
+  // A coin found: the level's collected money grows by the coin's own value,
+  // what the level holds (the scene plays its coin sound).
   virtual void add_collected_money(int32_t amount);
   virtual bool is_tutorial_running() const { return false; }
   virtual int32_t tutorial_step() const { return 0; }

@@ -179,45 +179,17 @@ void LEVEL_FIELD::pay_coins(const PIECE_CELLS &covered) {
     FIELD_CELL &cell = data_->cell(at.x, at.y);
     if (!cell.isSpecial)
       continue;
+    // The shop's share raises what the player gets, not the count of coins
+    // found, which the finish panel sets against the coins the level holds.
     const float coins = float(cell.givesMoney);
-    const int32_t amount = whole_coins(coins + coins * float(bonus) / 100.0f);
-    host_->add_player_money(amount);
-    host_->add_collected_money(amount);
+    host_->add_player_money(whole_coins(coins + coins * float(bonus) / 100.0f));
+    host_->add_collected_money(cell.givesMoney);
     cell.isSpecial = false;
     if (!(host_->is_tutorial_running() && host_->tutorial_step() == 8))
       host_->add_collected_coin(at.x, at.y);
     const VEX::XS_VECTOR2 centre = cell_centre(at.x, at.y);
     host_->add_effect(EFFECT_COIN, centre.x, centre.y);
   }
-}
-
-bool LEVEL_FIELD::piece_matches_special(const PIPE_PIECE *piece, int32_t px,
-                                        int32_t py) const {
-  const PIECE_CELLS covered = piece_cells(piece, px, py);
-  if (covered.count == 0)
-    return false;
-  for (int32_t part = 0; part < covered.count; ++part) {
-    const FIELD_CELL &cell =
-        data_->cell(covered.cells[part].x, covered.cells[part].y);
-    if (cell.targetPipeType != cell.pipeType ||
-        cell.targetPipeAngle != cell.pipeAngle ||
-        (covered.count == 2 &&
-         cell.targetPipePartNumber != cell.pipePartNumber))
-      return false;
-  }
-  return true;
-}
-
-int32_t LEVEL_FIELD::take_cell_money(const PIPE_PIECE *piece, int32_t px,
-                                     int32_t py) {
-  const PIECE_CELLS covered = piece_cells(piece, px, py);
-  if (covered.count == 0)
-    return 0;
-  const VEX::XS_POINT first = covered.cells[0];
-  const int32_t money = data_->cell(first.x, first.y).givesMoney;
-  for (int32_t part = 0; part < covered.count; ++part)
-    data_->cell(covered.cells[part].x, covered.cells[part].y).givesMoney = 0;
-  return money;
 }
 
 // Clears the content's cells without touching the open connections or the

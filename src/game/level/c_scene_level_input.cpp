@@ -246,12 +246,6 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
     reward_bonus_piece(centre);
   else
     score_pipe(handPiece_->type(), centre);
-  if (field_->piece_matches_special(handPiece_.get(), px, py)) {
-    const int32_t amount = field_->take_cell_money(handPiece_.get(), px, py);
-    if (gPlayer_Pluvo *player = services_->profile())
-      player->add_money(amount);
-    add_collected_money(amount);
-  }
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();
