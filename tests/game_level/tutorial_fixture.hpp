@@ -22,7 +22,8 @@ namespace game {
 namespace test {
 
 // "tutorial_text_task_<n>" reads "text <n>", and for the steps that hand
-// out a piece "text <n> {piece}"; "pipe_name_<t>" reads "piece <t>".
+// out a piece "text <n> {piece}"; "pipe_name_<t>" reads "piece <t>"; the
+// water's start and the hurry line read "water" and "hurry".
 inline std::unique_ptr<VEX::XC_STRING_TABLE> tutorial_texts() {
   pugi::xml_document document;
   pugi::xml_node table = document.append_child("Workbook")
@@ -40,6 +41,8 @@ inline std::unique_ptr<VEX::XC_STRING_TABLE> tutorial_texts() {
   }
   for (int32_t type = 1; type <= 5; ++type)
     add("pipe_name_" + std::to_string(type), "piece " + std::to_string(type));
+  add("hud_water_inscription", "water");
+  add("hurry_warning", "hurry");
   auto texts = std::make_unique<VEX::XC_STRING_TABLE>();
   texts->load(&document);
   return texts;

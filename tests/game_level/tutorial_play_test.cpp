@@ -140,6 +140,31 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   EXPECT_EQ(step(), 1);
 }
 
+// The hurry line flies across the middle of the screen, where a step's
+// panel may stand: while one is up the gauge alone shows the star going.
+// Once the tutorial is skipped the line flies at the two-star time.
+TEST_F(TutorialPlay, TheHurryLineNeverFliesBehindAStepsPanel) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "skipped" : "step 1 on screen");
+    start(1);
+    ASSERT_EQ(step(), 1);
+    if (skipped)
+      scene->skip_tutorial();
+    VEX::XC_GUI_WLABEL *line =
+        find_label(*scene->hud().find("HUD_WATER_INSCRIPTION"), 1);
+    ASSERT_NE(line, nullptr);
+    const int32_t twoStars = scene->description()->data().timeFor2Stars;
+    bool hurried = false;
+    while (scene->water_timer() < (twoStars + 1) * 1000) {
+      frames(1);
+      hurried = hurried || line->get_text() == L"hurry";
+    }
+    EXPECT_EQ(hurried, skipped);
+    EXPECT_EQ(step(), skipped ? TUTORIAL_DONE : 1);
+    scene.reset();
+  }
+}
+
 TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {
   start(2);
   gPiecesPlacedCount = 5; // pieces of earlier levels count on

@@ -5,7 +5,7 @@
 // buttons lie below the band of the comic pictures. And every text that
 // states a number or a rule says what the configuration and the rules do:
 // the trophies' names, goals and rewards, the shop's effects, the pieces
-// the tutorial names.
+// the tutorial names, the star the hurry line names and the rule of winning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/level/rules/level_result.hpp"
 #include "game/level/rules/trophy_rules.hpp"
 #include "game/level/tutorial.hpp"
 #include "game/menus/comics_window.hpp"
@@ -357,6 +358,64 @@ TEST(ShippedPanelData, PieceNamesSayTheShapeOfTheirOpenSides) {
               std::string::npos)
         << key << " \"" << strings.at(key) << "\" opens " << sides << " sides";
   }
+}
+
+// The hurry line flies in when the water timer reaches the level's
+// two-star time; on every level it names the star the rules take at that
+// moment (and names no other star but the one still kept).
+TEST(ShippedPanelData, TheHurryLineNamesTheStarTheRulesTakeThen) {
+  const std::string text = lower(shipped_strings().at("hurry_warning"));
+  const std::vector<std::string> ordinals = {"first", "second", "third"};
+  std::vector<int32_t> named; // star numbers, in the order the text has them
+  for (size_t at = 0; at < text.size(); ++at)
+    for (size_t i = 0; i < ordinals.size(); ++i)
+      if (text.compare(at, ordinals[i].size(), ordinals[i]) == 0)
+        named.push_back(int32_t(i) + 1);
+  ASSERT_FALSE(named.empty()) << text;
+  for (int32_t level = 1; level <= 45; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const pugi::xml_document file = document_of(SOURCE + "/data/levels/level_" +
+                                                std::to_string(level) + ".xml");
+    const pugi::xml_node root = file.child("level");
+    const game::STAR_LIMITS limits{root.attribute("timeFor3Stars").as_int(),
+                                   root.attribute("timeFor2Stars").as_int(),
+                                   0.0f};
+    const int32_t moment = limits.timeFor2Stars * 1000;
+    const int32_t before = game::stars_for_water_time(moment - 1, limits);
+    const int32_t after = game::stars_for_water_time(moment, limits);
+    ASSERT_EQ(before, after + 1) << "the moment takes one star";
+    EXPECT_EQ(named.front(), before) << text;
+    for (int32_t star : named)
+      EXPECT_TRUE(star == before || star == after) << text;
+  }
+}
+
+// Each text that tells how a level is won names both halves of the rule the
+// field keeps: the way joined up to the end pipe, and no open end left.
+// And no text speaks of things the game does not have or do.
+TEST(ShippedPanelData, WinningTextsNameTheOpenEndRuleInTheGamesWords) {
+  const auto strings = shipped_strings();
+  std::ifstream in(SOURCE + "/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)),
+                           std::istreambuf_iterator<char>());
+  const size_t winning = readme.find("**Winning:**");
+  ASSERT_NE(winning, std::string::npos);
+  std::string bullet =
+      readme.substr(winning, readme.find("\n- ", winning) - winning);
+  const std::map<std::string, std::string> texts = {
+      {"README", std::regex_replace(bullet, std::regex("\n +"), " ")},
+      {"help_text", strings.at("help_text")},
+      {"tutorial_text_task_7", strings.at("tutorial_text_task_7")}};
+  for (const auto &[name, text] : texts) {
+    const std::string flat =
+        lower(std::regex_replace(text, std::regex("\\|"), " "));
+    EXPECT_NE(flat.find("end pipe"), std::string::npos) << name << ": " << text;
+    EXPECT_NE(flat.find("open end"), std::string::npos) << name << ": " << text;
+  }
+  for (const auto &[key, text] : strings)
+    for (const char *word : {"tape", "outlet", "spill"})
+      EXPECT_EQ(lower(text).find(word), std::string::npos)
+          << key << " says \"" << word << "\": " << text;
 }
 
 TEST_F(ShippedPanels, LevelButtonsLieBelowTheBandOfComicPictures) {

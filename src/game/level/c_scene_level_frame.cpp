@@ -57,10 +57,13 @@ void CScene_Level::update() {
     }
     waterTimer_ += m;
 
+    // The hurry line would fly behind a tutorial panel: the gauge alone
+    // shows the star going then.
     if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
       if (auto *gauge =
               hud_panel<WATER_INDICATOR_PANEL>(hud_, "HUD_WATER_INDICATOR"))
-        gauge->set_timer(waterTimer_, inscription);
+        gauge->set_timer(waterTimer_,
+                         tutorial_shows_step() ? nullptr : inscription);
 
     if (gTutorialRunning && tutorial_ && !tutorial_->is_finished()) {
       tutorial_->tick_arrows();
