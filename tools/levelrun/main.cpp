@@ -17,7 +17,7 @@ int usage(const char *why) {
   std::fprintf(stderr,
                "levelrun: %s\nusage: levelrun --data DIR --level N "
                "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
-               "[--play SOLUTION]\n",
+               "[--play SOLUTION [--read SECONDS] [--pace SECONDS]]\n",
                why);
   return 1;
 }
@@ -29,6 +29,12 @@ bool read_number(const char *text, long &out) {
 }
 
 void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
+  for (const auto &[step, waterMs] : play.stepsShown)
+    std::printf("play: tutorial step %d read from water %d ms\n", step,
+                waterMs);
+  if (play.waterStartMs >= 0)
+    std::printf("play: the water started by itself at %d ms\n",
+                play.waterStartMs);
   std::printf("play: %d of %zu placements in %d frames, %d takes, %d "
               "returns, %d presses\n",
               play.placements, placements, play.frames, play.takes,
@@ -49,6 +55,7 @@ int main(int argc, char **argv) {
     return 0;
   levelrun::HARNESS_OPTIONS options;
   long level = 0, seed = 1, frames = 640;
+  levelrun::PLAY_PACE pace;
   std::string solutionPath;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -72,6 +79,10 @@ int main(int argc, char **argv) {
       frames = number;
     else if (option == "--width")
       options.width = int32_t(number);
+    else if (option == "--read")
+      pace.read_ms = int32_t(number * 1000);
+    else if (option == "--pace")
+      pace.placement_ms = int32_t(number * 1000);
     else
       return usage("unknown option");
   }
@@ -91,8 +102,9 @@ int main(int argc, char **argv) {
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
   if (!solutionPath.empty())
-    report_play(levelrun::play_from_tape(harness, solution, int32_t(frames)),
-                solution.size());
+    report_play(
+        levelrun::play_from_tape(harness, solution, int32_t(frames), pace),
+        solution.size());
   int32_t logged = -1;
   int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {
@@ -114,10 +126,11 @@ int main(int argc, char **argv) {
   }
   if (!solutionPath.empty()) {
     const game::CScene_Level *scene = harness.scene();
-    std::printf("finish: %s, stars %d, score %d\n",
+    std::printf("finish: %s, stars %d, score %d, water %d ms\n",
                 harness.was_shown("WINDOW_FINISH") ? "shown" : "not shown",
                 scene ? scene->result().stars : 0,
-                scene ? scene->result().score : 0);
+                scene ? scene->result().score : 0,
+                scene ? scene->water_timer() : 0);
   }
   return 0;
 }

@@ -219,16 +219,36 @@ bool TAPE_HAND::act_on_tutorial(TAPE_PLAY &play) {
 
 TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
                          const std::vector<PLACEMENT> &solution,
-                         int32_t frame_limit) {
+                         int32_t frame_limit, const PLAY_PACE &pace) {
   TAPE_PLAY play;
   play.missing = solution;
   TAPE_HAND hand(harness);
   if (!hand.until_playing(frame_limit))
     return play;
+  int32_t shownStep = game::TUTORIAL_DONE;
+  int32_t laid = 0;
+  int32_t busyUntil = 0; // level time in ms
   for (; play.frames < frame_limit && !play.missing.empty(); ++play.frames) {
     game::CScene_Level *scene = harness.scene();
     if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
       break;
+    if (play.waterStartMs < 0 && scene->field()->is_water_started())
+      play.waterStartMs = scene->water_timer();
+    // A newcomer reads each step's panel, and takes time over each piece.
+    const int32_t step = tool_common::tutorial_step(*scene);
+    if (step != shownStep && step != game::TUTORIAL_DONE) {
+      play.stepsShown.push_back({step, scene->water_timer()});
+      busyUntil = std::max(busyUntil, scene->level_time() + pace.read_ms);
+    }
+    shownStep = step;
+    if (play.placements != laid) {
+      laid = play.placements;
+      busyUntil = std::max(busyUntil, scene->level_time() + pace.placement_ms);
+    }
+    if (scene->level_time() < busyUntil) {
+      harness.frame();
+      continue;
+    }
     // A piece left in the hand goes back, or to the press.
     if (scene->has_piece_in_hand() && !hand.give_back() &&
         scene->press()->state() == game::PRESS_READY && hand.hand_to_press())

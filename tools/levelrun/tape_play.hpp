@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/solution_file.hpp"
@@ -32,6 +33,11 @@ struct TAPE_PLAY {
   int32_t takes = 0, placements = 0, returns = 0, presses = 0;
   // The placements still missing when the frames ran out.
   std::vector<PLACEMENT> missing;
+  // The water timer (ms) when the water started by itself during the play;
+  // -1 when it did not.
+  int32_t waterStartMs = -1;
+  // Each tutorial step as it showed, with the water timer then (ms).
+  std::vector<std::pair<int32_t, int32_t>> stepsShown;
 };
 
 // The single clicks a play is made of, at the points the level answers.
@@ -67,9 +73,17 @@ private:
   LEVEL_HARNESS &harness_;
 };
 
+// The pace of a player in game time: each tutorial step's panel is read
+// before its action or any other move, and each placement is followed by a
+// pause. Zero plays as fast as the frames allow.
+struct PLAY_PACE {
+  int32_t read_ms = 0;
+  int32_t placement_ms = 0;
+};
+
 // Plays the solution within `frame_limit` frames after the intro.
 TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
                          const std::vector<PLACEMENT> &solution,
-                         int32_t frame_limit);
+                         int32_t frame_limit, const PLAY_PACE &pace = {});
 
 } // namespace levelrun
