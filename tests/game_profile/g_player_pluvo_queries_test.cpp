@@ -102,7 +102,7 @@ TEST_F(ProfileTest, AWinKeepsTheBestScoreAndTheMostStarsEach) {
 
 // The flags of a level never won are the file's starting values (true); a
 // first win sets them, a later win with a bonus (the press) adds its use.
-TEST_F(ProfileTest, UsageCountsHoldWonLevelsThatSomeWinUsedThemOn) {
+TEST_F(ProfileTest, UsageCountsHoldOnlyWonLevels) {
   gPlayer_Pluvo player;
   game::gCurrentLevel = 1;
   player.store_level_result(10, 2, false, true);
@@ -113,10 +113,10 @@ TEST_F(ProfileTest, UsageCountsHoldWonLevelsThatSomeWinUsedThemOn) {
   EXPECT_EQ(player.count_levels_press_used(), 1);
 
   player.store_level_result(20, 3, false, true);
-  EXPECT_TRUE(player.level_record(2)->bonusesUsed) << "an earlier win's use";
-  EXPECT_TRUE(player.level_record(2)->pressUsed);
-  EXPECT_EQ(player.count_levels_bonuses_used(), 1);
-  EXPECT_EQ(player.count_levels_press_used(), 2);
+  EXPECT_FALSE(player.level_record(2)->bonusesUsed) << "cleared for good";
+  EXPECT_FALSE(player.level_record(2)->pressUsed) << "never set again";
+  EXPECT_EQ(player.count_levels_bonuses_used(), 0);
+  EXPECT_EQ(player.count_levels_press_used(), 1);
   EXPECT_EQ(player.count_three_star_levels(), 1);
   EXPECT_EQ(player.count_two_star_levels(), 1);
   EXPECT_FALSE(player.is_new_game());

@@ -224,14 +224,13 @@ int32_t gPlayer_Pluvo::store_level_result(int32_t level_score,
                                           bool bonuses_used, bool press_used) {
   if (PLAYER_LEVEL_RECORD *record = current_level_record()) {
     // A short route scores less and a slow one earns fewer stars: each best
-    // is kept on its own, and a use of the bonuses or the press stays
-    // recorded once a win had it (a first win replaces the starting values).
-    const bool won_before = is_won(*record);
+    // is kept on its own. A win without bonuses (the press) clears that flag
+    // for good.
     record->score = std::max(record->score, saturating_add(0, level_score));
     record->stars =
         std::max(record->stars, std::clamp(level_stars, 0, MAX_STARS));
-    record->bonusesUsed = bonuses_used || (won_before && record->bonusesUsed);
-    record->pressUsed = press_used || (won_before && record->pressUsed);
+    record->bonusesUsed = record->bonusesUsed && bonuses_used;
+    record->pressUsed = record->pressUsed && press_used;
   }
   if (gCurrentLevel < static_cast<int32_t>(levels.size()))
     if (PLAYER_LEVEL_RECORD *next = level_record(gCurrentLevel + 1))

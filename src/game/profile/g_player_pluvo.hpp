@@ -66,7 +66,7 @@ public:
   int32_t total_stars() const;
   int32_t count_two_star_levels() const;
   int32_t count_three_star_levels() const;
-  // Won levels, of 1 .. last_open_level, that some win used a bonus (the
+  // Won levels, of 1 .. last_open_level, that every win used a bonus (the
   // press) on.
   int32_t count_levels_bonuses_used() const;
   int32_t count_levels_press_used() const;

@@ -22,8 +22,8 @@ struct PLAYER_LEVEL_RECORD {
   // 0 to 3; a won level has at least 1. The best score and the most stars
   // of all wins, each kept on its own.
   int32_t stars = 0;
-  // Start true (as players.xml has them for a level never won); once won,
-  // whether some win used a bonus (the press).
+  // Start true (as players.xml has them for a level never won, which the
+  // counts pass over); a win without bonuses (or press) clears them for good.
   bool bonusesUsed = true;
   bool pressUsed = true;
   // By running number 1, 2, ... in collection order.
