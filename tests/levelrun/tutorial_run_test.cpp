@@ -54,10 +54,22 @@ protected:
     return *dynamic_cast<game::TUTORIAL *>(scene()->tutorial());
   }
   // The step with its locks; every step asked about must also leave the
-  // money counter in sight.
+  // money counter in sight, and once its panel shows, no widget of a window
+  // may cover a button of one below it (the counter over the Skip button).
   std::string locks() {
     EXPECT_FALSE(panel_hides_money()) << describe_tutorial_step(*scene());
+    EXPECT_EQ(shown_window_faults(), std::vector<std::string>())
+        << describe_tutorial_step(*scene());
     return describe_tutorial_step(*scene());
+  }
+  // The windows' covering faults once the step's panel shows (at most 3 s).
+  std::vector<std::string> shown_window_faults() {
+    VEX::XC_GUI_OBJECT *board = window().get_gui().find(2000);
+    if (tutorial().is_idle() || !board)
+      return {};
+    for (int32_t i = 0; i < 64 * 3 && !board->visible; ++i)
+      harness->frame();
+    return harness->window_faults();
   }
   // The step's panel lies over the money counter's picture and is drawn
   // above it.

@@ -116,6 +116,12 @@ def single_pictures():
     for p in range(1, 10):
         yield "graphics/comics/pack%d" % p, story.pack_thumb_svg(p)
         yield "graphics/comics/pack%d_ahead" % p, story.pack_thumb_svg(p, True)
+    for world in range(3):
+        middle = 3 * world + 2
+        yield ("graphics/menus/levels_board%d" % (world + 1),
+               story.world_board_svg(world, middle))
+        yield ("graphics/menus/levels_board%d_ahead" % (world + 1),
+               story.world_board_svg(world, middle, True))
     for c in range(1, 5):
         for k in range(1, 5):
             yield ("graphics/comics/comic%d_%d" % (c, k),

@@ -794,17 +794,18 @@ def back_svg(p):
 PACK_THUMB_W, PACK_THUMB_H = 200, 130
 
 
-def pack_thumb_svg(p, ahead=False):
-    """Pack p's picture in the levels window, 200 x 130: its close-up small,
-    or, for a pack still ahead, the same in grey behind a padlock."""
+def _pack_thumb(p, ahead=False, prefix=""):
+    """(body, defs) of pack p's picture at the origin, PACK_THUMB_W x
+    PACK_THUMB_H; `prefix` keeps its ids apart from a picture it is put in."""
     b, defs, _ = _closeup_static(p)
     b += _closeup_motion(p, 3)
     scale = PACK_THUMB_W / float(CLOSEUP_W)
     inner = group(b, transform="scale(%s)" % fmt(scale))
+    grey, clip = prefix + "grey", prefix + "c"
     if ahead:
-        defs += ('<filter id="grey"><feColorMatrix type="saturate" '
-                 'values="0.1"/></filter>')
-        inner = group(inner, filter="url(#grey)", opacity=0.75)
+        defs += ('<filter id="%s"><feColorMatrix type="saturate" '
+                 'values="0.1"/></filter>' % grey)
+        inner = group(inner, filter="url(#%s)" % grey, opacity=0.75)
         inner += rect(0, 0, PACK_THUMB_W, PACK_THUMB_H, fill="#ffffff",
                       opacity=0.25)
         cx, cy = PACK_THUMB_W / 2.0, PACK_THUMB_H / 2.0 + 6
@@ -814,11 +815,202 @@ def pack_thumb_svg(p, ahead=False):
         inner += rect(cx - 19, cy - 10, 38, 30, rx=5, fill=P["gold"],
                       stroke=P["outline"], stroke_width=2)
         inner += circle(cx, cy + 3, 4, fill=P["outline"])
-    clip = '<clipPath id="c"><rect x="4" y="4" width="%d" height="%d" ' \
-           'rx="10"/></clipPath>' % (PACK_THUMB_W - 8, PACK_THUMB_H - 8)
+    defs += '<clipPath id="%s"><rect x="4" y="4" width="%d" height="%d" ' \
+            'rx="10"/></clipPath>' % (clip, PACK_THUMB_W - 8, PACK_THUMB_H - 8)
     frame = rect(0, 0, PACK_THUMB_W, PACK_THUMB_H, rx=13, fill="#fff7e6",
                  stroke=P["outline"], stroke_width=2.5)
-    frame += group(inner, clip_path="url(#c)")
+    frame += group(inner, clip_path="url(#%s)" % clip)
     frame += rect(4, 4, PACK_THUMB_W - 8, PACK_THUMB_H - 8, rx=10,
                   fill="none", stroke=P["outline"], stroke_width=1.5)
-    return svg(PACK_THUMB_W, PACK_THUMB_H, frame, defs + clip)
+    return frame, defs
+
+
+def pack_thumb_svg(p, ahead=False):
+    """Pack p's picture in the levels window, 200 x 130: its close-up small,
+    or, for a pack still ahead, the same in grey behind a padlock."""
+    body, defs = _pack_thumb(p, ahead)
+    return svg(PACK_THUMB_W, PACK_THUMB_H, body, defs)
+
+
+# The level map of a world: a framed board under the levels window's
+# widgets, from below the main panel's top bar to above its tabs. The
+# window's own places on it, from the board's top-left corner: the story
+# pictures' row centred at y 92 (x 190, 500, 810), the hint below them at
+# 174, and the level tiles' rows at 262, 372 and 482 (x 180 to 820, 160
+# apart, 96 px tiles).
+BOARD_W, BOARD_H = 1000, 584
+BOARD_TILE_ROWS = (262, 372, 482)
+BOARD_TILE_XS = (180, 340, 500, 660, 820)
+BOARD_PICTURE_Y = 92
+
+BOARD_GROUND = [
+    # ground, ground lit, path stones
+    ("#7bb54e", "#9fcf7a", "#c9b795"),
+    ("#c98a4f", "#e3ab6e", "#f0d2a0"),
+    ("#dfe8f6", "#ffffff", "#b9c7e6"),
+]
+
+
+def _mesa(x, base, w, h, seed):
+    """A flat-topped red rock of the canyon, lit from the upper left."""
+    rng = Rng(seed)
+    top = base - h
+    lean = rng.uniform(8, 18)
+    b = path("M%s %s L%s %s Q%s %s %s %s L%s %s L%s %s Z" %
+             (fmt(x - w / 2), fmt(base), fmt(x - w / 2 + lean), fmt(top + 6),
+              fmt(x - w / 2 + lean), fmt(top), fmt(x - w / 2 + lean + 8),
+              fmt(top), fmt(x + w / 2 - lean), fmt(top), fmt(x + w / 2),
+              fmt(base)), fill="#c4633a", stroke=P["outline"],
+             stroke_width=2)
+    b += path("M%s %s L%s %s L%s %s L%s %s Z" %
+              (fmt(x + w * 0.1), fmt(top), fmt(x + w / 2 - lean), fmt(top),
+               fmt(x + w / 2), fmt(base), fmt(x + w * 0.22), fmt(base)),
+              fill="#9c4526", opacity=0.8)
+    for i in range(1, 3):
+        y = top + h * i / 3.0
+        b += path("M%s %s L%s %s" % (fmt(x - w / 2 + lean * (1 - i / 3.0) + 4),
+                                     fmt(y), fmt(x + w * 0.08), fmt(y)),
+                  stroke="#e38b5c", stroke_width=3, stroke_linecap="round")
+    return b
+
+
+def _peak(x, base, w, h):
+    """A snowy mountain, its lit side on the left."""
+    b = path("M%s %s L%s %s L%s %s Z" % (fmt(x - w / 2), fmt(base), fmt(x),
+                                         fmt(base - h), fmt(x + w / 2),
+                                         fmt(base)),
+             fill="#8ea3cf", stroke=P["outline"], stroke_width=2)
+    b += path("M%s %s L%s %s L%s %s Z" % (fmt(x), fmt(base - h),
+                                          fmt(x + w / 2), fmt(base),
+                                          fmt(x + w * 0.12), fmt(base)),
+              fill="#6f84b6")
+    cap = h * 0.38
+    b += path("M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z" %
+              (fmt(x - w / 2 * cap / h), fmt(base - h + cap), fmt(x),
+               fmt(base - h), fmt(x + w / 2 * cap / h), fmt(base - h + cap),
+               fmt(x + w * 0.08), fmt(base - h + cap * 0.75),
+               fmt(x - w * 0.02), fmt(base - h + cap * 1.05),
+               fmt(x - w * 0.12), fmt(base - h + cap * 0.8)),
+              fill="#ffffff", stroke=P["outline"], stroke_width=1.5)
+    return b
+
+
+def _board_pipe(world):
+    """The water's way through the levels: a pipe along each row of tiles,
+    turning down at the row's end into the next, as a map's path."""
+    rows = BOARD_TILE_ROWS
+    left, right = BOARD_TILE_XS[0], BOARD_TILE_XS[-1]
+    d = "M%d %d H%d" % (left - 70, rows[0], right)
+    d += " A55 55 0 0 1 %d %d H%d" % (right, rows[1], left)
+    d += " A55 55 0 0 0 %d %d H%d" % (left, rows[2], right + 70)
+    b = path(d, fill="none", stroke=P["outline"], stroke_width=22,
+             stroke_linejoin="round")
+    b += path(d, fill="none", stroke=P["copper_dark"], stroke_width=18)
+    b += path(d, fill="none", stroke=P["copper"], stroke_width=12)
+    b += path(d, fill="none", stroke=P["copper_light"], stroke_width=4,
+              opacity=0.8, transform="translate(0 -4)")
+    # The tap the water comes from and the cap at the way's end.
+    x0, x1 = left - 70, right + 70
+    b += rect(x0 - 8, rows[0] - 17, 12, 34, rx=3, fill=P["copper_dark"],
+              stroke=P["outline"], stroke_width=1.5)
+    b += rect(x0 - 4, rows[0] - 40, 8, 24, fill=P["steel_dark"],
+              stroke=P["outline"], stroke_width=1.5)
+    b += circle(x0, rows[0] - 44, 12, fill="none", stroke=P["gold_dark"],
+                stroke_width=6)
+    b += circle(x0, rows[0] - 44, 12, fill="none", stroke=P["gold"],
+                stroke_width=3)
+    b += rect(x1 - 4, rows[2] - 17, 12, 34, rx=3, fill=P["copper_dark"],
+              stroke=P["outline"], stroke_width=1.5)
+    # Collars where the tiles' gaps show the pipe.
+    for y in rows:
+        for x in BOARD_TILE_XS[:-1]:
+            b += rect(x + 74, y - 13, 12, 26, rx=3, fill=P["copper_dark"],
+                      stroke=P["outline"], stroke_width=1.5)
+    return b
+
+
+def _board_scenery(world, gy):
+    """What stands on the world's horizon and ground, away from the tiles."""
+    rng = Rng(900 + world)
+    b = ""
+    if world == 0:
+        for x, r in ((44, 30), (958, 26)):
+            b += bush_shape(x, gy + 8, r, int(x))
+        b += ellipse(90, 545, 70, 18, fill=P["water"], stroke=P["outline"],
+                     stroke_width=2)
+        b += ellipse(80, 540, 40, 6, fill=P["foam"], opacity=0.6)
+        for _ in range(26):
+            x = rng.uniform(30, 970)
+            y = rng.uniform(gy + 30, 560)
+            if _clear_of_tiles(x, y):
+                b += flower_shape(x, y, rng.uniform(6, 9), rng.choice(
+                    ["#ffffff", "#ffd93b", P["red"], "#6b8df2"]), "#f39c12")
+    elif world == 1:
+        for x, w, h in ((110, 170, 120), (330, 120, 80), (700, 150, 105),
+                        (905, 190, 140)):
+            b += _mesa(x, gy + 6, w, h, int(x))
+        b += cactus(60, 560, 0.9) + cactus(950, 540, 1.0)
+        b += camel(925, 330, 0.55)
+        for _ in range(22):
+            x, y = rng.uniform(30, 970), rng.uniform(gy + 30, 565)
+            if _clear_of_tiles(x, y):
+                b += ellipse(x, y, rng.uniform(5, 10), rng.uniform(2, 4),
+                             fill="#a8743d", opacity=0.7)
+    else:
+        for x, w, h in ((90, 230, 150), (260, 200, 110), (760, 220, 130),
+                        (930, 260, 170)):
+            b += _peak(x, gy + 6, w, h)
+        for x, y, s in ((40, 330, 0.7), (965, 350, 0.75), (55, 565, 0.8),
+                        (945, 565, 0.7)):
+            b += fir(x, y, s)
+        b += snowman(925, 470, 0.6)
+        for _ in range(30):
+            x, y = rng.uniform(20, 980), rng.uniform(20, 560)
+            b += circle(x, y, rng.uniform(1.5, 3), fill="#ffffff",
+                        opacity=0.85)
+    return b
+
+
+def _clear_of_tiles(x, y):
+    """Away from the tiles and their stars, the pipe and the hint."""
+    if 150 <= y <= 200:
+        return False
+    for row in BOARD_TILE_ROWS:
+        if abs(y - row) < 70 and BOARD_TILE_XS[0] - 70 < x < \
+                BOARD_TILE_XS[-1] + 70:
+            return False
+    return True
+
+
+def world_board_svg(world, p, ahead=False):
+    """World `world`'s level map (BOARD_W x BOARD_H) with pack p's picture
+    (reached, or still ahead) in the middle of its picture row."""
+    w, h = BOARD_W, BOARD_H
+    body, defs, gy = scene(w, h, world, 950 + world, horizon=0.4,
+                           sun=(120 if world != 1 else 860, 60))
+    ground, lit, stones = BOARD_GROUND[world]
+    body += rect(0, gy + 20, w, h, fill=ground)
+    body += path("M0 %s Q250 %s 500 %s T1000 %s V%d H0 Z" %
+                 (fmt(gy + 40), fmt(gy + 20), fmt(gy + 44), fmt(gy + 30), h),
+                 fill=lit, opacity=0.35)
+    body += _board_scenery(world, gy)
+    # The hint's ribbon, so its white words read on any sky.
+    body += rect(260, 162, 480, 26, rx=13, fill=P["outline"], opacity=0.45)
+    body += _board_pipe(world)
+    thumb, thumb_defs = _pack_thumb(p, ahead, prefix="pack_")
+    body += group(thumb, transform="translate(%s %s)" %
+                  (fmt(w / 2.0 - PACK_THUMB_W / 2.0),
+                   fmt(BOARD_PICTURE_Y - PACK_THUMB_H / 2.0)))
+    # A wooden frame round the map, lit from the upper left.
+    clip = '<clipPath id="board_clip"><rect x="10" y="10" width="%d" ' \
+           'height="%d" rx="16"/></clipPath>' % (w - 20, h - 20)
+    frame = linear("board_wood", [(0, P["wood_light"]), (0.5, P["wood"]),
+                                  (1, P["wood_dark"])], 0, 0, 1, 1)
+    out = rect(0, 0, w, h, rx=24, fill="url(#board_wood)",
+               stroke=P["outline"], stroke_width=3)
+    out += group(body, clip_path="url(#board_clip)")
+    out += rect(10, 10, w - 20, h - 20, rx=16, fill="none",
+                stroke=P["outline"], stroke_width=2.5)
+    out += rect(4, 4, w - 8, h - 8, rx=21, fill="none",
+                stroke=P["wood_light"], stroke_width=1.5, opacity=0.7)
+    return svg(w, h, out, defs + thumb_defs + clip + frame)

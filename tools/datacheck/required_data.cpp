@@ -10,6 +10,7 @@ const char PIPES[] = "main_elements_pipes_pipe";
 const char OBSTACLES[] = "main_elements_obstacles_";
 
 constexpr int PACK_COUNT = LEVEL_COUNT / 5;
+constexpr int WORLD_COUNT = PACK_COUNT / 3;
 constexpr int CLOSEUP_WIDTH = 800;
 constexpr int CLOSEUP_HEIGHT = 520;
 constexpr int CLOSEUP_FRAMES = 8;
@@ -221,6 +222,12 @@ const std::vector<picture_requirement> &required_pictures() {
       for (const char *kind : {"", "_ahead"})
         all.push_back(
             {"graphics/comics pack" + text(pack) + kind + ".png", any_size()});
+    // Each world's level map, with its middle pack reached and still ahead.
+    for (int world = 1; world <= WORLD_COUNT; ++world)
+      for (const char *kind : {"", "_ahead"})
+        all.push_back(
+            {"graphics/menus levels_board" + text(world) + kind + ".png",
+             any_size()});
     // The story's four comics and the help pages' pictures.
     for (int comic = 1; comic <= COMIC_COUNT; ++comic)
       for (int panel = 1; panel <= COMIC_PANELS; ++panel)

@@ -73,14 +73,20 @@ struct PLACED {
   std::optional<BOX> drawn;
   // Index of the parent in the draw order; -1 for a top-level widget.
   int parent;
+  // Index of the window in the draw order.
+  size_t window;
 };
 
 struct FITTER {
   VEX::XC_RENDERER &renderer;
   VEX::XC_RECORDING_DEVICE &device;
-  // Every widget below the root in drawing order (a parent before its
-  // children).
+  // Leave out what is hidden (windows as they stand) rather than judge it
+  // (a window file, whose hidden widgets code shows).
+  bool shown_only = false;
+  // Every widget below the roots in drawing order (a parent before its
+  // children, a window before the one drawn over it).
   std::vector<PLACED> placed;
+  std::vector<std::string> window_names;
 
   // The box the widget's own quads cover, on its own.
   std::optional<BOX> drawn_box(XC_GUI_OBJECT &widget) {
@@ -100,16 +106,34 @@ struct FITTER {
     return box;
   }
 
-  void walk(XC_GUI_OBJECT &widget, int parent) {
+  void walk(XC_GUI_OBJECT &widget, int parent, size_t window) {
+    if (shown_only && !widget.visible)
+      return;
     const int index = int(placed.size());
-    placed.push_back({&widget, drawn_box(widget), parent});
+    placed.push_back({&widget, drawn_box(widget), parent, window});
     for (const auto &child : widget.children)
-      walk(*child, index);
+      walk(*child, index, window);
+  }
+
+  void add_window(const std::string &name, XC_GUI_OBJECT &root) {
+    const size_t window = window_names.size();
+    window_names.push_back(name);
+    for (const auto &child : root.children)
+      walk(*child, -1, window);
   }
 
   static std::string name(const XC_GUI_OBJECT &widget) {
     return (is_label(widget) ? "label id " : "button id ") +
            std::to_string(widget.get_id());
+  }
+
+  // The widget's name with its window's, when there are several.
+  std::string full_name(const PLACED &item) const {
+    const std::string own = is_label(*item.widget) || is_button(*item.widget)
+                                ? name(*item.widget)
+                                : "id " + std::to_string(item.widget->get_id());
+    return window_names.size() > 1 ? window_names[item.window] + " " + own
+                                   : own;
   }
 
   BOX hit_box(const PLACED &button) const {
@@ -119,6 +143,13 @@ struct FITTER {
     const BOX window_box{at.x - w / 2, at.y - h / 2, at.x + WINDOW_HIT_REACH,
                          at.y + WINDOW_HIT_REACH};
     return button.drawn ? button.drawn->joined(window_box) : window_box;
+  }
+
+  bool descends_from(size_t index, size_t ancestor) const {
+    for (int up = placed[index].parent; up >= 0; up = placed[size_t(up)].parent)
+      if (size_t(up) == ancestor)
+        return true;
+    return false;
   }
 
   // The holder's index, or -1.
@@ -131,8 +162,9 @@ struct FITTER {
         placed[size_t(index)].widget->transform.world().position;
     for (int before = index - 1; before >= 0; --before) {
       const PLACED &board = placed[size_t(before)];
-      if (board.drawn && !is_label(*board.widget) &&
-          !is_button(*board.widget) && board.drawn->contains(at.x, at.y))
+      if (board.window == placed[size_t(index)].window && board.drawn &&
+          !is_label(*board.widget) && !is_button(*board.widget) &&
+          board.drawn->contains(at.x, at.y))
         return before;
     }
     return -1;
@@ -147,12 +179,39 @@ struct FITTER {
            one.right == other.right && one.bottom == other.bottom;
   }
 
+  // A widget centred where a button is stands in for it (a lock mark over a
+  // level tile, an owned mark over a buy button): code shows one of them.
+  static bool stands_in_for(const PLACED &cover, const PLACED &button) {
+    const VEX::XS_VECTOR3 a = cover.widget->transform.world().position;
+    const VEX::XS_VECTOR3 b = button.widget->transform.world().position;
+    return a.x == b.x && a.y == b.y;
+  }
+
+  size_t top_of(size_t index) const {
+    while (placed[index].parent >= 0)
+      index = size_t(placed[index].parent);
+    return index;
+  }
+
+  // Widgets of two top-level widgets drawn on one spot at one size (the
+  // items of two pages, a bonus button and the one parked with it) are
+  // never shown together.
+  bool in_other_slots(size_t one, size_t other) const {
+    const PLACED &a = placed[top_of(one)], &b = placed[top_of(other)];
+    if (a.widget == b.widget || !a.drawn || !b.drawn)
+      return false;
+    return a.drawn->left == b.drawn->left && a.drawn->top == b.drawn->top &&
+           a.drawn->right == b.drawn->right &&
+           a.drawn->bottom == b.drawn->bottom;
+  }
+
   void overlapping_buttons(std::vector<std::string> &faults) const {
     for (size_t a = 0; a < placed.size(); ++a) {
       if (!is_button(*placed[a].widget))
         continue;
       for (size_t b = a + 1; b < placed.size(); ++b)
-        if (is_button(*placed[b].widget) &&
+        if (placed[b].window == placed[a].window &&
+            is_button(*placed[b].widget) &&
             hit_box(placed[a]).overlaps(hit_box(placed[b])) &&
             !alternatives(placed[a], placed[b]))
           faults.push_back(name(*placed[a].widget) + " hit box " +
@@ -171,14 +230,65 @@ struct FITTER {
       if (holder < 0)
         continue;
       // Half a pixel of slack: quads are placed on whole pixels.
-      const BOX &board = *placed[size_t(holder)].drawn;
-      const BOX inner = board.shrunk(rim_of(board) - 0.5f);
-      if (item.drawn->inside(inner))
+      const PLACED &board = placed[size_t(holder)];
+      const BOX inner = board.drawn->shrunk(rim_of(*board.drawn) - 0.5f);
+      const std::string board_id = std::to_string(board.widget->get_id());
+      if (!item.drawn->inside(inner)) {
+        faults.push_back(name(*item.widget) + " drawn " + item.drawn->text() +
+                         " runs outside id " + board_id + " within its rim " +
+                         inner.text());
         continue;
-      faults.push_back(name(*item.widget) + " drawn " + item.drawn->text() +
-                       " runs outside id " +
-                       std::to_string(placed[size_t(holder)].widget->get_id()) +
-                       " within its rim " + inner.text());
+      }
+      // The house style's light comes from the upper left: a button's art
+      // drops its shadow right of and below its face.
+      BOX room = inner.shrunk(LABEL_ROOM);
+      room.right -= DROP_SHADOW;
+      room.bottom -= DROP_SHADOW;
+      if (is_label(*item.widget) && is_button(*board.widget) &&
+          !item.drawn->inside(room))
+        faults.push_back(name(*item.widget) + " drawn " + item.drawn->text() +
+                         " touches the rim of button id " + board_id +
+                         ": its text keeps inside " + room.text());
+    }
+  }
+
+  // The texts drawn as part of the button: its labels.
+  std::vector<size_t> labels_of(size_t button) const {
+    std::vector<size_t> labels;
+    for (size_t i = button + 1; i < placed.size(); ++i)
+      if (descends_from(i, button) && is_label(*placed[i].widget) &&
+          placed[i].drawn)
+        labels.push_back(i);
+    return labels;
+  }
+
+  void covered_buttons(std::vector<std::string> &faults) const {
+    for (size_t b = 0; b < placed.size(); ++b) {
+      const PLACED &button = placed[b];
+      if (!is_button(*button.widget) || !button.drawn)
+        continue;
+      const std::vector<size_t> labels = labels_of(b);
+      for (size_t c = b + 1; c < placed.size(); ++c) {
+        const PLACED &cover = placed[c];
+        if (!cover.drawn || descends_from(c, b))
+          continue;
+        if (cover.window != button.window) {
+          if (cover.drawn->overlaps(*button.drawn))
+            faults.push_back(full_name(cover) + " drawn " +
+                             cover.drawn->text() + " covers " +
+                             full_name(button) + " drawn " +
+                             button.drawn->text());
+          continue;
+        }
+        if (stands_in_for(cover, button) || in_other_slots(c, b))
+          continue;
+        for (size_t l : labels)
+          if (cover.drawn->overlaps(*placed[l].drawn))
+            faults.push_back(full_name(cover) + " drawn " +
+                             cover.drawn->text() + " covers " +
+                             full_name(placed[l]) + " of " + full_name(button) +
+                             " drawn " + placed[l].drawn->text());
+      }
     }
   }
 };
@@ -188,12 +298,25 @@ struct FITTER {
 std::vector<std::string> fit_faults(XC_GUI_OBJECT &root,
                                     VEX::XC_RENDERER &renderer,
                                     VEX::XC_RECORDING_DEVICE &device) {
-  FITTER fitter{renderer, device, {}};
-  for (const auto &child : root.children)
-    fitter.walk(*child, -1);
+  FITTER fitter{renderer, device};
+  fitter.add_window(std::string(), root);
   std::vector<std::string> faults;
   fitter.overlapping_buttons(faults);
   fitter.outside_holders(faults);
+  fitter.covered_buttons(faults);
+  return faults;
+}
+
+std::vector<std::string>
+covering_faults(const std::vector<SHOWN_WINDOW> &windows,
+                VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device) {
+  FITTER fitter{renderer, device};
+  fitter.shown_only = true;
+  for (const SHOWN_WINDOW &window : windows)
+    if (window.gui && window.gui->visible)
+      fitter.add_window(window.name, *window.gui);
+  std::vector<std::string> faults;
+  fitter.covered_buttons(faults);
   return faults;
 }
 

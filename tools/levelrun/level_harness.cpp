@@ -9,6 +9,8 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/players.hpp"
+#include "gui/xc_gui_container.hpp"
+#include "gui_dump/layout_fit.hpp"
 #include "menuwalk/shell_rig.hpp"
 #include "platform/xc_recording_device.hpp"
 
@@ -134,6 +136,8 @@ void LEVEL_HARNESS::frame() {
   rig_->update();
   redraw();
   rig_->end_frame();
+  if (frame_watch_)
+    frame_watch_();
 }
 
 void LEVEL_HARNESS::redraw() {
@@ -146,6 +150,19 @@ void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
   counts_ = rig_->renderer().counts;
   if (read_quads_)
     quads_ = decoder_.decode(*device_);
+}
+
+std::vector<std::string> LEVEL_HARNESS::window_faults() const {
+  game::CScene_Level *level = scene();
+  if (!level)
+    return {};
+  std::vector<gui_dump::SHOWN_WINDOW> windows;
+  // A manager draws its shown list from the back.
+  for (VEX_GF::G_WINDOW_MANAGER *hud : {&level->hud_bottom(), &level->hud()})
+    for (auto w = hud->shown_windows().rbegin();
+         w != hud->shown_windows().rend(); ++w)
+      windows.push_back({(*w)->get_name(), &(*w)->get_gui().get_root()});
+  return gui_dump::covering_faults(windows, rig_->renderer(), *device_);
 }
 
 void LEVEL_HARNESS::frames(int32_t count) {

@@ -77,8 +77,12 @@ public:
   // gCurrentLevel := level, then the application's start_level; false when
   // no playable level scene runs afterwards.
   bool start_level(int32_t level);
-  // One update and one render of the application, 1/64 s.
+  // One update and one render of the application, 1/64 s, then the watch
+  // (when one is set).
   void frame();
+  void set_frame_watch(std::function<void()> watch) {
+    frame_watch_ = std::move(watch);
+  }
   void frames(int32_t count);
   // The render step alone: the same state drawn again.
   void redraw();
@@ -96,6 +100,10 @@ public:
   // Null while no level runs.
   game::CScene_Level *scene() const;
   VEX::XC_RECORDING_DEVICE &device() const { return *device_; }
+  // The covering faults of the level's windows as they stand (see
+  // gui_dump's covering_faults): the bottom HUD's, then the top HUD's, in
+  // the order the scene draws them. Empty while no level runs.
+  std::vector<std::string> window_faults() const;
   // The last frame's renderer counts and its quads in drawing order.
   const VEX::XS_FRAME_COUNTS &last_counts() const { return counts_; }
   const std::vector<field_view_test::DRAWN_SPRITE> &last_quads() const {
@@ -107,6 +115,7 @@ private:
   menuwalk::SHELL_RIG *rig_ = nullptr;
   VEX::XC_RECORDING_DEVICE *device_ = nullptr;
   bool read_quads_ = true;
+  std::function<void()> frame_watch_;
   field_view_test::QUAD_DECODER decoder_;
   VEX::XS_FRAME_COUNTS counts_;
   std::vector<field_view_test::DRAWN_SPRITE> quads_;

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ int usage(const char *why) {
   std::fprintf(stderr,
                "levelrun: %s\nusage: levelrun --data DIR --level N "
                "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
-               "[--play SOLUTION [--read SECONDS] [--pace SECONDS]]\n",
+               "[--play SOLUTION [--read SECONDS] [--pace SECONDS]] "
+               "[--check-windows]\n",
                why);
   return 1;
 }
@@ -48,6 +51,17 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
   std::printf("\n");
 }
 
+// Every frame of the level, the windows' covering faults not printed yet,
+// one "windows: " line each.
+void watch_windows(levelrun::LEVEL_HARNESS &harness) {
+  auto printed = std::make_shared<std::set<std::string>>();
+  harness.set_frame_watch([&harness, printed] {
+    for (const std::string &fault : harness.window_faults())
+      if (printed->insert(fault).second)
+        std::printf("windows: %s\n", fault.c_str());
+  });
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -57,8 +71,13 @@ int main(int argc, char **argv) {
   long level = 0, seed = 1, frames = 640;
   levelrun::PLAY_PACE pace;
   std::string solutionPath;
+  bool checkWindows = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--check-windows") {
+      checkWindows = true;
+      continue;
+    }
     if (i + 1 >= argc)
       return usage("an option lacks its value");
     const char *value = argv[++i];
@@ -101,6 +120,8 @@ int main(int argc, char **argv) {
     return usage(harness.error().c_str());
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
+  if (checkWindows)
+    watch_windows(harness);
   if (!solutionPath.empty())
     report_play(
         levelrun::play_from_tape(harness, solution, int32_t(frames), pace),
