@@ -74,7 +74,7 @@ TEST(GameSounds, EverySoundPlaysWholeFromMemoryWithItsFilesGone) {
       if (sound->whole())
         EXPECT_FALSE(sound->decoder_held());
       sounds.play(name, false, 0.0f, 0.0f);
-      ASSERT_TRUE(sound->playing());
+      EXPECT_TRUE(sound->playing()) << "it does not start";
       const size_t start = output.frames().size();
       const int most = static_cast<int>(sound->duration() * 100) + 100;
       int steps = 0;
@@ -86,8 +86,11 @@ TEST(GameSounds, EverySoundPlaysWholeFromMemoryWithItsFilesGone) {
       EXPECT_NEAR(steps / 100.0, sound->duration(), 0.03);
       const std::vector<double> loudness = VEX_TEST::window_loudness(
           output.frames(), LOOPBACK_OUTPUT::FRAMES_PER_STEP, start);
-      ASSERT_FALSE(loudness.empty());
-      EXPECT_GT(*std::max_element(loudness.begin(), loudness.end()), 0.01);
+      EXPECT_GT(loudness.empty()
+                    ? 0.0
+                    : *std::max_element(loudness.begin(), loudness.end()),
+                0.01)
+          << "nothing was heard";
     }
     sounds.release_all();
   }
