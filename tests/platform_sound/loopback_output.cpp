@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/xc_sound.hpp"
+
 namespace VEX_TEST {
 
 LOOPBACK_OUTPUT::LOOPBACK_OUTPUT() {
@@ -57,6 +59,17 @@ void LOOPBACK_OUTPUT::render(int frames) {
       static_cast<ALCdevice *>(device_), samples.data(), frames);
   for (int f = 0; f < frames; ++f)
     frames_.push_back((samples[2 * f] + samples[2 * f + 1]) / 65536.0f);
+}
+
+int LOOPBACK_OUTPUT::play(VEX::XC_SOUND &sound, int most,
+                          const std::function<bool(int step)> &refills) {
+  int step = 0;
+  for (; step < most && sound.playing(); ++step) {
+    render(FRAMES_PER_STEP);
+    if (!refills || refills(step))
+      sound.update();
+  }
+  return step;
 }
 
 std::vector<double> window_loudness(const std::vector<float> &frames,

@@ -8,7 +8,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
+
+namespace VEX {
+class XC_SOUND;
+}
 
 namespace VEX_TEST {
 
@@ -26,6 +31,12 @@ public:
   bool is_open() const { return context_ != nullptr; }
   // Mixes that many sample frames of 16-bit stereo and keeps them.
   void render(int frames);
+  // Plays the sound on, one step of output at a time, each followed by its
+  // update (the audio thread's refill step) unless `refills` says no for
+  // that step (counted from 0); stops once the sound has stopped or after
+  // `most` steps. Answers the steps rendered.
+  int play(VEX::XC_SOUND &sound, int most,
+           const std::function<bool(int step)> &refills = nullptr);
   // Every frame rendered so far, the two channels averaged, full scale 1.
   const std::vector<float> &frames() const { return frames_; }
 

@@ -1,5 +1,7 @@
 // Sounds on OpenAL Soft's null backend, which plays in real time without a
-// sound card. Timings have generous margins; each bound still tells the
+// sound card, and through a loopback output where a test measures what plays
+// (it advances that output's clock and updates the sounds itself). The
+// audio thread's timings have generous margins; each bound still tells the
 // mended behaviour from the faulty one by a wide gap.
 #include <gtest/gtest.h>
 
@@ -20,12 +22,14 @@
 #include "platform/xc_sound.hpp"
 #include "platform/xc_sound_device.hpp"
 #include "platform/xc_sound_thread.hpp"
+#include "platform_sound/loopback_output.hpp"
 #include "platform_sound/ogg_fixture.hpp"
 
 namespace VEX {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using VEX_TEST::LOOPBACK_OUTPUT;
 using VEX_TEST::make_ogg_tone;
 
 static_assert(!std::is_copy_constructible<XC_SOUND>::value &&
@@ -149,24 +153,29 @@ TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 
+// The stream tests mix through a loopback output and take the audio
+// thread's part themselves, so the machine's pace cannot change what plays.
 TEST_F(SoundTest, LoopingStreamGoesOnPastItsEnd) {
   const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
-  XC_SOUND *sound = create(clip, false);
-  ASSERT_NE(sound, nullptr);
-  sound->set_looping(true);
-  ASSERT_EQ(sound->play(), 0);
-  EXPECT_TRUE(sound->is_playing());
-  start_sound_thread();
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND sound;
+  ASSERT_EQ(
+      sound.open(clip.data(), static_cast<int32_t>(clip.size()), 2, false), 1);
+  sound.set_looping(true);
+  ASSERT_EQ(sound.play(), 0);
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  EXPECT_TRUE(sound->is_playing());
-  EXPECT_TRUE(sound->playing());
+  // Past its end twice, without a quiet moment where it runs on into its
+  // start.
+  EXPECT_EQ(output.play(sound, 230), 230);
+  EXPECT_TRUE(sound.is_playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  EXPECT_TRUE(sound->is_playing());
+  const std::vector<double> loudness = VEX_TEST::window_loudness(
+      output.frames(), LOOPBACK_OUTPUT::FRAMES_PER_STEP);
+  EXPECT_GT(*std::min_element(loudness.begin(), loudness.end()), 0.05);
 
-  sound->stop();
-  EXPECT_FALSE(sound->playing());
+  sound.stop();
+  EXPECT_FALSE(sound.playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 
@@ -174,28 +183,26 @@ TEST_F(SoundTest, StreamPlaysToItsEndThenReleasesSourceAndBuffers) {
   // At 22050 Hz mono one buffer holds 1.09 s: the decoder runs dry at
   // 1.09 s, while the second buffer still has 0.41 s to play.
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 1.5);
-  XC_SOUND *sound = create(clip, false);
-  ASSERT_NE(sound, nullptr);
-  start_sound_thread();
-  const Clock::time_point start = Clock::now();
-  ASSERT_EQ(sound->play(), 0);
-  const uint32_t buffers[2] = {sound->buffer(0), sound->buffer(1)};
-  ASSERT_NE(buffers[0], 0u);
-  ASSERT_NE(buffers[1], 0u);
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND sound;
+  ASSERT_EQ(
+      sound.open(clip.data(), static_cast<int32_t>(clip.size()), 2, false), 1);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round); // the second: rewound, it plays from the start
+    ASSERT_EQ(sound.play(), 0);
+    const uint32_t buffers[2] = {sound.buffer(0), sound.buffer(1)};
+    ASSERT_NE(buffers[0], 0u);
+    ASSERT_NE(buffers[1], 0u);
 
-  ASSERT_TRUE(wait_until([&] { return !sound->playing(); }, 5.0));
-  const double played = seconds_since(start);
-  EXPECT_GT(played, 1.35);
-  EXPECT_LT(played, 3.0);
-  EXPECT_EQ(sound->source(), 0u);
-  EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
-  EXPECT_EQ(sound->buffer(0), 0u);
-  EXPECT_FALSE(alIsBuffer(buffers[0]));
-  EXPECT_FALSE(alIsBuffer(buffers[1]));
-
-  // Rewound: it plays again from the start.
-  ASSERT_EQ(sound->play(), 0);
-  EXPECT_TRUE(sound->is_playing());
+    EXPECT_NEAR(output.play(sound, 500) / 100.0, 1.5, 0.03);
+    EXPECT_FALSE(sound.playing());
+    EXPECT_EQ(sound.source(), 0u);
+    EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+    EXPECT_EQ(sound.buffer(0), 0u);
+    EXPECT_FALSE(alIsBuffer(buffers[0]));
+    EXPECT_FALSE(alIsBuffer(buffers[1]));
+  }
 }
 
 TEST_F(SoundTest, SeventeenthSoundWaitsForAFreeSource) {
@@ -278,19 +285,23 @@ TEST_F(SoundTest, GainSetWithoutSourceReachesTheNextSource) {
 
 TEST_F(SoundTest, SeekPlaysOnFromTheGivenFrame) {
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 2.0);
-  XC_SOUND *streamed = create(clip, false);
-  XC_SOUND *whole = create(clip, true);
-  whole->seek_and_play(1000);
-  EXPECT_FALSE(whole->playing()); // holds no source: nothing to seek
-  ASSERT_EQ(streamed->play(), 0);
-  ASSERT_EQ(whole->play(), 0);
-  start_sound_thread();
-  const Clock::time_point start = Clock::now();
-  streamed->seek_and_play(22050 * 18 / 10);
-  whole->seek_and_play(22050 * 18 / 10);
-  ASSERT_TRUE(wait_until(
-      [&] { return !streamed->playing() && !whole->playing(); }, 3.0));
-  EXPECT_LT(seconds_since(start), 1.0);
+  const int32_t size = static_cast<int32_t>(clip.size());
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND streamed, whole;
+  ASSERT_EQ(streamed.open(clip.data(), size, 2, false), 1);
+  ASSERT_EQ(whole.open(clip.data(), size, 2, true), 1);
+  whole.seek_and_play(1000);
+  EXPECT_FALSE(whole.playing()); // holds no source: nothing to seek
+  ASSERT_EQ(streamed.play(), 0);
+  ASSERT_EQ(whole.play(), 0);
+  streamed.seek_and_play(22050 * 18 / 10);
+  whole.seek_and_play(22050 * 18 / 10);
+
+  // The last 0.2 s of each, side by side: the whole sound has ended by the
+  // time the stream has.
+  EXPECT_NEAR(output.play(streamed, 300) / 100.0, 0.2, 0.03);
+  EXPECT_LE(output.play(whole, 300), 1);
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 

@@ -45,12 +45,10 @@ std::vector<float> play_stream(const std::vector<uint8_t> &tone,
         sound.open(tone.data(), static_cast<int32_t>(tone.size()), 2, false),
         1);
     EXPECT_EQ(sound.play(), 0);
-    for (int step = 0; step < 1000 && sound.playing(); ++step) {
-      output.render(LOOPBACK_OUTPUT::FRAMES_PER_STEP);
+    output.play(sound, 1000, [held](int step) {
       const double at = step / 100.0;
-      if (at < held.from || at >= held.from + held.seconds)
-        sound.update();
-    }
+      return at < held.from || at >= held.from + held.seconds;
+    });
     EXPECT_FALSE(sound.playing());
     output.render(LOOPBACK_OUTPUT::RATE / 5);
     played = output.frames();

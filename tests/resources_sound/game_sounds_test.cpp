@@ -77,11 +77,7 @@ TEST(GameSounds, EverySoundPlaysWholeFromMemoryWithItsFilesGone) {
       EXPECT_TRUE(sound->playing()) << "it does not start";
       const size_t start = output.frames().size();
       const int most = static_cast<int>(sound->duration() * 100) + 100;
-      int steps = 0;
-      for (; steps < most && sound->playing(); ++steps) {
-        output.render(LOOPBACK_OUTPUT::FRAMES_PER_STEP);
-        sound->update();
-      }
+      const int steps = output.play(*sound, most);
       EXPECT_FALSE(sound->playing());
       EXPECT_NEAR(steps / 100.0, sound->duration(), 0.03);
       const std::vector<double> loudness = VEX_TEST::window_loudness(
