@@ -31,15 +31,15 @@ LOOPBACK_OUTPUT::LOOPBACK_OUTPUT() {
                                ALC_SHORT_SOFT,
                                0};
   ALCcontext *context = alcCreateContext(device, attributes);
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context)
-      alcDestroyContext(context);
-    alcCloseDevice(device);
+  if (context && alcMakeContextCurrent(context)) {
+    device_ = device;
+    context_ = context;
+    render_samples_ = reinterpret_cast<void (*)()>(render);
     return;
   }
-  device_ = device;
-  context_ = context;
-  render_samples_ = reinterpret_cast<void (*)()>(render);
+  if (context)
+    alcDestroyContext(context);
+  alcCloseDevice(device);
 }
 
 LOOPBACK_OUTPUT::~LOOPBACK_OUTPUT() {
