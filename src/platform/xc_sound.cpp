@@ -5,7 +5,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <mutex>
 
@@ -75,7 +74,6 @@ XC_SOUND::~XC_SOUND() {
   }
   close_decoder();
   delete decoder_;
-  std::free(own_bytes_);
 }
 
 void XC_SOUND::close_decoder() {
@@ -159,64 +157,9 @@ bool XC_SOUND::open_decoder() {
          info_->rate > 0 && info_->rate <= std::numeric_limits<int32_t>::max();
 }
 
-bool XC_SOUND::let_go_of_bytes(BYTES_READER reader) {
-  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  if (!decoder_)
-    return false;
-  if (bytes_reader_ || !reader || source_ != 0)
-    return !reads_given_bytes();
-  if (!whole_ && decoder_open_) {
-    bytes_reader_ = std::move(reader);
-    rest();
-  } else if (whole_ && buffers_[0] != 0) {
-    // Its samples go until its first play: most sounds wait long for it.
-    bytes_reader_ = std::move(reader);
-    delete_buffers();
-    alGetError();
-  }
-  return !reads_given_bytes();
-}
-
 bool XC_SOUND::reads_given_bytes() const {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  return decoder_open_ && !own_bytes_;
-}
-
-int32_t XC_SOUND::own_bytes_held() const {
-  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
-  return own_bytes_ ? reader_.data_size() : 0;
-}
-
-void XC_SOUND::rest() {
-  close_decoder();
-  std::free(own_bytes_);
-  own_bytes_ = nullptr;
-  reader_ = XC_OGG_MEMORY_READER();
-  std::vector<uint8_t>().swap(pcm_);
-}
-
-bool XC_SOUND::wake() {
-  uint8_t *bytes = nullptr;
-  int32_t count = 0;
-  if (!bytes_reader_(bytes, count))
-    return false;
-  own_bytes_ = bytes;
-  reader_ = XC_OGG_MEMORY_READER(own_bytes_, count);
-  // The file may have changed since: the sound keeps the format it has.
-  if (!open_decoder() || info_->channels != channels_ || info_->rate != rate_ ||
-      (whole_ && ov_pcm_total(decoder_, -1) * 4 != pcm_size_)) {
-    rest();
-    return false;
-  }
-  if (!whole_) {
-    pcm_.resize(static_cast<size_t>(pcm_size_));
-    return true;
-  }
-  const bool decoded = decode_whole();
-  rest();
-  if (!decoded)
-    delete_buffers();
-  return decoded;
+  return decoder_open_;
 }
 
 int32_t XC_SOUND::fill_buffer(uint32_t buffer) {
@@ -266,14 +209,9 @@ int32_t XC_SOUND::play() {
     return 1;
   if (undecodable_)
     return 0;
-  if (resting() && !wake())
-    return 0;
   source_ = acquire_al_source();
-  if (source_ == 0) {
-    if (bytes_reader_)
-      rest();
+  if (source_ == 0)
     return 0;
-  }
   alSourcef(source_, AL_GAIN, gain_);
   playing_ = true;
   if (whole_) {
@@ -308,10 +246,7 @@ void XC_SOUND::stop() {
   std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
   if (source_ == 0)
     return;
-  // A stream that reads its bytes on play starts from them afresh.
-  if (bytes_reader_)
-    rest();
-  else if (decoder_open_ && !undecodable_)
+  if (decoder_open_ && !undecodable_)
     ov_pcm_seek(decoder_, 0);
   release_al_source(source_);
   if (!whole_)

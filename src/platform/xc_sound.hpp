@@ -8,20 +8,21 @@
 // beyond that is refused until another sound stops.
 //
 // Every operation takes the audio lock, which is re-entrant, so operations may
-// call each other (an OpenAL error inside play stops the sound). The bytes
-// belong to the caller and must outlive the sound, unless the sound has let go
-// of them (let_go_of_bytes): a stream may instead read its bytes anew each
-// time it starts, so that music which is not playing holds no memory. The
-// sound's OpenAL objects live in the context that was current when it was
-// opened: destroy the sound before that context. With no context at all (no
-// sound device) a sound opens and stays silent.
+// call each other (an OpenAL error inside play stops the sound). Sounds are
+// decoded from the bytes given to open, never from a file: playing opens no
+// file, and play decodes nothing for a whole sound. The bytes belong to the
+// caller and must outlive the sound while it reads them (reads_given_bytes):
+// a stream decodes from them for as long as it lives; a whole sound, decoded
+// into its OpenAL buffer at open, never reads them again. The sound's OpenAL
+// objects live in the context that was current when it was opened: destroy
+// the sound before that context. With no context at all (no sound device) a
+// sound opens and stays silent.
 //
 // No OpenAL or Vorbis type appears here: names of OpenAL objects are plain
 // unsigned integers, the decoder's records are only declared.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,6 @@ public:
   // Size of each of the two buffers of a streamed sound.
   static constexpr int32_t STREAM_BUFFER_BYTES = 48000;
 
-  // Reads a stream's Ogg bytes anew into a buffer from std::malloc, which the
-  // sound then owns, and gives their number; false when they cannot be read.
-  // It may run on the audio thread (a delayed start).
-  using BYTES_READER = std::function<bool(uint8_t *&bytes, int32_t &count)>;
-
   XC_SOUND() = default;
   ~XC_SOUND();
   XC_SOUND(const XC_SOUND &) = delete;
@@ -59,25 +55,15 @@ public:
   int32_t open(const void *bytes, int32_t byte_count, int32_t buffer_count,
                bool whole);
 
-  // Lets go of the bytes given to open, so that their owner may free them:
-  // true for a sound that no longer reads them. A whole sound decoded into
-  // its buffer never does; given a reader it also lets its buffer go and
-  // reads and decodes its bytes again at its first play, keeping the buffer
-  // from then on. A stream given a reader keeps nothing while it is silent
-  // (bytes, decoder, sample block) and reads its bytes again each time it
-  // starts. False, with nothing changed, for a whole sound that still holds
-  // its decoder (no device), and for a stream without a reader or one that
-  // is playing. A reader is taken once, and never while the sound plays.
-  bool let_go_of_bytes(BYTES_READER reader);
-  // The sound still decodes from the bytes given to open.
+  // The sound still decodes from the bytes given to open: a stream, or a
+  // whole sound without a device. False for a whole sound in its buffer,
+  // whose bytes their owner may free.
   bool reads_given_bytes() const;
 
   // 1 when it already plays (it is not restarted); otherwise 0, whether it
-  // started or could not (no device, no free source, nothing to play, bytes
-  // that cannot be read again or no longer decode as before).
+  // started or could not (no device, no free source, nothing to play).
   int32_t play();
-  // Releases the source (and a stream's buffers) and rewinds; a stream that
-  // reads its bytes on play lets them go with its decoder. Nothing when it
+  // Releases the source (and a stream's buffers) and rewinds. Nothing when it
   // holds no source.
   void stop();
   void restart();
@@ -131,17 +117,12 @@ public:
   std::string vendor() const { return vendor_; }
   const std::vector<std::string> &comments() const { return comments_; }
   int32_t pcm_size() const { return pcm_size_; }
-  // Decoded samples the sound keeps itself: a stream's refill block (while
-  // it plays, when it reads its bytes on play); none for a whole sound, whose
-  // samples OpenAL holds.
+  // Decoded samples the sound keeps itself: a stream's refill block; none
+  // for a whole sound, whose samples OpenAL holds.
   size_t pcm_bytes_held() const { return pcm_.capacity(); }
   // The Vorbis decoder (its tables and its state, some 100 KiB) is kept only
-  // while it may decode again: a stream (while it plays, when it reads its
-  // bytes on play), or a whole sound without a device.
+  // while it may decode again: a stream, or a whole sound without a device.
   bool decoder_held() const { return decoder_open_; }
-  // Bytes the sound read itself and holds: a stream's that reads them on
-  // play, while it plays; never a whole sound's.
-  int32_t own_bytes_held() const;
   int32_t buffer_count() const { return buffer_count_; }
   // The held source (0 for none) and the buffers the sound owns (0 for none).
   uint32_t source() const;
@@ -157,16 +138,6 @@ public:
 private:
   // Opens the decoder on the reader's bytes and reads the stream's format.
   bool open_decoder();
-  // A stream that reads its bytes on play: drops them with the decoder and
-  // the sample block.
-  void rest();
-  // Reads the bytes again and reopens the decoder (a whole sound: decodes
-  // them into a new buffer, keeping nothing else); false, resting, when they
-  // cannot be read or no longer decode as before.
-  bool wake();
-  bool resting() const {
-    return bytes_reader_ && (whole_ ? buffers_[0] == 0 : !decoder_open_);
-  }
   // Decodes the whole sound into a new buffer, then closes the decoder.
   bool decode_whole();
   // Decodes into the free stream buffers and queues them; a looping stream
@@ -181,10 +152,6 @@ private:
   bool decoder_open_ = false;
   vorbis_info *info_ = nullptr;
   XC_OGG_MEMORY_READER reader_;
-  // Set once the sound has let go of the given bytes; it then reads into
-  // own_bytes_ when it starts (a whole sound: its first start).
-  BYTES_READER bytes_reader_;
-  uint8_t *own_bytes_ = nullptr;
 
   int32_t pcm_size_ = 0;
   std::vector<uint8_t> pcm_;

@@ -4,12 +4,12 @@
 // The sound list ("xml sounds.xml" in the game) has the root `sounds`; every
 // child element is one sound with the attributes `name`, `path` (resource
 // name of the Ogg Vorbis data), `buffcount`, `streamed` (all four required)
-// and `music` (optional). `streamed` true decodes the sound whole before it
-// plays (at its first play); false decodes it while it plays. Flags are true
-// when the value begins with 1, t, T, y or Y. An entry missing a required
-// attribute is skipped, and the first entry of a name wins; a sound whose
-// data cannot be loaded keeps its name with no sound, so it is known but
-// silent. Nothing is reported.
+// and `music` (optional). `streamed` true decodes the sound whole when it is
+// loaded; false decodes it while it plays. Flags are true when the value
+// begins with 1, t, T, y or Y. An entry missing a required attribute is
+// skipped, and the first entry of a name wins; a sound whose data cannot be
+// loaded keeps its name with no sound, so it is known but silent. Nothing is
+// reported.
 //
 // A cycle (a looped play with both times non-zero) sounds for play seconds,
 // stops, stays silent for pause seconds, and plays again from the start, on

@@ -3,12 +3,10 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <string>
-#include <utility>
 
 #include "PRIMITIVES/xc_resource.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "platform/xc_file_system.hpp"
-#include "platform/xc_sound.hpp"
 #include "resources/xc_sound_factory.hpp"
 #include "resources/xc_texture_factory.hpp"
 
@@ -91,19 +89,13 @@ XC_SOUND *XC_ENTRY_LOADER::load_sound(XC_RESOURCE &entry, int32_t buffer_count,
     XC_FILE_SYSTEM::free_resource(&entry);
     return nullptr;
   }
-  // Sounds read their file again when they start: an effect is decoded at
-  // its first play, music that is not playing keeps nothing in memory.
-  const XC_FILE_SYSTEM &files = file_system;
-  XC_SOUND::BYTES_READER reader =
-      [&files, folder = entry.folder, name = entry.name,
-       password = entry.password](uint8_t *&bytes, int32_t &count) {
-        return files.read_entry(folder, name, password, bytes, count) ==
-               XC_FILE_SYSTEM::READ_OK;
-      };
-  if (sounds->let_go_of_bytes(sound, std::move(reader)))
-    std::free(entry.data);
-  else
+  // A stream decodes from the file's bytes while it plays, so they stay in
+  // memory with it and playing reads no file; a sound decoded whole at its
+  // load needs them no more.
+  if (sounds->reads_its_bytes(sound))
     sound_bytes[&entry] = static_cast<uint8_t *>(entry.data);
+  else
+    std::free(entry.data);
   mark_loaded(entry, RES_SOUND, sound);
   return sound;
 }

@@ -7,12 +7,11 @@
 // its count untouched, to be tried again on the next request. Unloading
 // frees the typed form by kind; it refuses while references are held.
 //
-// A sound that decodes from the entry's bytes for as long as it lives has
-// the loader keep those bytes beside the entry and free them after the
-// sound; one that lets go of them (decoded whole, or a stream that reads its
-// bytes again when it starts) has them freed at once. The file system and
-// both factories must outlive the loader, and the file system every sound.
-// Main thread only.
+// A sound that decodes from the entry's bytes for as long as it lives (a
+// stream) has the loader keep those bytes beside the entry and free them
+// after the sound; one decoded whole at its load has them freed at once.
+// Sounds never read their file again. The file system and both factories
+// must outlive the loader. Main thread only.
 #pragma once
 
 #include <cstdint>

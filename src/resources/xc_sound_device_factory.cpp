@@ -1,7 +1,6 @@
 #include "resources/xc_sound_device_factory.hpp"
 
-#include <utility>
-
+#include "platform/xc_sound.hpp"
 #include "platform/xc_sound_device.hpp"
 
 namespace VEX {
@@ -13,9 +12,8 @@ XC_SOUND *XC_SOUND_DEVICE_FACTORY::create_sound(const void *bytes,
   return device.create_sound(bytes, byte_count, buffer_count, whole);
 }
 
-bool XC_SOUND_DEVICE_FACTORY::let_go_of_bytes(XC_SOUND *sound,
-                                              XC_SOUND::BYTES_READER reader) {
-  return sound && sound->let_go_of_bytes(std::move(reader));
+bool XC_SOUND_DEVICE_FACTORY::reads_its_bytes(const XC_SOUND *sound) {
+  return !sound || sound->reads_given_bytes();
 }
 
 int32_t XC_SOUND_DEVICE_FACTORY::remove_sound(XC_SOUND *sound) {

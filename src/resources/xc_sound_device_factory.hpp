@@ -14,7 +14,7 @@ public:
 
   XC_SOUND *create_sound(const void *bytes, int32_t byte_count,
                          int32_t buffer_count, bool whole) override;
-  bool let_go_of_bytes(XC_SOUND *sound, XC_SOUND::BYTES_READER reader) override;
+  bool reads_its_bytes(const XC_SOUND *sound) override;
   int32_t remove_sound(XC_SOUND *sound) override;
 
 private:

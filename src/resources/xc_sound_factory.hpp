@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "platform/xc_sound.hpp"
-
 namespace VEX {
+
+class XC_SOUND;
 
 class XC_SOUND_FACTORY {
 public:
@@ -19,13 +19,11 @@ public:
   // the sound is removed; null when they cannot be decoded.
   virtual XC_SOUND *create_sound(const void *bytes, int32_t byte_count,
                                  int32_t buffer_count, bool whole) = 0;
-  // Asks the sound to let go of the bytes it was made from (a stream reads
-  // them again through the reader when it starts): true when the caller may
-  // free them now. By default the caller keeps them.
-  virtual bool let_go_of_bytes(XC_SOUND *sound, XC_SOUND::BYTES_READER reader) {
+  // Whether the sound still decodes from the bytes it was made from; false
+  // lets the caller free them at once. By default the caller keeps them.
+  virtual bool reads_its_bytes(const XC_SOUND *sound) {
     (void)sound;
-    (void)reader;
-    return false;
+    return true;
   }
   // 1, or -1 when the sound is not a live one.
   virtual int32_t remove_sound(XC_SOUND *sound) = 0;

@@ -52,17 +52,9 @@ TEST(SoundNoDeviceTest, EverythingWorksAndNothingPlays) {
   device.apply_listener_position();
   EXPECT_EQ(device.last_error(), 0);
 
-  // A whole sound still decodes from its bytes; a stream lets go of them
-  // and, never playing, never reads them again.
-  int reads = 0;
-  const XC_SOUND::BYTES_READER reader = [&reads](uint8_t *&, int32_t &) {
-    ++reads;
-    return false;
-  };
-  EXPECT_FALSE(whole->let_go_of_bytes(reader));
-  EXPECT_TRUE(streamed->let_go_of_bytes(reader));
-  EXPECT_EQ(streamed->play(), 0);
-  EXPECT_EQ(reads, 0);
+  // Without a buffer to hold its samples a whole sound still decodes from
+  // its bytes, so their owner keeps them.
+  EXPECT_TRUE(whole->reads_given_bytes());
   EXPECT_EQ(device.remove_sound(whole), 1);
 }
 

@@ -1,5 +1,7 @@
 // Sounds on OpenAL Soft's null backend, which plays in real time without a
-// sound card. Timings have generous margins; each bound still tells the
+// sound card, and through a loopback output where a test measures what plays
+// (it advances that output's clock and updates the sounds itself). The
+// audio thread's timings have generous margins; each bound still tells the
 // mended behaviour from the faulty one by a wide gap.
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -21,12 +22,14 @@
 #include "platform/xc_sound.hpp"
 #include "platform/xc_sound_device.hpp"
 #include "platform/xc_sound_thread.hpp"
+#include "platform_sound/loopback_output.hpp"
 #include "platform_sound/ogg_fixture.hpp"
 
 namespace VEX {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using VEX_TEST::LOOPBACK_OUTPUT;
 using VEX_TEST::make_ogg_tone;
 
 static_assert(!std::is_copy_constructible<XC_SOUND>::value &&
@@ -150,24 +153,29 @@ TEST_F(SoundTest, OpensOneOrTwoChannelsAndRefusesEverythingElse) {
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 
+// The stream tests mix through a loopback output and take the audio
+// thread's part themselves, so the machine's pace cannot change what plays.
 TEST_F(SoundTest, LoopingStreamGoesOnPastItsEnd) {
   const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
-  XC_SOUND *sound = create(clip, false);
-  ASSERT_NE(sound, nullptr);
-  sound->set_looping(true);
-  ASSERT_EQ(sound->play(), 0);
-  EXPECT_TRUE(sound->is_playing());
-  start_sound_thread();
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND sound;
+  ASSERT_EQ(
+      sound.open(clip.data(), static_cast<int32_t>(clip.size()), 2, false), 1);
+  sound.set_looping(true);
+  ASSERT_EQ(sound.play(), 0);
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  EXPECT_TRUE(sound->is_playing());
-  EXPECT_TRUE(sound->playing());
+  // Past its end twice, without a quiet moment where it runs on into its
+  // start.
+  EXPECT_EQ(output.play(sound, 230), 230);
+  EXPECT_TRUE(sound.is_playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  EXPECT_TRUE(sound->is_playing());
+  const std::vector<double> loudness = VEX_TEST::window_loudness(
+      output.frames(), LOOPBACK_OUTPUT::FRAMES_PER_STEP);
+  EXPECT_GT(*std::min_element(loudness.begin(), loudness.end()), 0.05);
 
-  sound->stop();
-  EXPECT_FALSE(sound->playing());
+  sound.stop();
+  EXPECT_FALSE(sound.playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 
@@ -175,28 +183,26 @@ TEST_F(SoundTest, StreamPlaysToItsEndThenReleasesSourceAndBuffers) {
   // At 22050 Hz mono one buffer holds 1.09 s: the decoder runs dry at
   // 1.09 s, while the second buffer still has 0.41 s to play.
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 1.5);
-  XC_SOUND *sound = create(clip, false);
-  ASSERT_NE(sound, nullptr);
-  start_sound_thread();
-  const Clock::time_point start = Clock::now();
-  ASSERT_EQ(sound->play(), 0);
-  const uint32_t buffers[2] = {sound->buffer(0), sound->buffer(1)};
-  ASSERT_NE(buffers[0], 0u);
-  ASSERT_NE(buffers[1], 0u);
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND sound;
+  ASSERT_EQ(
+      sound.open(clip.data(), static_cast<int32_t>(clip.size()), 2, false), 1);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round); // the second: rewound, it plays from the start
+    ASSERT_EQ(sound.play(), 0);
+    const uint32_t buffers[2] = {sound.buffer(0), sound.buffer(1)};
+    ASSERT_NE(buffers[0], 0u);
+    ASSERT_NE(buffers[1], 0u);
 
-  ASSERT_TRUE(wait_until([&] { return !sound->playing(); }, 5.0));
-  const double played = seconds_since(start);
-  EXPECT_GT(played, 1.35);
-  EXPECT_LT(played, 3.0);
-  EXPECT_EQ(sound->source(), 0u);
-  EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
-  EXPECT_EQ(sound->buffer(0), 0u);
-  EXPECT_FALSE(alIsBuffer(buffers[0]));
-  EXPECT_FALSE(alIsBuffer(buffers[1]));
-
-  // Rewound: it plays again from the start.
-  ASSERT_EQ(sound->play(), 0);
-  EXPECT_TRUE(sound->is_playing());
+    EXPECT_NEAR(output.play(sound, 500) / 100.0, 1.5, 0.03);
+    EXPECT_FALSE(sound.playing());
+    EXPECT_EQ(sound.source(), 0u);
+    EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
+    EXPECT_EQ(sound.buffer(0), 0u);
+    EXPECT_FALSE(alIsBuffer(buffers[0]));
+    EXPECT_FALSE(alIsBuffer(buffers[1]));
+  }
 }
 
 TEST_F(SoundTest, SeventeenthSoundWaitsForAFreeSource) {
@@ -279,191 +285,54 @@ TEST_F(SoundTest, GainSetWithoutSourceReachesTheNextSource) {
 
 TEST_F(SoundTest, SeekPlaysOnFromTheGivenFrame) {
   const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 2.0);
-  XC_SOUND *streamed = create(clip, false);
-  XC_SOUND *whole = create(clip, true);
-  whole->seek_and_play(1000);
-  EXPECT_FALSE(whole->playing()); // holds no source: nothing to seek
-  ASSERT_EQ(streamed->play(), 0);
-  ASSERT_EQ(whole->play(), 0);
-  start_sound_thread();
-  const Clock::time_point start = Clock::now();
-  streamed->seek_and_play(22050 * 18 / 10);
-  whole->seek_and_play(22050 * 18 / 10);
-  ASSERT_TRUE(wait_until(
-      [&] { return !streamed->playing() && !whole->playing(); }, 3.0));
-  EXPECT_LT(seconds_since(start), 1.0);
+  const int32_t size = static_cast<int32_t>(clip.size());
+  LOOPBACK_OUTPUT output;
+  ASSERT_TRUE(output.is_open());
+  XC_SOUND streamed, whole;
+  ASSERT_EQ(streamed.open(clip.data(), size, 2, false), 1);
+  ASSERT_EQ(whole.open(clip.data(), size, 2, true), 1);
+  whole.seek_and_play(1000);
+  EXPECT_FALSE(whole.playing()); // holds no source: nothing to seek
+  ASSERT_EQ(streamed.play(), 0);
+  ASSERT_EQ(whole.play(), 0);
+  streamed.seek_and_play(22050 * 18 / 10);
+  whole.seek_and_play(22050 * 18 / 10);
+
+  // The last 0.2 s of each, side by side: the whole sound has ended by the
+  // time the stream has.
+  EXPECT_NEAR(output.play(streamed, 300) / 100.0, 0.2, 0.03);
+  EXPECT_LE(output.play(whole, 300), 1);
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
 }
 
-// Reads a copy of the file's bytes, as the resource loader reads a sound's
-// file again; fails while the file is null. Counts its reads.
-struct REREAD {
-  const std::vector<uint8_t> *file = nullptr;
-  int reads = 0;
-
-  XC_SOUND::BYTES_READER reader() {
-    return [this](uint8_t *&bytes, int32_t &count) {
-      ++reads;
-      if (!file)
-        return false;
-      bytes = static_cast<uint8_t *>(std::malloc(file->size()));
-      std::memcpy(bytes, file->data(), file->size());
-      count = static_cast<int32_t>(file->size());
-      return true;
-    };
-  }
-};
-
-// Music that is not playing keeps nothing in memory: a stream that can read
-// its bytes again lets go of them, its decoder and its sample block while it
-// is silent, and reads them anew each time it starts.
-TEST_F(SoundTest, StreamThatReadsItsBytesOnPlayKeepsNothingWhileSilent) {
-  const std::vector<uint8_t> file = make_ogg_tone(2, 44100, 1.0);
-  std::vector<uint8_t> given = file;
-  REREAD reread{&file};
-  XC_SOUND *sound = create(given, false);
-  ASSERT_NE(sound, nullptr);
-  EXPECT_TRUE(sound->reads_given_bytes());
-  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
-  // The given bytes are their owner's to free from now on.
-  std::fill(given.begin(), given.end(), 0);
-  EXPECT_FALSE(sound->reads_given_bytes());
-  EXPECT_FALSE(sound->decoder_held());
-  EXPECT_EQ(sound->pcm_bytes_held(), 0u);
-  EXPECT_EQ(sound->own_bytes_held(), 0);
-  EXPECT_EQ(reread.reads, 0);
-
-  for (int round = 1; round <= 2; ++round) {
-    SCOPED_TRACE(round);
-    ASSERT_EQ(sound->play(), 0);
-    EXPECT_TRUE(sound->is_playing());
-    EXPECT_EQ(reread.reads, round);
-    EXPECT_TRUE(sound->decoder_held());
-    EXPECT_EQ(sound->own_bytes_held(), static_cast<int32_t>(file.size()));
-    EXPECT_EQ(sound->pcm_bytes_held(), size_t(XC_SOUND::STREAM_BUFFER_BYTES));
-    EXPECT_EQ(sound->play(), 1);
-    EXPECT_EQ(reread.reads, round) << "playing on reads nothing";
-    sound->stop();
-    EXPECT_FALSE(sound->decoder_held());
-    EXPECT_EQ(sound->own_bytes_held(), 0);
-    EXPECT_EQ(sound->pcm_bytes_held(), 0u);
-    EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
-  }
-  EXPECT_NEAR(sound->duration(), 1.0, 1e-3);
-
-  // Refused for want of a source, it keeps nothing either.
-  for (int i = 0; i < XC_SOUND::MAX_SOURCES; ++i)
-    ASSERT_EQ(create(file, true)->play(), 0);
-  EXPECT_EQ(sound->play(), 0);
-  EXPECT_FALSE(sound->playing());
-  EXPECT_FALSE(sound->decoder_held());
-  EXPECT_EQ(sound->own_bytes_held(), 0);
-}
-
-// Sound effects wait for their first play to be decoded: a whole sound given
-// a reader lets its samples go and decodes its bytes again when it first
-// starts, then keeps them as any whole sound does.
-TEST_F(SoundTest, WholeSoundGivenAReaderDecodesAtItsFirstPlay) {
-  const std::vector<uint8_t> file = make_ogg_tone(1, 22050, 0.5);
-  std::vector<uint8_t> given = file;
-  REREAD reread{&file};
-  XC_SOUND *sound = create(given, true);
-  ASSERT_NE(sound, nullptr);
-  ASSERT_NE(sound->buffer(0), 0u);
-  ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
-  std::fill(given.begin(), given.end(), 0);
-  EXPECT_EQ(sound->buffer(0), 0u) << "its samples wait for the first play";
-  EXPECT_EQ(reread.reads, 0);
-
-  for (int round = 1; round <= 2; ++round) {
-    SCOPED_TRACE(round);
-    ASSERT_EQ(sound->play(), 0);
-    EXPECT_TRUE(sound->is_playing());
-    EXPECT_EQ(reread.reads, 1) << "decoded once, kept";
-    EXPECT_NE(sound->buffer(0), 0u);
-    EXPECT_FALSE(sound->decoder_held());
-    EXPECT_EQ(sound->own_bytes_held(), 0);
-    EXPECT_EQ(sound->pcm_bytes_held(), 0u);
-    sound->stop();
-    EXPECT_NE(sound->buffer(0), 0u);
-  }
-}
-
-// Bytes that cannot be read again, or no longer decode as the sound did,
-// leave it silent, holding nothing; the next play tries again. A stream
-// plays on whatever its length, a whole sound only at its own.
-TEST_F(SoundTest, SoundWhoseBytesCannotBeReadAgainStaysSilent) {
-  const std::vector<uint8_t> stereo = make_ogg_tone(2, 44100, 1.0);
-  const std::vector<uint8_t> longer = make_ogg_tone(2, 44100, 1.5);
-  const std::vector<uint8_t> mono = make_ogg_tone(1, 22050, 1.0);
-  const std::vector<uint8_t> not_ogg(4000, 7);
-  struct CASE {
-    const char *name;
-    const std::vector<uint8_t> *file;
-    bool stream_plays;
-    bool whole_plays;
-  };
-  const CASE cases[] = {{"unreadable", nullptr, false, false},
-                        {"not Ogg Vorbis", &not_ogg, false, false},
-                        {"another format", &mono, false, false},
-                        {"another length", &longer, true, false},
-                        {"the same again", &stereo, true, true}};
-  for (const bool whole : {false, true}) {
-    REREAD reread;
-    XC_SOUND *sound = create(stereo, whole);
-    ASSERT_NE(sound, nullptr);
-    ASSERT_TRUE(sound->let_go_of_bytes(reread.reader()));
-    for (const CASE &c : cases) {
-      SCOPED_TRACE(std::string(whole ? "whole, " : "stream, ") + c.name);
-      const bool plays = whole ? c.whole_plays : c.stream_plays;
-      reread.file = c.file;
-      EXPECT_EQ(sound->play(), 0);
-      EXPECT_EQ(sound->playing(), plays);
-      EXPECT_EQ(sound->decoder_held(), plays && !whole);
-      EXPECT_EQ(sound->own_bytes_held() != 0, plays && !whole);
-      EXPECT_EQ(sound->buffer(0) != 0, plays);
-      EXPECT_EQ(XC_SOUND::sources_in_use(), plays ? 1 : 0);
-      sound->stop();
-    }
-    EXPECT_EQ(reread.reads, 5);
-  }
-}
-
-TEST_F(SoundTest, OnlyASoundThatNoLongerReadsItsBytesLetsGoOfThem) {
-  const std::vector<uint8_t> clip = make_ogg_tone(1, 22050, 0.5);
-  REREAD reread{&clip};
-  // A whole sound decoded into its buffer never reads them again, reader
-  // or none.
-  XC_SOUND *whole = create(clip, true);
+// An effect is decoded whole when it opens: its OpenAL buffer holds every
+// sample from then on, and it reads its bytes no more, so their owner may
+// free them and a play decodes nothing. A stream decodes from them as it
+// plays.
+TEST_F(SoundTest, AWholeSoundIsDecodedWhenItOpensAndReadsItsBytesNoMore) {
+  // Mono: the decode block has room for stereo, only the samples go up.
+  std::vector<uint8_t> given = make_ogg_tone(1, 22050, 0.5);
+  XC_SOUND *whole = create(given, true);
+  XC_SOUND *streamed = create(given, false);
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(streamed, nullptr);
+  EXPECT_TRUE(streamed->reads_given_bytes());
   EXPECT_FALSE(whole->reads_given_bytes());
-  EXPECT_TRUE(whole->let_go_of_bytes(XC_SOUND::BYTES_READER()));
-  EXPECT_NE(whole->buffer(0), 0u) << "took no reader";
+  ASSERT_NE(whole->buffer(0), 0u);
+  ALint size = 0;
+  alGetBufferi(whole->buffer(0), AL_SIZE, &size);
+  EXPECT_EQ(size, 11025 * 2);
 
-  // A playing sound, or a stream without a reader, keeps reading them.
-  XC_SOUND *playing = create(clip, false);
-  ASSERT_EQ(playing->play(), 0);
-  EXPECT_FALSE(playing->let_go_of_bytes(reread.reader()));
-  playing->stop();
-  EXPECT_TRUE(playing->decoder_held()) << "took no reader";
-  XC_SOUND *whole_playing = create(clip, true);
-  ASSERT_EQ(whole_playing->play(), 0);
-  EXPECT_TRUE(whole_playing->let_go_of_bytes(reread.reader()));
-  EXPECT_TRUE(whole_playing->is_playing()) << "its samples stay";
-  XC_SOUND *without = create(clip, false);
-  EXPECT_FALSE(without->let_go_of_bytes(XC_SOUND::BYTES_READER()));
-  EXPECT_TRUE(without->reads_given_bytes());
-
-  // Asked again, a sound that let go keeps its first reader.
-  XC_SOUND *stream = create(clip, false);
-  EXPECT_TRUE(stream->let_go_of_bytes(reread.reader()));
-  REREAD other{&clip};
-  EXPECT_TRUE(stream->let_go_of_bytes(other.reader()));
-  stream->play();
-  EXPECT_EQ(other.reads, 0);
-  EXPECT_EQ(reread.reads, 1);
-
-  XC_SOUND never_opened;
-  EXPECT_FALSE(never_opened.let_go_of_bytes(reread.reader()));
+  std::fill(given.begin(), given.end(), 0x5A);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(whole->play(), 0);
+    EXPECT_TRUE(whole->is_playing());
+    ALint attached = 0;
+    alGetSourcei(whole->source(), AL_BUFFER, &attached);
+    EXPECT_EQ(static_cast<uint32_t>(attached), whole->buffer(0));
+    whole->stop();
+  }
 }
 
 TEST_F(SoundTest, DelayedStartCountsDownFrameTime) {

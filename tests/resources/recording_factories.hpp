@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "resources/xc_sound_factory.hpp"
@@ -61,50 +60,37 @@ public:
     std::string copy;
     int32_t buffer_count;
     bool whole;
-    VEX::XC_SOUND::BYTES_READER reader;
-    bool let_go = false;
   };
 
   VEX::XC_SOUND *create_sound(const void *bytes, int32_t byte_count,
                               int32_t buffer_count, bool whole) override {
     if (byte_count < 4 || std::memcmp(bytes, "OggS", 4) != 0)
       return nullptr;
-    made.push_back({tokens.make(),
-                    bytes,
+    made.push_back({tokens.make(), bytes,
                     std::string(static_cast<const char *>(bytes),
                                 static_cast<size_t>(byte_count)),
-                    buffer_count,
-                    whole,
-                    {},
-                    false});
+                    buffer_count, whole});
     return made.back().sound;
   }
-  // Keeps the reader; the bytes are let go of when let_go is set.
-  bool let_go_of_bytes(VEX::XC_SOUND *sound,
-                       VEX::XC_SOUND::BYTES_READER reader) override {
-    for (MADE &m : made)
-      if (m.sound == sound) {
-        m.reader = std::move(reader);
-        m.let_go = let_go;
-      }
-    return let_go;
+  // As a sound decoded whole at its load: it reads its bytes no more.
+  bool reads_its_bytes(const VEX::XC_SOUND *sound) override {
+    for (const MADE &m : made)
+      if (m.sound == sound)
+        return !m.whole;
+    return true;
   }
-  // Checks that the bytes the sound decodes from are still there, unless it
-  // let go of them.
+  // Checks that the bytes a stream decodes from are still there.
   int32_t remove_sound(VEX::XC_SOUND *sound) override {
     for (const MADE &m : made)
       if (m.sound == sound) {
         intact_at_removal.push_back(
-            m.let_go ||
-            std::memcmp(m.bytes, m.copy.data(), m.copy.size()) == 0);
+            m.whole || std::memcmp(m.bytes, m.copy.data(), m.copy.size()) == 0);
         removed.push_back(sound);
         return 1;
       }
     return -1;
   }
 
-  // What let_go_of_bytes answers.
-  bool let_go = false;
   std::vector<MADE> made;
   std::vector<VEX::XC_SOUND *> removed;
   std::vector<bool> intact_at_removal;

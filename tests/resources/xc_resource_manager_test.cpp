@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -373,13 +372,13 @@ TEST_F(ResourceManagerTest, Textures) {
 
 TEST_F(ResourceManagerTest, Sounds) {
   mount_game_repositories();
-  XC_SOUND *tune = manager->get_sound("tune.ogg", 3, true);
+  XC_SOUND *tune = manager->get_sound("tune.ogg", 3, false);
   ASSERT_NE(tune, nullptr);
   // The counts go to the device at the first load only.
-  EXPECT_EQ(manager->get_sound("tune.ogg", 7, false), tune);
+  EXPECT_EQ(manager->get_sound("tune.ogg", 7, true), tune);
   ASSERT_EQ(sounds.made.size(), 1u);
   EXPECT_EQ(sounds.made[0].buffer_count, 3);
-  EXPECT_TRUE(sounds.made[0].whole);
+  EXPECT_FALSE(sounds.made[0].whole);
 
   EXPECT_EQ(manager->get_sound("noise.ogg", 2, false), nullptr);
   EXPECT_EQ(manager->find("noise.ogg")->loaded, 0);
@@ -390,48 +389,8 @@ TEST_F(ResourceManagerTest, Sounds) {
   manager->release_sound(tune);
   EXPECT_EQ(manager->collect_garbage(), 1);
   EXPECT_EQ(sounds.removed, std::vector<XC_SOUND *>{tune});
-  // The bytes the sound decoded from lived until it was removed.
+  // The bytes the stream decoded from lived until it was removed.
   EXPECT_EQ(sounds.intact_at_removal, std::vector<bool>{true});
-}
-
-// A stream reads its file again each time it starts, so the loader hands it
-// a reader of the entry; bytes a sound lets go of are freed at once (the
-// sanitizers see them freed once), the others when the sound is removed.
-TEST_F(ResourceManagerTest, ASoundMayLetGoOfItsBytesAndReadThemAgain) {
-  mount_game_repositories();
-  sounds.let_go = true;
-  XC_SOUND *tune = manager->get_sound("tune.ogg", 2, false);
-  ASSERT_NE(tune, nullptr);
-  ASSERT_EQ(sounds.made.size(), 1u);
-  ASSERT_TRUE(sounds.made[0].reader);
-
-  // The file as it is when the sound starts, with the 0 a folder file gets.
-  data("tune.ogg", "OggS tune, again");
-  uint8_t *bytes = nullptr;
-  int32_t count = 0;
-  ASSERT_TRUE(sounds.made[0].reader(bytes, count));
-  EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes), size_t(count)),
-            std::string("OggS tune, again") + '\0');
-  std::free(bytes);
-  std::remove(temp.file("Resources/tune.ogg").c_str());
-  EXPECT_FALSE(sounds.made[0].reader(bytes, count));
-
-  // A sound in a protected archive reads it with the password.
-  ZIP_WRITER pack;
-  pack.add("Levels/song.ogg", bytes_of("OggS song"), ZIP_METHOD::DEFLATED,
-           PASSWORD);
-  file_fixtures::write_file(temp.file("Resources/songs"), pack.finish());
-  ASSERT_EQ(manager->add_repository("songs", PASSWORD), 1);
-  ASSERT_NE(manager->get_sound("songs Levels/song.ogg", 2, false), nullptr);
-  ASSERT_EQ(sounds.made.size(), 2u);
-  ASSERT_TRUE(sounds.made[1].reader(bytes, count));
-  EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes), size_t(count)),
-            "OggS song");
-  std::free(bytes);
-
-  manager->release_sound(tune);
-  EXPECT_EQ(manager->collect_garbage(), 1);
-  EXPECT_EQ(sounds.removed, std::vector<XC_SOUND *>{tune});
 }
 
 TEST_F(ResourceManagerTest, RawBytes) {
