@@ -1,6 +1,8 @@
 // Pictures decoded on a thread are handed out once each, exactly as decoded;
 // a file that could not be read or decoded is left to the caller.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_fixtures.hpp"
 #include "platform/xc_png_prefetch.hpp"
@@ -59,6 +61,27 @@ TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
         prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
   }
   EXPECT_TRUE(running_threads().empty());
+}
+
+// A fork while the thread decodes (the window system's start may launch a
+// D-Bus session) waits for the decoding to end: the child must not inherit
+// the locks the thread holds.
+TEST(PngPrefetch, AForkWaitsUntilTheDecodingEnds) {
+  tool_tests::scratch_folder folder;
+  file_fixtures::write_file(folder.file("big.png"),
+                            encode_png(picture(512, 512, 1)));
+  XC_PNG_PREFETCH prefetch;
+  ASSERT_TRUE(
+      prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  EXPECT_TRUE(running_threads().empty()) << "decoding through the fork";
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  XS_IMAGE taken;
+  EXPECT_TRUE(prefetch.take(folder.file("big.png"), taken));
 }
 
 } // namespace
