@@ -49,16 +49,21 @@ TEST(PngPrefetch, HandsOutEachDecodedPictureOnce) {
     EXPECT_FALSE(prefetch.take(folder.file(name), taken)) << name;
 }
 
-// Destroyed while its thread still decodes (a long list of files): it
-// waits for the thread, which writes into it.
-TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
-  tool_tests::scratch_folder folder;
+// A large picture in the folder, a hundred times over: a list whose thread
+// surely still decodes when start answers.
+std::vector<std::string> long_list(tool_tests::scratch_folder &folder) {
   file_fixtures::write_file(folder.file("big.png"),
                             encode_png(picture(512, 512, 1)));
+  return std::vector<std::string>(100, folder.file("big.png"));
+}
+
+// Destroyed while its thread still decodes: it waits for the thread, which
+// writes into it.
+TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
+  tool_tests::scratch_folder folder;
   {
     XC_PNG_PREFETCH prefetch;
-    ASSERT_TRUE(
-        prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
+    ASSERT_TRUE(prefetch.start(long_list(folder)));
   }
   EXPECT_TRUE(running_threads().empty());
 }
@@ -68,11 +73,8 @@ TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
 // the locks the thread holds.
 TEST(PngPrefetch, AForkWaitsUntilTheDecodingEnds) {
   tool_tests::scratch_folder folder;
-  file_fixtures::write_file(folder.file("big.png"),
-                            encode_png(picture(512, 512, 1)));
   XC_PNG_PREFETCH prefetch;
-  ASSERT_TRUE(
-      prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
+  ASSERT_TRUE(prefetch.start(long_list(folder)));
   const pid_t child = fork();
   if (child == 0)
     _exit(0);
