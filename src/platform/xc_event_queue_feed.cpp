@@ -17,7 +17,14 @@ uint32_t window_id() {
 // device 0 and touch screens SDL_TOUCH_MOUSEID.
 constexpr Uint32 FED_POINTER = 0x46454544;
 
-int fed_pointer_only(void *, SDL_Event *event) {
+bool is_focus_change(const SDL_WindowEvent &event) {
+  return event.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+         event.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
+// The feed never changes the focus, so every focus change is the window
+// system's.
+int fed_input_only(void *, SDL_Event *event) {
   switch (event->type) {
   case SDL_MOUSEMOTION:
     return event->motion.which == FED_POINTER;
@@ -26,18 +33,20 @@ int fed_pointer_only(void *, SDL_Event *event) {
     return event->button.which == FED_POINTER;
   case SDL_MOUSEWHEEL:
     return event->wheel.which == FED_POINTER;
+  case SDL_WINDOWEVENT:
+    return !is_focus_change(event->window);
   default:
     return 1;
   }
 }
 
-// Again at each fed pointer event: the filter goes with the events
-// subsystem when it is shut down.
-void take_pointer() {
+// Again at each fed event: the filter goes with the events subsystem when
+// it is shut down.
+void take_input() {
   SDL_EventFilter filter = nullptr;
   void *data = nullptr;
-  if (!SDL_GetEventFilter(&filter, &data) || filter != fed_pointer_only)
-    SDL_SetEventFilter(fed_pointer_only, nullptr);
+  if (!SDL_GetEventFilter(&filter, &data) || filter != fed_input_only)
+    SDL_SetEventFilter(fed_input_only, nullptr);
 }
 
 SDL_Keycode native_key(int32_t key) {
@@ -68,6 +77,7 @@ SDL_Keycode native_key(int32_t key) {
 }
 
 bool push(SDL_Event &event) {
+  take_input();
   return SDL_PushEvent(&event) == 1;
 }
 
@@ -80,7 +90,6 @@ bool feed_mouse_move(int32_t x, int32_t y) {
   event.motion.which = FED_POINTER;
   event.motion.x = x;
   event.motion.y = y;
-  take_pointer();
   return push(event);
 }
 
@@ -98,7 +107,6 @@ bool feed_mouse_button(int32_t button, bool down, int32_t x, int32_t y) {
   event.button.clicks = 1;
   event.button.x = x;
   event.button.y = y;
-  take_pointer();
   return push(event);
 }
 

@@ -5,10 +5,12 @@
 // The window system keeps a pointer of its own that the feed never moves: it
 // reports it whenever the window is entered (another window over it went
 // away, the window changed mode), and such a report between a fed press and
-// its release moves the press off its widget. A scripted run takes the
-// pointer: from its first fed pointer event on, the window system's own
-// pointer events (moves, buttons, the wheel) are dropped before they are
-// queued.
+// its release moves the press off its widget. Without a window manager,
+// every window another program shows takes the keyboard focus, and the
+// game's focus loss opens its pause window for a player who is not there.
+// A scripted run takes the input: from its first fed event on, the window
+// system's own pointer events (moves, buttons, the wheel) and its focus
+// changes are dropped before they are queued.
 //
 // Points are window pixels (the pump maps them to logical pixels); keys are
 // the virtual-key codes the pump hands on ('A'-'Z', '0'-'9', 8 backspace,

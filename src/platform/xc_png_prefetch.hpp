@@ -6,6 +6,9 @@
 // picture once; taking waits for the decoding to end. A file that could not
 // be read or decoded is not handed out: the caller reads it the usual way and
 // answers the failure as it always does.
+//
+// No fork happens while the thread decodes: a fork waits for it to end
+// (the child would otherwise inherit the locks it held, never to be let go).
 #pragma once
 
 #include <string>
@@ -36,6 +39,12 @@ public:
 
 private:
   static int32_t decode_all(intptr_t self);
+  // The fork's handlers: every decoding thread joined before the fork, the
+  // gate held until the fork is done.
+  static void before_fork();
+  static void after_fork();
+  // wait() with the gate held.
+  void join_locked();
 
   struct PICTURE {
     std::string path;

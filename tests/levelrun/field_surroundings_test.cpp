@@ -2,6 +2,8 @@
 // over its built data: the field's surroundings (ground, side walls, decor)
 // reach both edges of the screen on every row above the bottom strip, so no
 // black bar stands beside the field, before and after the intro scroll.
+// The intro between is updated but not drawn, as the game's loop does with
+// updates whose drawing is not due yet: its frames cost the test little.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
-#include "tape_play.hpp"
+#include "menuwalk/shell_rig.hpp"
 
 namespace levelrun {
 namespace {
 
 constexpr int32_t LEVEL_COUNT = 45;
+// Far beyond any intro's length, in updates of 1/64 s.
+constexpr int32_t INTRO_LIMIT = 64 * 30;
 // Rows of the field above the water band and the bottom strip.
 constexpr float ROWS[] = {5.0f, 150.0f, 300.0f, 450.0f, 590.0f};
 
@@ -47,6 +52,20 @@ gaps_on_row(const std::vector<field_view_test::DRAWN_SPRITE> &quads, float y,
   return gaps;
 }
 
+// Runs the level's intro to its end by updates alone; true once it plays.
+bool update_through_intro(LEVEL_HARNESS &harness) {
+  auto in_intro = [&harness] {
+    return harness.scene() &&
+           harness.scene()->state() == game::LEVEL_STATE_INTRO;
+  };
+  for (int32_t i = 0; i < INTRO_LIMIT && in_intro(); ++i) {
+    harness.rig().update();
+    harness.rig().end_frame();
+  }
+  return harness.scene() &&
+         harness.scene()->state() == game::LEVEL_STATE_PLAYING;
+}
+
 class FieldSurroundings : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
@@ -54,6 +73,8 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
   HARNESS_OPTIONS options;
   options.data = FLUMARA_BUILD_FOLDER;
   options.width = width;
+  // Nothing here reads the saves back.
+  options.record_files = false;
   LEVEL_HARNESS harness(options);
   ASSERT_EQ(harness.error(), "");
   for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
@@ -62,7 +83,7 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
     ASSERT_TRUE(harness.start_level(level));
     for (const char *moment : {"intro", "play"}) {
       if (std::string(moment) == "play")
-        ASSERT_TRUE(TAPE_HAND(harness).until_playing(64 * 30));
+        ASSERT_TRUE(update_through_intro(harness));
       harness.frame();
       for (const float y : ROWS) {
         const std::vector<std::string> gaps =

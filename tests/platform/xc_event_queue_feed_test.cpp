@@ -1,10 +1,11 @@
-// Fed pointer events against the window system's own, through the pump
-// (events only, no display needed).
+// Fed events against the window system's own pointer and focus changes,
+// through the pump (events only, no display needed).
 #include "platform/xc_event_queue_feed.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SERVICE/xc_globals.hpp"
 #include "platform/xc_event_pump.hpp"
 #include "platform/xc_input.hpp"
 
@@ -12,13 +13,23 @@ using namespace VEX;
 
 namespace {
 
+int32_t focus_losses = 0;
+int32_t count_focus_loss(intptr_t, intptr_t) {
+  ++focus_losses;
+  return 1;
+}
+
 class Feed : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    focus_losses = 0;
+    saved_deactivate = xcON_DEACTIVATE;
+    xcON_DEACTIVATE = &deactivate;
   }
   void TearDown() override {
+    xcON_DEACTIVATE = saved_deactivate;
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
@@ -37,9 +48,18 @@ protected:
     e.button.button = SDL_BUTTON_LEFT;
     SDL_PushEvent(&e);
   }
+  // As the X11 backend queues it when another window takes the focus.
+  static void system_focus_loss() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+  }
   void pump() { pump_messages(&input, nullptr); }
 
   XC_INPUT input;
+  XS_CALLBACK deactivate{count_focus_loss, "count", nullptr};
+  XS_CALLBACK *saved_deactivate = nullptr;
 };
 
 } // namespace
@@ -84,4 +104,27 @@ TEST_F(Feed, KeysAndWindowEventsOfTheWindowSystemStillPass) {
   SDL_PushEvent(&e);
   pump();
   EXPECT_TRUE(input.key_pressed('A'));
+}
+
+TEST_F(Feed, AFocusLossReachesTheGameOnlyUntilTheScriptFeeds) {
+  const struct {
+    const char *what;
+    bool (*feed)();
+  } feeds[] = {
+      {"a pointer move", [] { return feed_mouse_move(100, 50); }},
+      {"a key", [] { return feed_key('A', true); }},
+  };
+  for (const auto &fed : feeds) {
+    SCOPED_TRACE(fed.what);
+    SDL_SetEventFilter(nullptr, nullptr);
+    focus_losses = 0;
+    system_focus_loss();
+    pump();
+    EXPECT_EQ(focus_losses, 1) << "before anything is fed";
+
+    ASSERT_TRUE(fed.feed());
+    system_focus_loss();
+    pump();
+    EXPECT_EQ(focus_losses, 1) << "after the script fed the input";
+  }
 }

@@ -1,6 +1,8 @@
 // Pictures decoded on a thread are handed out once each, exactly as decoded;
 // a file that could not be read or decoded is left to the caller.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_fixtures.hpp"
 #include "platform/xc_png_prefetch.hpp"
@@ -47,18 +49,41 @@ TEST(PngPrefetch, HandsOutEachDecodedPictureOnce) {
     EXPECT_FALSE(prefetch.take(folder.file(name), taken)) << name;
 }
 
-// Destroyed while its thread still decodes (a long list of files): it
-// waits for the thread, which writes into it.
-TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
-  tool_tests::scratch_folder folder;
+// A large picture in the folder, a hundred times over: a list whose thread
+// surely still decodes when start answers.
+std::vector<std::string> long_list(tool_tests::scratch_folder &folder) {
   file_fixtures::write_file(folder.file("big.png"),
                             encode_png(picture(512, 512, 1)));
+  return std::vector<std::string>(100, folder.file("big.png"));
+}
+
+// Destroyed while its thread still decodes: it waits for the thread, which
+// writes into it.
+TEST(PngPrefetch, DroppedUntakenWhileDecoding) {
+  tool_tests::scratch_folder folder;
   {
     XC_PNG_PREFETCH prefetch;
-    ASSERT_TRUE(
-        prefetch.start(std::vector<std::string>(100, folder.file("big.png"))));
+    ASSERT_TRUE(prefetch.start(long_list(folder)));
   }
   EXPECT_TRUE(running_threads().empty());
+}
+
+// A fork while the thread decodes (the window system's start may launch a
+// D-Bus session) waits for the decoding to end: the child must not inherit
+// the locks the thread holds.
+TEST(PngPrefetch, AForkWaitsUntilTheDecodingEnds) {
+  tool_tests::scratch_folder folder;
+  XC_PNG_PREFETCH prefetch;
+  ASSERT_TRUE(prefetch.start(long_list(folder)));
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  EXPECT_TRUE(running_threads().empty()) << "decoding through the fork";
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  XS_IMAGE taken;
+  EXPECT_TRUE(prefetch.take(folder.file("big.png"), taken));
 }
 
 } // namespace
