@@ -1,7 +1,9 @@
 // levelrun: usage and options in help.txt beside this file (its --help).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ int usage(const char *why) {
   std::fprintf(stderr,
                "levelrun: %s\nusage: levelrun --data DIR --level N "
                "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
-               "[--play SOLUTION]\n",
+               "[--play SOLUTION] [--frame-filter yes|no]\n",
                why);
   return 1;
 }
@@ -42,6 +44,13 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
   std::printf("\n");
 }
 
+// The process's CPU time, all threads.
+double process_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -62,6 +71,9 @@ int main(int argc, char **argv) {
       solutionPath = value;
     else if (option == "--levels")
       options.levels = value;
+    else if (option == "--frame-filter" && (std::string(value) == "yes" ||
+                                            std::string(value) == "no"))
+      options.frame_filter = std::string(value) == "yes";
     else if (!read_number(value, number) || number < 0)
       return usage("not a number");
     else if (option == "--level")
@@ -90,15 +102,21 @@ int main(int argc, char **argv) {
     return usage(harness.error().c_str());
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
-  if (!solutionPath.empty())
-    report_play(levelrun::play_from_tape(harness, solution, int32_t(frames)),
-                solution.size());
+  const double cpu_start = process_cpu_ms();
+  long played = 0;
+  if (!solutionPath.empty()) {
+    const levelrun::TAPE_PLAY play =
+        levelrun::play_from_tape(harness, solution, int32_t(frames));
+    report_play(play, solution.size());
+    played = play.frames;
+  }
   int32_t logged = -1;
   int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {
     if (!solutionPath.empty() && harness.was_shown("WINDOW_FINISH"))
       break;
     harness.frame();
+    ++played;
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
@@ -119,5 +137,8 @@ int main(int argc, char **argv) {
                 scene ? scene->result().stars : 0,
                 scene ? scene->result().score : 0);
   }
+  std::printf("cpu: %.4f ms a frame over %ld frames\n",
+              (process_cpu_ms() - cpu_start) / double(std::max(1L, played)),
+              played);
   return 0;
 }
