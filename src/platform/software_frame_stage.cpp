@@ -156,50 +156,70 @@ bool XC_SOFTWARE_FRAME_STAGE::opaque_triangle(
          opacity.opaque(state.texture(), u0, v0, u1, v1, state.wraps());
 }
 
+XC_SOFTWARE_FRAME_STAGE::XS_DRAW_LOOK XC_SOFTWARE_FRAME_STAGE::look_of(
+    const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call, uint32_t skip,
+    const XS_DEVICE_STATE &state, int32_t width, int32_t height,
+    std::vector<uint16_t> &corners) const {
+  const XS_VERTEX *vertices = record.vertices.data() + call.first;
+  const uint16_t *indices = record.indices.data() + call.first_index;
+  XS_DRAW_LOOK look;
+  look.opaque = state.blend() && !state.additive();
+  corners.clear();
+  for (uint32_t t = skip; t < call.index_count / 3; ++t) {
+    const uint16_t *corner = indices + t * 3;
+    const XS_CLIP_POINT a = to_clip(vertices[corner[0]], state.transform);
+    const XS_CLIP_POINT b = to_clip(vertices[corner[1]], state.transform);
+    const XS_CLIP_POINT c = to_clip(vertices[corner[2]], state.transform);
+    if (a.w > 0 && b.w > 0 && c.w > 0 && outside_target(a, b, c))
+      continue;
+    look.opaque = look.opaque && opaque_triangle(vertices, corner, state);
+    corners.insert(corners.end(), corner, corner + 3);
+  }
+  look.linear = !corners.empty() && state.filter() == XE_FILTER::anisotropic &&
+                magnified(vertices, corners, state, width, height);
+  return look;
+}
+
 void XC_SOFTWARE_FRAME_STAGE::send_triangles(const XS_PASS &pass,
                                              const XS_FRAME_CALL &call,
                                              uint32_t skip) {
   const XS_FRAME_RECORD &held = pass.frames.held;
   const XS_DEVICE_STATE &state = pass.frames.sent;
   const XS_VERTEX *vertices = held.vertices.data() + call.first;
-  const uint16_t *indices = held.indices.data() + call.first_index;
-  bool opaque = state.blend() && !state.additive();
-  run.clear();
-  for (uint32_t t = skip; t < call.index_count / 3; ++t) {
-    const uint16_t *corner = indices + t * 3;
-    const XS_CLIP_POINT three[3] = {
-        to_clip(vertices[corner[0]], state.transform),
-        to_clip(vertices[corner[1]], state.transform),
-        to_clip(vertices[corner[2]], state.transform)};
-    if (three[0].w > 0 && three[1].w > 0 && three[2].w > 0 &&
-        outside_target(three[0], three[1], three[2]))
-      continue;
-    if (pass.only &&
-        !overlap(clip_box(three, 3, 0.5, pass.width, pass.height), *pass.only))
-      continue;
-    opaque = opaque && opaque_triangle(vertices, corner, state);
-    run.insert(run.end(), corner, corner + 3);
+  const XS_DRAW_LOOK look =
+      look_of(held, call, skip, state, pass.width, pass.height, on_target);
+  const std::vector<uint16_t> *sent = &on_target;
+  if (pass.only) {
+    run.clear();
+    for (size_t k = 0; k + 2 < on_target.size(); k += 3) {
+      const XS_CLIP_POINT three[3] = {
+          to_clip(vertices[on_target[k]], state.transform),
+          to_clip(vertices[on_target[k + 1]], state.transform),
+          to_clip(vertices[on_target[k + 2]], state.transform)};
+      if (overlap(clip_box(three, 3, 0.5, pass.width, pass.height), *pass.only))
+        run.insert(run.end(), &on_target[k], &on_target[k] + 3);
+    }
+    sent = &run;
   }
-  if (run.empty())
+  if (sent->empty())
     return;
-  const bool linear = state.filter() == XE_FILTER::anisotropic &&
-                      magnified(pass, vertices, run);
-  if (opaque)
+  if (look.opaque)
     pass.device.set_blend(false);
-  if (linear)
+  if (look.linear)
     pass.device.set_filter(XE_FILTER::linear);
   pass.device.draw(XE_DRAW_KIND::triangles, vertices, int32_t(call.count),
-                   run.data(), int32_t(run.size()), int32_t(run.size() / 3));
-  if (linear)
+                   sent->data(), int32_t(sent->size()),
+                   int32_t(sent->size() / 3));
+  if (look.linear)
     pass.device.set_filter(XE_FILTER::anisotropic);
-  if (opaque)
+  if (look.opaque)
     pass.device.set_blend(true);
 }
 
-bool XC_SOFTWARE_FRAME_STAGE::magnified(
-    const XS_PASS &pass, const XS_VERTEX *vertices,
-    const std::vector<uint16_t> &corners) const {
-  const XS_DEVICE_STATE &state = pass.frames.sent;
+bool XC_SOFTWARE_FRAME_STAGE::magnified(const XS_VERTEX *vertices,
+                                        const std::vector<uint16_t> &corners,
+                                        const XS_DEVICE_STATE &state,
+                                        int32_t width, int32_t height) const {
   int32_t texture_width = 0, texture_height = 0;
   if (state.texture() == 0 ||
       !opacity.size_of(state.texture(), texture_width, texture_height))
@@ -211,8 +231,8 @@ bool XC_SOFTWARE_FRAME_STAGE::magnified(
       uv[k] = &vertices[corners[t + k]];
       p[k] = to_clip(*uv[k], state.transform);
     }
-    const XS_FOOTPRINT footprint = texture_footprint(
-        p, uv, pass.width, pass.height, texture_width, texture_height);
+    const XS_FOOTPRINT footprint =
+        texture_footprint(p, uv, width, height, texture_width, texture_height);
     if (!footprint.known || footprint.major > 1.0 + ONE_TO_ONE_SLACK)
       return false;
   }
@@ -389,8 +409,19 @@ void XC_SOFTWARE_FRAME_STAGE::add_change(const XS_HELD_FRAMES &frames,
     damage.add(b.box);
     return;
   }
-  // Within one draw, a pixel no changed triangle touches is painted by the
-  // same triangles in the same order as before.
+  // Within one draw that goes to the device alike, a pixel no changed
+  // triangle touches is painted by the same triangles in the same order as
+  // before.
+  const int32_t screen_width = frames.screen_width;
+  const int32_t screen_height = frames.screen_height;
+  if (x.indexed && y.indexed &&
+      !(look_of(frames.shown, x, 0, state, screen_width, screen_height,
+                other) == look_of(frames.held, y, 0, state, screen_width,
+                                  screen_height, on_target))) {
+    damage.add(a.box);
+    damage.add(b.box);
+    return;
+  }
   const XS_TRIANGLES was{frames.shown, x}, is{frames.held, y};
   const int32_t width = frames.screen_width, height = frames.screen_height;
   auto add_triangle = [&](const XS_TRIANGLES &draw, uint32_t t) {

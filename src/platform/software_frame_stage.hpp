@@ -92,21 +92,38 @@ private:
                   size_t held_index);
   void redraw_damage(XS_HELD_FRAMES &frames, XC_RENDER_DEVICE &device);
   XS_COVER find_cover(const XS_PASS &pass) const;
+  // How a triangle draw goes to the device: its triangles on the target
+  // (from `skip` on), and whether it goes without blending and with linear
+  // filtering in place of anisotropic. Decided for the draw as a whole, so
+  // that a triangle that did not change is drawn alike whatever else came
+  // or went in its draw, and whichever rectangle redraws it.
+  struct XS_DRAW_LOOK {
+    bool opaque = false, linear = false;
+    bool operator==(const XS_DRAW_LOOK &o) const {
+      return opaque == o.opaque && linear == o.linear;
+    }
+  };
+  XS_DRAW_LOOK look_of(const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call,
+                       uint32_t skip, const XS_DEVICE_STATE &state,
+                       int32_t width, int32_t height,
+                       std::vector<uint16_t> &on_target) const;
   // A triangle draw: off-target triangles dropped, and the opaque runs
   // without blending; triangles before `skip` hidden.
   void send_triangles(const XS_PASS &pass, const XS_FRAME_CALL &call,
                       uint32_t skip);
   // Every triangle of the draw at most one texel per pixel.
-  bool magnified(const XS_PASS &pass, const XS_VERTEX *vertices,
-                 const std::vector<uint16_t> &corners) const;
+  bool magnified(const XS_VERTEX *vertices,
+                 const std::vector<uint16_t> &corners,
+                 const XS_DEVICE_STATE &state, int32_t width,
+                 int32_t height) const;
   bool opaque_triangle(const XS_VERTEX *vertices, const uint16_t *corner,
                        const XS_DEVICE_STATE &state) const;
 
   // The screen's frame and the held one as paints.
   XS_PAINTS shown_paints, held_paints;
   XC_DAMAGE damage;
-  // The indices of the triangles being sent.
-  std::vector<uint16_t> run;
+  // The indices of the triangles being looked at and sent.
+  std::vector<uint16_t> on_target, run, other;
 };
 
 } // namespace VEX

@@ -16,7 +16,8 @@ flumara_add_test(event_pump_test
   LIBS vex_platform PkgConfig::SDL2)
 
 flumara_add_test(video_gl_test
-  SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp gl_leak_check.cpp
+  SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp
+          kept_picture_random_gl_test.cpp gl_leak_check.cpp
           window_pixel.cpp
   LIBS vex_platform vex_mesh PkgConfig::SDL2 OpenGL::OpenGL
   LABELS gl)
