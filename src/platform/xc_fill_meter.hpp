@@ -28,12 +28,15 @@ class XC_FILL_METER : public XC_FORWARDING_DEVICE {
 public:
   using XC_FORWARDING_DEVICE::XC_FORWARDING_DEVICE;
 
-  // Put in front of a device already in use: the screen's size and the
-  // target drawn into.
-  void start_at(int32_t width, int32_t height, uint32_t drawn_into) {
+  // Put in front of a device already in use: the screen's size, the target
+  // drawn into and the state the device was last sent.
+  void start_at(int32_t width, int32_t height, uint32_t drawn_into,
+                const XS_DEVICE_STATE &sent) {
     screen_width = width;
     screen_height = height;
     target = drawn_into;
+    blend = sent.blend();
+    transform = sent.transform;
   }
   // The pixels of the frame drawn since the screen's scene began.
   const XS_FRAME_FILL &frame_fill() const { return measuring; }

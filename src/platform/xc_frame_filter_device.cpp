@@ -276,7 +276,8 @@ void XC_FRAME_FILTER_DEVICE::install_fill_meter() {
   if (fill_meter)
     return;
   auto meter = std::make_unique<XC_FILL_METER>(std::move(inner));
-  meter->start_at(frames.screen_width, frames.screen_height, frames.target);
+  meter->start_at(frames.screen_width, frames.screen_height, frames.target,
+                  frames.sent);
   fill_meter = meter.get();
   inner = std::move(meter);
 }

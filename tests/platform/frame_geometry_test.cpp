@@ -139,13 +139,14 @@ TEST(FrameCoverage, AQuadCoversTheTargetOnlyWhenItReachesEveryEdge) {
 }
 
 TEST(FrameCoverage, AFootprintTellsTexelsPerPixelOnItsLargerAxis) {
-  // A 16 x 16 texture on a triangle whose legs are `side` pixels long,
-  // turned by `degrees`.
-  const auto footprint = [](double side, double degrees, double w2 = 1.0) {
+  // A 16 x 16 texture on a triangle whose legs are `across` and `down`
+  // pixels long, turned by `degrees`.
+  const auto footprint = [](double across, double down, double degrees,
+                            double w2 = 1.0) {
     const double turn = degrees * M_PI / 180.0;
-    const double cx = std::cos(turn) * side, sx = std::sin(turn) * side;
-    XS_CLIP_POINT p[3] = {at(40, 40), at(40 + cx, 40 + sx),
-                          at(40 - sx, 40 + cx, w2)};
+    const double c = std::cos(turn), s = std::sin(turn);
+    XS_CLIP_POINT p[3] = {at(40, 40), at(40 + c * across, 40 + s * across),
+                          at(40 - s * down, 40 + c * down, w2)};
     XS_VERTEX v[3];
     v[1].set_uv(1, 0);
     v[2].set_uv(0, 1);
@@ -154,25 +155,27 @@ TEST(FrameCoverage, AFootprintTellsTexelsPerPixelOnItsLargerAxis) {
   };
   const struct {
     const char *what;
-    double side, degrees;
-    double major;
+    double across, down, degrees;
+    double major, minor;
   } cases[] = {
-      {"1:1", 16, 0, 1.0},
-      {"a pixel smaller: shrunk", 15, 0, 16.0 / 15.0},
-      {"a pixel larger: magnified", 17, 0, 16.0 / 17.0},
-      {"1:1 turned", 16, 30, 1.0},
-      {"twice as large turned", 32, 45, 0.5},
+      {"1:1", 16, 16, 0, 1.0, 1.0},
+      {"a pixel smaller: shrunk", 15, 15, 0, 16.0 / 15.0, 16.0 / 15.0},
+      {"a pixel larger: magnified", 17, 17, 0, 16.0 / 17.0, 16.0 / 17.0},
+      {"1:1 turned", 16, 16, 30, 1.0, 1.0},
+      {"twice as large turned", 32, 32, 45, 0.5, 0.5},
+      {"1:1 across, stretched down", 16, 32, 0, 1.0, 0.5},
+      {"stretched across, a pixel short down", 32, 15, 0, 16.0 / 15.0, 0.5},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    const XS_FOOTPRINT f = footprint(c.side, c.degrees);
+    const XS_FOOTPRINT f = footprint(c.across, c.down, c.degrees);
     ASSERT_TRUE(f.known);
     EXPECT_NEAR(f.major, c.major, 1e-4);
-    EXPECT_NEAR(f.minor, c.major, 1e-4) << "square texels stay square";
+    EXPECT_NEAR(f.minor, c.minor, 1e-4);
   }
-  EXPECT_FALSE(footprint(16, 0, -1).known) << "a point behind the eye";
-  EXPECT_FALSE(footprint(16, 0, 1.5).known) << "a depth-varying w";
-  EXPECT_FALSE(footprint(0, 0).known) << "no area";
+  EXPECT_FALSE(footprint(16, 16, 0, -1).known) << "a point behind the eye";
+  EXPECT_FALSE(footprint(16, 16, 0, 1.5).known) << "a depth-varying w";
+  EXPECT_FALSE(footprint(0, 0, 0).known) << "no area";
 }
 
 TEST(FrameDamage, ABoxHoldsEveryPixelTheRasteriserMayTouch) {

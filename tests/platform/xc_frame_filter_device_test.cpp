@@ -485,3 +485,16 @@ TEST_F(FrameFilterOnAGraphicsCard, OnlySkipsFramesEqualToTheOneShown) {
   EXPECT_EQ(device->count_of(Call::DRAW), 1u);
   EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
 }
+
+TEST_F(FrameFilterOnAGraphicsCard, AFillMeterPutInLaterMeasuresTheNextFrames) {
+  frame(100);
+  EXPECT_EQ(filter->last_fill().sent, 0.0) << "no meter, no pixels counted";
+  filter->install_fill_meter();
+  frame(200);
+  // The camera spans a unit more than the screen each way.
+  const double quad = 2500.0 / (1025 * 769);
+  EXPECT_NEAR(filter->last_fill().asked, quad, 1e-7);
+  EXPECT_NEAR(filter->last_fill().sent, quad, 1e-7);
+  EXPECT_NEAR(filter->last_fill().blended, quad, 1e-7);
+  EXPECT_EQ(filter->last_fill().redrawn, 1.0);
+}
