@@ -3,6 +3,7 @@
 // leaves out only what cannot show. Runs on the recording device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -497,4 +498,27 @@ TEST_F(FrameFilterOnAGraphicsCard, AFillMeterPutInLaterMeasuresTheNextFrames) {
   EXPECT_NEAR(filter->last_fill().sent, quad, 1e-7);
   EXPECT_NEAR(filter->last_fill().blended, quad, 1e-7);
   EXPECT_EQ(filter->last_fill().redrawn, 1.0);
+}
+
+TEST(FrameFilterOff, EveryCallGoesOnAtOnce) {
+  setenv("FLUMARA_FRAME_FILTER", "off", 1);
+  auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+  XC_RECORDING_DEVICE *device = recording.get();
+  auto owned = std::make_unique<XC_FRAME_FILTER_DEVICE>(std::move(recording));
+  XC_FRAME_FILTER_DEVICE *filter = owned.get();
+  XC_RENDERER renderer(std::move(owned));
+  ASSERT_EQ(renderer.init(nullptr, 0.1f, 0.0f), 1);
+  unsetenv("FLUMARA_FRAME_FILTER");
+  EXPECT_EQ(filter->mode(), XE_FRAME_FILTER::off);
+  XC_TEXTURE *picture = renderer.create_blank_texture(16, 16);
+  const XS_RENDER_STATE state{0x22, 0x24, 0x00};
+  for (int32_t i = 0; i < 2; ++i) {
+    device->forget();
+    ASSERT_EQ(renderer.begin_frame(), 1);
+    draw_textured_quad(renderer, picture, state, 100, 100, 50, 50);
+    renderer.flush();
+    EXPECT_EQ(device->count_of(Call::DRAW), 1u) << "held to the frame's end";
+    renderer.end_frame();
+    EXPECT_EQ(device->count_of(Call::PRESENT), 1u) << "an equal frame skipped";
+  }
 }
