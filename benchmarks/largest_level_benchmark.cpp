@@ -121,6 +121,10 @@ bool water_running() {
 }
 
 void BM_LargestLevelWaterRunning(benchmark::State &state) {
+  auto *filter = dynamic_cast<VEX::XC_FRAME_FILTER_DEVICE *>(
+      VEX::xcRENDERER->get_device());
+  if (filter)
+    filter->install_fill_meter();
   if (!water_running()) {
     state.SkipWithError("the water does not run");
     return;
@@ -135,8 +139,7 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
   state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
   // Pixels filled per screen pixel: as the game asks for them (what a
   // device without the frame filter fills) and as the filter sends them.
-  if (const auto *filter = dynamic_cast<const VEX::XC_FRAME_FILTER_DEVICE *>(
-          VEX::xcRENDERER->get_device())) {
+  if (filter) {
     state.counters["fill_asked"] = filter->last_fill().asked;
     state.counters["fill_sent"] = filter->last_fill().sent;
     state.counters["fill_blended"] = filter->last_fill().blended;

@@ -72,7 +72,8 @@ bool outside_target(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
 }
 
 double filled_pixels(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
-                     const XS_CLIP_POINT &c, int32_t width, int32_t height) {
+                     const XS_CLIP_POINT &c, int32_t width, int32_t height,
+                     const XS_PIXEL_RECT *within) {
   if (a.w <= 0 || b.w <= 0 || c.w <= 0)
     return 0;
   XS_POLYGON polygon;
@@ -80,19 +81,22 @@ double filled_pixels(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
   polygon.p[0] = to_screen(a, width, height);
   polygon.p[1] = to_screen(b, width, height);
   polygon.p[2] = to_screen(c, width, height);
-  const double w = width, h = height;
+  const XS_PIXEL_RECT box =
+      within ? *within : XS_PIXEL_RECT{0, 0, width, height};
+  const double x0 = std::max(0, box.x0), y0 = std::max(0, box.y0);
+  const double x1 = std::min(width, box.x1), y1 = std::min(height, box.y1);
   polygon = clip_edge(
-      polygon, [](const XS_SCREEN &p) { return p.x >= 0; },
-      [](const XS_SCREEN &p, const XS_SCREEN &q) { return at_x(p, q, 0); });
+      polygon, [&](const XS_SCREEN &p) { return p.x >= x0; },
+      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_x(p, q, x0); });
   polygon = clip_edge(
-      polygon, [&](const XS_SCREEN &p) { return p.x <= w; },
-      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_x(p, q, w); });
+      polygon, [&](const XS_SCREEN &p) { return p.x <= x1; },
+      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_x(p, q, x1); });
   polygon = clip_edge(
-      polygon, [](const XS_SCREEN &p) { return p.y >= 0; },
-      [](const XS_SCREEN &p, const XS_SCREEN &q) { return at_y(p, q, 0); });
+      polygon, [&](const XS_SCREEN &p) { return p.y >= y0; },
+      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_y(p, q, y0); });
   polygon = clip_edge(
-      polygon, [&](const XS_SCREEN &p) { return p.y <= h; },
-      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_y(p, q, h); });
+      polygon, [&](const XS_SCREEN &p) { return p.y <= y1; },
+      [&](const XS_SCREEN &p, const XS_SCREEN &q) { return at_y(p, q, y1); });
   double twice = 0;
   for (int32_t i = 0; i < polygon.n; ++i) {
     const XS_SCREEN &p = polygon.p[i];

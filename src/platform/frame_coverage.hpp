@@ -8,6 +8,7 @@
 
 #include "PRIMITIVES/xs_matrix4.hpp"
 #include "PRIMITIVES/xs_vertex.hpp"
+#include "platform/xc_render_device.hpp"
 
 namespace VEX {
 
@@ -23,10 +24,12 @@ XS_CLIP_POINT to_clip(const XS_VERTEX &vertex, const XS_MATRIX4 &transform);
 bool outside_target(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
                     const XS_CLIP_POINT &c);
 
-// The triangle's area inside the target, in pixels; 0 when a point lies
-// behind the eye (such a triangle is not measured).
+// The triangle's area inside the target, or inside `within` of it (rows from
+// the bottom), in pixels; 0 when a point lies behind the eye (such a
+// triangle is not measured).
 double filled_pixels(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
-                     const XS_CLIP_POINT &c, int32_t width, int32_t height);
+                     const XS_CLIP_POINT &c, int32_t width, int32_t height,
+                     const XS_PIXEL_RECT *within = nullptr);
 
 // Texels per pixel of a texture on a triangle, along the screen axis where
 // it is largest (the scale by which a sampler chooses to magnify or to

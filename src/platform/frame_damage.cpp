@@ -56,7 +56,7 @@ XS_PIXEL_RECT draw_box(const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call,
                        const XS_MATRIX4 &transform, int32_t width,
                        int32_t height) {
   XS_BOUNDS bounds;
-  if (call.op == XS_FRAME_CALL::DRAW_POINTS) {
+  if (call.kind == XS_DEVICE_CALL::DRAW_POINTS) {
     for (uint32_t k = 0; k < call.count; ++k) {
       const XS_POINT_VERTEX &p = record.points[call.first + k];
       XS_VERTEX v;

@@ -34,7 +34,13 @@ XS_PIXEL_RECT united(const XS_PIXEL_RECT &a, const XS_PIXEL_RECT &b);
 // union adds the fewest pixels.
 class XC_DAMAGE {
 public:
-  explicit XC_DAMAGE(size_t most = 6) : most(most) {}
+  // Each rectangle is a pass over the frame's calls, but fewer, larger
+  // rectangles redraw more pixels between the places that changed: with
+  // fewer than six the level's frames (the water's head, the tape, the
+  // gauge and the clock changing at once) came out slower.
+  static constexpr size_t MOST_RECTANGLES = 6;
+
+  explicit XC_DAMAGE(size_t most = MOST_RECTANGLES) : most(most) {}
 
   void add(const XS_PIXEL_RECT &area);
   void clear() { list.clear(); }

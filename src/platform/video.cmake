@@ -5,14 +5,17 @@
 target_sources(vex_platform PRIVATE
   frame_coverage.cpp
   frame_damage.cpp
+  frame_filter_mode.cpp
   gl_screen_framebuffer.cpp
   glx_kept_picture.cpp
   render_math.cpp
+  software_frame_stage.cpp
   texture_opacity.cpp
   x11_error_trap.cpp
   x11_window_manager.cpp
   xc_event_pump.cpp
   xc_event_queue_feed.cpp
+  xc_fill_meter.cpp
   xc_frame_filter_device.cpp
   xc_gl_device.cpp
   xc_main_window.cpp

@@ -132,6 +132,7 @@ struct XC_GL_DEVICE::XS_GL {
   // The last copy failed: the back buffer does not hold the screen's
   // picture.
   bool kept_lost = false;
+  bool on_cpu = false;
   XC_GL_SCREEN_FRAMEBUFFER screen;
   bool screen_refused = false;
   bool depth_test = false, stencil_test = false;
@@ -260,8 +261,10 @@ bool XC_GL_DEVICE::create() {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
-  gl->kept.open(gl->window,
-                reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
+  const char *renderer =
+      reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+  gl->on_cpu = software_rasteriser(renderer);
+  gl->kept.open(gl->window, renderer);
 
   if (!gl->link_programs()) {
     SDL_GL_DeleteContext(gl->context);
@@ -376,6 +379,10 @@ void XC_GL_DEVICE::present() {
 
 bool XC_GL_DEVICE::keeps_picture() const {
   return gl->kept.is_open() && !gl->kept_lost;
+}
+
+bool XC_GL_DEVICE::rasterises_on_cpu() const {
+  return gl->on_cpu;
 }
 
 void XC_GL_DEVICE::set_scissor(const XS_PIXEL_RECT *rect) {

@@ -32,6 +32,8 @@ public:
   // copies it to the window.
   void present() override;
   bool keeps_picture() const override;
+  // Mesa's llvmpipe, softpipe or swrast, by GL_RENDERER.
+  bool rasterises_on_cpu() const override;
   void set_scissor(const XS_PIXEL_RECT *rect) override;
   void present_area(const XS_PIXEL_RECT &rect) override;
   void set_blend(bool on) override;

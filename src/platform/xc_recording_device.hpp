@@ -15,50 +15,9 @@
 #include "PRIMITIVES/xs_matrix4.hpp"
 #include "PRIMITIVES/xs_vertex.hpp"
 #include "platform/xc_render_device.hpp"
+#include "platform/xs_device_call.hpp"
 
 namespace VEX {
-
-struct XS_DEVICE_CALL {
-  enum XE_KIND {
-    CREATE,
-    RESET,
-    BEGIN_SCENE,
-    CLEAR,
-    END_SCENE,
-    PRESENT,
-    BLEND,
-    ADDITIVE,
-    DEPTH_TEST,
-    LIGHTING,
-    FILTER,
-    POINT_SPRITES,
-    WRAP,
-    ANTIALIAS,
-    TRANSFORM,
-    CREATE_TEXTURE,
-    WRITE_TEXTURE,
-    READ_TEXTURE,
-    DESTROY_TEXTURE,
-    BIND_TEXTURE,
-    DRAW,
-    DRAW_POINTS,
-    RELEASE,
-    STENCIL,
-    STENCIL_TEST,
-    STENCIL_OPS,
-    CREATE_TARGET,
-    DESTROY_TARGET,
-    SET_TARGET,
-    CREATE_BUFFER,
-    DESTROY_BUFFER,
-    SCISSOR,
-    PRESENT_AREA,
-  };
-  XE_KIND kind;
-  // Arguments in the order of the call: a flag as 0 or 1, a filter or draw
-  // kind as its enum value, sizes and counts as given.
-  int32_t a = 0, b = 0, c = 0, d = 0;
-};
 
 class XC_RECORDING_DEVICE : public XC_RENDER_DEVICE {
 public:
@@ -78,29 +37,16 @@ public:
   void set_scissor(const XS_PIXEL_RECT *rect) override;
   // Logs the rectangle (x0, y0, x1, y1).
   void present_area(const XS_PIXEL_RECT &rect) override;
-  void set_blend(bool on) override { log(XS_DEVICE_CALL::BLEND, on); }
-  void set_additive(bool on) override { log(XS_DEVICE_CALL::ADDITIVE, on); }
-  void set_depth_test(bool on) override { log(XS_DEVICE_CALL::DEPTH_TEST, on); }
-  void set_lighting(bool on) override { log(XS_DEVICE_CALL::LIGHTING, on); }
-  void set_filter(XE_FILTER filter) override {
-    log(XS_DEVICE_CALL::FILTER, int32_t(filter));
-  }
+  bool rasterises_on_cpu() const override { return on_cpu; }
   bool supports_anisotropy() const override { return anisotropy; }
-  void set_point_sprites(bool on) override {
-    log(XS_DEVICE_CALL::POINT_SPRITES, on);
-  }
-  void set_wrap(bool u, bool v, bool w) override {
-    log(XS_DEVICE_CALL::WRAP, u, v, w);
-  }
-  void set_antialias(bool on) override { log(XS_DEVICE_CALL::ANTIALIAS, on); }
   void set_transform(const XS_MATRIX4 &matrix) override;
-  void set_stencil(bool on) override { log(XS_DEVICE_CALL::STENCIL, on); }
-  void set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) override {
-    log(XS_DEVICE_CALL::STENCIL_TEST, int32_t(test), reference);
+  // Each state call logs its arguments.
+#define FLUMARA_LOG_STATE_CALL(kind, method, parameters, arguments)            \
+  void method parameters override {                                            \
+    log_words(XS_DEVICE_CALL::kind, call_words arguments);                     \
   }
-  void set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) override {
-    log(XS_DEVICE_CALL::STENCIL_OPS, int32_t(fail), int32_t(pass));
-  }
+  FLUMARA_DEVICE_STATE_CALLS(FLUMARA_LOG_STATE_CALL)
+#undef FLUMARA_LOG_STATE_CALL
   // Logs (texture, width, height) and answers a handle of its own.
   uint32_t create_render_target(uint32_t texture, int32_t width,
                                 int32_t height) override;
@@ -109,7 +55,9 @@ public:
                          int32_t height) override;
   uint32_t create_vertex_buffer(size_t bytes) override;
   void destroy_vertex_buffer(uint32_t buffer) override;
-  std::vector<XS_DISPLAY_MODE> display_modes() override { return modes; }
+  std::vector<XS_DISPLAY_MODE> display_modes() override {
+    return modes;
+  }
 
   uint32_t create_texture(int32_t width, int32_t height, XE_PIXEL_ORDER order,
                           const void *pixels) override;
@@ -118,9 +66,6 @@ public:
   bool read_texture(uint32_t texture, int32_t width, int32_t height,
                     XE_PIXEL_ORDER order, void *pixels) override;
   void destroy_texture(uint32_t texture) override;
-  void bind_texture(uint32_t texture) override {
-    log(XS_DEVICE_CALL::BIND_TEXTURE, int32_t(texture));
-  }
 
   bool draw(XE_DRAW_KIND kind, const XS_VERTEX *vertices, int32_t vertex_count,
             const uint16_t *indices, int32_t index_count,
@@ -134,7 +79,9 @@ public:
   // Calls of one kind, in order.
   std::vector<XS_DEVICE_CALL> calls_of(XS_DEVICE_CALL::XE_KIND kind) const;
   size_t count_of(XS_DEVICE_CALL::XE_KIND kind) const;
-  void forget() { calls.clear(), draws.clear(); }
+  void forget() {
+    calls.clear(), draws.clear();
+  }
 
   // Behaviour to play back.
   bool fail_create = false;
@@ -146,6 +93,8 @@ public:
   bool anisotropy = true;
   // Plays a device whose present keeps the picture.
   bool keeps = false;
+  // Plays a software rasteriser.
+  bool on_cpu = false;
   // Statuses answered in turn; `ready` once they run out. A failed reset
   // keeps answering `needs_reset`.
   std::vector<XE_DEVICE_STATUS> statuses;
@@ -173,6 +122,9 @@ public:
 private:
   void log(XS_DEVICE_CALL::XE_KIND kind, int32_t a = 0, int32_t b = 0,
            int32_t c = 0, int32_t d = 0);
+  void log_words(XS_DEVICE_CALL::XE_KIND kind, const XS_CALL_WORDS &words) {
+    log(kind, int32_t(words[0]), int32_t(words[1]), int32_t(words[2]));
+  }
   bool needs_reset = false;
   uint32_t next_texture = 1;
   uint32_t next_target = 1;

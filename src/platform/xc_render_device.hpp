@@ -70,6 +70,32 @@ struct XS_POINT_VERTEX {
   uint32_t color; // ARGB
 };
 
+// The device's state calls: each changes how later draws paint, and is kept
+// by a log or a frame record as its kind and up to three 32-bit words (a flag
+// as 0 or 1, an enum as its value), from which it can be made again.
+//   X(kind, method, (parameters), (arguments))
+// A call added here is declared on every device, logged by the recording
+// device, held, replayed and followed by the frame filter.
+#define FLUMARA_DEVICE_STATE_CALLS(X)                                          \
+  X(BLEND, set_blend, (bool on), (on))                                         \
+  /* Destination factor ONE when on, one minus source alpha when off; the */   \
+  /* source factor is always the source alpha. */                              \
+  X(ADDITIVE, set_additive, (bool on), (on))                                   \
+  X(DEPTH_TEST, set_depth_test, (bool on), (on))                               \
+  X(LIGHTING, set_lighting, (bool on), (on))                                   \
+  X(FILTER, set_filter, (XE_FILTER filter), (filter))                          \
+  X(POINT_SPRITES, set_point_sprites, (bool on), (on))                         \
+  /* Texture addressing: wrap (true) or clamp per axis. */                     \
+  X(WRAP, set_wrap, (bool u, bool v, bool w), (u, v, w))                       \
+  X(ANTIALIAS, set_antialias, (bool on), (on))                                 \
+  X(STENCIL, set_stencil, (bool on), (on))                                     \
+  X(STENCIL_TEST, set_stencil_test, (XE_STENCIL_TEST test, uint8_t reference), \
+    (test, reference))                                                         \
+  /* What a pixel's stored stencil becomes when the test fails or passes. */   \
+  X(STENCIL_OPS, set_stencil_ops, (XE_STENCIL_OP fail, XE_STENCIL_OP pass),    \
+    (fail, pass))                                                              \
+  X(BIND_TEXTURE, bind_texture, (uint32_t texture), (texture))
+
 class XC_RENDER_DEVICE {
 public:
   virtual ~XC_RENDER_DEVICE() = default;
@@ -103,25 +129,19 @@ public:
   // Shows only the rectangle of the back buffer.
   virtual void present_area(const XS_PIXEL_RECT &rect) { present(); }
 
-  virtual void set_blend(bool on) = 0;
-  // Destination factor ONE when on, one minus source alpha when off; the
-  // source factor is always the source alpha.
-  virtual void set_additive(bool on) = 0;
-  virtual void set_depth_test(bool on) = 0;
-  virtual void set_lighting(bool on) = 0;
-  virtual void set_filter(XE_FILTER filter) = 0;
+  // Whether the pixels are filled by the processor (a software rasteriser):
+  // there each pixel drawn costs processor time, so a frame is worth
+  // trimming on the CPU before it is sent.
+  virtual bool rasterises_on_cpu() const { return false; }
+
   virtual bool supports_anisotropy() const = 0;
-  virtual void set_point_sprites(bool on) = 0;
-  // Texture addressing: wrap (true) or clamp per axis.
-  virtual void set_wrap(bool u, bool v, bool w) = 0;
-  virtual void set_antialias(bool on) = 0;
   // World x view x projection, for row vectors.
   virtual void set_transform(const XS_MATRIX4 &matrix) = 0;
 
-  virtual void set_stencil(bool on) = 0;
-  virtual void set_stencil_test(XE_STENCIL_TEST test, uint8_t reference) = 0;
-  // What a pixel's stored stencil becomes when the test fails or passes.
-  virtual void set_stencil_ops(XE_STENCIL_OP fail, XE_STENCIL_OP pass) = 0;
+#define FLUMARA_DECLARE_STATE_CALL(kind, method, parameters, arguments)        \
+  virtual void method parameters = 0;
+  FLUMARA_DEVICE_STATE_CALLS(FLUMARA_DECLARE_STATE_CALL)
+#undef FLUMARA_DECLARE_STATE_CALL
 
   // A target drawn into instead of the screen, with its own depth and
   // stencil, whose picture lands in `texture` (made by create_texture) with
@@ -151,7 +171,6 @@ public:
   virtual bool read_texture(uint32_t texture, int32_t width, int32_t height,
                             XE_PIXEL_ORDER order, void *pixels) = 0;
   virtual void destroy_texture(uint32_t texture) = 0;
-  virtual void bind_texture(uint32_t texture) = 0;
 
   // One draw call. Indices, when given, refer to the vertices handed with
   // them; `count` is the number of primitives.

@@ -5,7 +5,8 @@ flumara_add_test(video_logic_test
   SOURCES xs_letterbox_test.cpp xs_render_state_test.cpp xs_image_test.cpp
           xc_renderer_test.cpp xc_renderer_targets_test.cpp
           xc_renderer_scene_test.cpp xc_texture_test.cpp
-          xc_frame_filter_device_test.cpp xc_png_prefetch_test.cpp
+          xc_frame_filter_device_test.cpp frame_geometry_test.cpp
+          xc_png_prefetch_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/tools/scratch_folder.cpp
   LIBS vex_platform ZLIB::ZLIB)
 
@@ -15,7 +16,8 @@ flumara_add_test(event_pump_test
   LIBS vex_platform PkgConfig::SDL2)
 
 flumara_add_test(video_gl_test
-  SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp gl_leak_check.cpp
+  SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp
+          kept_picture_random_gl_test.cpp gl_leak_check.cpp
           window_pixel.cpp
   LIBS vex_platform vex_mesh PkgConfig::SDL2 OpenGL::OpenGL
   LABELS gl)

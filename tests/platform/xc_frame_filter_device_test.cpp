@@ -3,6 +3,7 @@
 // leaves out only what cannot show. Runs on the recording device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -24,8 +25,11 @@ protected:
   void SetUp() override {
     auto recording = std::make_unique<XC_RECORDING_DEVICE>();
     device = recording.get();
+    // A software rasteriser: the filter trims what it sends.
+    device->on_cpu = true;
     auto owned = std::make_unique<XC_FRAME_FILTER_DEVICE>(std::move(recording));
     filter = owned.get();
+    filter->install_fill_meter();
     renderer = std::make_unique<XC_RENDERER>(std::move(owned));
     ASSERT_EQ(renderer->init(nullptr, 0.1f, 0.0f), 1);
   }
@@ -404,4 +408,117 @@ TEST_F(FrameFilter, EachRectangleOfAKeptPictureStartsFromTheFramesOwnState) {
   EXPECT_EQ(passes[2][0], red_handle);
   EXPECT_NE(passes[1].back(), passes[2].back());
   EXPECT_EQ(device->count_of(Call::PRESENT_AREA), 2u);
+}
+
+TEST(FrameFilterMode, TheDeviceChoosesUnlessTheSettingForcesIt) {
+  const struct {
+    bool on_cpu, keeps;
+    const char *forced;
+    XE_FRAME_FILTER mode;
+  } cases[] = {
+      {false, false, nullptr, XE_FRAME_FILTER::skip},
+      {true, false, nullptr, XE_FRAME_FILTER::full},
+      {false, true, nullptr, XE_FRAME_FILTER::full},
+      {true, true, "off", XE_FRAME_FILTER::off},
+      {true, true, "skip", XE_FRAME_FILTER::skip},
+      {false, false, "full", XE_FRAME_FILTER::full},
+      {false, false, "fast", XE_FRAME_FILTER::skip},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.forced ? c.forced : "not forced");
+    XC_RECORDING_DEVICE device;
+    device.on_cpu = c.on_cpu;
+    device.keeps = c.keeps;
+    const XS_FRAME_FILTER_CHOICE choice = choose_frame_filter(device, c.forced);
+    EXPECT_EQ(choice.mode, c.mode);
+    EXPECT_EQ(choice.line.rfind("Frame filter: ", 0), 0u) << choice.line;
+    EXPECT_EQ(choice.line.find('\n'), std::string::npos);
+  }
+}
+
+namespace {
+
+// A filter over a device that fills its pixels itself (a graphics card's).
+class FrameFilterOnAGraphicsCard : public testing::Test {
+protected:
+  void SetUp() override {
+    auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+    device = recording.get();
+    auto owned = std::make_unique<XC_FRAME_FILTER_DEVICE>(std::move(recording));
+    filter = owned.get();
+    renderer = std::make_unique<XC_RENDERER>(std::move(owned));
+    ASSERT_EQ(renderer->init(nullptr, 0.1f, 0.0f), 1);
+    picture = renderer->create_blank_texture(16, 16);
+    const std::vector<XS_COLOR> pixels(256, XS_COLOR(0xFF336699u));
+    ASSERT_TRUE(renderer->upload_pixels(picture, pixels.data()));
+  }
+  void frame(float x) {
+    device->forget();
+    ASSERT_EQ(renderer->begin_frame(), 1);
+    draw_textured_quad(*renderer, picture, state, -500, 100, 50, 50);
+    draw_textured_quad(*renderer, picture, state, x, 100, 50, 50);
+    renderer->end_frame();
+  }
+
+  XS_RENDER_STATE state{0x22, 0x24, 0x00};
+  XC_RECORDING_DEVICE *device = nullptr;
+  XC_FRAME_FILTER_DEVICE *filter = nullptr;
+  XC_TEXTURE *picture = nullptr;
+  std::unique_ptr<XC_RENDERER> renderer;
+};
+
+} // namespace
+
+TEST_F(FrameFilterOnAGraphicsCard, OnlySkipsFramesEqualToTheOneShown) {
+  EXPECT_EQ(filter->mode(), XE_FRAME_FILTER::skip);
+  frame(100);
+  frame(100);
+  // Sent as it came: the off-screen quad too, blended though opaque.
+  ASSERT_EQ(device->draws.size(), 1u);
+  EXPECT_EQ(device->draws[0].indices.size(), 12u);
+  EXPECT_EQ(device->count_of(Call::BLEND), 0u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+
+  frame(100);
+  EXPECT_EQ(device->count_of(Call::DRAW), 0u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 0u);
+  frame(110);
+  EXPECT_EQ(device->count_of(Call::DRAW), 1u);
+  EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+}
+
+TEST_F(FrameFilterOnAGraphicsCard, AFillMeterPutInLaterMeasuresTheNextFrames) {
+  frame(100);
+  EXPECT_EQ(filter->last_fill().sent, 0.0) << "no meter, no pixels counted";
+  filter->install_fill_meter();
+  frame(200);
+  // The camera spans a unit more than the screen each way.
+  const double quad = 2500.0 / (1025 * 769);
+  EXPECT_NEAR(filter->last_fill().asked, quad, 1e-7);
+  EXPECT_NEAR(filter->last_fill().sent, quad, 1e-7);
+  EXPECT_NEAR(filter->last_fill().blended, quad, 1e-7);
+  EXPECT_EQ(filter->last_fill().redrawn, 1.0);
+}
+
+TEST(FrameFilterOff, EveryCallGoesOnAtOnce) {
+  setenv("FLUMARA_FRAME_FILTER", "off", 1);
+  auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+  XC_RECORDING_DEVICE *device = recording.get();
+  auto owned = std::make_unique<XC_FRAME_FILTER_DEVICE>(std::move(recording));
+  XC_FRAME_FILTER_DEVICE *filter = owned.get();
+  XC_RENDERER renderer(std::move(owned));
+  ASSERT_EQ(renderer.init(nullptr, 0.1f, 0.0f), 1);
+  unsetenv("FLUMARA_FRAME_FILTER");
+  EXPECT_EQ(filter->mode(), XE_FRAME_FILTER::off);
+  XC_TEXTURE *picture = renderer.create_blank_texture(16, 16);
+  const XS_RENDER_STATE state{0x22, 0x24, 0x00};
+  for (int32_t i = 0; i < 2; ++i) {
+    device->forget();
+    ASSERT_EQ(renderer.begin_frame(), 1);
+    draw_textured_quad(renderer, picture, state, 100, 100, 50, 50);
+    renderer.flush();
+    EXPECT_EQ(device->count_of(Call::DRAW), 1u) << "held to the frame's end";
+    renderer.end_frame();
+    EXPECT_EQ(device->count_of(Call::PRESENT), 1u) << "an equal frame skipped";
+  }
 }

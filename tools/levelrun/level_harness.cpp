@@ -12,6 +12,7 @@
 #include "gui/xc_gui_container.hpp"
 #include "gui_dump/layout_fit.hpp"
 #include "menuwalk/shell_rig.hpp"
+#include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_recording_device.hpp"
 
 namespace levelrun {
@@ -57,7 +58,11 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
   }
   auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
   VEX::XC_RECORDING_DEVICE *recording = device.get();
-  auto renderer = std::make_unique<VEX::XC_RENDERER>(std::move(device));
+  std::unique_ptr<VEX::XC_RENDER_DEVICE> drawn_on = std::move(device);
+  if (options.frame_filter)
+    drawn_on =
+        std::make_unique<VEX::XC_FRAME_FILTER_DEVICE>(std::move(drawn_on));
+  auto renderer = std::make_unique<VEX::XC_RENDERER>(std::move(drawn_on));
   if (renderer->init(nullptr, 0.1f, 0.0f) != 1)
     return "the recording renderer does not start";
   menuwalk::RIG_OPTIONS rig_options;

@@ -60,6 +60,9 @@ struct HARNESS_OPTIONS {
   // False: frames do not read the saves back into the rig's records (see
   // SHELL_RIG::set_record_files).
   bool record_files = true;
+  // The recording device behind the frame filter, as the game's device is
+  // (in the mode a graphics card gets), to measure what the filter costs.
+  bool frame_filter = false;
 };
 
 class LEVEL_HARNESS {

@@ -1,7 +1,9 @@
 // levelrun: usage and options in help.txt beside this file (its --help).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,7 +22,7 @@ int usage(const char *why) {
                "levelrun: %s\nusage: levelrun --data DIR --level N "
                "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
                "[--play SOLUTION [--read SECONDS] [--pace SECONDS]] "
-               "[--check-windows]\n",
+               "[--check-windows] [--frame-filter yes|no]\n",
                why);
   return 1;
 }
@@ -62,6 +64,13 @@ void watch_windows(levelrun::LEVEL_HARNESS &harness) {
   });
 }
 
+// The process's CPU time, all threads.
+double process_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -88,6 +97,9 @@ int main(int argc, char **argv) {
       solutionPath = value;
     else if (option == "--levels")
       options.levels = value;
+    else if (option == "--frame-filter" && (std::string(value) == "yes" ||
+                                            std::string(value) == "no"))
+      options.frame_filter = std::string(value) == "yes";
     else if (!read_number(value, number) || number < 0)
       return usage("not a number");
     else if (option == "--level")
@@ -122,16 +134,21 @@ int main(int argc, char **argv) {
     return usage("the level cannot be played");
   if (checkWindows)
     watch_windows(harness);
-  if (!solutionPath.empty())
-    report_play(
-        levelrun::play_from_tape(harness, solution, int32_t(frames), pace),
-        solution.size());
+  const double cpu_start = process_cpu_ms();
+  long played = 0;
+  if (!solutionPath.empty()) {
+    const levelrun::TAPE_PLAY play =
+        levelrun::play_from_tape(harness, solution, int32_t(frames), pace);
+    report_play(play, solution.size());
+    played = play.frames;
+  }
   int32_t logged = -1;
   int32_t tutorialStep = game::TUTORIAL_DONE;
   for (long f = 0; f < frames; ++f) {
     if (!solutionPath.empty() && harness.was_shown("WINDOW_FINISH"))
       break;
     harness.frame();
+    ++played;
     const game::CScene_Level *scene = harness.scene();
     if (!scene)
       break;
@@ -153,5 +170,8 @@ int main(int argc, char **argv) {
                 scene ? scene->result().score : 0,
                 scene ? scene->water_timer() : 0);
   }
+  std::printf("cpu: %.4f ms a frame over %ld frames\n",
+              (process_cpu_ms() - cpu_start) / double(std::max(1L, played)),
+              played);
   return 0;
 }
