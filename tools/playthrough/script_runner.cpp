@@ -40,7 +40,7 @@ SCRIPT_RUNNER::SCRIPT_RUNNER(std::string png_folder)
     : png_folder(std::move(png_folder)) {}
 
 void SCRIPT_RUNNER::install() {
-  game::set_frame_observer([this](bool) { on_frame(); });
+  game::add_frame_observer([this](bool) { on_frame(); });
 }
 
 // ---- steps -----------------------------------------------------------------

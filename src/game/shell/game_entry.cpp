@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
@@ -44,7 +45,13 @@ namespace {
 bool start_failed = false;
 int32_t frame_limit = 0;
 int32_t frames_drawn = 0;
-XF_FRAME_OBSERVER frame_observer;
+
+// A function's static, so that observers added by static initializers find
+// it made.
+std::vector<XF_FRAME_OBSERVER> &frame_observers() {
+  static std::vector<XF_FRAME_OBSERVER> observers;
+  return observers;
+}
 
 // Held from the start until the end: one game at a time on a per-user
 // folder.
@@ -65,8 +72,9 @@ void set_frame_limit(int32_t frames) {
   frames_drawn = 0;
 }
 
-void set_frame_observer(XF_FRAME_OBSERVER observer) {
-  frame_observer = std::move(observer);
+void add_frame_observer(XF_FRAME_OBSERVER observer) {
+  if (observer)
+    frame_observers().push_back(std::move(observer));
 }
 
 // ---- start-up --------------------------------------------------------------
@@ -214,8 +222,8 @@ int32_t game_on_render(intptr_t, intptr_t) {
   } else if (game_phase) {
     fGetApplication().render();
   }
-  if (frame_observer)
-    frame_observer(game_phase);
+  for (const XF_FRAME_OBSERVER &observer : frame_observers())
+    observer(game_phase);
   if (frame_limit > 0 && ++frames_drawn == frame_limit)
     VEX::invoke_callback(VEX::xcON_CLOSE, 0);
   return 1;

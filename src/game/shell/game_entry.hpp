@@ -59,9 +59,12 @@ void show_title();
 // if the window had been closed.
 void set_frame_limit(int32_t frames);
 // Called after every drawn frame with whether the application drew it (the
-// game phase) rather than the loading screen; empty: none.
+// game phase) rather than the loading screen. Observers are called in the
+// order they were added, for the rest of the process; an empty one is not
+// added. A program may add one before main runs (a static initializer), as
+// the benchmark build's title probe does.
 using XF_FRAME_OBSERVER = std::function<void(bool game_phase)>;
-void set_frame_observer(XF_FRAME_OBSERVER observer);
+void add_frame_observer(XF_FRAME_OBSERVER observer);
 
 // ---- exit hook --------------------------------------------------------------
 using XF_URL_OPENER = std::function<bool(const std::string &url)>;
