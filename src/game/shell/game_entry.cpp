@@ -14,7 +14,6 @@
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_loader_screen.hpp"
 #include "framework/g_window_manager.hpp"
-#include "game/profile/player_saves.hpp"
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
