@@ -23,7 +23,7 @@
 
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
 
 namespace flumara_bench {
 namespace {

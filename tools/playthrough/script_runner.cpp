@@ -7,7 +7,7 @@
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "platform/xc_event_queue_feed.hpp"
 #include "platform/xc_main_window.hpp"

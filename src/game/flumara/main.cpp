@@ -10,6 +10,7 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
 #include "platform/xc_message_box.hpp"
 
 namespace {
