@@ -69,7 +69,6 @@ void mount_repositories() {
 int32_t game_on_init(intptr_t, intptr_t) {
   gCurrentLevel = 1;
   gCurrentWorld = 1;
-  gSavedCurrentPlayer = 1;
   VEX::xcGAME->max_ups = 60;
   VEX::xcGAME->max_fps = 60;
   if (VEX::xcRENDERER)
