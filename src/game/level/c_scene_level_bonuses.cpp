@@ -18,10 +18,6 @@ constexpr float PARKED = HUD_BUTTON_DESTRUCTION::PARKED;
 constexpr float DESTRUCTION_SHIFT = 15.0f;
 constexpr float BUTTON_GAP = 30.0f;
 
-HUD_BUTTON_DESTRUCTION *confirm_buttons(VEX_GF::G_WINDOW_MANAGER &hud) {
-  return dynamic_cast<HUD_BUTTON_DESTRUCTION *>(hud.find("HUD_DESTRUCTION"));
-}
-
 } // namespace
 
 int32_t CScene_Level::destruction_bonus_cap() const {
@@ -120,7 +116,7 @@ void CScene_Level::use_bonus(int32_t kind) {
 }
 
 void CScene_Level::hide_confirm_buttons(bool shop_and_destruction_only) {
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (!buttons)
     return;
   buttons->place_destruction_button(PARKED, PARKED);
@@ -152,7 +148,7 @@ void CScene_Level::select_for_completion(int32_t x, int32_t y) {
   completionSelection_ = true;
   use_bonus(1);
   const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (services_->completion_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();
@@ -179,7 +175,7 @@ void CScene_Level::select_for_destruction(int32_t x, int32_t y) {
   services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
   destructionSelection_ = true;
   const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (services_->destruction_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();

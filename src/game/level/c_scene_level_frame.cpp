@@ -33,9 +33,8 @@ void CScene_Level::update() {
   if (state_ == LEVEL_STATE_CLOSE_UP) {
     levelTime_ = advanced(levelTime_, frame);
     closeUps_.update();
-    if (auto *closeUp = hud_panel<CLOSE_UP_PANEL>(
-            closeUps_, "CLOSE_UP_PACK_" + std::to_string(gCurrentLevel / 5)))
-      closeUp->update(levelTime_);
+    if (closeUp_)
+      closeUp_->update(levelTime_);
   }
   effects_->update(int32_t(gClockMs));
   bonusIcons_->update(int32_t(gClockMs));
@@ -44,8 +43,7 @@ void CScene_Level::update() {
 
   const float d = 1000.0f * frame;
   levelTime_ = advanced(levelTime_, frame);
-  auto *inscription =
-      hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION");
+  WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription;
   if (state_ == LEVEL_STATE_PLAYING) {
     const LEVEL_DATA &data = description_->data();
     int32_t m = int32_t(d * data.stepOfWaterFlowingOut);
@@ -58,8 +56,7 @@ void CScene_Level::update() {
     waterTimer_ += m;
 
     if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
-      if (auto *gauge =
-              hud_panel<WATER_INDICATOR_PANEL>(hud_, "HUD_WATER_INDICATOR"))
+      if (WATER_INDICATOR_PANEL *gauge = hudWindows_.waterGauge)
         gauge->set_timer(waterTimer_, inscription);
 
     if (gTutorialRunning && tutorial_ && !tutorial_->is_finished()) {
@@ -98,11 +95,10 @@ void CScene_Level::update() {
   }
 
   field_->update(float(levelTime_));
-  VEX_GF::G_WINDOW *popup = hud_.find("HUD_TROPHY");
-  if (popup)
-    if (auto *trophy = dynamic_cast<TROPHY_PANEL *>(popup))
-      if (popup->is_open() && popup->get_animation() == VEX_GF::ANIM_OPENED)
-        trophy->update_auto_close(levelTime_);
+  VEX_GF::G_WINDOW *popup = hudWindows_.trophyWindow;
+  if (TROPHY_PANEL *trophy = hudWindows_.trophyClock)
+    if (popup->is_open() && popup->get_animation() == VEX_GF::ANIM_OPENED)
+      trophy->update_auto_close(levelTime_);
   // The tutorial's panel waits while the pop-up is on screen.
   if (tutorial_)
     tutorial_->hold_back(
@@ -112,8 +108,7 @@ void CScene_Level::update() {
   field_->update(float(levelTime_));
 
   if (field_->scroll_state() == 2 && completionSelection_)
-    if (auto *buttons =
-            hud_panel<DESTRUCTION_BUTTONS_PANEL>(hud_, "HUD_DESTRUCTION")) {
+    if (DESTRUCTION_BUTTONS_PANEL *buttons = hudWindows_.bonusCounters) {
       const VEX::XS_VECTOR2 centre =
           field_->cell_centre(completionX_, completionY_);
       const VEX::XS_VECTOR2 size = buttons->completion_button_size();

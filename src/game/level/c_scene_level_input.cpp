@@ -108,12 +108,11 @@ void CScene_Level::left_click(int32_t px, int32_t py) {
   // The HUD's press pass has handled a click on its buttons; the pause
   // button is tested where its window rests, the confirm buttons where
   // they stand, hidden ones included.
-  if (auto *pause = dynamic_cast<HUD_BUTTON_PAUSE *>(hud_.find("HUD_PAUSE")))
+  if (HUD_BUTTON_PAUSE *pause = hudWindows_.pauseButton)
     if (pause->hit_test(float(px), float(py)))
       return;
   if (destructionSelection_ || completionSelection_)
-    if (auto *buttons = dynamic_cast<HUD_BUTTON_DESTRUCTION *>(
-            hud_.find("HUD_DESTRUCTION")))
+    if (HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons)
       if (buttons->hit_test(float(px), float(py)))
         return;
   const VEX::XS_POINT cell = cell_under(px, py);
@@ -268,8 +267,7 @@ void CScene_Level::connect_equipment() {
   const int32_t credit =
       services_->config_int("equipment_type" + std::to_string(equipment)) *
       1000;
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->show_equipment_message(credit);
   if (field_->is_equipment_reached())
     waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
