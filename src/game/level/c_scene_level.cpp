@@ -255,7 +255,7 @@ void CScene_Level::close_shop_window(LEVEL_SCENE_SERVICES &services) {
 }
 
 void CScene_Level::on_shop_item_bought(int32_t item) {
-  if (item == 9 && press_)
+  if (item == SHOP_QUICK_PRESS && press_)
     press_->compute_cool_down();
   refresh_hud_counters();
 }

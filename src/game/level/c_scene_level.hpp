@@ -43,6 +43,8 @@
 #include "game/level/level_scene_services.hpp"
 #include "game/level/level_tutorial.hpp"
 #include "game/level/rules/level_result.hpp"
+#include "game/level/rules/shop_items.hpp"
+#include "game/level/rules/trophy_ids.hpp"
 #include "game/level/tape.hpp"
 #include "game/shell/c_scene.hpp"
 

@@ -21,19 +21,21 @@ constexpr float BUTTON_GAP = 30.0f;
 } // namespace
 
 int32_t CScene_Level::destruction_bonus_cap() const {
-  const int32_t k = services_->shop_level(8);
-  return bonus_cap(services_->config_int("maximumNumberOfDestructionBonus"), k,
-                   k > 0 ? services_->config_int("shop_8_upgrade" +
-                                                 std::to_string(k) + "_value")
-                         : 0);
+  const int32_t pockets = services_->shop_level(SHOP_BIGGER_POCKETS);
+  return bonus_cap(services_->config_int("maximumNumberOfDestructionBonus"),
+                   pockets,
+                   pockets > 0 ? services_->config_int(shop_upgrade_value_key(
+                                     SHOP_BIGGER_POCKETS, pockets))
+                               : 0);
 }
 
 int32_t CScene_Level::completion_bonus_cap() const {
-  const int32_t k = services_->shop_level(8);
-  return bonus_cap(services_->config_int("maximumNumberOfCompletionBonus"), k,
-                   k > 0 ? services_->config_int("shop_8_upgrade" +
-                                                 std::to_string(k) + "_value")
-                         : 0);
+  const int32_t pockets = services_->shop_level(SHOP_BIGGER_POCKETS);
+  return bonus_cap(services_->config_int("maximumNumberOfCompletionBonus"),
+                   pockets,
+                   pockets > 0 ? services_->config_int(shop_upgrade_value_key(
+                                     SHOP_BIGGER_POCKETS, pockets))
+                               : 0);
 }
 
 void CScene_Level::set_hand_mode(int32_t mode) {
@@ -71,7 +73,7 @@ void CScene_Level::use_bonus(int32_t kind) {
       const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
       if (obstacle_strength(type) <= 1) {
         field_->remove_content(x, y, true);
-        add_trophy_progress(17, -1);
+        add_trophy_progress(TROPHY_OBSTACLES_BLOWN_UP, -1);
         if (tutorial_at(5) && tutorial_points_at(1, VEX::XS_POINT(x, y))) {
           tutorial_->end_step();
           tutorial_->go_to_step(8);
@@ -218,7 +220,7 @@ void CScene_Level::apply_completion_piece() {
       services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
       score_pipe(completionPiece_->type(), centre);
       spend_bonus(true);
-      add_trophy_progress(8, -1);
+      add_trophy_progress(TROPHY_PIPES_LAID, -1);
       ++result_.bonusesUsed;
       ++completionUses_;
       if (field_->is_solved())
@@ -235,12 +237,12 @@ void CScene_Level::spend_bonus(bool spent) {
     services_->set_completion_bonuses(services_->completion_bonuses() - 1);
     if (services_->completion_bonuses() == 0)
       set_hand_mode(0);
-    add_trophy_progress(5, -1);
+    add_trophy_progress(TROPHY_MAGIC_PIPES_USED, -1);
   } else if (spent && handMode_ == 2) {
     services_->set_destruction_bonuses(services_->destruction_bonuses() - 1);
     if (services_->destruction_bonuses() == 0)
       set_hand_mode(0);
-    add_trophy_progress(4, -1);
+    add_trophy_progress(TROPHY_BOMBS_USED, -1);
   } else if (!spent && handMode_ == 1) {
     services_->set_completion_bonuses(count_plus_one_under_cap(
         services_->completion_bonuses(), completion_bonus_cap()));

@@ -41,19 +41,21 @@ void CScene_Level::update() {
   if (paused)
     return;
 
-  const float d = 1000.0f * frame;
+  const float frameMs = 1000.0f * frame;
   levelTime_ = advanced(levelTime_, frame);
   WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription;
   if (state_ == LEVEL_STATE_PLAYING) {
     const LEVEL_DATA &data = description_->data();
-    int32_t m = int32_t(d * data.stepOfWaterFlowingOut);
-    const int32_t item12 = services_->shop_level(12);
-    if (item12 > 0) {
-      const int32_t v = services_->config_int(
-          "shop_12_upgrade" + std::to_string(item12) + "_value");
-      m = int32_t(float(m) + float(m) * (float(v) / -100.0f));
+    int32_t waterStep = int32_t(frameMs * data.stepOfWaterFlowingOut);
+    const int32_t lazyWater = services_->shop_level(SHOP_LAZY_WATER);
+    if (lazyWater > 0) {
+      const int32_t slowdownPercent = services_->config_int(
+          shop_upgrade_value_key(SHOP_LAZY_WATER, lazyWater));
+      waterStep =
+          int32_t(float(waterStep) +
+                  float(waterStep) * (float(slowdownPercent) / -100.0f));
     }
-    waterTimer_ += m;
+    waterTimer_ += waterStep;
 
     if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
       if (WATER_INDICATOR_PANEL *gauge = hudWindows_.waterGauge)
@@ -118,7 +120,7 @@ void CScene_Level::update() {
   tape_->feed(levelTime_);
   if (press_->update()) {
     ++pressUses_;
-    add_trophy_progress(6, 1);
+    add_trophy_progress(TROPHY_PRESS_STEPS, 1);
   }
 }
 

@@ -162,7 +162,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
       press_->state() == 0) {
     press_->accept_piece(std::move(handPiece_));
     empty_hand();
-    add_trophy_progress(6, -1);
+    add_trophy_progress(TROPHY_PRESS_STEPS, -1);
     ++result_.piecesPressed;
     tutorial_after_press_hand_over();
   }
@@ -254,7 +254,7 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();
-  add_trophy_progress(8, -1);
+  add_trophy_progress(TROPHY_PIPES_LAID, -1);
   if (field_->is_solved())
     win_level(true);
 }
@@ -302,7 +302,7 @@ void CScene_Level::reward_bonus_piece(const VEX::XS_VECTOR2 &centre) {
         services_->destruction_bonuses(), destruction_bonus_cap()));
     bonusIcons_->add(BONUS_ICON_DESTRUCTION, centre.x, centre.y, 0);
   }
-  add_trophy_progress(12, -1);
+  add_trophy_progress(TROPHY_BONUS_PIPE_REWARDS, -1);
   services_->play_sound("sound_receive_bonus_reward", false, 0.0f, 0.0f);
 }
 
@@ -323,7 +323,7 @@ void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
   services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
   score_pipe(completionPiece_->type(), field_->cell_centre(cell.x, cell.y));
   spend_bonus(true);
-  add_trophy_progress(8, -1);
+  add_trophy_progress(TROPHY_PIPES_LAID, -1);
   ++completionUses_;
   ++result_.bonusesUsed;
   if (completionSelection_)

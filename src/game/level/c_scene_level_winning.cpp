@@ -114,7 +114,7 @@ void CScene_Level::compute_result() {
   facts.levelTimeMs = levelTime_;
   facts.timeFor3Stars = description_->data().timeFor3Stars;
   facts.timeFor2Stars = description_->data().timeFor2Stars;
-  facts.starItemLevel = services_->shop_level(6);
+  facts.starItemLevel = services_->shop_level(SHOP_PATIENT_STARS);
   facts.completionUses = completionUses_;
   facts.destructionUses = destructionUses_;
   facts.pressUses = pressUses_;
