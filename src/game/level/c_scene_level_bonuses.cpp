@@ -18,24 +18,25 @@ constexpr float PARKED = HUD_BUTTON_DESTRUCTION::PARKED;
 constexpr float DESTRUCTION_SHIFT = 15.0f;
 constexpr float BUTTON_GAP = 30.0f;
 
-} // namespace
-
-int32_t CScene_Level::destruction_bonus_cap() const {
-  const int32_t pockets = services_->shop_level(SHOP_BIGGER_POCKETS);
-  return bonus_cap(services_->config_int("maximumNumberOfDestructionBonus"),
-                   pockets,
-                   pockets > 0 ? services_->config_int(shop_upgrade_value_key(
+// The cap of a bonus kind: its configured maximum, raised by the shop's
+// Bigger pockets.
+int32_t bonus_cap_of(const LEVEL_SCENE_SERVICES &services,
+                     const char *maximumKey) {
+  const int32_t pockets = services.shop_level(SHOP_BIGGER_POCKETS);
+  return bonus_cap(services.config_int(maximumKey), pockets,
+                   pockets > 0 ? services.config_int(shop_upgrade_value_key(
                                      SHOP_BIGGER_POCKETS, pockets))
                                : 0);
 }
 
+} // namespace
+
+int32_t CScene_Level::destruction_bonus_cap() const {
+  return bonus_cap_of(*services_, "maximumNumberOfDestructionBonus");
+}
+
 int32_t CScene_Level::completion_bonus_cap() const {
-  const int32_t pockets = services_->shop_level(SHOP_BIGGER_POCKETS);
-  return bonus_cap(services_->config_int("maximumNumberOfCompletionBonus"),
-                   pockets,
-                   pockets > 0 ? services_->config_int(shop_upgrade_value_key(
-                                     SHOP_BIGGER_POCKETS, pockets))
-                               : 0);
+  return bonus_cap_of(*services_, "maximumNumberOfCompletionBonus");
 }
 
 void CScene_Level::set_hand_mode(int32_t mode) {
