@@ -1,5 +1,16 @@
-#include "title_probe.hpp"
-
+// When the title is up, for the whole-game benchmark: in the game of a
+// benchmark build only (-DFLUMARA_BUILD_BENCHMARKS=ON links this file into
+// it), and only when the environment has FLUMARA_TITLE_PROBE=1, the game
+// prints once on stdout
+//
+//   flumara: title_drawn_ms=D title_opened_ms=O
+//
+// D: the first frame that draws the "Title" window; O: the first frame that
+// draws it fully open. Both count from the process's start (its start time
+// in /proc, so loading the program counts too).
+//
+// The game does not know of it: a static initializer adds the probe as a
+// frame observer (game_entry.hpp) before the game's main runs.
 #include <time.h>
 #include <unistd.h>
 
@@ -12,6 +23,7 @@
 
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
+#include "game/shell/game_test_hooks.hpp"
 
 namespace flumara_bench {
 namespace {
@@ -44,17 +56,13 @@ double process_start_ms() {
   return double(ticks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-} // namespace
-
-game::XF_FRAME_OBSERVER with_title_probe(game::XF_FRAME_OBSERVER next) {
+// The probe, or an empty observer when it is not asked for.
+game::XF_FRAME_OBSERVER title_probe() {
   const char *asked = std::getenv("FLUMARA_TITLE_PROBE");
   if (!asked || std::strcmp(asked, "1") != 0)
-    return next;
+    return nullptr;
   const double start = process_start_ms();
-  return [next = std::move(next), start, drawn = -1.0,
-          done = false](bool game_phase) mutable {
-    if (next)
-      next(game_phase);
+  return [start, drawn = -1.0, done = false](bool game_phase) mutable {
     if (done || !game_phase)
       return;
     const VEX_GF::G_WINDOW *title =
@@ -73,4 +81,7 @@ game::XF_FRAME_OBSERVER with_title_probe(game::XF_FRAME_OBSERVER next) {
   };
 }
 
+const bool probe_added = (game::add_frame_observer(title_probe()), true);
+
+} // namespace
 } // namespace flumara_bench

@@ -11,7 +11,7 @@
 # - Start to title: the game started as a player starts it; the benchmark
 #   build's game tells when its "Title" window is first drawn and when it is
 #   fully open, from the process's start (FLUMARA_TITLE_PROBE=1, see
-#   title_probe.hpp). The two splashes before it last 2.5 s each by design
+#   title_probe.cpp). The two splashes before it last 2.5 s each by design
 #   (xml/screen_loading.xml); the first frame is the first splash's.
 # - Idle: the game left at its title, pipewalker at its start screen; the
 #   CPU time of every thread over 10 s as a share of one CPU, the resident

@@ -13,6 +13,8 @@
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
+#include "game/shell/internet_shortcut.hpp"
 #include "game/shell/players.hpp"
 #include "game_shell/application_fixture.hpp"
 #include "resources/g_font_manager.hpp"

@@ -8,25 +8,22 @@ coupling collar where the pipe leaves the cell.
 """
 
 import math
+import os
+import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "pipetable"))
+
+import pipetable  # noqa: E402
 from svg import P, svg, rect, circle, path, group, fmt, radial
 
 UP, RIGHT, DOWN, LEFT = 0, 1, 2, 3
 
-# Open sides at angle 0: part 0 and, for two-cell pipes, part 1 (right of 0).
+# Open sides at angle 0, from the game's table: part 0 and, for two-cell pipes,
+# part 1 (right of 0), each a list of sides.
 OPEN_SIDES = {
-    1: [[LEFT]],
-    2: [[UP, RIGHT, DOWN]],
-    3: [[UP, RIGHT, DOWN, LEFT]],
-    4: [[UP, LEFT]],
-    5: [[RIGHT, LEFT]],
-    6: [[RIGHT, DOWN], [UP, LEFT]],
-    7: [[UP, RIGHT, DOWN], [UP, DOWN, LEFT]],
-    8: [[RIGHT, DOWN], [DOWN, LEFT]],
-    9: [[UP, RIGHT, LEFT], [RIGHT, DOWN, LEFT]],
-    10: [[UP, RIGHT], [UP, DOWN, LEFT]],
-    11: [[RIGHT, DOWN, LEFT], [RIGHT, LEFT]],
-    12: [[UP, RIGHT, DOWN], [RIGHT, LEFT]],
+    t: [[s for s in range(4) if part[s]] for part in parts[:2 if t >= 6 else 1]]
+    for t, parts in pipetable.open_sides().items()
 }
 
 # Widths of the layers, outermost first. The water channel is 24 px.

@@ -23,16 +23,16 @@ from collections import deque
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
 import plans  # noqa: E402
 
+sys.path.insert(0, __file__.rsplit("/", 1)[0] + "/../pipetable")
+import pipetable  # noqa: E402
+
 UP, RIGHT, DOWN, LEFT = 0, 1, 2, 3
 DX = [0, 1, 0, -1]
 DY = [-1, 0, 1, 0]
 
-# Open sides at angle 0 by type and part (up, right, down, left).
-OPEN = {
-    1: [(0, 0, 0, 1)], 2: [(1, 1, 1, 0)], 3: [(1, 1, 1, 1)],
-    4: [(1, 0, 0, 1)], 5: [(0, 1, 0, 1)],
-    6: [(0, 1, 1, 0), (1, 0, 0, 1)], 8: [(0, 1, 1, 0), (0, 0, 1, 1)],
-}
+# Open sides at angle 0 by type and part (up, right, down, left), from the
+# game's table.
+OPEN = pipetable.open_sides()
 
 
 def opens(piece_type, part, angle, side):

@@ -7,7 +7,7 @@
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "platform/xc_event_queue_feed.hpp"
 #include "platform/xc_main_window.hpp"
@@ -40,7 +40,7 @@ SCRIPT_RUNNER::SCRIPT_RUNNER(std::string png_folder)
     : png_folder(std::move(png_folder)) {}
 
 void SCRIPT_RUNNER::install() {
-  game::set_frame_observer([this](bool) { on_frame(); });
+  game::add_frame_observer([this](bool) { on_frame(); });
 }
 
 // ---- steps -----------------------------------------------------------------

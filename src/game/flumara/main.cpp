@@ -3,7 +3,6 @@
 // flumara_arguments.hpp for the arguments.
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
@@ -11,10 +10,8 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/game_entry.hpp"
+#include "game/shell/game_test_hooks.hpp"
 #include "platform/xc_message_box.hpp"
-#ifdef FLUMARA_TITLE_PROBE
-#include "title_probe.hpp"
-#endif
 
 namespace {
 
@@ -38,15 +35,9 @@ int main(int argc, char **argv) {
   game::set_frame_limit(arguments.frames);
   game::install_game_menus();
   game::CScene_Level::install_maker();
-  game::XF_FRAME_OBSERVER observer;
   if (arguments.figures)
-    observer = [&figures](bool game_phase) { figures.frame_drawn(game_phase); };
-#ifdef FLUMARA_TITLE_PROBE
-  // A benchmark build's own probe (benchmarks/title_probe.hpp).
-  observer = flumara_bench::with_title_probe(std::move(observer));
-#endif
-  if (observer)
-    game::set_frame_observer(std::move(observer));
+    game::add_frame_observer(
+        [&figures](bool game_phase) { figures.frame_drawn(game_phase); });
   const int status = VEX::exit_status(VEX::main());
   if (arguments.figures)
     figures.print();

@@ -132,6 +132,7 @@ void CScene_Level::init() {
   for (const char *name : BOTTOM_SHOWN)
     hudBottom_.show(name);
   hudComplete_ = hud_.left_out_count() == 0 && hudBottom_.left_out_count() == 0;
+  hudWindows_ = resolve_level_hud_windows(hud_, hudBottom_);
   press_ = std::make_unique<PIPE_PRESS>(pressSide_.get());
   press_->setup();
 
@@ -184,8 +185,7 @@ void CScene_Level::restart() {
   press_->reset();
 
   feed_level_times_to_gauge();
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->reset();
   show_interface();
 
@@ -255,7 +255,7 @@ void CScene_Level::close_shop_window(LEVEL_SCENE_SERVICES &services) {
 }
 
 void CScene_Level::on_shop_item_bought(int32_t item) {
-  if (item == 9 && press_)
+  if (item == SHOP_QUICK_PRESS && press_)
     press_->compute_cool_down();
   refresh_hud_counters();
 }
@@ -320,8 +320,7 @@ void CScene_Level::play_level(int32_t level) {
 }
 
 void CScene_Level::start_water_now() {
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->start_flight();
   field_->scroll_to_start();
   field_->start_water();
@@ -334,7 +333,7 @@ bool CScene_Level::level_file_exists(int32_t level) const {
 
 void CScene_Level::set_completion_lock(bool on) {
   completionLock_ = on;
-  if (auto *button = hud_panel<COMPLETION_BUTTON_PANEL>(hud_, "HUD_COMPLETION"))
+  if (COMPLETION_BUTTON_PANEL *button = hudWindows_.completionButton)
     button->set_enabled(!on);
 }
 

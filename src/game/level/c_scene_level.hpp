@@ -16,7 +16,10 @@
 // Sections: c_scene_level.cpp (life cycle, pause and the small window
 // operations), c_scene_level_frame.cpp (update, water timer, drawing,
 // pointer and key release), c_scene_level_windows.cpp (HUD counters, hiding
-// and showing the interface), c_scene_level_hosts.cpp (the adapters),
+// and showing the interface), c_scene_level_winning.cpp (winning, the
+// result, the close-up and the trophies), c_scene_level_bonuses.cpp (the
+// destruction and completion bonuses), c_scene_level_input.cpp (clicks,
+// keys and the placement rewards), c_scene_level_hosts.cpp (the adapters),
 // c_scene_level_tutorial.cpp (the tutorial's gates and step ends).
 // Main thread only.
 #pragma once
@@ -36,9 +39,12 @@
 #include "game/field_view/game_effects.hpp"
 #include "game/level/hud/level_hud_host.hpp"
 #include "game/level/level_hud_panels.hpp"
+#include "game/level/level_hud_windows.hpp"
 #include "game/level/level_scene_services.hpp"
 #include "game/level/level_tutorial.hpp"
 #include "game/level/rules/level_result.hpp"
+#include "game/level/rules/shop_items.hpp"
+#include "game/level/rules/trophy_ids.hpp"
 #include "game/level/tape.hpp"
 #include "game/shell/c_scene.hpp"
 
@@ -50,13 +56,6 @@ enum LEVEL_STATE : int32_t {
   LEVEL_STATE_WON = 2,
   LEVEL_STATE_CLOSE_UP = 3,
 };
-
-// The window of that name in the manager as the face T; null when it is
-// missing or of another class.
-template <typename T>
-T *hud_panel(const VEX_GF::G_WINDOW_MANAGER &manager, const std::string &name) {
-  return dynamic_cast<T *>(manager.find(name));
-}
 
 class CScene_Level : public LEVEL_SCENE {
 public:
@@ -142,6 +141,7 @@ public:
   VEX_GF::G_WINDOW_MANAGER &hud() { return hud_; }
   VEX_GF::G_WINDOW_MANAGER &hud_bottom() { return hudBottom_; }
   VEX_GF::G_WINDOW_MANAGER &close_ups() { return closeUps_; }
+  const LEVEL_HUD_WINDOWS &hud_windows() const { return hudWindows_; }
   LEVEL_SCENE_SERVICES &services() { return *services_; }
   bool press_lock() const { return pressLock_; }
   bool tape_lock() const { return tapeLock_; }
@@ -272,6 +272,10 @@ protected:
   VEX_GF::G_WINDOW_MANAGER hud_;
   VEX_GF::G_WINDOW_MANAGER hudBottom_;
   VEX_GF::G_WINDOW_MANAGER closeUps_;
+  // Resolved when init builds the HUD windows.
+  LEVEL_HUD_WINDOWS hudWindows_;
+  // The close-up open_close_up showed; null before and without one.
+  CLOSE_UP_PANEL *closeUp_ = nullptr;
   bool pressLock_ = false;
   bool tapeLock_ = false;
   bool destructionLock_ = false;

@@ -18,26 +18,25 @@ constexpr float PARKED = HUD_BUTTON_DESTRUCTION::PARKED;
 constexpr float DESTRUCTION_SHIFT = 15.0f;
 constexpr float BUTTON_GAP = 30.0f;
 
-HUD_BUTTON_DESTRUCTION *confirm_buttons(VEX_GF::G_WINDOW_MANAGER &hud) {
-  return dynamic_cast<HUD_BUTTON_DESTRUCTION *>(hud.find("HUD_DESTRUCTION"));
+// The cap of a bonus kind: its configured maximum, raised by the shop's
+// Bigger pockets.
+int32_t bonus_cap_of(const LEVEL_SCENE_SERVICES &services,
+                     const char *maximumKey) {
+  const int32_t pockets = services.shop_level(SHOP_BIGGER_POCKETS);
+  return bonus_cap(services.config_int(maximumKey), pockets,
+                   pockets > 0 ? services.config_int(shop_upgrade_value_key(
+                                     SHOP_BIGGER_POCKETS, pockets))
+                               : 0);
 }
 
 } // namespace
 
 int32_t CScene_Level::destruction_bonus_cap() const {
-  const int32_t k = services_->shop_level(8);
-  return bonus_cap(services_->config_int("maximumNumberOfDestructionBonus"), k,
-                   k > 0 ? services_->config_int("shop_8_upgrade" +
-                                                 std::to_string(k) + "_value")
-                         : 0);
+  return bonus_cap_of(*services_, "maximumNumberOfDestructionBonus");
 }
 
 int32_t CScene_Level::completion_bonus_cap() const {
-  const int32_t k = services_->shop_level(8);
-  return bonus_cap(services_->config_int("maximumNumberOfCompletionBonus"), k,
-                   k > 0 ? services_->config_int("shop_8_upgrade" +
-                                                 std::to_string(k) + "_value")
-                         : 0);
+  return bonus_cap_of(*services_, "maximumNumberOfCompletionBonus");
 }
 
 void CScene_Level::set_hand_mode(int32_t mode) {
@@ -75,7 +74,7 @@ void CScene_Level::use_bonus(int32_t kind) {
       const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
       if (obstacle_strength(type) <= 1) {
         field_->remove_content(x, y, true);
-        add_trophy_progress(17, -1);
+        add_trophy_progress(TROPHY_OBSTACLES_BLOWN_UP, -1);
         if (tutorial_at(5) && tutorial_points_at(1, VEX::XS_POINT(x, y))) {
           tutorial_->end_step();
           tutorial_->go_to_step(8);
@@ -120,7 +119,7 @@ void CScene_Level::use_bonus(int32_t kind) {
 }
 
 void CScene_Level::hide_confirm_buttons(bool shop_and_destruction_only) {
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (!buttons)
     return;
   buttons->place_destruction_button(PARKED, PARKED);
@@ -152,7 +151,7 @@ void CScene_Level::select_for_completion(int32_t x, int32_t y) {
   completionSelection_ = true;
   use_bonus(1);
   const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (services_->completion_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();
@@ -179,7 +178,7 @@ void CScene_Level::select_for_destruction(int32_t x, int32_t y) {
   services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
   destructionSelection_ = true;
   const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
-  HUD_BUTTON_DESTRUCTION *buttons = confirm_buttons(hud_);
+  HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons;
   if (services_->destruction_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();
@@ -222,7 +221,7 @@ void CScene_Level::apply_completion_piece() {
       services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
       score_pipe(completionPiece_->type(), centre);
       spend_bonus(true);
-      add_trophy_progress(8, -1);
+      add_trophy_progress(TROPHY_PIPES_LAID, -1);
       ++result_.bonusesUsed;
       ++completionUses_;
       if (field_->is_solved())
@@ -239,12 +238,12 @@ void CScene_Level::spend_bonus(bool spent) {
     services_->set_completion_bonuses(services_->completion_bonuses() - 1);
     if (services_->completion_bonuses() == 0)
       set_hand_mode(0);
-    add_trophy_progress(5, -1);
+    add_trophy_progress(TROPHY_MAGIC_PIPES_USED, -1);
   } else if (spent && handMode_ == 2) {
     services_->set_destruction_bonuses(services_->destruction_bonuses() - 1);
     if (services_->destruction_bonuses() == 0)
       set_hand_mode(0);
-    add_trophy_progress(4, -1);
+    add_trophy_progress(TROPHY_BOMBS_USED, -1);
   } else if (!spent && handMode_ == 1) {
     services_->set_completion_bonuses(count_plus_one_under_cap(
         services_->completion_bonuses(), completion_bonus_cap()));

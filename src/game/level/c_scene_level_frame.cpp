@@ -33,35 +33,34 @@ void CScene_Level::update() {
   if (state_ == LEVEL_STATE_CLOSE_UP) {
     levelTime_ = advanced(levelTime_, frame);
     closeUps_.update();
-    if (auto *closeUp = hud_panel<CLOSE_UP_PANEL>(
-            closeUps_, "CLOSE_UP_PACK_" + std::to_string(gCurrentLevel / 5)))
-      closeUp->update(levelTime_);
+    if (closeUp_)
+      closeUp_->update(levelTime_);
   }
   effects_->update(int32_t(gClockMs));
   bonusIcons_->update(int32_t(gClockMs));
   if (paused)
     return;
 
-  const float d = 1000.0f * frame;
+  const float frameMs = 1000.0f * frame;
   levelTime_ = advanced(levelTime_, frame);
-  auto *inscription =
-      hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION");
+  WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription;
   if (state_ == LEVEL_STATE_PLAYING) {
     const LEVEL_DATA &data = description_->data();
-    int32_t m = int32_t(d * data.stepOfWaterFlowingOut);
-    const int32_t item12 = services_->shop_level(12);
-    if (item12 > 0) {
-      const int32_t v = services_->config_int(
-          "shop_12_upgrade" + std::to_string(item12) + "_value");
-      m = int32_t(float(m) + float(m) * (float(v) / -100.0f));
+    int32_t waterStep = int32_t(frameMs * data.stepOfWaterFlowingOut);
+    const int32_t lazyWater = services_->shop_level(SHOP_LAZY_WATER);
+    if (lazyWater > 0) {
+      const int32_t slowdownPercent = services_->config_int(
+          shop_upgrade_value_key(SHOP_LAZY_WATER, lazyWater));
+      waterStep =
+          int32_t(float(waterStep) +
+                  float(waterStep) * (float(slowdownPercent) / -100.0f));
     }
-    waterTimer_ += m;
+    waterTimer_ += waterStep;
 
     // The hurry line would fly behind a tutorial panel: the gauge alone
     // shows the star going then.
     if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
-      if (auto *gauge =
-              hud_panel<WATER_INDICATOR_PANEL>(hud_, "HUD_WATER_INDICATOR"))
+      if (WATER_INDICATOR_PANEL *gauge = hudWindows_.waterGauge)
         gauge->set_timer(waterTimer_,
                          tutorial_shows_step() ? nullptr : inscription);
 
@@ -101,11 +100,10 @@ void CScene_Level::update() {
   }
 
   field_->update(float(levelTime_));
-  VEX_GF::G_WINDOW *popup = hud_.find("HUD_TROPHY");
-  if (popup)
-    if (auto *trophy = dynamic_cast<TROPHY_PANEL *>(popup))
-      if (popup->is_open() && popup->get_animation() == VEX_GF::ANIM_OPENED)
-        trophy->update_auto_close(levelTime_);
+  VEX_GF::G_WINDOW *popup = hudWindows_.trophyWindow;
+  if (TROPHY_PANEL *trophy = hudWindows_.trophyClock)
+    if (popup->is_open() && popup->get_animation() == VEX_GF::ANIM_OPENED)
+      trophy->update_auto_close(levelTime_);
   // The tutorial's panel waits while the pop-up is on screen.
   if (tutorial_)
     tutorial_->hold_back(
@@ -115,8 +113,7 @@ void CScene_Level::update() {
   field_->update(float(levelTime_));
 
   if (field_->scroll_state() == 2 && completionSelection_)
-    if (auto *buttons =
-            hud_panel<DESTRUCTION_BUTTONS_PANEL>(hud_, "HUD_DESTRUCTION")) {
+    if (DESTRUCTION_BUTTONS_PANEL *buttons = hudWindows_.bonusCounters) {
       const VEX::XS_VECTOR2 centre =
           field_->cell_centre(completionX_, completionY_);
       const VEX::XS_VECTOR2 size = buttons->completion_button_size();
@@ -126,7 +123,7 @@ void CScene_Level::update() {
   tape_->feed(levelTime_);
   if (press_->update()) {
     ++pressUses_;
-    add_trophy_progress(6, 1);
+    add_trophy_progress(TROPHY_PRESS_STEPS, 1);
   }
 }
 

@@ -56,7 +56,7 @@ void CScene_Level::FIELD_SIDE::add_collected_coin(int32_t x, int32_t y) {
 }
 
 PRESS_PANEL *CScene_Level::PRESS_SIDE::find_press_panel() {
-  return dynamic_cast<PRESS_PANEL *>(scene_.hud_bottom().find("HUD_PRESS"));
+  return scene_.hud_windows().pressPanel;
 }
 
 } // namespace game

@@ -71,7 +71,7 @@ class CScene_Level::TAPE_SIDE : public SCENE_FORWARDING_HOST<TAPE_HOST> {
 public:
   using SCENE_FORWARDING_HOST::SCENE_FORWARDING_HOST;
   VEX_GF::G_WINDOW *find_tape_window() override {
-    return scene_.hud_bottom().find("HUD_TAPE");
+    return scene_.hud_windows().tapeWindow;
   }
   VEX::XS_POINT pointer_position() const override {
     return scene_.services().pointer_position();

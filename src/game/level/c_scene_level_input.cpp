@@ -108,12 +108,11 @@ void CScene_Level::left_click(int32_t px, int32_t py) {
   // The HUD's press pass has handled a click on its buttons; the pause
   // button is tested where its window rests, the confirm buttons where
   // they stand, hidden ones included.
-  if (auto *pause = dynamic_cast<HUD_BUTTON_PAUSE *>(hud_.find("HUD_PAUSE")))
+  if (HUD_BUTTON_PAUSE *pause = hudWindows_.pauseButton)
     if (pause->hit_test(float(px), float(py)))
       return;
   if (destructionSelection_ || completionSelection_)
-    if (auto *buttons = dynamic_cast<HUD_BUTTON_DESTRUCTION *>(
-            hud_.find("HUD_DESTRUCTION")))
+    if (HUD_BUTTON_DESTRUCTION *buttons = hudWindows_.confirmButtons)
       if (buttons->hit_test(float(px), float(py)))
         return;
   const VEX::XS_POINT cell = cell_under(px, py);
@@ -163,7 +162,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
       press_->state() == 0) {
     press_->accept_piece(std::move(handPiece_));
     empty_hand();
-    add_trophy_progress(6, -1);
+    add_trophy_progress(TROPHY_PRESS_STEPS, -1);
     ++result_.piecesPressed;
     tutorial_after_press_hand_over();
   }
@@ -249,7 +248,7 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();
-  add_trophy_progress(8, -1);
+  add_trophy_progress(TROPHY_PIPES_LAID, -1);
   if (field_->is_solved())
     win_level(true);
 }
@@ -262,8 +261,7 @@ void CScene_Level::connect_equipment() {
   const int32_t credit =
       services_->config_int("equipment_type" + std::to_string(equipment)) *
       1000;
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->show_equipment_message(credit);
   if (field_->is_equipment_reached())
     waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
@@ -298,7 +296,7 @@ void CScene_Level::reward_bonus_piece(const VEX::XS_VECTOR2 &centre) {
         services_->destruction_bonuses(), destruction_bonus_cap()));
     bonusIcons_->add(BONUS_ICON_DESTRUCTION, centre.x, centre.y, 0);
   }
-  add_trophy_progress(12, -1);
+  add_trophy_progress(TROPHY_BONUS_PIPE_REWARDS, -1);
   services_->play_sound("sound_receive_bonus_reward", false, 0.0f, 0.0f);
 }
 
@@ -319,7 +317,7 @@ void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
   services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
   score_pipe(completionPiece_->type(), field_->cell_centre(cell.x, cell.y));
   spend_bonus(true);
-  add_trophy_progress(8, -1);
+  add_trophy_progress(TROPHY_PIPES_LAID, -1);
   ++completionUses_;
   ++result_.bonusesUsed;
   if (completionSelection_)

@@ -6,21 +6,18 @@
 namespace game {
 
 void CScene_Level::refresh_hud_counters() {
-  if (auto *money = hud_panel<MONEY_PANEL>(hud_, "HUD_MONEY"))
+  if (MONEY_PANEL *money = hudWindows_.money)
     money->set_money(services_->money());
-  if (auto *completion =
-          hud_panel<COMPLETION_BUTTON_PANEL>(hud_, "HUD_COMPLETION"))
+  if (COMPLETION_BUTTON_PANEL *completion = hudWindows_.completionButton)
     completion->set_count(services_->completion_bonuses());
-  if (auto *buttons =
-          hud_panel<DESTRUCTION_BUTTONS_PANEL>(hud_, "HUD_DESTRUCTION")) {
+  if (DESTRUCTION_BUTTONS_PANEL *buttons = hudWindows_.bonusCounters) {
     buttons->set_destruction_count(services_->destruction_bonuses());
     buttons->set_completion_count(services_->completion_bonuses());
   }
 }
 
 void CScene_Level::feed_level_times_to_gauge() {
-  if (auto *gauge =
-          hud_panel<WATER_INDICATOR_PANEL>(hud_, "HUD_WATER_INDICATOR")) {
+  if (WATER_INDICATOR_PANEL *gauge = hudWindows_.waterGauge) {
     const LEVEL_DATA &data = description_->data();
     gauge->set_level_times(data.timeFor3Stars, data.timeFor2Stars);
   }

@@ -43,8 +43,7 @@ public:
       player->add_money(amount);
   }
   void show_trophy_popup(int32_t trophy, int32_t rank) override {
-    auto *popup =
-        dynamic_cast<HUD_PANEL_TROPHY *>(scene.hud().find("HUD_TROPHY"));
+    HUD_PANEL_TROPHY *popup = scene.hud_windows().trophyPopup;
     if (!popup)
       return;
     popup->show_trophy(trophy, rank);
@@ -96,8 +95,7 @@ std::string close_up_name() {
 } // namespace
 
 void CScene_Level::win_level(bool solved) {
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->reset();
   state_ = LEVEL_STATE_WON;
   if (!solved)
@@ -116,7 +114,7 @@ void CScene_Level::compute_result() {
   facts.levelTimeMs = levelTime_;
   facts.timeFor3Stars = description_->data().timeFor3Stars;
   facts.timeFor2Stars = description_->data().timeFor2Stars;
-  facts.starItemLevel = services_->shop_level(6);
+  facts.starItemLevel = services_->shop_level(SHOP_PATIENT_STARS);
   facts.completionUses = completionUses_;
   facts.destructionUses = destructionUses_;
   facts.pressUses = pressUses_;
@@ -124,8 +122,7 @@ void CScene_Level::compute_result() {
 }
 
 void CScene_Level::finish_level() {
-  if (auto *inscription =
-          hud_panel<WATER_INSCRIPTION_PANEL>(hud_, "HUD_WATER_INSCRIPTION"))
+  if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->reset();
   cancel_destruction_selection();
   cancel_completion_selection();
@@ -141,7 +138,8 @@ void CScene_Level::open_close_up() {
   // from its layout again.
   if (closeUps_.all_windows().empty())
     closeUps_.load_windows(CLOSE_UP_LIST);
-  if (!show_pack_close_up(closeUps_, gCurrentLevel / 5)) {
+  closeUp_ = show_pack_close_up(closeUps_, gCurrentLevel / 5);
+  if (!closeUp_) {
     // A pack without its close-up would leave the level paused for ever.
     state_ = LEVEL_STATE_WON;
     finish_level();

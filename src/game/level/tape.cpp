@@ -5,6 +5,7 @@
 
 #include "framework/g_window.hpp"
 #include "game/field/game_random.hpp"
+#include "game/level/rules/shop_items.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_image.hpp"
 
@@ -104,10 +105,10 @@ void TAPE::schedule_delay(int32_t now) {
   else if (lo < hi)
     delay = lo + draw_() % (hi - lo);
   nextAddTime_ = now + delay;
-  const int32_t level = host_.shop_level(7);
+  const int32_t level = host_.shop_level(SHOP_QUICK_BELT);
   if (level >= 1) {
     const int32_t percent =
-        host_.config_int("shop_7_upgrade" + std::to_string(level) + "_value");
+        host_.config_int(shop_upgrade_value_key(SHOP_QUICK_BELT, level));
     nextAddTime_ = int32_t(
         std::trunc(double(nextAddTime_) + double(delay) * percent / 100.0));
   }

@@ -2,6 +2,7 @@
 // weighted draw, the bonus draw, the key at the right end, and the weight
 // taken off its type while it lies on the tape.
 #include "game/field/pipe_kinds.hpp"
+#include "game/level/rules/shop_items.hpp"
 #include "game/level/tape.hpp"
 
 namespace game {
@@ -54,8 +55,8 @@ void TAPE::add_random_piece() {
 
   const int32_t bonusDraw = draw_() % 100;
   int32_t limit = data_ ? data_->percentOfBonusPipesOnTape : 0;
-  if (host_.shop_level(10) == 1)
-    limit += host_.config_int("shop_10_upgrade1_value");
+  if (host_.shop_level(SHOP_LUCKY_BELT) == 1)
+    limit += host_.config_int(shop_upgrade_value_key(SHOP_LUCKY_BELT, 1));
   if (bonusDraw < limit)
     piece->set_bonus(true);
 

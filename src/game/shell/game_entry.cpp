@@ -1,28 +1,24 @@
-// Sections: state; start-up; the frame and input callbacks; the end; the
-// exit hook; game_main.
+// Sections: state; start-up; the frame and input callbacks; the end;
+// game_main. The pieces the callbacks use have files of their own: the
+// per-user folder's lock (user_folder_lock), the missing-file teller, the
+// exit hook's internet shortcut and the test hooks.
 #include "game/shell/game_entry.hpp"
-
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "SERVICE/xc_game_service_one.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_loader_screen.hpp"
 #include "framework/g_window_manager.hpp"
-#include "game/profile/player_saves.hpp"
 #include "game/shell/extra_repositories.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_info.hpp"
+#include "game/shell/game_test_hooks.hpp"
+#include "game/shell/internet_shortcut.hpp"
 #include "game/shell/menu_hooks.hpp"
+#include "game/shell/missing_file_teller.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
-#include "platform/folder_lock.hpp"
+#include "game/shell/user_folder_lock.hpp"
 #include "platform/free_heap.hpp"
-#include "platform/system_info.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
@@ -42,32 +38,8 @@ namespace {
 // game.xml could not be read: the loop ends at its first pass and nothing
 // is written.
 bool start_failed = false;
-int32_t frame_limit = 0;
-int32_t frames_drawn = 0;
-XF_FRAME_OBSERVER frame_observer;
-
-// Held from the start until the end: one game at a time on a per-user
-// folder.
-VEX::FOLDER_LOCK &user_folder_lock() {
-  static VEX::FOLDER_LOCK lock;
-  return lock;
-}
-
-XF_URL_OPENER &installed_opener() {
-  static XF_URL_OPENER opener;
-  return opener;
-}
 
 } // namespace
-
-void set_frame_limit(int32_t frames) {
-  frame_limit = frames;
-  frames_drawn = 0;
-}
-
-void set_frame_observer(XF_FRAME_OBSERVER observer) {
-  frame_observer = std::move(observer);
-}
 
 // ---- start-up --------------------------------------------------------------
 
@@ -84,14 +56,6 @@ int32_t on_loader_render_windows(intptr_t, intptr_t) {
   return 1;
 }
 
-// A deleted picture or font would otherwise only show as a blank; each is
-// told once.
-void tell_missing_file(const std::string &name) {
-  VEX::message_box("The game could not load its file \"" + name +
-                       "\" and goes on without it.",
-                   "Flumara");
-}
-
 void mount_repositories() {
   VEX::XC_RESOURCE_MANAGER &resources = *VEX::xcRESOURCE_MANAGER;
   resources.add_repository("");
@@ -105,7 +69,6 @@ void mount_repositories() {
 int32_t game_on_init(intptr_t, intptr_t) {
   gCurrentLevel = 1;
   gCurrentWorld = 1;
-  gSavedCurrentPlayer = 1;
   VEX::xcGAME->max_ups = 60;
   VEX::xcGAME->max_fps = 60;
   if (VEX::xcRENDERER)
@@ -122,17 +85,9 @@ int32_t game_on_init(intptr_t, intptr_t) {
     return XR_INIT_FAILED;
   }
   const std::string folder = get_settings_folder();
-  if (!folder.empty() && !user_folder_lock().take(folder)) {
-    // Merging two games' players on each save cannot tell money spent in
-    // one from money never earned in the other; the second game stops
-    // before it reads anything and saves nothing.
+  if (!folder.empty() && !take_user_folder_lock(folder)) {
+    // The second game stops before it reads anything and saves nothing.
     start_failed = true;
-    VEX::message_box("Flumara is already running for this user (its saves "
-                     "are in " +
-                         folder +
-                         "). Close the other game first: two games at once "
-                         "would undo each other's progress.",
-                     "Flumara is already running");
     return XR_INIT_FAILED;
   }
   if (!folder.empty()) {
@@ -165,7 +120,7 @@ int32_t game_loader_task(VEX::XC_LOADER *) {
     // The player was told what is missing; a game without its start-up
     // files would only show a screen nobody can leave.
     start_failed = true;
-  return XR_INIT_FAILED;
+  return XR_LOADER_TASK_ENDED;
 }
 
 namespace {
@@ -214,10 +169,7 @@ int32_t game_on_render(intptr_t, intptr_t) {
   } else if (game_phase) {
     fGetApplication().render();
   }
-  if (frame_observer)
-    frame_observer(game_phase);
-  if (frame_limit > 0 && ++frames_drawn == frame_limit)
-    VEX::invoke_callback(VEX::xcON_CLOSE, 0);
+  frame_drawn(game_phase);
   return 1;
 }
 
@@ -271,7 +223,7 @@ int32_t game_on_exit(intptr_t, intptr_t) {
     resources->remove_repository("");
     resources->collect_garbage();
   }
-  user_folder_lock().release();
+  release_user_folder_lock();
   VEX::xcGAME->running = false;
   return 1;
 }
@@ -279,56 +231,6 @@ int32_t game_on_exit(intptr_t, intptr_t) {
 int32_t game_on_close(intptr_t, intptr_t) {
   VEX::xcGAME->running = false;
   return 1;
-}
-
-// ---- exit hook -------------------------------------------------------------
-
-XF_URL_OPENER set_url_opener(XF_URL_OPENER opener) {
-  XF_URL_OPENER previous = std::move(installed_opener());
-  installed_opener() = std::move(opener);
-  return previous;
-}
-
-std::string shortcut_url(const std::string &text) {
-  std::istringstream lines(text);
-  std::string line;
-  bool in_section = false;
-  while (std::getline(lines, line)) {
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    if (!line.empty() && line.front() == '[') {
-      in_section = line == "[InternetShortcut]";
-      continue;
-    }
-    if (in_section && line.compare(0, 4, "URL=") == 0)
-      return line.substr(4);
-  }
-  return std::string();
-}
-
-bool is_web_url(const std::string &url) {
-  std::string scheme = url.substr(0, url.find(':'));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return url.find(':') != std::string::npos &&
-         url.compare(scheme.size(), 3, "://") == 0 &&
-         (scheme == "http" || scheme == "https");
-}
-
-bool open_play_url(const std::string &path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return false;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  const std::string url = shortcut_url(text.str());
-  if (!is_web_url(url))
-    return false;
-  if (installed_opener())
-    installed_opener()(url);
-  else
-    VEX::shell_open(url);
-  return true;
 }
 
 // ---- game_main -------------------------------------------------------------

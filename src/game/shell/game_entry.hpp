@@ -5,16 +5,15 @@
 //
 // A start that cannot read game.xml tells the player, runs no loading
 // screen, ends the loop at its first pass, writes nothing and makes
-// game_main answer XR_START_FAILED. After the loop the exit hook opens the
-// web page of an internet shortcut "play.url" lying beside the data folder,
-// only when it is a regular file naming an http or https address; no
-// program is ever started. The program registers game_main with a static
-// XC_MAIN_REGISTRAR. Main thread only.
+// game_main answer XR_START_FAILED; so does a start while another game holds
+// the per-user folder (user_folder_lock.hpp). After the loop game_main opens
+// the web page of the internet shortcut beside the data folder
+// (internet_shortcut.hpp). The program registers game_main with a static
+// XC_MAIN_REGISTRAR; tests and tools reach the running game through
+// game_test_hooks.hpp. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 namespace VEX {
 class XC_LOADER;
@@ -28,6 +27,9 @@ class G_LOADER_SCREEN;
 constexpr int32_t XR_START_FAILED = 2;
 // game_on_init's answer when game.xml cannot be read.
 constexpr int32_t XR_INIT_FAILED = -112;
+// The start-up load's answer, whatever the load did: the loader keeps it and
+// nobody reads it. A load that went wrong sets the failed start itself.
+constexpr int32_t XR_LOADER_TASK_ENDED = -112;
 
 // Set as the last step of a good start; until then nothing reaches the
 // application.
@@ -50,30 +52,10 @@ int32_t game_on_activate(intptr_t = 0, intptr_t = 0);
 int32_t game_on_exit(intptr_t = 0, intptr_t = 0);
 int32_t game_on_close(intptr_t = 0, intptr_t = 0);
 
-// The start-up load the loading screen is made with; always -112.
+// The start-up load the loading screen is made with; always
+// XR_LOADER_TASK_ENDED.
 int32_t game_loader_task(VEX::XC_LOADER *loader);
 // The loading screen's hand-over: the title windows and the title music.
 void show_title();
-
-// After that many drawn frames (0: never) the close request is raised, as
-// if the window had been closed.
-void set_frame_limit(int32_t frames);
-// Called after every drawn frame with whether the application drew it (the
-// game phase) rather than the loading screen; empty: none.
-using XF_FRAME_OBSERVER = std::function<void(bool game_phase)>;
-void set_frame_observer(XF_FRAME_OBSERVER observer);
-
-// ---- exit hook --------------------------------------------------------------
-using XF_URL_OPENER = std::function<bool(const std::string &url)>;
-// Answers the opener it replaces; an empty one brings VEX::shell_open back.
-XF_URL_OPENER set_url_opener(XF_URL_OPENER opener);
-// The URL of an internet shortcut's text (the `URL=` line of its
-// [InternetShortcut] section); empty when there is none.
-std::string shortcut_url(const std::string &text);
-// Whether the address is http or https (scheme in any case).
-bool is_web_url(const std::string &url);
-// Opens the web page of the shortcut at that path when it is a regular file
-// naming an http or https address; true when the opener was called.
-bool open_play_url(const std::string &path = "../play.url");
 
 } // namespace game

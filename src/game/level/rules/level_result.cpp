@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/level/rules/shop_items.hpp"
+#include "game/level/rules/trophy_ids.hpp"
+
 namespace game {
 
 float star_stretch(int32_t item_level, int32_t percent) {
@@ -40,8 +43,8 @@ void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
   const int32_t k = facts.starItemLevel;
   const STAR_LIMITS limits{
       facts.timeFor3Stars, facts.timeFor2Stars,
-      star_stretch(k, k > 0 ? host.config_int("shop_6_upgrade" +
-                                              std::to_string(k) + "_value")
+      star_stretch(k, k > 0 ? host.config_int(
+                                  shop_upgrade_value_key(SHOP_PATIENT_STARS, k))
                             : 0)};
   result.stars = stars_for_water_time(facts.waterMs, limits);
   award_pack_trophies(host, facts.level);
@@ -53,15 +56,19 @@ void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
   host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
                           result.piecesPressed != 0);
 
-  set_trophy_progress(host, 7, host.total_score());
-  set_trophy_progress(host, 9, host.total_stars());
-  set_trophy_progress(host, 10, host.count_three_star_levels());
-  set_trophy_progress(host, 11, host.count_levels_bonuses_used());
+  set_trophy_progress(host, TROPHY_TOTAL_SCORE, host.total_score());
+  set_trophy_progress(host, TROPHY_STARS, host.total_stars());
+  set_trophy_progress(host, TROPHY_THREE_STAR_LEVELS,
+                      host.count_three_star_levels());
+  set_trophy_progress(host, TROPHY_LEVELS_WITH_BONUS,
+                      host.count_levels_bonuses_used());
   record_network_size(host, host.start_network_size());
-  set_trophy_progress(
-      host, 14, host.count_two_star_levels() + host.count_three_star_levels());
+  set_trophy_progress(host, TROPHY_TWO_OR_THREE_STAR_LEVELS,
+                      host.count_two_star_levels() +
+                          host.count_three_star_levels());
   raise_bonus_use_trophy(host, result.bonusesUsed);
-  set_trophy_progress(host, 18, host.count_levels_press_used());
+  set_trophy_progress(host, TROPHY_LEVELS_WITH_PRESS,
+                      host.count_levels_press_used());
 
   host.write_statistics(facts.level, facts.completionUses,
                         facts.destructionUses, facts.pressUses,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/level/rules/trophy_ids.hpp"
+
 namespace game {
 
 namespace {
@@ -12,8 +14,11 @@ std::string trophy_prefix(int32_t trophy) {
 }
 
 bool is_awarded_on_set(int32_t trophy) {
-  return trophy == 7 || trophy == 9 || trophy == 10 || trophy == 11 ||
-         trophy == 14 || trophy == 18;
+  return trophy == TROPHY_TOTAL_SCORE || trophy == TROPHY_STARS ||
+         trophy == TROPHY_THREE_STAR_LEVELS ||
+         trophy == TROPHY_LEVELS_WITH_BONUS ||
+         trophy == TROPHY_TWO_OR_THREE_STAR_LEVELS ||
+         trophy == TROPHY_LEVELS_WITH_PRESS;
 }
 
 bool in_range(int32_t trophy) {
@@ -23,8 +28,9 @@ bool in_range(int32_t trophy) {
 } // namespace
 
 bool trophy_pays_reward(int32_t trophy) {
-  return trophy == 4 || trophy == 5 || trophy == 6 || trophy == 8 ||
-         trophy == 12;
+  return trophy == TROPHY_BOMBS_USED || trophy == TROPHY_MAGIC_PIPES_USED ||
+         trophy == TROPHY_PRESS_STEPS || trophy == TROPHY_PIPES_LAID ||
+         trophy == TROPHY_BONUS_PIPE_REWARDS;
 }
 
 std::string trophy_rank_count_key(int32_t trophy) {
@@ -96,7 +102,8 @@ void award_pack_trophies(TROPHY_HOST &host, int32_t level) {
   if (level % 5 != 0)
     return;
   const int32_t pack = level / 5;
-  for (int32_t trophy = 1; trophy <= 3; ++trophy) {
+  for (int32_t trophy = TROPHY_MEADOW_PACKS; trophy <= TROPHY_ICE_PACKS;
+       ++trophy) {
     if (host.trophy_counter(trophy) == 0 &&
         host.config_int(trophy_condition_key(trophy, 1)) == pack) {
       add_trophy_progress(host, trophy, -1);
@@ -106,7 +113,7 @@ void award_pack_trophies(TROPHY_HOST &host, int32_t level) {
 }
 
 void raise_bonus_use_trophy(TROPHY_HOST &host, int32_t bonuses_used) {
-  constexpr int32_t TROPHY = 16;
+  constexpr TROPHY_ID TROPHY = TROPHY_BONUSES_ON_ONE_LEVEL;
   const int32_t counter = host.trophy_counter(TROPHY);
   if (counter < host.config_int(trophy_condition_key(TROPHY, 1)) &&
       bonuses_used > counter) {
@@ -116,8 +123,8 @@ void raise_bonus_use_trophy(TROPHY_HOST &host, int32_t bonuses_used) {
 }
 
 void record_network_size(TROPHY_HOST &host, int32_t cells) {
-  if (cells > host.trophy_counter(13))
-    set_trophy_progress(host, 13, cells);
+  if (cells > host.trophy_counter(TROPHY_NETWORK_CELLS))
+    set_trophy_progress(host, TROPHY_NETWORK_CELLS, cells);
 }
 
 } // namespace game
