@@ -168,7 +168,8 @@ void write_complete_resources(const std::string &start_folder) {
         "value='graphics/main/interface'/><r value='graphics/main/backs'/>"
         "<r value='graphics/closeups'/><r value='graphics/comics'/>"
         "<r value='graphics/help'/>"
-        "<r value='graphics/gui'/><r value='fonts'/><r value='sounds'/>"
+        "<r value='graphics/gui'/><r value='graphics/menus'/><r value='fonts'/>"
+        "<r value='sounds'/>"
         "</resources>");
   write(resources + "/xml/gCursor.xml",
         "<cursor><file>graphics/gui cursor.png</file></cursor>");

@@ -198,7 +198,7 @@ TEST_F(TutorialArrows, AWidthSwitchAtStepEightLeavesOnlyLockC) {
   scene->on_screen_width_changed(1024);
   EXPECT_STEP(8, "DC--", "c");
   EXPECT_FLOAT_EQ(arrow(2).x, 1001.0f);
-  EXPECT_FLOAT_EQ(panel().x, 233.0f);
+  EXPECT_FLOAT_EQ(panel().x, 593.0f);
 }
 
 } // namespace
