@@ -48,9 +48,10 @@ PLANS = {
     # something or leaves the tape's spare pieces to the press.
     16: plan("ledges and stones around the first equipment", 0, 16, 22,
              [("ledge", 3), ("stone", 3)], (30, 46), coins=1,
-             equipment=[15]),
+             equipment=[15], equipment_on_route=True),
     17: plan("bends and stones, with spare pieces for the press", 0, 14, 22,
-             [("bend", 3), ("stone", 3)], (32, 48), coins=2, press=[3]),
+             [("bend", 3), ("stone", 3)], (32, 48), coins=2,
+             press=[1, 2, 3, 7, 8, 9, 10, 11, 12]),
     18: plan("pillars in the drift, from the right", 3, 11, 28,
              [("pillar", 4), ("stone", 4)], (32, 50), coins=2, rocks=2,
              bonus=10),

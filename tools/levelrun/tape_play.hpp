@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct TAPE_PLAY {
   int32_t takes = 0, placements = 0, returns = 0, presses = 0;
   // The placements still missing when the frames ran out.
   std::vector<PLACEMENT> missing;
+  // By pipe type: the frames during which the first missing placement
+  // needed it and neither the tape nor the hand held one, and the pieces of
+  // it laid.
+  std::map<int32_t, int32_t> waitFrames, laid;
+  // The type whose laid pieces waited longest on average (0 for none), and
+  // that wait in frames a piece.
+  int32_t longest_wait(double &framesPerPiece) const;
 };
 
 // The single clicks a play is made of, at the points the level answers.
