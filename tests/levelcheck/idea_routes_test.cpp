@@ -92,7 +92,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        1,
        "",
        "walls: a shortest route (16 placements) runs 10 of the level's 12 "
-       "cells along the free bottom row, past the walls"},
+       "cells straight along the free bottom row, past the walls"},
       {"the same walls, one of them down to the bottom row",
        {"...#...#....", "...#...#.#..", "S..#.#.#.#.F", "...#.#...#..",
         ".....#...#..", ".....#......"},
@@ -170,7 +170,7 @@ TEST(idea_routes, ask_the_press_level_for_spares_that_fill_the_tape) {
                        "about 0 spare pieces",
                        0),
             0u);
-  belt.weight = [](int32_t type) { return type == 3 ? 120.0 : 30.0; };
+  belt.weight = [](int32_t type) { return type == 3 ? 60.0 : 30.0; };
   EXPECT_EQ(levelcheck::check_fresh_ideas(data, {"press"}, solution, belt), "");
 }
 

@@ -131,11 +131,12 @@ std::string percent(double share) {
 
 // ---- walls --------------------------------------------------------------
 
-// The most cells of one outer row a shortest route can run along, and which
-// row (0 the low side, 1 the high one).
+// The longest straight run a shortest route can make along one of the two
+// outer rows on either side, and which row (0 and 1 from the low side, 2
+// and 3 from the high one).
 int32_t longest_border_run(const ROUTE_GRID &grid,
                            const std::vector<int32_t> &fromStart,
-                           const std::vector<int32_t> &fromEnd, int32_t &side) {
+                           const std::vector<int32_t> &fromEnd, int32_t &row) {
   const int32_t best = fromStart[size_t(grid.end())];
   std::vector<std::vector<int32_t>> byStep(size_t(best) + 1);
   for (int32_t at = 0; at < grid.size(); ++at) {
@@ -144,11 +145,15 @@ int32_t longest_border_run(const ROUTE_GRID &grid,
       byStep[size_t(a)].push_back(at);
   }
   int32_t most = 0;
-  for (int32_t border = 0; border < 2; ++border) {
-    const int32_t line = border == 0 ? 0 : grid.across_size() - 1;
+  for (int32_t border = 0; border < 4; ++border) {
+    const int32_t line =
+        border < 2 ? border : grid.across_size() - 1 - (border - 2);
+    // The run along the line that ends on each cell of a shortest route.
     std::vector<int32_t> run(size_t(grid.size()), 0);
     for (int32_t step = 1; step <= best; ++step)
       for (int32_t at : byStep[size_t(step)]) {
+        if (grid.across(at) != line)
+          continue;
         int32_t before = 0;
         for (int32_t s = 0; s < 4; ++s) {
           const int32_t previous = grid.neighbour(at, s);
@@ -156,20 +161,23 @@ int32_t longest_border_run(const ROUTE_GRID &grid,
               fromEnd[size_t(previous)] == best - step + 2)
             before = std::max(before, run[size_t(previous)]);
         }
-        run[size_t(at)] = before + (grid.across(at) == line ? 1 : 0);
+        run[size_t(at)] = before + 1;
+        if (run[size_t(at)] > most) {
+          most = run[size_t(at)];
+          row = border;
+        }
       }
-    if (run[size_t(grid.end())] > most) {
-      most = run[size_t(grid.end())];
-      side = border;
-    }
   }
   return most;
 }
 
-std::string border_name(const ROUTE_GRID &grid, int32_t side) {
-  if (grid.is_sideways())
-    return side == 0 ? "top row" : "bottom row";
-  return side == 0 ? "left column" : "right column";
+std::string border_name(const ROUTE_GRID &grid, int32_t row) {
+  const bool low = row < 2;
+  const std::string side =
+      grid.is_sideways() ? (low ? "top" : "bottom") : (low ? "left" : "right");
+  const std::string line = grid.is_sideways() ? "row" : "column";
+  return row % 2 == 0 ? side + " " + line
+                      : "second " + line + " from the " + side;
 }
 
 // ---- pieces along a route ---------------------------------------------
@@ -427,15 +435,15 @@ std::string check_press(const game::LEVEL_DATA &data, int32_t placements,
     if (!solution.types.count(type))
       spare += belt_share(data, belt.weight, type);
   // The belt brings the route's pieces and, with them, spare ones in their
-  // share; the press matters once they would fill the tape.
+  // share; the press matters once they would fill half the tape.
   const double spares =
       spare < 1.0 ? placements * spare / (1.0 - spare) : TAPE_PLACES;
-  if (spares >= TAPE_PLACES)
+  if (spares >= PRESS_SPARES)
     return std::string();
   return "press: along the route's " + std::to_string(placements) +
          " placements the belt brings about " + number(spares) + " spare " +
          (number(spares) == "1" ? "piece" : "pieces") + " (" + percent(spare) +
-         " of the belt), too few to fill the tape's " +
+         " of the belt), too few to fill half the tape's " +
          std::to_string(TAPE_PLACES) + " places: the press can be left alone";
 }
 
@@ -469,14 +477,14 @@ std::string check_border_walk(const game::LEVEL_DATA &data) {
   const int32_t best = fromStart[size_t(grid.end())];
   if (best == 0)
     return std::string();
-  int32_t side = 0;
-  const int32_t run = longest_border_run(grid, fromStart, fromEnd, side);
+  int32_t row = 0;
+  const int32_t run = longest_border_run(grid, fromStart, fromEnd, row);
   if (run < BORDER_RUN_LIMIT * grid.length())
     return std::string();
   return "walls: a shortest route (" + std::to_string(best) +
          " placements) runs " + std::to_string(run) + " of the level's " +
-         std::to_string(grid.length()) + " cells along the free " +
-         border_name(grid, side) + ", past the walls";
+         std::to_string(grid.length()) + " cells straight along the free " +
+         border_name(grid, row) + ", past the walls";
 }
 
 std::string check_fresh_ideas(const game::LEVEL_DATA &data,

@@ -18,11 +18,15 @@ namespace levelcheck {
 // A route that skips a level's idea must take this much longer (in
 // placements, or in seconds where the idea saves time) than one that uses it.
 constexpr double SKIP_ROUTE_FACTOR = 1.25;
-// A shortest route may run along one outer row (column, on the levels that
-// scroll up or down) for less than this share of the level's length.
+// A shortest route may run straight along one of the two outer rows on
+// either side (columns, on the levels that scroll up or down) for less than
+// this share of the level's length.
 constexpr double BORDER_RUN_LIMIT = 0.75;
-// The tape holds this many pieces; a full tape brings no more.
+// The tape holds this many pieces; a full tape brings no more. On the level
+// that brings in the press, the spare pieces the belt brings along the
+// route take at least half of it: a player who never presses feels it.
 constexpr int32_t TAPE_PLACES = 12;
+constexpr int32_t PRESS_SPARES = TAPE_PLACES / 2;
 
 // How the belt brings pieces: the weight of each type before the level's
 // choice, the seconds between two pieces, and the water timer each pump
@@ -37,7 +41,8 @@ struct BELT {
 // the source and the end pipe are not joined over free cells.
 int32_t shortest_route(const game::LEVEL_DATA &data);
 
-// Walls: no shortest route runs along a free outer row past the walls.
+// Walls: no shortest route runs straight along a free outer row past the
+// walls.
 std::string check_border_walk(const game::LEVEL_DATA &data);
 
 // The rules of the ideas the level brings in (`fresh`, as the campaign

@@ -331,9 +331,10 @@ class Draft:
         return not kinds
 
     def border_run(self):
-        """The most cells of one outer column (upright) that a shortest route
-        from the start to the final pipe runs along: levelcheck refuses a
-        level whose route walks around its walls that way."""
+        """The longest straight run a shortest route from the start to the
+        final pipe makes along one of the two outer columns (upright) on
+        either side: levelcheck refuses a level whose route walks around its
+        walls that way."""
         top = 2 if self.plan["kind"] == 2 else 0
 
         def open_cell(cell):
@@ -361,15 +362,17 @@ class Draft:
                            from_first[c] + from_last[c] - 1 == best),
                           key=lambda c: from_first[c])
         most = 0
-        for line in (0, self.w - 1):
+        for line in (0, 1, self.w - 2, self.w - 1):
             run = {}
             for cell in on_route:
+                if cell[0] != line:
+                    continue
                 before = [run[p] for p in
                           ((cell[0] + DX[s], cell[1] + DY[s])
                            for s in range(4))
                           if p in run and from_first[p] == from_first[cell] - 1]
-                run[cell] = max(before, default=0) + (cell[0] == line)
-            most = max(most, run.get(last, 0))
+                run[cell] = max(before, default=0) + 1
+                most = max(most, run[cell])
         return most
 
     def pump_pays(self):

@@ -51,7 +51,7 @@ PLANS = {
              equipment=[15], equipment_on_route=True),
     17: plan("bends and stones, with spare pieces for the press", 0, 14, 22,
              [("bend", 3), ("stone", 3)], (32, 48), coins=2,
-             press=[1, 2, 3, 7, 8, 9, 10, 11, 12]),
+             press=[1, 2, 3, 7]),
     18: plan("pillars in the drift, from the right", 3, 11, 28,
              [("pillar", 4), ("stone", 4)], (32, 50), coins=2, rocks=2,
              bonus=10),
