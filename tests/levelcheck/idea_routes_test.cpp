@@ -91,8 +91,9 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
         ".....#...#..", "............"},
        1,
        "",
-       "walls: a shortest route (16 placements) runs 10 of the level's 12 "
-       "cells straight along the free bottom row, past the walls"},
+       "walls: a route of at most 17 placements (the shortest is 16) runs 10 "
+       "of the level's 12 cells straight along the free bottom row, past the "
+       "walls"},
       {"the same walls, one of them down to the bottom row",
        {"...#...#....", "...#...#.#..", "S..#.#.#.#.F", "...#.#...#..",
         ".....#...#..", ".....#......"},

@@ -131,39 +131,36 @@ std::string percent(double share) {
 
 // ---- walls --------------------------------------------------------------
 
-// The longest straight run a shortest route can make along one of the two
-// outer rows on either side, and which row (0 and 1 from the low side, 2
-// and 3 from the high one).
+// The longest straight run that a route at most ROUTE_SLACK longer than the
+// shortest can make along one of the two outer rows on either side, and
+// which row (0 and 1 from the low side, 2 and 3 from the high one).
 int32_t longest_border_run(const ROUTE_GRID &grid,
                            const std::vector<int32_t> &fromStart,
                            const std::vector<int32_t> &fromEnd, int32_t &row) {
-  const int32_t best = fromStart[size_t(grid.end())];
-  std::vector<std::vector<int32_t>> byStep(size_t(best) + 1);
-  for (int32_t at = 0; at < grid.size(); ++at) {
-    const int32_t a = fromStart[size_t(at)], b = fromEnd[size_t(at)];
-    if (a > 0 && b > 0 && a + b - 1 == best)
-      byStep[size_t(a)].push_back(at);
-  }
+  const double longest = ROUTE_SLACK * fromStart[size_t(grid.end())];
   int32_t most = 0;
   for (int32_t border = 0; border < 4; ++border) {
     const int32_t line =
         border < 2 ? border : grid.across_size() - 1 - (border - 2);
-    // The run along the line that ends on each cell of a shortest route.
-    std::vector<int32_t> run(size_t(grid.size()), 0);
-    for (int32_t step = 1; step <= best; ++step)
-      for (int32_t at : byStep[size_t(step)]) {
-        if (grid.across(at) != line)
-          continue;
-        int32_t before = 0;
-        for (int32_t s = 0; s < 4; ++s) {
-          const int32_t previous = grid.neighbour(at, s);
-          if (previous != NOWHERE && fromStart[size_t(previous)] == step - 1 &&
-              fromEnd[size_t(previous)] == best - step + 2)
-            before = std::max(before, run[size_t(previous)]);
-        }
-        run[size_t(at)] = before + 1;
-        if (run[size_t(at)] > most) {
-          most = run[size_t(at)];
+    const auto at = [&](int32_t along) {
+      return grid.is_sideways() ? grid.index(along, line)
+                                : grid.index(line, along);
+    };
+    // Every stretch of free cells along the line, entered at one end and
+    // left at the other.
+    for (int32_t first = 0; first < grid.length(); ++first)
+      for (int32_t last = first; last < grid.length() && grid.is_free(at(last));
+           ++last) {
+        const size_t a = size_t(at(first)), b = size_t(at(last));
+        int32_t around = 0;
+        if (fromStart[a] > 0 && fromEnd[b] > 0)
+          around = fromStart[a] + fromEnd[b];
+        if (fromStart[b] > 0 && fromEnd[a] > 0 &&
+            (around == 0 || fromStart[b] + fromEnd[a] < around))
+          around = fromStart[b] + fromEnd[a];
+        const int32_t run = last - first + 1;
+        if (around > 0 && around + run - 2 <= longest && run > most) {
+          most = run;
           row = border;
         }
       }
@@ -481,8 +478,10 @@ std::string check_border_walk(const game::LEVEL_DATA &data) {
   const int32_t run = longest_border_run(grid, fromStart, fromEnd, row);
   if (run < BORDER_RUN_LIMIT * grid.length())
     return std::string();
-  return "walls: a shortest route (" + std::to_string(best) +
-         " placements) runs " + std::to_string(run) + " of the level's " +
+  return "walls: a route of at most " +
+         std::to_string(int32_t(ROUTE_SLACK * best)) +
+         " placements (the shortest is " + std::to_string(best) + ") runs " +
+         std::to_string(run) + " of the level's " +
          std::to_string(grid.length()) + " cells straight along the free " +
          border_name(grid, row) + ", past the walls";
 }

@@ -18,10 +18,12 @@ namespace levelcheck {
 // A route that skips a level's idea must take this much longer (in
 // placements, or in seconds where the idea saves time) than one that uses it.
 constexpr double SKIP_ROUTE_FACTOR = 1.25;
-// A shortest route may run straight along one of the two outer rows on
-// either side (columns, on the levels that scroll up or down) for less than
-// this share of the level's length.
+// A route about as short as the shortest (at most ROUTE_SLACK times its
+// length) may run straight along one of the two outer rows on either side
+// (columns, on the levels that scroll up or down) for less than this share
+// of the level's length.
 constexpr double BORDER_RUN_LIMIT = 0.75;
+constexpr double ROUTE_SLACK = 1.1;
 // The tape holds this many pieces; a full tape brings no more. On the level
 // that brings in the press, the spare pieces the belt brings along the
 // route take at least half of it: a player who never presses feels it.
@@ -41,8 +43,8 @@ struct BELT {
 // the source and the end pipe are not joined over free cells.
 int32_t shortest_route(const game::LEVEL_DATA &data);
 
-// Walls: no shortest route runs straight along a free outer row past the
-// walls.
+// Walls: no route about as short as the shortest runs straight along a
+// free outer row past the walls.
 std::string check_border_walk(const game::LEVEL_DATA &data);
 
 // The rules of the ideas the level brings in (`fresh`, as the campaign

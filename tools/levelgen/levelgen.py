@@ -331,10 +331,10 @@ class Draft:
         return not kinds
 
     def border_run(self):
-        """The longest straight run a shortest route from the start to the
-        final pipe makes along one of the two outer columns (upright) on
-        either side: levelcheck refuses a level whose route walks around its
-        walls that way."""
+        """The longest straight run that a route from the start to the final
+        pipe at most a tenth longer than the shortest makes along one of the
+        two outer columns (upright) on either side: levelcheck refuses a
+        level whose route walks around its walls that way."""
         top = 2 if self.plan["kind"] == 2 else 0
 
         def open_cell(cell):
@@ -357,22 +357,20 @@ class Draft:
 
         first, last = (self.start[0], self.h - 2), (self.final[0], top + 1)
         from_first, from_last = reach(first), reach(last)
-        best = from_first.get(last, 0)
-        on_route = sorted((c for c in from_first if c in from_last and
-                           from_first[c] + from_last[c] - 1 == best),
-                          key=lambda c: from_first[c])
+        longest = 1.1 * from_first.get(last, 0)
         most = 0
         for line in (0, 1, self.w - 2, self.w - 1):
-            run = {}
-            for cell in on_route:
-                if cell[0] != line:
-                    continue
-                before = [run[p] for p in
-                          ((cell[0] + DX[s], cell[1] + DY[s])
-                           for s in range(4))
-                          if p in run and from_first[p] == from_first[cell] - 1]
-                run[cell] = max(before, default=0) + 1
-                most = max(most, run[cell])
+            for y0 in range(self.h):
+                for y1 in range(y0, self.h):
+                    if not open_cell((line, y1)):
+                        break
+                    a, b = (line, y0), (line, y1)
+                    around = [from_first[p] + from_last[q]
+                              for p, q in ((a, b), (b, a))
+                              if p in from_first and q in from_last]
+                    run = y1 - y0 + 1
+                    if around and min(around) + run - 2 <= longest:
+                        most = max(most, run)
         return most
 
     def pump_pays(self):
