@@ -87,7 +87,7 @@ PLANS = {
              rocks=2, press=[1], bonus=10),
     29: plan("bars, pillars and stones, downwards", 2, 17, 30,
              [("bar", 3), ("pillar", 3), ("stone", 4)], (40, 64), coins=3,
-             equipment=[16], rocks=3, bonus=15),
+             equipment=[16], rocks=3, bonus=15, seed=1),
     30: plan("the snow world's end: every shape at once", 0, 18, 34,
              [("ledge", 2), ("bar", 2), ("pillar", 2), ("block", 1),
               ("stone", 3)], (48, 74), coins=4, equipment=[15, 17], rocks=3,
@@ -154,8 +154,8 @@ for _number, _plan in PLANS.items():
 
 # Levels whose run of early two-cell pieces left the tape full and the laying
 # waiting on the press: one two-cell piece each, in the route's second half.
-for _number in (13, 15, 16, 17, 18, 20, 21, 24, 25, 30, 32, 33, 34, 37, 38,
-                39, 43, 44):
+for _number in (13, 15, 16, 17, 18, 20, 21, 22, 24, 25, 29, 30, 32, 33, 34,
+                37, 38, 39, 41, 43, 44):
     PLANS[_number]["two_cell_late"] = 1
 for _number in (16, 39):
     PLANS[_number]["equipment_late"] = True
