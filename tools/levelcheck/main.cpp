@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "common/tool_help.hpp"
 #include "levelcheck/campaign.hpp"
 #include "levelcheck/coin_check.hpp"
+#include "levelcheck/idea_routes.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
+#include "levelcheck/scripted_play.hpp"
 #include "levelcheck/wall_layout.hpp"
 
 namespace fs = std::filesystem;
@@ -29,9 +32,14 @@ int report(const std::string &name, const std::string &error) {
 // Checks the levels one after the other and keeps the counts.
 class CAMPAIGN_CHECK {
 public:
+  // The scripted play of a level and its solution; none to leave it out.
+  using PLAY = std::function<levelcheck::SCRIPTED_PLAY(
+      int32_t number, const std::string &solution)>;
+
   CAMPAIGN_CHECK(levelcheck::TAPE_WEIGHT weight,
-                 levelcheck::CONFIG_INT config = nullptr)
-      : weight_(std::move(weight)), config_(std::move(config)) {}
+                 levelcheck::CONFIG_INT config = nullptr, PLAY play = nullptr)
+      : weight_(std::move(weight)), config_(std::move(config)),
+        play_(std::move(play)) {}
 
   void check(int32_t number, const pugi::xml_document *document,
              const std::string &solution, bool needsSolution) {
@@ -114,6 +122,10 @@ private:
         levelcheck::level_ideas(data, summary, weight_);
     std::vector<std::string> fresh;
     error = campaign_.add(ideas, fresh);
+    if (error.empty())
+      error = levelcheck::check_border_walk(data);
+    if (error.empty())
+      error = levelcheck::check_fresh_ideas(data, fresh, summary, belt());
     if (!error.empty())
       return error;
     ++reach_.levels;
@@ -132,11 +144,38 @@ private:
     row = text + levelcheck::join_ideas(ideas);
     if (!fresh.empty())
       row += " (new: " + levelcheck::join_ideas(fresh) + ")";
+    if (!play_)
+      return std::string();
+    const levelcheck::SCRIPTED_PLAY play = play_(number, solution);
+    if (!play.error.empty())
+      return play.error;
+    std::snprintf(text, sizeof text,
+                  "  play: %d stars, longest wait %.1f s a piece (type %d)",
+                  int(play.stars), play.waitSeconds, int(play.waitType));
+    row += text;
     return std::string();
+  }
+
+  // The belt as the configuration sets it; without one, the mean pace of
+  // the shipped one and no pump's credit.
+  levelcheck::BELT belt() const {
+    levelcheck::BELT belt;
+    belt.weight = weight_;
+    if (!config_)
+      return belt;
+    belt.secondsPerPiece =
+        (config_("minimumTimeDelayBeforeAddingNewPipeOnTape") +
+         config_("maximumTimeDelayBeforeAddingNewPipeOnTape")) /
+        2000.0;
+    belt.pumpSeconds = [config = config_](int32_t pump) {
+      return double(config("equipment_type" + std::to_string(pump)));
+    };
+    return belt;
   }
 
   levelcheck::TAPE_WEIGHT weight_;
   levelcheck::CONFIG_INT config_;
+  PLAY play_;
   levelcheck::CAMPAIGN campaign_;
   levelcheck::CAMPAIGN_REACH reach_;
   int32_t passed_ = 0, failed_ = 0;
@@ -170,9 +209,11 @@ int check_folder(const std::string &folder) {
   return check.finish(false);
 }
 
-int check_archive(const std::string &solutions, const std::string &data) {
+int check_archive(const std::string &solutions, const std::string &data,
+                  bool play) {
   // The archive makes the data folder current.
   const std::string folder = fs::absolute(solutions).string();
+  const std::string resources = fs::absolute(data).string();
   levelcheck::LEVEL_ARCHIVE archive(data);
   if (!archive.error().empty()) {
     std::printf("levelcheck: %s\n", archive.error().c_str());
@@ -180,7 +221,12 @@ int check_archive(const std::string &solutions, const std::string &data) {
   }
   CAMPAIGN_CHECK check(
       [&archive](int32_t type) { return archive.tape_weight(type); },
-      [&archive](const std::string &key) { return archive.config_int(key); });
+      [&archive](const std::string &key) { return archive.config_int(key); },
+      play ? CAMPAIGN_CHECK::PLAY(
+                 [&resources](int32_t number, const std::string &solution) {
+                   return levelcheck::play_level(resources, number, solution);
+                 })
+           : nullptr);
   for (int32_t number : archive.level_numbers())
     check.check(number, archive.level(number),
                 folder + "/level_" + std::to_string(number) + ".solution",
@@ -200,9 +246,10 @@ int main(int argc, char **argv) {
     return report(args[1], levelcheck::replay(args[1], args[2]));
   if (args.size() == 2 && args[0] == "all")
     return check_folder(args[1]);
-  if (args.size() == 4 && args[0] == "all" && args[2] == "--data")
-    return check_archive(args[1], args[3]);
+  if ((args.size() == 4 || (args.size() == 5 && args[4] == "--play")) &&
+      args[0] == "all" && args[2] == "--data")
+    return check_archive(args[1], args[3], args.size() == 5);
   std::fprintf(stderr, "usage: levelcheck lint LEVEL | replay LEVEL "
-                       "SOLUTION | all DIR [--data RESOURCES]\n");
+                       "SOLUTION | all DIR [--data RESOURCES [--play]]\n");
   return 2;
 }

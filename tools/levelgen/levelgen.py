@@ -250,8 +250,54 @@ class Draft:
             return None
         return self
 
+    def skip_length(self, block):
+        """Cells of the shortest route from the start to the final pipe that
+        keeps off `block`; 0 when none does."""
+        first, last = self.route[0], self.route[-1]
+        steps = {first: 1}
+        todo = deque([first])
+        while todo:
+            cell = todo.popleft()
+            if cell == last:
+                return steps[cell]
+            for s in range(4):
+                nxt = (cell[0] + DX[s], cell[1] + DY[s])
+                if nxt not in steps and nxt not in block and self.free(nxt):
+                    steps[nxt] = steps[cell] + 1
+                    todo.append(nxt)
+        return 0
+
+    def pump_on_route(self, piece_type):
+        """Sets the pump on two cells of the route, where a route past it is
+        longest: the water runs through it, and levelcheck asks that a route
+        skipping the level's first pump be clearly slower."""
+        on_route = set(self.route)
+        best = None
+        for index in range(2, len(self.route) - 3):
+            a, b = self.route[index], self.route[index + 1]
+            across = [(1, 0), (-1, 0)] if a[0] == b[0] else [(0, 1), (0, -1)]
+            for dx, dy in across:
+                block = [a, b, (a[0] + dx, a[1] + dy), (b[0] + dx, b[1] + dy)]
+                if not all(c in (a, b) or self.free(c) and c not in on_route
+                           and c not in self.coins for c in block):
+                    continue
+                skip = self.skip_length(set(block))
+                score = skip if skip else len(self.route) * 10
+                if not best or score > best[0]:
+                    best = (score, block)
+        if not best:
+            return False
+        self.blocked.update(best[1])
+        self.through_pump.update(best[1][:2])
+        self.equipment.append((best[1], piece_type, None, None))
+        return True
+
     def join_equipment(self):
         self.equipment = []  # (cells, type, branch cell, side)
+        self.through_pump = set()  # route cells the pump takes
+        if self.plan.get("equipment_on_route"):
+            return all(self.pump_on_route(t)
+                       for t in self.plan.get("equipment", []))
         on_route = set(self.route)
         kinds = list(self.plan.get("equipment", []))
         spots = list(range(2, len(self.route) - 2))
@@ -284,6 +330,61 @@ class Draft:
                 break
         return not kinds
 
+    def border_run(self):
+        """The longest straight run that a route from the start to the final
+        pipe at most a tenth longer than the shortest makes along one of the
+        two outer columns (upright) on either side: levelcheck refuses a
+        level whose route walks around its walls that way."""
+        top = 2 if self.plan["kind"] == 2 else 0
+
+        def open_cell(cell):
+            x, y = cell
+            return 0 <= x < self.w and 0 <= y < self.h and \
+                cell not in self.walls and cell not in self.rocks and \
+                (cell not in self.blocked or y < top and cell != self.final)
+
+        def reach(source):
+            steps = {source: 1}
+            todo = deque([source])
+            while todo:
+                cell = todo.popleft()
+                for s in range(4):
+                    nxt = (cell[0] + DX[s], cell[1] + DY[s])
+                    if nxt not in steps and open_cell(nxt):
+                        steps[nxt] = steps[cell] + 1
+                        todo.append(nxt)
+            return steps
+
+        first, last = (self.start[0], self.h - 2), (self.final[0], top + 1)
+        from_first, from_last = reach(first), reach(last)
+        longest = 1.1 * from_first.get(last, 0)
+        most = 0
+        for line in (0, 1, self.w - 2, self.w - 1):
+            for y0 in range(self.h):
+                for y1 in range(y0, self.h):
+                    if not open_cell((line, y1)):
+                        break
+                    a, b = (line, y0), (line, y1)
+                    around = [from_first[p] + from_last[q]
+                              for p, q in ((a, b), (b, a))
+                              if p in from_first and q in from_last]
+                    run = y1 - y0 + 1
+                    if around and min(around) + run - 2 <= longest:
+                        most = max(most, run)
+        return most
+
+    def pump_pays(self):
+        """A pump the route runs through: a route past it must be a quarter
+        slower at 2 s a placement, after the 10 s the pump gives back."""
+        if not self.through_pump:
+            return True
+        skip = self.skip_length(set(self.through_pump))
+        use = len(self.route) - len(self.through_pump)
+        return not skip or 2 * skip >= 1.25 * (2 * use - 10)
+
+    def walks_around(self):
+        return bool(self.walls) and self.border_run() >= 0.75 * self.h
+
     def straight_share(self):
         """The share of the route's cells that take a straight."""
         _, sides = self.pieces()
@@ -309,8 +410,9 @@ class Draft:
             sides[cell] = {side_between(cell, route[i - 1]),
                            side_between(cell, route[i + 1])}
         for block, _, branch, s in self.equipment:
-            sides[branch].add(s)
-        return route[1:-1], sides
+            if branch:
+                sides[branch].add(s)
+        return [c for c in route[1:-1] if c not in self.through_pump], sides
 
 
 def turn(cell, side, plan):
@@ -339,6 +441,7 @@ def write_level(draft, plan, number, out):
     route, sides = draft.pieces()
     placements = []  # (type, angle, cell, pointer offset or None)
     laid = {}  # level cell -> (type, angle, part)
+    placed_by = {}  # level cell -> index of the placement laying it
     i = 0
     coin_cells = set(draft.coins)
     two_cells = 0
@@ -352,6 +455,8 @@ def write_level(draft, plan, number, out):
         level_sides = {turn(cell, s, plan)[1] for s in sides[cell]}
         here = at(cell)
         if plan.get("two_cell") and first_two_cell <= i + 1 < len(route) and \
+           route[i + 1] in [(cell[0] + DX[s], cell[1] + DY[s])
+                            for s in range(4)] and \
            cell not in coin_cells and route[i + 1] not in coin_cells and \
            len(sides[cell]) == 2 and len(sides[route[i + 1]]) == 2:
             there = at(route[i + 1])
@@ -361,18 +466,21 @@ def write_level(draft, plan, number, out):
                 {turn(route[i + 1], s, plan)[1] for s in sides[route[i + 1]]},
                 link)
             # A few: the tape brings them rarely.
-            if piece and two_cells < (late or 4) and \
-               draft.rng.random() < 0.8:
+            if piece and (plan.get("two_cell_every") or
+                          two_cells < (late or 4) and
+                          draft.rng.random() < 0.8):
                 two_cells += 1
                 offset = (25 + 10 * DX[link], 25 + 10 * DY[link])
                 placements.append((piece[0], piece[1], here, offset))
                 laid[here] = (piece[0], piece[1], 0)
                 laid[there] = (piece[0], piece[1], 1)
+                placed_by[there] = len(placements) - 1
                 i += 2
                 continue
         piece = one_cell_piece(level_sides)
         placements.append((piece[0], piece[1], here, None))
         laid[here] = (piece[0], piece[1], 0)
+        placed_by[here] = len(placements) - 1
         i += 1
 
     width, height = grid_size(plan)
@@ -424,6 +532,17 @@ def write_level(draft, plan, number, out):
         cell_xml(at(rock), 'contentType="1" obstacleType="%d" '
                  'obstacleAngle="0" obstaclePartNumber="0" givesMoney="0" '
                  'isSpecial="false" isDestructible="true"' % kind)
+
+    # The piece that closes the way into a pump the route runs through would
+    # leave the start's network without an open end, and the field takes
+    # such a piece back: the piece beyond the pump is laid first.
+    for block, _, branch, _ in draft.equipment:
+        if branch:
+            continue
+        k = min(draft.route.index(c) for c in block if c in draft.route)
+        before = placed_by[at(draft.route[k - 1])]
+        beyond = placements.pop(placed_by[at(draft.route[k + 2])])
+        placements.insert(before, beyond)
 
     used = {p[0] for p in placements}
     offered = used | set(plan.get("press", []))
@@ -479,7 +598,8 @@ def main():
             if not draft:
                 continue
             low, high = plan["route"]
-            if not low <= len(draft.route) <= high:
+            if not low <= len(draft.route) <= high or \
+               draft.walks_around() or not draft.pump_pays():
                 continue
             kept += 1
             if not best or draft.merit() > best.merit():

@@ -48,9 +48,10 @@ PLANS = {
     # something or leaves the tape's spare pieces to the press.
     16: plan("ledges and stones around the first equipment", 0, 16, 22,
              [("ledge", 3), ("stone", 3)], (30, 46), coins=1,
-             equipment=[15]),
+             equipment=[15], equipment_on_route=True),
     17: plan("bends and stones, with spare pieces for the press", 0, 14, 22,
-             [("bend", 3), ("stone", 3)], (32, 48), coins=2, press=[3]),
+             [("bend", 3), ("stone", 3)], (32, 48), coins=2,
+             press=[1, 2, 3, 7]),
     18: plan("pillars in the drift, from the right", 3, 11, 28,
              [("pillar", 4), ("stone", 4)], (32, 50), coins=2, rocks=2,
              bonus=10),
@@ -86,7 +87,7 @@ PLANS = {
              rocks=2, press=[1], bonus=10),
     29: plan("bars, pillars and stones, downwards", 2, 17, 30,
              [("bar", 3), ("pillar", 3), ("stone", 4)], (40, 64), coins=3,
-             equipment=[16], rocks=3, bonus=15),
+             equipment=[16], rocks=3, bonus=15, seed=1),
     30: plan("the snow world's end: every shape at once", 0, 18, 34,
              [("ledge", 2), ("bar", 2), ("pillar", 2), ("block", 1),
               ("stone", 3)], (48, 74), coins=4, equipment=[15, 17], rocks=3,
@@ -153,8 +154,8 @@ for _number, _plan in PLANS.items():
 
 # Levels whose run of early two-cell pieces left the tape full and the laying
 # waiting on the press: one two-cell piece each, in the route's second half.
-for _number in (13, 15, 16, 17, 18, 20, 21, 24, 25, 30, 32, 33, 34, 37, 38,
-                39, 43, 44):
+for _number in (13, 15, 16, 17, 18, 20, 21, 22, 24, 25, 29, 30, 32, 33, 34,
+                37, 38, 39, 41, 43, 44):
     PLANS[_number]["two_cell_late"] = 1
 for _number in (16, 39):
     PLANS[_number]["equipment_late"] = True

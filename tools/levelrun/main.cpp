@@ -44,6 +44,10 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
               "returns, %d presses\n",
               play.placements, placements, play.frames, play.takes,
               play.returns, play.presses);
+  double frames = 0.0;
+  if (const int32_t type = play.longest_wait(frames))
+    std::printf("play: the longest wait, %.1f s a piece, for pipe type %d\n",
+                frames * levelrun::LEVEL_HARNESS::FRAME_SECONDS, int(type));
   if (play.missing.empty())
     return;
   std::printf("play: the tape did not give the solution's pieces in time; "

@@ -81,7 +81,37 @@ int32_t piece_to_spare(const game::TAPE &tape,
   return -1;
 }
 
+// Counts a frame of waiting for the type of the first placement still
+// missing, the front of a route laid outwards from the start, while neither
+// the tape nor the hand holds one.
+void count_waits(const game::CScene_Level &scene, TAPE_PLAY &play) {
+  if (play.missing.empty())
+    return;
+  const int32_t front = play.missing.front().type;
+  for (const auto &entry : scene.tape()->pieces())
+    if (entry.second->type() == front)
+      return;
+  if (scene.hand_piece() && scene.hand_piece()->type() == front)
+    return;
+  ++play.waitFrames[front];
+}
+
 } // namespace
+
+int32_t TAPE_PLAY::longest_wait(double &framesPerPiece) const {
+  int32_t longest = 0;
+  framesPerPiece = 0.0;
+  for (const auto &[type, count] : laid) {
+    const auto waited = waitFrames.find(type);
+    const double each =
+        waited == waitFrames.end() ? 0.0 : double(waited->second) / count;
+    if (longest == 0 || each > framesPerPiece) {
+      longest = type;
+      framesPerPiece = each;
+    }
+  }
+  return longest;
+}
 
 // ---- single clicks
 // ------------------------------------------------------------
@@ -259,6 +289,7 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
       harness.frame();
       continue;
     }
+    count_waits(*scene, play);
     const game::TAPE &tape = *scene->tape();
     const int32_t key = piece_for_ready_placement(hand, *scene, play.missing);
     if (key != -1 && hand.take(key)) {
@@ -268,6 +299,7 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
         if (p->type == type && step_allows(*scene, *p) && hand.is_ready(*p) &&
             hand.place(*p)) {
           ++play.placements;
+          ++play.laid[type];
           play.missing.erase(p);
           break;
         }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,13 @@ struct TAPE_PLAY {
   int32_t waterStartMs = -1;
   // Each tutorial step as it showed, with the water timer then (ms).
   std::vector<std::pair<int32_t, int32_t>> stepsShown;
+  // By pipe type: the frames during which the first missing placement
+  // needed it and neither the tape nor the hand held one, and the pieces of
+  // it laid.
+  std::map<int32_t, int32_t> waitFrames, laid;
+  // The type whose laid pieces waited longest on average (0 for none), and
+  // that wait in frames a piece.
+  int32_t longest_wait(double &framesPerPiece) const;
 };
 
 // The single clicks a play is made of, at the points the level answers.

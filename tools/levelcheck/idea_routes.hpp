@@ -1,0 +1,62 @@
+// What a player feels of a level: the shortest routes from the source to the
+// end pipe over the free cells, pieces of any kind and no belt luck, must meet
+// what the level is about. A route may not walk around the walls along a free
+// border row, and where the level brings in a pump, two-cell pieces, coins
+// or the press, a route that skips the new idea must be clearly longer or
+// slower than one that uses it. Each check answers the empty text, or why
+// the idea can be walked around ("walls: ...", "equipment: ...").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/field/level_data.hpp"
+#include "levelcheck/campaign.hpp"
+
+namespace levelcheck {
+
+// A route that skips a level's idea must take this much longer (in
+// placements, or in seconds where the idea saves time) than one that uses it.
+constexpr double SKIP_ROUTE_FACTOR = 1.25;
+// A route about as short as the shortest (at most ROUTE_SLACK times its
+// length) may run straight along one of the two outer rows on either side
+// (columns, on the levels that scroll up or down) for less than this share
+// of the level's length.
+constexpr double BORDER_RUN_LIMIT = 0.75;
+constexpr double ROUTE_SLACK = 1.1;
+// The tape holds this many pieces; a full tape brings no more. On the level
+// that brings in the press, the spare pieces the belt brings along the
+// route take at least half of it: a player who never presses feels it.
+constexpr int32_t TAPE_PLACES = 12;
+constexpr int32_t PRESS_SPARES = TAPE_PLACES / 2;
+
+// How the belt brings pieces: the weight of each type before the level's
+// choice, the seconds between two pieces, and the water timer each pump
+// gives back by pump number (type - 12).
+struct BELT {
+  TAPE_WEIGHT weight;
+  double secondsPerPiece = 1.7;
+  std::function<double(int32_t pumpNumber)> pumpSeconds;
+};
+
+// The length of the shortest route, in placements of one-cell pieces; 0 when
+// the source and the end pipe are not joined over free cells.
+int32_t shortest_route(const game::LEVEL_DATA &data);
+
+// Walls: no route about as short as the shortest runs straight along a
+// free outer row past the walls.
+std::string check_border_walk(const game::LEVEL_DATA &data);
+
+// The rules of the ideas the level brings in (`fresh`, as the campaign
+// names them): "equipment", "two-cell", "coins", "press". `solution` is
+// what the level's solution lays.
+std::string check_fresh_ideas(const game::LEVEL_DATA &data,
+                              const std::vector<std::string> &fresh,
+                              const SOLUTION_SUMMARY &solution,
+                              const BELT &belt);
+
+// The share of the level's belt each offered pipe type has, 0 to 1.
+double belt_share(const game::LEVEL_DATA &data, const TAPE_WEIGHT &weight,
+                  int32_t type);
+
+} // namespace levelcheck
