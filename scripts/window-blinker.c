@@ -24,8 +24,8 @@ int main(void) {
     return 1;
   }
   for (;;) {
-    SDL_Window *window = SDL_CreateWindow("window-blinker", 200, 150, 640,
-                                          400, SDL_WINDOW_SHOWN);
+    SDL_Window *window = SDL_CreateWindow("window-blinker", 200, 150, 640, 400,
+                                          SDL_WINDOW_SHOWN);
     if (!window) {
       fprintf(stderr, "window-blinker: %s\n", SDL_GetError());
       return 1;

@@ -101,8 +101,8 @@ int main(int argc, char **argv) {
       solutionPath = value;
     else if (option == "--levels")
       options.levels = value;
-    else if (option == "--frame-filter" && (std::string(value) == "yes" ||
-                                            std::string(value) == "no"))
+    else if (option == "--frame-filter" &&
+             (std::string(value) == "yes" || std::string(value) == "no"))
       options.frame_filter = std::string(value) == "yes";
     else if (!read_number(value, number) || number < 0)
       return usage("not a number");
