@@ -1,5 +1,5 @@
 // The routes a player can take through a level, held to the level's ideas:
-// walls that a free border row walks around, a pump or coins that a route
+// walls that a free row walks around, a pump or coins that a route
 // can skip, two-cell pieces the belt makes not worth waiting for.
 #include <gtest/gtest.h>
 
@@ -92,11 +92,25 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        1,
        "",
        "walls: a route of at most 17 placements (the shortest is 16) runs 10 "
-       "of the level's 12 cells straight along the free bottom row, past the "
+       "of the level's 12 cells straight along the bottom row, free past the "
        "walls"},
       {"the same walls, one of them down to the bottom row",
        {"...#...#....", "...#...#.#..", "S..#.#.#.#.F", "...#.#...#..",
         ".....#...#..", ".....#......"},
+       1,
+       "",
+       ""},
+      {"pillars above and below a free row next to the pipes' row",
+       {"..#...#...#.", "..#...#...#.", "S...#...#..F", "............",
+        ".#...#...#..", ".#...#...#.."},
+       1,
+       "",
+       "walls: a route of at most 13 placements (the shortest is 12) runs 10 "
+       "of the level's 12 cells straight along row 4 of 6 from the top, free "
+       "past the walls"},
+      {"the same pillars, the free row broken",
+       {"..#...#...#.", "..#...#...#.", "S...#...#..F", "......#.....",
+        ".#...#...#..", ".#...#...#.."},
        1,
        "",
        ""},
@@ -131,7 +145,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
     const std::vector<std::string> fresh =
         c.fresh.empty() ? std::vector<std::string>{}
                         : std::vector<std::string>{c.fresh};
-    std::string error = levelcheck::check_border_walk(data);
+    std::string error = levelcheck::check_wall_walk(data);
     if (error.empty())
       error = levelcheck::check_fresh_ideas(data, fresh, {}, even_belt());
     EXPECT_EQ(error, c.error) << c.what;
@@ -173,6 +187,26 @@ TEST(idea_routes, ask_the_press_level_for_spares_that_fill_the_tape) {
             0u);
   belt.weight = [](int32_t type) { return type == 3 ? 60.0 : 30.0; };
   EXPECT_EQ(levelcheck::check_fresh_ideas(data, {"press"}, solution, belt), "");
+}
+
+TEST(idea_routes, ask_a_mixed_in_pump_to_pay_for_its_way) {
+  // Joining the pump costs 13 placements against 9 past it: with 10 s back
+  // it pays (16 s against 18 s), though not clearly enough for the level
+  // that brings pumps in; with nothing back it does not.
+  const game::LEVEL_DATA data =
+      drawn_level({"....F....", ".........", "##.######", ".........",
+                   ".......EE", ".......EE", "....S...."},
+                  0);
+  levelcheck::BELT belt = even_belt();
+  const std::vector<std::string> ideas = {"walls", "equipment"};
+  EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {}, belt), "");
+  EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {"equipment"}, belt), "")
+      << "the level that brings pumps in is held by the stricter rule alone";
+  belt.pumpSeconds = [](int32_t) { return 0.0; };
+  EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {}, belt),
+            "equipment: a route past the pump, 9 placements (18 s), is not "
+            "slower than one that joins it, 13 placements less its 0 s (26 "
+            "s)");
 }
 
 } // namespace

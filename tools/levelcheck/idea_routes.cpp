@@ -1,5 +1,6 @@
 #include "levelcheck/idea_routes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -132,19 +133,18 @@ std::string percent(double share) {
 // ---- walls --------------------------------------------------------------
 
 // The longest straight run that a route at most ROUTE_SLACK longer than the
-// shortest can make along one of the two outer rows on either side, and
-// which row (0 and 1 from the low side, 2 and 3 from the high one).
-int32_t longest_border_run(const ROUTE_GRID &grid,
-                           const std::vector<int32_t> &fromStart,
-                           const std::vector<int32_t> &fromEnd, int32_t &row) {
+// shortest can make along any row of the level (column, on the levels that
+// scroll up or down), and which line it runs along.
+int32_t longest_straight_run(const ROUTE_GRID &grid,
+                             const std::vector<int32_t> &fromStart,
+                             const std::vector<int32_t> &fromEnd,
+                             int32_t &line) {
   const double longest = ROUTE_SLACK * fromStart[size_t(grid.end())];
   int32_t most = 0;
-  for (int32_t border = 0; border < 4; ++border) {
-    const int32_t line =
-        border < 2 ? border : grid.across_size() - 1 - (border - 2);
+  for (int32_t across = 0; across < grid.across_size(); ++across) {
     const auto at = [&](int32_t along) {
-      return grid.is_sideways() ? grid.index(along, line)
-                                : grid.index(line, along);
+      return grid.is_sideways() ? grid.index(along, across)
+                                : grid.index(across, along);
     };
     // Every stretch of free cells along the line, entered at one end and
     // left at the other.
@@ -161,20 +161,29 @@ int32_t longest_border_run(const ROUTE_GRID &grid,
         const int32_t run = last - first + 1;
         if (around > 0 && around + run - 2 <= longest && run > most) {
           most = run;
-          row = border;
+          line = across;
         }
       }
   }
   return most;
 }
 
-std::string border_name(const ROUTE_GRID &grid, int32_t row) {
-  const bool low = row < 2;
-  const std::string side =
-      grid.is_sideways() ? (low ? "top" : "bottom") : (low ? "left" : "right");
-  const std::string line = grid.is_sideways() ? "row" : "column";
-  return row % 2 == 0 ? side + " " + line
-                      : "second " + line + " from the " + side;
+// "the bottom row", "the second column from the left", "row 8 of 12".
+std::string line_name(const ROUTE_GRID &grid, int32_t line) {
+  const std::string kind = grid.is_sideways() ? "row" : "column";
+  const int32_t fromHigh = grid.across_size() - 1 - line;
+  const std::string low = grid.is_sideways() ? "top" : "left";
+  const std::string high = grid.is_sideways() ? "bottom" : "right";
+  if (line == 0)
+    return "the " + low + " " + kind;
+  if (fromHigh == 0)
+    return "the " + high + " " + kind;
+  if (line == 1)
+    return "the second " + kind + " from the " + low;
+  if (fromHigh == 1)
+    return "the second " + kind + " from the " + high;
+  return kind + " " + std::to_string(line + 1) + " of " +
+         std::to_string(grid.across_size()) + " from the " + low;
 }
 
 // ---- pieces along a route ---------------------------------------------
@@ -339,10 +348,12 @@ std::string check_two_cell(const game::LEVEL_DATA &data, const ROUTE_GRID &grid,
 
 // ---- pumps and coins ----------------------------------------------------
 
+// A route past every pump must take `factor` times the seconds of the
+// quickest one that joins a pump.
 std::string check_equipment(const ROUTE_GRID &grid,
                             const std::vector<int32_t> &fromStart,
                             const std::vector<int32_t> &fromEnd,
-                            const BELT &belt) {
+                            const BELT &belt, double factor) {
   // Past the pumps: they are pipes, no route lays a piece on them, and a
   // piece beside one need not open towards it.
   const int32_t skip = fromStart[size_t(grid.end())];
@@ -394,13 +405,14 @@ std::string check_equipment(const ROUTE_GRID &grid,
   if (bestUse == 0)
     return "equipment: no route joins the pump";
   const double skipSeconds = HUMAN_SECONDS_PER_PLACEMENT * skip;
-  if (skip == 0 || skipSeconds >= SKIP_ROUTE_FACTOR * bestSeconds)
+  if (skip == 0 || skipSeconds >= factor * bestSeconds)
     return std::string();
   return "equipment: a route past the pump, " + std::to_string(skip) +
-         " placements (" + number(skipSeconds) +
-         " s), is not clearly slower than one that joins it, " +
-         std::to_string(bestUse) + " placements less its " + number(bonus) +
-         " s (" + number(bestSeconds) + " s)";
+         " placements (" + number(skipSeconds) + " s), is not " +
+         (factor > 1.0 ? "clearly slower" : "slower") +
+         " than one that joins it, " + std::to_string(bestUse) +
+         " placements less its " + number(bonus) + " s (" +
+         number(bestSeconds) + " s)";
 }
 
 std::string check_coins(const ROUTE_GRID &grid,
@@ -461,7 +473,7 @@ int32_t shortest_route(const game::LEVEL_DATA &data) {
   return distances(grid, grid.start(), anywhere)[size_t(grid.end())];
 }
 
-std::string check_border_walk(const game::LEVEL_DATA &data) {
+std::string check_wall_walk(const game::LEVEL_DATA &data) {
   const ROUTE_GRID grid(data);
   bool walled = false;
   for (int32_t at = 0; at < grid.size() && !walled; ++at)
@@ -474,16 +486,16 @@ std::string check_border_walk(const game::LEVEL_DATA &data) {
   const int32_t best = fromStart[size_t(grid.end())];
   if (best == 0)
     return std::string();
-  int32_t row = 0;
-  const int32_t run = longest_border_run(grid, fromStart, fromEnd, row);
-  if (run < BORDER_RUN_LIMIT * grid.length())
+  int32_t line = 0;
+  const int32_t run = longest_straight_run(grid, fromStart, fromEnd, line);
+  if (run < STRAIGHT_RUN_LIMIT * grid.length())
     return std::string();
   return "walls: a route of at most " +
          std::to_string(int32_t(ROUTE_SLACK * best)) +
          " placements (the shortest is " + std::to_string(best) + ") runs " +
          std::to_string(run) + " of the level's " +
-         std::to_string(grid.length()) + " cells straight along the free " +
-         border_name(grid, row) + ", past the walls";
+         std::to_string(grid.length()) + " cells straight along " +
+         line_name(grid, line) + ", free past the walls";
 }
 
 std::string check_fresh_ideas(const game::LEVEL_DATA &data,
@@ -499,7 +511,8 @@ std::string check_fresh_ideas(const game::LEVEL_DATA &data,
   for (const std::string &idea : fresh) {
     std::string error;
     if (idea == "equipment")
-      error = check_equipment(grid, fromStart, fromEnd, belt);
+      error =
+          check_equipment(grid, fromStart, fromEnd, belt, SKIP_ROUTE_FACTOR);
     else if (idea == "two-cell")
       error = check_two_cell(data, grid, belt);
     else if (idea == "coins")
@@ -510,6 +523,23 @@ std::string check_fresh_ideas(const game::LEVEL_DATA &data,
       return error;
   }
   return std::string();
+}
+
+std::string check_mixed_ideas(const game::LEVEL_DATA &data,
+                              const std::vector<std::string> &ideas,
+                              const std::vector<std::string> &fresh,
+                              const BELT &belt) {
+  const auto has = [](const std::vector<std::string> &list) {
+    return std::find(list.begin(), list.end(), "equipment") != list.end();
+  };
+  if (!has(ideas) || has(fresh))
+    return std::string();
+  const ROUTE_GRID grid(data);
+  if (grid.end() == NOWHERE)
+    return std::string();
+  return check_equipment(grid, distances(grid, grid.start(), anywhere),
+                         distances(grid, grid.end(), anywhere), belt,
+                         MIXED_SKIP_FACTOR);
 }
 
 } // namespace levelcheck

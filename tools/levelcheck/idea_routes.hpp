@@ -1,8 +1,8 @@
 // What a player feels of a level: the shortest routes from the source to the
 // end pipe over the free cells, pieces of any kind and no belt luck, must meet
-// what the level is about. A route may not walk around the walls along a free
-// border row, and where the level brings in a pump, two-cell pieces, coins
-// or the press, a route that skips the new idea must be clearly longer or
+// what the level is about. A route may not walk around the walls straight
+// along a free row, and where the level brings in a pump, two-cell pieces,
+// coins or the press, a route that skips the new idea must be clearly longer or
 // slower than one that uses it. Each check answers the empty text, or why
 // the idea can be walked around ("walls: ...", "equipment: ...").
 #pragma once
@@ -18,11 +18,15 @@ namespace levelcheck {
 // A route that skips a level's idea must take this much longer (in
 // placements, or in seconds where the idea saves time) than one that uses it.
 constexpr double SKIP_ROUTE_FACTOR = 1.25;
+// On the later levels that mix a pump in, joining it must still pay: a
+// route past it is no quicker. Their coins are a detour a player chooses,
+// their two-cell pieces a rare help late on the route, and the press a
+// tool for a crowded belt, so only the pump is held there.
+constexpr double MIXED_SKIP_FACTOR = 1.0;
 // A route about as short as the shortest (at most ROUTE_SLACK times its
-// length) may run straight along one of the two outer rows on either side
-// (columns, on the levels that scroll up or down) for less than this share
-// of the level's length.
-constexpr double BORDER_RUN_LIMIT = 0.75;
+// length) may run straight along any one row (column, on the levels that
+// scroll up or down) for less than this share of the level's length.
+constexpr double STRAIGHT_RUN_LIMIT = 0.75;
 constexpr double ROUTE_SLACK = 1.1;
 // The tape holds this many pieces; a full tape brings no more. On the level
 // that brings in the press, the spare pieces the belt brings along the
@@ -44,8 +48,8 @@ struct BELT {
 int32_t shortest_route(const game::LEVEL_DATA &data);
 
 // Walls: no route about as short as the shortest runs straight along a
-// free outer row past the walls.
-std::string check_border_walk(const game::LEVEL_DATA &data);
+// free row past the walls.
+std::string check_wall_walk(const game::LEVEL_DATA &data);
 
 // The rules of the ideas the level brings in (`fresh`, as the campaign
 // names them): "equipment", "two-cell", "coins", "press". `solution` is
@@ -53,6 +57,13 @@ std::string check_border_walk(const game::LEVEL_DATA &data);
 std::string check_fresh_ideas(const game::LEVEL_DATA &data,
                               const std::vector<std::string> &fresh,
                               const SOLUTION_SUMMARY &solution,
+                              const BELT &belt);
+
+// The rule a level is held to for the ideas it mixes in (its `ideas` that
+// are not `fresh`): a pump there pays for its way.
+std::string check_mixed_ideas(const game::LEVEL_DATA &data,
+                              const std::vector<std::string> &ideas,
+                              const std::vector<std::string> &fresh,
                               const BELT &belt);
 
 // The share of the level's belt each offered pipe type has, 0 to 1.

@@ -123,9 +123,11 @@ private:
     std::vector<std::string> fresh;
     error = campaign_.add(ideas, fresh);
     if (error.empty())
-      error = levelcheck::check_border_walk(data);
+      error = levelcheck::check_wall_walk(data);
     if (error.empty())
       error = levelcheck::check_fresh_ideas(data, fresh, summary, belt());
+    if (error.empty())
+      error = levelcheck::check_mixed_ideas(data, ideas, fresh, belt());
     if (!error.empty())
       return error;
     ++reach_.levels;

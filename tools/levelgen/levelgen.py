@@ -332,9 +332,9 @@ class Draft:
 
     def border_run(self):
         """The longest straight run that a route from the start to the final
-        pipe at most a tenth longer than the shortest makes along one of the
-        two outer columns (upright) on either side: levelcheck refuses a
-        level whose route walks around its walls that way."""
+        pipe at most a tenth longer than the shortest makes along any column
+        (upright): levelcheck refuses a level whose route walks around its
+        walls that way."""
         top = 2 if self.plan["kind"] == 2 else 0
 
         def open_cell(cell):
@@ -359,7 +359,7 @@ class Draft:
         from_first, from_last = reach(first), reach(last)
         longest = 1.1 * from_first.get(last, 0)
         most = 0
-        for line in (0, 1, self.w - 2, self.w - 1):
+        for line in range(self.w):
             for y0 in range(self.h):
                 for y1 in range(y0, self.h):
                     if not open_cell((line, y1)):
