@@ -330,7 +330,7 @@ class Draft:
                 break
         return not kinds
 
-    def border_run(self):
+    def straight_run(self):
         """The longest straight run that a route from the start to the final
         pipe at most a tenth longer than the shortest makes along any column
         (upright): levelcheck refuses a level whose route walks around its
@@ -383,7 +383,7 @@ class Draft:
         return not skip or 2 * skip >= 1.25 * (2 * use - 10)
 
     def walks_around(self):
-        return bool(self.walls) and self.border_run() >= 0.75 * self.h
+        return bool(self.walls) and self.straight_run() >= 0.75 * self.h
 
     def straight_share(self):
         """The share of the route's cells that take a straight."""
