@@ -275,6 +275,13 @@ class Draft:
         best = None
         for index in range(2, len(self.route) - 3):
             a, b = self.route[index], self.route[index + 1]
+            # Another pump's cells, or a cell laid next to one, stay apart:
+            # each pump needs a piece of its own on either side. A coin
+            # stays where a pipe is laid on it.
+            if any(c in self.through_pump
+                   for c in self.route[index - 1:index + 3]) or \
+               a in self.coins or b in self.coins:
+                continue
             across = [(1, 0), (-1, 0)] if a[0] == b[0] else [(0, 1), (0, -1)]
             for dx, dy in across:
                 block = [a, b, (a[0] + dx, a[1] + dy), (b[0] + dx, b[1] + dy)]
@@ -474,7 +481,7 @@ def write_level(draft, plan, number, out):
                 placements.append((piece[0], piece[1], here, offset))
                 laid[here] = (piece[0], piece[1], 0)
                 laid[there] = (piece[0], piece[1], 1)
-                placed_by[there] = len(placements) - 1
+                placed_by[here] = placed_by[there] = len(placements) - 1
                 i += 2
                 continue
         piece = one_cell_piece(level_sides)
@@ -535,14 +542,17 @@ def write_level(draft, plan, number, out):
 
     # The piece that closes the way into a pump the route runs through would
     # leave the start's network without an open end, and the field takes
-    # such a piece back: the piece beyond the pump is laid first.
+    # such a piece back: the piece beyond the pump is laid first. Each move
+    # shifts the placements after it, so they are found by their piece.
+    piece_at = {cell: placements[index] for cell, index in placed_by.items()}
     for block, _, branch, _ in draft.equipment:
         if branch:
             continue
         k = min(draft.route.index(c) for c in block if c in draft.route)
-        before = placed_by[at(draft.route[k - 1])]
-        beyond = placements.pop(placed_by[at(draft.route[k + 2])])
-        placements.insert(before, beyond)
+        beyond = piece_at[at(draft.route[k + 2])]
+        placements.remove(beyond)
+        placements.insert(placements.index(piece_at[at(draft.route[k - 1])]),
+                          beyond)
 
     used = {p[0] for p in placements}
     offered = used | set(plan.get("press", []))

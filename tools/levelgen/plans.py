@@ -140,7 +140,7 @@ PLANS = {
              18, 36,
              [("ledge", 2), ("bar", 2), ("pillar", 2), ("block", 2),
               ("bend", 2)], (54, 82), coins=5, equipment=[15, 16, 17],
-             rocks=4, press=[3], bonus=20),
+             rocks=4, press=[3], bonus=20, equipment_on_route=True, seed=6),
 }
 
 
