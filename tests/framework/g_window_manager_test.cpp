@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/g_window_manager.hpp"
 #include "message_recorder.hpp"
@@ -107,16 +108,19 @@ TEST_F(WindowManager, RefusesHostileFilesNamingFileAndLine) {
     deep += "<IMAGE ID='1' TEXTURE='xml white.png'><CONTEXT>";
   for (int i = 0; i < 50000; ++i)
     deep += "</CONTEXT></IMAGE>";
-  const std::string slider =
-      "\n<GUI>\n<SLIDER12 ID='5' TEXTURE='xml white.png' "
-      "START='0 0' END='2147483520 0'/></GUI>";
+  const auto slider = [](const std::string &end) {
+    return "\n<GUI>\n<SLIDER12 ID='5' TEXTURE='xml white.png' "
+           "START='0 0' END='" +
+           end + " 0'/></GUI>";
+  };
   const struct {
     const char *file;
     std::string more, children;
   } rows[] = {
       {"deep.xml", "", "\n<GUI>" + deep + "</GUI>"},
       {"sound.xml", "_name='sound'", ""},
-      {"slider.xml", "", slider},
+      {"slider.xml", "", slider("2147483520")},
+      {"negative.xml", "", slider("-2147483520")},
       {"transform.xml", "",
        "\n\n\n<GUI><IMAGE ID='1' TEXTURE='xml white.png'>"
        "<TRANSFORM>0 0 0 0 0 0 0 0 0 inf 1 1</TRANSFORM>"
@@ -136,15 +140,16 @@ TEST_F(WindowManager, RefusesHostileFilesNamingFileAndLine) {
   MESSAGE_RECORDER messages;
   load(files);
   EXPECT_EQ(manager->all_windows().size(), 1u) << "only sound.xml";
-  ASSERT_EQ(messages.texts.size(), 6u);
   const std::string expected[] = {
       "\"xml deep.xml\", line 2: elements nest deeper than 64 levels",
       "\"xml slider.xml\", line 3: END holds \"2147483520\"",
+      "\"xml negative.xml\", line 3: END holds \"-2147483520\"",
       "\"xml transform.xml\", line 4: TRANSFORM holds \"inf\"",
       "\"xml time.xml\", line 1: _timeShow is \"nan\"",
       "\"xml forever.xml\", line 1: _timeShow is \"-inf\"",
       "\"xml cut.xml\" is missing or damaged"};
-  for (size_t i = 0; i < 6; ++i)
+  ASSERT_EQ(messages.texts.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i)
     EXPECT_NE(messages.texts[i].find(expected[i]), std::string::npos)
         << messages.texts[i];
 }

@@ -76,6 +76,19 @@ levelcheck::BELT even_belt() {
   return belt;
 }
 
+// A level `between` cells long between the start pipe and the end pipe
+// above it, crossed near the top by a row of rocks with a coin in the gap
+// straight on the way and a free gap three columns along: a route past the
+// coin takes six placements more. Rocks, not walls: the straight way is no
+// walk past walls.
+std::vector<std::string> coin_or_detour(int32_t between) {
+  std::vector<std::string> rows(size_t(between) + 2, "......");
+  rows.front() = ".F....";
+  rows[2] = "r$rr.r";
+  rows.back() = ".S....";
+  return rows;
+}
+
 struct ROUTE_CASE {
   const char *what;
   std::vector<std::string> rows;
@@ -139,6 +152,10 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        0,
        "coins",
        ""},
+      {"a route past the coin 24 % longer", coin_or_detour(25), 0, "coins",
+       "coins: a route past every coin, 31 placements, is not clearly longer "
+       "than one through a coin, 25"},
+      {"a route past the coin 25 % longer", coin_or_detour(24), 0, "coins", ""},
   };
   for (const ROUTE_CASE &c : cases) {
     const game::LEVEL_DATA data = drawn_level(c.rows, c.scrollingType);

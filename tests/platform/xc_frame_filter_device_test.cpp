@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/glx_kept_picture.hpp"
 #include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
@@ -138,6 +139,46 @@ TEST_F(FrameFilter, AKeptFrameStillLeavesTheDeviceInTheStateItSet) {
   EXPECT_EQ(additive_calls[1].a, 0);
 }
 
+TEST(FrameFilterStart, EqualCallsFromAnotherDeviceStateAreDrawnAgain) {
+  // A quad in the middle of the screen under the identity transform.
+  XS_VERTEX corners[4];
+  corners[0].set_position(-0.5f, -0.5f, 0);
+  corners[1].set_position(0.5f, -0.5f, 0);
+  corners[2].set_position(0.5f, 0.5f, 0);
+  corners[3].set_position(-0.5f, 0.5f, 0);
+  const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+  const struct {
+    const char *what;
+    bool on_cpu;
+  } devices[] = {{"a graphics card", false}, {"a software rasteriser", true}};
+  for (const auto &d : devices) {
+    SCOPED_TRACE(d.what);
+    auto recording = std::make_unique<XC_RECORDING_DEVICE>();
+    XC_RECORDING_DEVICE *device = recording.get();
+    device->on_cpu = d.on_cpu;
+    XC_FRAME_FILTER_DEVICE filter(std::move(recording));
+    ASSERT_TRUE(filter.create());
+    ASSERT_TRUE(filter.reset(1024, 768));
+    // Each frame draws the quad, then turns additive blending on: the next
+    // frame's quad is painted additive though its calls are the same.
+    const auto frame = [&] {
+      device->forget();
+      ASSERT_TRUE(filter.begin_scene());
+      filter.draw(XE_DRAW_KIND::triangles, corners, 4, indices, 6, 2);
+      filter.set_additive(true);
+      filter.end_scene();
+      filter.present();
+    };
+    frame();
+    frame();
+    EXPECT_EQ(device->count_of(Call::DRAW), 1u) << "starts additive";
+    EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
+    frame();
+    EXPECT_EQ(device->count_of(Call::DRAW), 0u) << "starts as the last did";
+    EXPECT_EQ(device->count_of(Call::PRESENT), 0u);
+  }
+}
+
 TEST_F(FrameFilter, WhatIsReadBackMidFrameHasBeenDrawn) {
   XC_TEXTURE *picture = texture(0x80FF0000u);
   settle([&] { quad(picture, 100, 100, 50, 50); });
@@ -232,6 +273,37 @@ TEST_F(FrameFilter, AnOpaqueQuadOverTheWholeScreenHidesWhatCameBefore) {
   EXPECT_EQ(device->calls_of(Call::CLEAR)[0].c,
             int32_t(XF_CLEAR_TARGET | XF_CLEAR_DEPTH));
   EXPECT_EQ(device->draws.size(), 2u);
+}
+
+TEST_F(FrameFilter, AnOpaqueQuadShortOfAnyEdgeLeavesTheStripThereDrawn) {
+  XC_TEXTURE *ground = texture(0xFF336699u);
+  XC_TEXTURE *sprite = texture(0x80FF0000u);
+  // The ground a few pixels short of one edge, over the whole screen
+  // otherwise; the sprite drawn before it lies in the strip left bare.
+  const struct {
+    const char *edge;
+    float x, y, w, h;
+    float sprite_x, sprite_y;
+  } cases[] = {
+      {"left", 8, -10, 1100, 800, 0, 300},
+      {"top", -10, 8, 1100, 800, 500, 0},
+      {"right", -10, -10, 1026, 800, 1020, 300},
+      {"bottom", -10, -10, 1100, 770, 500, 764},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.edge);
+    frame([&] {
+      quad(sprite, c.sprite_x, c.sprite_y, 4, 4);
+      quad(ground, c.x, c.y, c.w, c.h);
+    });
+    const auto clears = device->calls_of(Call::CLEAR);
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].c, int32_t(XF_CLEAR_TARGET | XF_CLEAR_DEPTH));
+    size_t indices = 0;
+    for (const auto &draw : device->draws)
+      indices += draw.indices.size();
+    EXPECT_EQ(indices, 12u) << "the sprite is drawn";
+  }
 }
 
 TEST_F(FrameFilter, AnisotropyIsAskedForOnlyWhereATextureIsShrunk) {
@@ -433,6 +505,27 @@ TEST(FrameFilterMode, TheDeviceChoosesUnlessTheSettingForcesIt) {
     EXPECT_EQ(choice.mode, c.mode);
     EXPECT_EQ(choice.line.rfind("Frame filter: ", 0), 0u) << choice.line;
     EXPECT_EQ(choice.line.find('\n'), std::string::npos);
+  }
+}
+
+TEST(FrameFilterMode, MesasSoftwareRasterisersAreToldByTheRenderersName) {
+  const struct {
+    const char *gl_renderer;
+    XE_FRAME_FILTER mode;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", XE_FRAME_FILTER::full},
+      {"softpipe", XE_FRAME_FILTER::full},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", XE_FRAME_FILTER::skip},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)",
+       XE_FRAME_FILTER::skip},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", XE_FRAME_FILTER::skip},
+      {nullptr, XE_FRAME_FILTER::skip},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.gl_renderer ? c.gl_renderer : "no name");
+    XC_RECORDING_DEVICE device;
+    device.on_cpu = software_rasteriser(c.gl_renderer);
+    EXPECT_EQ(choose_frame_filter(device, nullptr).mode, c.mode);
   }
 }
 

@@ -3,8 +3,11 @@
 // inside or outside shapes rather than comparing whole pictures.
 #include <gtest/gtest.h>
 
+#include <SDL_opengl.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +16,7 @@
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "gl_window.hpp"
 #include "platform/xc_event_pump.hpp"
+#include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
@@ -317,4 +321,20 @@ TEST_F(Gl, DepthOnTheScreenComesWithItsFirstTestAndTheFrameReachesTheWindow) {
   expect_color(pixel(3 * W / 4, H / 2), 0, 255, 0);
   expect_color(window_shows(W / 4, H / 2), 255, 0, 0);
   expect_color(window_shows(3 * W / 4, H / 2), 0, 255, 0);
+}
+
+// Where the processor fills the pixels (Mesa's llvmpipe, as under Xvfb) the
+// frame filter trims frames on the CPU; a graphics card only has equal
+// frames skipped.
+TEST_F(Gl, TheFrameFilterTrimsOnlyWhereTheProcessorFillsThePixels) {
+  const char *name = reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+  ASSERT_NE(name, nullptr);
+  const bool llvmpipe = std::strstr(name, "llvmpipe") != nullptr;
+  const auto *filter =
+      dynamic_cast<const XC_FRAME_FILTER_DEVICE *>(renderer->get_device());
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->rasterises_on_cpu(), llvmpipe) << name;
+  EXPECT_EQ(filter->mode(),
+            llvmpipe ? XE_FRAME_FILTER::full : XE_FRAME_FILTER::skip)
+      << name;
 }
