@@ -58,6 +58,7 @@ public:
 
   // The factory's default texture; null without a texture factory.
   XC_TEXTURE *default_texture() const;
+  bool loads_sounds() const { return sounds != nullptr; }
 
 private:
   void mark_loaded(XC_RESOURCE &entry, int32_t kind, void *data);

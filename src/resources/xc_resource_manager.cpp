@@ -236,9 +236,14 @@ pugi::xml_document *XC_RESOURCE_MANAGER::get_xml(const std::string &name) {
 
 XC_SOUND *XC_RESOURCE_MANAGER::get_sound(const std::string &name,
                                          int32_t buffer_count, bool streamed) {
-  return get_typed<XC_SOUND>(name, RES_SOUND, nullptr, [&](XC_RESOURCE &entry) {
-    return loader.load_sound(entry, buffer_count, streamed);
-  });
+  XC_SOUND *sound =
+      get_typed<XC_SOUND>(name, RES_SOUND, nullptr, [&](XC_RESOURCE &entry) {
+        return loader.load_sound(entry, buffer_count, streamed);
+      });
+  // Without a sound factory no sound loads, whatever its file holds.
+  if (!sound && loader.loads_sounds())
+    tell_missing(name);
+  return sound;
 }
 
 uint8_t *XC_RESOURCE_MANAGER::get_raw(const std::string &name) {

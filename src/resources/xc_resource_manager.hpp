@@ -94,7 +94,9 @@ public:
   // unknown or the file cannot be read (no reference taken then).
   XC_TEXTURE *get_texture(const std::string &name);
   pugi::xml_document *get_xml(const std::string &name);
-  // The counts go to the sound factory at the first load only.
+  // The counts go to the sound factory at the first load only. Null, told
+  // as a missing file, when the name is unknown or the file does not
+  // decode.
   XC_SOUND *get_sound(const std::string &name, int32_t buffer_count,
                       bool streamed);
   // The file's bytes; their number is the entry's size.
@@ -106,8 +108,8 @@ public:
   std::string read_text(const std::string &name) const;
 
   // ---- data that is not there ----------------------------------------------
-  // Who hears of a picture or font that could not be loaded; none by
-  // default (tools and tests ask for names that may be missing).
+  // Who hears of a picture, font or sound that could not be loaded; none
+  // by default (tools and tests ask for names that may be missing).
   using MISSING_FILE_TELLER = std::function<void(const std::string &name)>;
   void set_missing_file_teller(MISSING_FILE_TELLER teller);
   // Passes the name on the first time only, so a picture drawn every frame

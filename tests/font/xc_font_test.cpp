@@ -378,6 +378,34 @@ TEST_F(FontTest, GlyphsBeyondThePageOrReachAreDroppedWithOneMessage) {
   }
 }
 
+// The renderer's default texture stands in for a page that could not be
+// loaded, and whoever asked for the page has told it. The description is
+// not at fault: its glyphs stay, measured as they were made, without a word
+// (every label built on the stand-in used to add a message blaming it). A
+// number beyond the reach of any page is still dropped and told.
+TEST_F(FontTest, OnTheStandInForAMissingPageTheGlyphsStay) {
+  const size_t on_the_page = load(DESCRIPTION).glyph_count();
+  std::vector<std::string> said;
+  const XF_MESSAGE_HOOK previous =
+      set_message_hook([&](const std::string &text, const std::string &) {
+        said.push_back(text);
+      });
+  page = renderer->get_default_texture();
+  ASSERT_NE(page, nullptr);
+  XC_FONT &font = load(DESCRIPTION);
+  XC_FONT &beyond_any_page = load(R"(<font><common lineHeight="20"/><chars>
+      <char id="65" x="0" y="0" width="10" height="12" xadvance="11"/>
+      <char id="66" x="0" y="0" width="4" height="4" xadvance="2147483647"/>
+      </chars></font>)");
+  set_message_hook(previous);
+  EXPECT_EQ(font.glyph_count(), on_the_page);
+  EXPECT_EQ(font.text_width(L"AB"), 24);
+  EXPECT_EQ(font.get_line_height(), 20);
+  EXPECT_EQ(beyond_any_page.glyph_count(), 1u);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("code 66"), std::string::npos) << said[0];
+}
+
 // Letter and line spacing are set by the font's users: long texts with
 // spacing at the limits saturate instead of overflowing.
 TEST_F(FontTest, SumsOfExtremeSpacingStayInRange) {

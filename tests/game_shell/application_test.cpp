@@ -156,6 +156,32 @@ TEST_F(ApplicationTest, MissingDataIsToldOnceNamingTheFile) {
   game::game_on_exit();
 }
 
+// A deleted font picture is told once. Every font made from its description
+// (the list's and each label's own, all on the stand-in texture) used to
+// add a message of its own, blaming the description.
+TEST_F(ApplicationTest, AMissingFontPictureIsToldOnce) {
+  text("fonts/f.xml", R"(<font><common lineHeight="20"/><chars>
+      <char id="65" x="20" y="30" width="10" height="14" xadvance="12"/>
+      </chars></font>)");
+  std::string labels;
+  for (int id = 1; id <= 3; ++id)
+    labels += "<WLABEL ID='" + std::to_string(id) +
+              "' FONT_TEXTURE='fonts f.png' FONT='fonts f.xml' TEXT='A'/>";
+  text("xml/Windows/Title.xml",
+       "<window _type='TEST' _name='Title' _typeOpen='SH_MOMENTAL' "
+       "_typeClose='SH_MOMENTAL' _timeShow='0' layer='1'><GUI>" +
+           labels + "</GUI></window>");
+  remove_data_file("fonts/f.png");
+  EXPECT_EQ(init_game(), 1);
+  run_splashes();
+  ASSERT_EQ(messages.texts.size(), 1u) << messages.texts.back();
+  EXPECT_NE(messages.texts[0].find("could not load its file \"fonts f.png\""),
+            std::string::npos)
+      << messages.texts[0];
+  EXPECT_EQ(VEX_GF::fGetFontManager()->find("f")->glyph_count(), 1u);
+  game::game_on_exit();
+}
+
 // A truncated title window used to leave the game on its logo for ever; any
 // other menu window missing left it waiting where that window should open.
 class WindowLeftOut : public ApplicationTest,

@@ -102,6 +102,8 @@ TEST_F(ShellTest, SettingsAreCopiedReadAndReplacedWhenDamaged) {
 
   // Missing: the default is copied and read.
   ASSERT_TRUE(load_game_info("xml game.xml"));
+  EXPECT_EQ(get_settings_folder() + "Settings.xml", settings);
+  game::load_screen_settings(settings);
   EXPECT_EQ(text_of(settings), default_settings);
   EXPECT_TRUE(game::gWideDesktop);
   EXPECT_FALSE(game::gScreenSettings.full_screen);
@@ -151,6 +153,7 @@ TEST_F(ShellTest, TheShippedGameDataLoads) {
   EXPECT_FALSE(game::get_copyright().empty());
   const std::string settings =
       temp.file("userdata/Vexlund/Flumara/Settings.xml");
+  game::load_screen_settings(get_settings_folder() + "Settings.xml");
   EXPECT_EQ(text_of(settings), text_of(std::string(FLUMARA_SOURCE_DIR) +
                                        "/data/files/xml/Settings.xml"));
   EXPECT_TRUE(game::gScreenSettings.full_screen);

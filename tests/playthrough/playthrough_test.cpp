@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int32_t LEVELS_WON = 3;
 constexpr int32_t SHOP_ITEM = 5;
+
+void write_text(const std::string &path, const std::string &text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
 
 bool parses(const std::string &path) {
   pugi::xml_document document;
@@ -98,21 +103,32 @@ TEST_F(PlaythroughTest, FirstSessionIsSavedWholeAndTheNextStartFindsIt) {
 
 // A second game on the same per-user folder would save the players it read
 // at its start over the first game's progress. It is refused at its start,
-// says why, and writes nothing; the first game plays and saves as usual.
+// says why, and leaves every file of the folder byte for byte, a damaged
+// Settings.xml too; the first game plays and saves as usual.
 // The first game is held stopped while the second one starts, so the two
 // always overlap.
 TEST_F(PlaythroughTest, ASecondGameOnTheSameFolderIsRefusedAndLosesNothing) {
   make_game_folder();
+  const std::string settings = folder + "/Settings.xml";
+  const std::string whole_settings =
+      "<screen fullscreen=\"true\" width=\"1024\" height=\"768\"/>";
+  write_text(settings, whole_settings);
   GAME_START start;
   start.arguments = {"--session", "first"};
   start.data_home = home.path();
   RUNNING_GAME first = start_game(start);
   const bool locked = wait_for_folder_lock(first, folder);
   kill(first.pid, SIGSTOP);
+  // Even a file the first game would have to mend stays as it is.
+  write_text(settings, "<screen fullscreen=");
+  const std::map<std::string, std::string> before = folder_files(folder);
   const GAME_RUN second = run("start");
+  const std::map<std::string, std::string> after = folder_files(folder);
+  write_text(settings, whole_settings);
   kill(first.pid, SIGCONT);
   const GAME_RUN first_run = finish_game(first);
   ASSERT_TRUE(locked) << "the first game holds its folder";
+  EXPECT_EQ(after, before) << second.output << second.errors;
 
   EXPECT_NE(second.status, 0);
   EXPECT_NE(second.status, -1) << "it ends by itself";

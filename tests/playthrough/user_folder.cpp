@@ -54,6 +54,20 @@ int32_t statistics_level(const std::string &folder) {
   return 0;
 }
 
+std::map<std::string, std::string> folder_files(const std::string &folder) {
+  std::map<std::string, std::string> files;
+  DIR *listing = opendir(folder.c_str());
+  if (!listing)
+    return files;
+  while (const dirent *entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..")
+      files[name] = file_text(folder + "/" + name);
+  }
+  closedir(listing);
+  return files;
+}
+
 std::vector<std::string> stray_files(const std::string &folder) {
   static const char *const SAVES[] = {"players.xml", "Settings.xml",
                                       "stat.txt"};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ SAVED_PLAYER read_current_player(const std::string &folder,
                                  int32_t bought_item);
 // The value after "Level: " in stat.txt; 0 without one.
 int32_t statistics_level(const std::string &folder);
+// Every file of the folder by name, with its bytes.
+std::map<std::string, std::string> folder_files(const std::string &folder);
 // Names in the folder that are neither a save nor a kept damaged copy.
 std::vector<std::string> stray_files(const std::string &folder);
 

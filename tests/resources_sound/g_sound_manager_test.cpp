@@ -89,6 +89,29 @@ TEST_F(SoundManagerTest, ReadsCompleteEntriesAndTheFirstOfEachName) {
   EXPECT_EQ(gain_of(manager.find("theme")), 0.75f);
 }
 
+// A deleted sound, or one that is not Ogg Vorbis, used to play silence
+// without a word. Each file is told once by its name, however many entries
+// list it and however often they are played; a sound that loads is not.
+TEST_F(SoundManagerTest, AMissingOrUnreadableSoundIsToldOnceByItsFile) {
+  std::vector<std::string> told;
+  resources.manager().set_missing_file_teller(
+      [&](const std::string &name) { told.push_back(name); });
+  resources.add_file("click.ogg", tone(0.2));
+  resources.add_file("broken.ogg", std::string("OggS but not really"));
+  load_list(R"(
+    <sound name="click" path="click.ogg" buffcount="2" streamed="true"/>
+    <sound name="missing" path="missing.ogg" buffcount="2" streamed="true"/>
+    <sound name="broken" path="broken.ogg" buffcount="2" streamed="false"/>
+    <sound name="missing_too" path="missing.ogg" buffcount="2"
+           streamed="false" music="true"/>)");
+  for (int round = 0; round < 3; ++round)
+    for (const char *name : {"click", "missing", "broken", "missing_too"}) {
+      manager.play(name, false, 0, 0);
+      manager.stop(name);
+    }
+  EXPECT_EQ(told, (std::vector<std::string>{"missing.ogg", "broken.ogg"}));
+}
+
 TEST_F(SoundManagerTest, StreamedTrueDecodesTheSoundWhole) {
   const char *const values[] = {"1", "t",     "T",  "y", "Y", "true",
                                 "0", "false", "no", "n", "",  "maybe"};

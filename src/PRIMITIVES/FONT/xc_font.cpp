@@ -16,6 +16,7 @@
 #include "platform/render_math.hpp"
 #include "platform/wide_format.hpp"
 #include "platform/xc_message_box.hpp"
+#include "platform/xc_renderer.hpp"
 #include "platform/xc_texture.hpp"
 
 namespace VEX {
@@ -77,6 +78,11 @@ bool is_sane_glyph(int64_t x, int64_t y, const XS_GLYPH &glyph, int64_t page_w,
          within(glyph.xadvance);
 }
 
+bool stands_in_for_a_page(const XC_TEXTURE *texture) {
+  return texture && XC_RENDERER::instance &&
+         texture == XC_RENDERER::instance->get_default_texture();
+}
+
 // Pixels to a texture fraction, in double precision as the page sizes may
 // not divide evenly; a page without size gives 0.
 float fraction(int32_t pixels, int32_t size) {
@@ -130,9 +136,14 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
   nominal_advance = 0;
   glyph_element_count = 0;
 
-  const int64_t page_w = texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
+  // The renderer's default texture stands in for a page that could not be
+  // loaded, which was told already; its size says nothing of the
+  // description, whose glyphs are then held only to the reach of any page.
+  const bool page_known = !stands_in_for_a_page(texture);
+  const int64_t page_w =
+      page_known && texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
   const int64_t page_h =
-      texture_height > 0 ? texture_height : UNKNOWN_PAGE_SIDE;
+      page_known && texture_height > 0 ? texture_height : UNKNOWN_PAGE_SIDE;
   std::string refused;
   if (std::abs(int64_t(line_height)) > REACH_IN_PAGES * page_h) {
     refused = "its line height " + std::to_string(line_height);

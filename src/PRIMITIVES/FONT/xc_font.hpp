@@ -67,8 +67,10 @@ public:
   // rectangle leaves the page, or whose offsets or advance reach beyond four
   // page sides, is dropped, and so is such a line height (it reads as 0):
   // one message says so for the whole description. A font without a
-  // texture takes the largest texture as its page. 1 when at least one glyph
-  // was read, else -1 (the quad and page size stay).
+  // texture, or on the renderer's default texture (the stand-in for a page
+  // that could not be loaded, told by whoever asked for it), takes the
+  // largest texture as its page. 1 when at least one glyph was read, else
+  // -1 (the quad and page size stay).
   int32_t load(const pugi::xml_node &font, XC_TEXTURE *texture);
 
   int32_t get_line_height() const { return line_height; }

@@ -17,6 +17,7 @@
 #include "game/shell/missing_file_teller.hpp"
 #include "game/shell/player_settings.hpp"
 #include "game/shell/players.hpp"
+#include "game/shell/screen_settings.hpp"
 #include "game/shell/user_folder_lock.hpp"
 #include "platform/free_heap.hpp"
 #include "platform/write_whole_file.hpp"
@@ -86,11 +87,13 @@ int32_t game_on_init(intptr_t, intptr_t) {
   }
   const std::string folder = get_settings_folder();
   if (!folder.empty() && !take_user_folder_lock(folder)) {
-    // The second game stops before it reads anything and saves nothing.
+    // The second game stops before it reads or writes anything in the
+    // folder: even a damaged Settings.xml stays as the first game left it.
     start_failed = true;
     return XR_INIT_FAILED;
   }
   if (!folder.empty()) {
+    load_screen_settings(folder + "Settings.xml");
     // Saves of an instance killed mid-way leave their temporaries here.
     VEX::remove_stale_temporaries(folder);
     fGetPlayers().load(folder);

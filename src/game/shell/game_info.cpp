@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
-#include "game/shell/screen_settings.hpp"
 #include "game/shell/settings_host.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
@@ -75,9 +74,6 @@ bool load_game_info(const std::string &resource_name) {
   read_text(root, "version", info.version);
   read_text(root, "copyright", info.copyright);
   resources->release_xml(document);
-
-  const std::string folder = get_settings_folder();
-  load_screen_settings(folder.empty() ? folder : folder + "Settings.xml");
   return true;
 }
 

@@ -23,7 +23,9 @@ std::string get_settings_folder();
 
 // Loads the game's configuration and switches the engine's letterbox on
 // whatever happens; then reads the four texts from the document of that
-// resource name (false when it is missing) and the screen settings.
+// resource name (false when it is missing). Nothing of the per-user folder
+// is read here: the game takes the folder's lock before it reads
+// Settings.xml there.
 bool load_game_info(const std::string &resource_name);
 // Empties the four texts.
 void release_game_info();

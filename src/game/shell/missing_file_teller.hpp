@@ -1,6 +1,6 @@
 // What the game says when one of its files cannot be loaded while it runs:
-// a deleted picture or font would otherwise only show as a blank. The
-// resource manager tells each missing file once.
+// a deleted picture or font would otherwise only show as a blank, a deleted
+// sound as silence. The resource manager tells each missing file once.
 #pragma once
 
 #include <string>
