@@ -64,24 +64,39 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }
 
-// Level 4's coin expects the very straight pipe laid on it: with Golden
-// coins it pays once, 8 and a quarter more, and the finish panel counts the
-// 8 coins the level holds.
-TEST_F(ScenePlay, ACoinUnderThePipeItExpectsPaysOnce) {
+// Level 4's coin expects the straight pipe laid on it. With Golden coins
+// any pipe over it pays 8 and a quarter more; the very pipe it expected pays
+// its 8 again. The finish panel counts the coin once, at the 8 it holds.
+// Each play pays the coin afresh: the profile only logs it.
+TEST_F(ScenePlay, TheExactPipePaysItsCoinTwiceAndThePanelCountsItOnce) {
+  struct ROW {
+    int32_t type; // laid on the coin
+    int32_t paid;
+    int32_t sounds;
+  };
+  const ROW rows[] = {{5, 10 + 8, 2}, {3, 10, 1}};
   services.shop[5] = 1;
   services.config["shop_5_upgrade1_value"] = 25;
   start(4);
-  const int32_t money = services.player.money;
-  for (int32_t y = 10; y >= 5; --y) {
-    scene->carry_piece(5, 0);
-    click_cell(2, y);
-    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  for (const ROW &row : rows) {
+    SCOPED_TRACE(row.type);
+    const int32_t money = services.player.money;
+    const int32_t sounds = services.count_sound("sound_money_received");
+    for (int32_t y = 10; y >= 5; --y) {
+      scene->carry_piece(y == 5 ? row.type : 5, 0);
+      click_cell(2, y);
+      ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+    }
+    EXPECT_EQ(services.player.money, money + row.paid);
+    EXPECT_EQ(services.count_sound("sound_money_received"),
+              sounds + row.sounds);
+    const LEVEL_RESULT &result = scene->result();
+    EXPECT_EQ(result.moneyCollected, 8);
+    EXPECT_EQ(result.moneyOnLevel, 8);
+    scene->restart();
+    until_playing();
   }
-  EXPECT_EQ(services.player.money, money + 10);
-  EXPECT_EQ(services.count_sound("sound_money_received"), 1);
-  const LEVEL_RESULT &result = scene->result();
-  EXPECT_EQ(result.moneyCollected, 8);
-  EXPECT_EQ(result.moneyOnLevel, 8);
+  EXPECT_EQ(services.player.level_record(4)->coins.size(), 2u);
 }
 
 TEST_F(ScenePlay, APackLevelPlaysItsCloseUpBetweenTheWaterAndTheFinish) {

@@ -90,6 +90,7 @@ public:
   // total score.
   int32_t store_level_result(int32_t level_score, int32_t level_stars,
                              bool bonuses_used, bool press_used);
+  // Logs a coin that paid out on gCurrentLevel; nothing reads the log.
   void add_collected_coin(int32_t x, int32_t y);
   // Saturating changes (amount may be negative; the value stays in
   // 0..INT32_MAX).

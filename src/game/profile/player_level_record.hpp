@@ -1,6 +1,6 @@
 // One level's progress inside a player profile: its lock, best result, the
-// two usage flags and the coins that have already paid out (so a replay of
-// the level does not pay them again).
+// two usage flags and a log of the coins that have paid out. Nothing reads
+// the log: a replay of the level pays its coins again.
 #pragma once
 
 #include <cstdint>
