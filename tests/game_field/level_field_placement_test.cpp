@@ -310,9 +310,10 @@ TEST_F(TakeBackTest, EquipmentKeepsARingUnlessItHoldsTheStart) {
   EXPECT_FALSE(close_ring());
 }
 
-// A coin pays once, whatever pipe lies on it; the shop's share goes to the
-// player, the level counts the coin at its own value.
-TEST(Placement, CoinCellsPayOnce) {
+// A coin pays whatever pipe lies on it; the shop's share goes to the
+// player, the level counts the coin at its own value. The cell keeps its
+// money for the reward of the very pipe it expected, which takes it once.
+TEST(Placement, CoinCellsPay) {
   test::TEST_FIELD_HOST host;
   host.shop[5] = 2;
   host.config["shop_5_upgrade2_value"] = 50;
@@ -345,6 +346,23 @@ TEST(Placement, CoinCellsPayOnce) {
   EXPECT_EQ(host.effects[0].y, 125.0f);
   EXPECT_FALSE(first->isSpecial);
   EXPECT_EQ(first->givesMoney, 7);
+  // The straight lies at 0 degrees: only that very pipe matches.
+  const struct {
+    int32_t type, angle;
+    bool matches;
+  } targets[] = {{5, 90, false}, {4, 0, false}, {5, 0, true}};
+  for (const auto &target : targets) {
+    first->targetPipeType = target.type;
+    first->targetPipeAngle = target.angle;
+    EXPECT_EQ(field.piece_matches_special(straight.get(), host.pointer.x,
+                                          host.pointer.y),
+              target.matches)
+        << target.type << " at " << target.angle;
+  }
+  EXPECT_EQ(
+      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 7);
+  EXPECT_EQ(
+      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 0);
 
   // A two-cell piece pays part 0's cell first; at tutorial step 8 the coins
   // are paid but not recorded.
@@ -359,6 +377,12 @@ TEST(Placement, CoinCellsPayOnce) {
   EXPECT_EQ(host.effects[1].x, 175.0f);
   EXPECT_EQ(host.effects[2].x, 225.0f);
   EXPECT_EQ(host.coins.size(), 1u);
+  // Type 11 lies where the coins expected type 5.
+  EXPECT_FALSE(
+      field.piece_matches_special(twin.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(field.take_cell_money(twin.get(), host.pointer.x, host.pointer.y),
+            4);
+  EXPECT_EQ(data.cell(4, 2).givesMoney, 0);
 }
 
 TEST(Placement, SolvedOnlyWithoutOpenConnectionsAndWithStartJoinedToFinal) {

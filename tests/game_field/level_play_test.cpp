@@ -67,6 +67,10 @@ TEST(LevelPlay, FromTheFirstPieceToAFullPipe) {
   auto straight = test::make_piece(5);
   ASSERT_TRUE(click(field, host, *straight, 2, 6));
   EXPECT_EQ(straight->angle(), 90);
+  EXPECT_TRUE(field.piece_matches_special(straight.get(), host.pointer.x,
+                                          host.pointer.y));
+  EXPECT_EQ(
+      field.take_cell_money(straight.get(), host.pointer.x, host.pointer.y), 5);
   EXPECT_EQ(host.playerMoney, 5);
   EXPECT_FALSE(field.is_solved());
 

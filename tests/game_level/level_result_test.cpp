@@ -95,16 +95,19 @@ TEST_F(Winning, AScoreAtTheBestIsRecordedWithStatisticsAndPlayers) {
   }
 }
 
-// A faster, shorter route scores less but may earn more stars: the win goes
-// to the record, which keeps the best of each.
-TEST_F(Winning, BelowTheBestTheWinIsStillRecordedAndTrophiesAndFilesFollow) {
+// A faster, shorter route scores less but may earn more stars: the win
+// offers the record its stars and nothing else.
+TEST_F(Winning,
+       BelowTheBestOnlyTheStarsGoToTheRecordAndTrophiesAndFilesFollow) {
   result.bestScore = 10000;
   facts.waterMs = 100000;
   host.totals = {2000, 4, 0, 2, 0, 0};
   host.config[trophy_condition_key(9, 1)] = 3;
   host.network = 12;
   compute_result(host, facts, true, result);
-  EXPECT_TRUE(host.logged("store 500 3 0 0"));
+  EXPECT_TRUE(host.logged("raise stars 3"));
+  for (const std::string &entry : host.log)
+    EXPECT_NE(entry.rfind("store", 0), 0u) << entry;
   EXPECT_EQ(host.counters[6], 2000);
   EXPECT_EQ(host.counters[8], 4);
   EXPECT_TRUE(host.logged("award 9"));

@@ -40,7 +40,6 @@ public:
   void set_destruction_bonuses(int32_t n) override {
     player.destruction_bonuses = n;
   }
-  int32_t level_score(int32_t) const override { return 0; }
   void save_players() override { gameWindows.push_back("save players"); }
   void write_statistics(int32_t level, int32_t completion, int32_t destruction,
                         int32_t press, int32_t) override {
@@ -154,6 +153,16 @@ protected:
     for (int32_t i = 0; i < 2000 && scene->tape()->pieces().size() < 2; ++i)
       frames(1);
     return scene->tape()->pieces().begin()->second->position();
+  }
+  // The first tape piece taken and handed to the press.
+  void press_a_tape_piece() {
+    const VEX::XS_VECTOR2 at = first_tape_piece();
+    click_at(at.x, at.y);
+    ASSERT_TRUE(scene->has_piece_in_hand());
+    const VEX::XS_VECTOR2 rest = scene->press()->panel_rest_position();
+    const VEX::XS_VECTOR2 size = scene->press()->panel_picture_size();
+    click_at(rest.x + size.x / 2, rest.y + size.y / 2);
+    EXPECT_FALSE(scene->has_piece_in_hand());
   }
 
   VEX::XC_INPUT input;

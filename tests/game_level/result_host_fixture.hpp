@@ -41,6 +41,9 @@ public:
                   std::to_string(stars) + " " + std::to_string(bonuses) + " " +
                   std::to_string(pressed));
   }
+  void raise_level_stars(int32_t stars) override {
+    log.push_back("raise stars " + std::to_string(stars));
+  }
   int32_t total_score() const override { return totals[0]; }
   int32_t total_stars() const override { return totals[1]; }
   int32_t count_two_star_levels() const override { return totals[2]; }

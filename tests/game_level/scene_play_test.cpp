@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/level/rules/trophy_ids.hpp"
 #include "play_fixture.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   start(3);
   ASSERT_EQ(scene->state(), LEVEL_STATE_PLAYING);
   // A piece from the tape, turned by a right click and put back.
-  VEX::XS_VECTOR2 at = first_tape_piece();
+  const VEX::XS_VECTOR2 at = first_tape_piece();
   click_at(at.x, at.y);
   ASSERT_TRUE(scene->has_piece_in_hand());
   const int32_t angle = scene->hand_piece()->angle();
@@ -32,13 +33,7 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   EXPECT_EQ(services.count_sound("sound_tube_place"), 1);
   // Taken again and handed to the press.
   frames(30);
-  at = first_tape_piece();
-  click_at(at.x, at.y);
-  ASSERT_TRUE(scene->has_piece_in_hand());
-  const VEX::XS_VECTOR2 rest = scene->press()->panel_rest_position();
-  const VEX::XS_VECTOR2 size = scene->press()->panel_picture_size();
-  click_at(rest.x + size.x / 2, rest.y + size.y / 2);
-  EXPECT_FALSE(scene->has_piece_in_hand());
+  press_a_tape_piece();
   EXPECT_EQ(scene->result().piecesPressed, 1);
   EXPECT_EQ(services.player.trophy_progress(6), 1);
 
@@ -64,24 +59,85 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }
 
-// Level 4's coin expects the very straight pipe laid on it: with Golden
-// coins it pays once, 8 and a quarter more, and the finish panel counts the
-// 8 coins the level holds.
-TEST_F(ScenePlay, ACoinUnderThePipeItExpectsPaysOnce) {
+// Level 4's coin expects the straight pipe laid on it. With Golden coins
+// any pipe over it pays 8 and a quarter more; the very pipe it expected pays
+// its 8 again. The finish panel counts the coin once, at the 8 it holds.
+// Each play pays the coin afresh: the profile only logs it.
+TEST_F(ScenePlay, TheExactPipePaysItsCoinTwiceAndThePanelCountsItOnce) {
+  struct ROW {
+    int32_t type; // laid on the coin
+    int32_t paid;
+    int32_t sounds;
+  };
+  const ROW rows[] = {{5, 10 + 8, 2}, {3, 10, 1}};
   services.shop[5] = 1;
   services.config["shop_5_upgrade1_value"] = 25;
   start(4);
-  const int32_t money = services.player.money;
-  for (int32_t y = 10; y >= 5; --y) {
-    scene->carry_piece(5, 0);
-    click_cell(2, y);
-    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  for (const ROW &row : rows) {
+    SCOPED_TRACE(row.type);
+    const int32_t money = services.player.money;
+    const int32_t sounds = services.count_sound("sound_money_received");
+    for (int32_t y = 10; y >= 5; --y) {
+      scene->carry_piece(y == 5 ? row.type : 5, 0);
+      click_cell(2, y);
+      ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+    }
+    EXPECT_EQ(services.player.money, money + row.paid);
+    EXPECT_EQ(services.count_sound("sound_money_received"),
+              sounds + row.sounds);
+    const LEVEL_RESULT &result = scene->result();
+    EXPECT_EQ(result.moneyCollected, 8);
+    EXPECT_EQ(result.moneyOnLevel, 8);
+    scene->restart();
+    until_playing();
   }
-  EXPECT_EQ(services.player.money, money + 10);
-  EXPECT_EQ(services.count_sound("sound_money_received"), 1);
-  const LEVEL_RESULT &result = scene->result();
-  EXPECT_EQ(result.moneyCollected, 8);
-  EXPECT_EQ(result.moneyOnLevel, 8);
+  EXPECT_EQ(services.player.level_record(4)->coins.size(), 2u);
+}
+
+// A win with a bonus and the press, then a replay without either that
+// scores less: the level's record, its usage flags and the trophies that
+// count the levels won with a bonus or the press stay as the better win
+// left them.
+TEST_F(ScenePlay, ALowerScoringWinLeavesTheUsageFlagsAndTheirTrophiesAlone) {
+  services.developer = true;
+  services.player.destruction_bonuses = 1;
+  for (int32_t level = 2; level <= 3; ++level)
+    services.player.level_record(level)->lock = false;
+  start(3);
+  FIELD_CELL *rock = scene->description()->data().cell_at(5, 5);
+  rock->contentType = CELL_OBSTACLE;
+  rock->obstacleType = 1;
+  rock->isDestructible = true;
+  click_cell(5, 5);
+  click_cell(5, 5);
+  ASSERT_EQ(scene->result().bonusesUsed, 1);
+  press_a_tape_piece();
+  ASSERT_EQ(scene->result().piecesPressed, 1);
+  click_at(10, 10, 'W');
+  ASSERT_EQ(scene->state(), LEVEL_STATE_WON);
+  const PLAYER_LEVEL_RECORD &record = *services.player.level_record(3);
+  const int32_t best = record.score;
+  ASSERT_EQ(record.stars, 3);
+  ASSERT_TRUE(record.bonusesUsed && record.pressUsed);
+  const auto trophies = [this] {
+    return std::make_pair(
+        services.player.trophy_progress(TROPHY_LEVELS_WITH_BONUS),
+        services.player.trophy_progress(TROPHY_LEVELS_WITH_PRESS));
+  };
+  ASSERT_EQ(trophies(), std::make_pair(1, 1));
+
+  scene->restart();
+  until_playing();
+  click_at(10, 10, 'F');
+  ASSERT_EQ(scene->state(), LEVEL_STATE_WON);
+  ASSERT_LT(scene->result().score, best);
+  EXPECT_EQ(record.score, best);
+  EXPECT_EQ(record.stars, 3);
+  EXPECT_TRUE(record.bonusesUsed);
+  EXPECT_TRUE(record.pressUsed);
+  EXPECT_EQ(services.player.count_levels_bonuses_used(), 1);
+  EXPECT_EQ(services.player.count_levels_press_used(), 1);
+  EXPECT_EQ(trophies(), std::make_pair(1, 1));
 }
 
 TEST_F(ScenePlay, APackLevelPlaysItsCloseUpBetweenTheWaterAndTheFinish) {

@@ -83,16 +83,19 @@ TEST_F(ProfileTest, TheDeveloperToggleOpensEverythingAndKeepsTheLocks) {
   EXPECT_TRUE(player.is_level_locked(45));
 }
 
-// Replays of level 3: a shorter, faster route scores less with more stars,
-// a longer, slower one more with fewer; neither loses the other's best.
+// Replays of level 3: a shorter, faster route scores less with more stars
+// (only its stars reach the record), a longer, slower one more with fewer;
+// neither loses the other's best.
 TEST_F(ProfileTest, AWinKeepsTheBestScoreAndTheMostStarsEach) {
   gPlayer_Pluvo player;
   win_levels(player, 2, 3);
   game::gCurrentLevel = 3;
   player.store_level_result(150, 2, false, false);
-  player.store_level_result(130, 3, false, false);
+  player.raise_level_stars(3);
   EXPECT_EQ(player.level_stars(3), 3);
   EXPECT_EQ(player.level_score(3), 150);
+  player.raise_level_stars(1);
+  EXPECT_EQ(player.level_stars(3), 3);
   player.store_level_result(200, 1, false, false);
   EXPECT_EQ(player.level_stars(3), 3);
   EXPECT_EQ(player.level_score(3), 200);

@@ -25,8 +25,20 @@ public:
   void add_collected_money(int32_t amount) override { found += amount; }
   void add_player_money(int32_t amount) override { paid += amount; }
 
+  // The level scene's reward for a piece just laid: the very pipe a coin
+  // expected pays the coin's money again, to the player only.
+  void reward_exact_pipe(game::LEVEL_FIELD &field,
+                         const game::PIPE_PIECE &piece) {
+    if (!field.piece_matches_special(&piece, pointer.x, pointer.y))
+      return;
+    const int32_t money = field.take_cell_money(&piece, pointer.x, pointer.y);
+    reward += money;
+    paid += money;
+  }
+
   int64_t found = 0;
   int64_t paid = 0;
+  int64_t reward = 0;
 };
 
 struct COIN_PIPE {
@@ -74,7 +86,10 @@ COIN_COUNT count_coins(const pugi::xml_document &document, int32_t number,
   game::LEVEL_FIELD field(&host);
   field.setup(data);
   skip_intro(field);
-  count.error = place_solution(field, data, host.pointer, solutionPath);
+  const auto reward = [&](const game::PIPE_PIECE &piece) {
+    host.reward_exact_pipe(field, piece);
+  };
+  count.error = place_solution(field, data, host.pointer, solutionPath, reward);
   if (!count.error.empty())
     return count;
   count.found = host.found;
@@ -94,8 +109,11 @@ COIN_COUNT count_coins(const pugi::xml_document &document, int32_t number,
       count.error = "coins: the pipe on (" + std::to_string(pipe.cell.x) +
                     ", " + std::to_string(pipe.cell.y) +
                     ") cannot be laid again";
+    else
+      reward(piece);
   }
   count.again = host.found;
+  count.reward = host.reward;
   return count;
 }
 
@@ -111,6 +129,10 @@ std::string check_coins(const pugi::xml_document &document, int32_t number,
            " for " + std::to_string(count.found) + " coins found";
   if (count.again > count.held)
     return over_count("with coin pipes laid again,", count.again, count.held);
+  if (count.reward > count.held)
+    return "coins: the pipes the coins expected paid " +
+           std::to_string(count.reward) + " again of the " +
+           std::to_string(count.held) + " the level holds";
   return std::string();
 }
 

@@ -200,9 +200,10 @@ void skip_intro(game::LEVEL_FIELD &field) {
   }
 }
 
-std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
-                           VEX::XS_POINT &pointer,
-                           const std::string &solutionPath) {
+std::string
+place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
+               VEX::XS_POINT &pointer, const std::string &solutionPath,
+               const std::function<void(const game::PIPE_PIECE &)> &placed) {
   std::ifstream solution(solutionPath);
   if (!solution)
     return "solution: cannot read \"" + solutionPath + "\"";
@@ -251,6 +252,8 @@ std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
     if (!field.place_piece(&piece, pointer.x, pointer.y))
       return where + ": refused at (" + std::to_string(x) + ", " +
              std::to_string(y) + ")";
+    if (placed)
+      placed(piece);
     for (int32_t frame = 0;
          frame < 10000 && field.scroll_state() == game::FIELD_SCROLL_TO_TARGET;
          ++frame)

@@ -4,6 +4,7 @@
 // and why ("size: ...").
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <pugixml.hpp>
@@ -57,11 +58,13 @@ void skip_intro(game::LEVEL_FIELD &field);
 
 // Clicks a solution's placements into a field set up on the level data,
 // moving the pointer its host reports, on a field whose intro has ended
-// (skip_intro); a click off the screen above the tape is refused. The
-// empty text when every placement was taken, else why not ("placement: ",
-// "solution: ").
-std::string place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
-                           VEX::XS_POINT &pointer,
-                           const std::string &solutionPath);
+// (skip_intro); a click off the screen above the tape is refused. Each
+// piece the field took goes to `placed` at once, with the pointer still on
+// it, as the level scene rewards it. The empty text when every placement
+// was taken, else why not ("placement: ", "solution: ").
+std::string place_solution(
+    game::LEVEL_FIELD &field, game::LEVEL_DATA &data, VEX::XS_POINT &pointer,
+    const std::string &solutionPath,
+    const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr);
 
 } // namespace levelcheck

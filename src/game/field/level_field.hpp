@@ -132,9 +132,9 @@ public:
   // where it does not. A piece that closes its network too early (no open
   // end and no equipment beside it, or no open end around the starting
   // pipe) while the field still has open connections is taken back: false.
-  // Otherwise coin cells under it pay, once each and whatever pipe is laid
-  // there, the scroll follows the frontier and running water takes in the
-  // new pipe; true.
+  // Otherwise coin cells under it pay, whatever pipe is laid there, the
+  // scroll follows the frontier and running water takes in the new pipe;
+  // true.
   bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // Removes the pipe or obstacle covering (x, y), with an explosion when
   // asked; answers the content type found (0 for an empty cell or one
@@ -145,6 +145,14 @@ public:
   // one-cell pipe that opens exactly towards the pipes opening into it;
   // hidden when no such pipe exists.
   void auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece);
+  // After laying: the cells under the piece hold exactly the pipe their
+  // coin expected.
+  bool piece_matches_special(const PIPE_PIECE *piece, int32_t px,
+                             int32_t py) const;
+  // The coins of the cell under the piece (part 0's for a two-cell piece),
+  // which the covered cells then no longer give: the exact pipe's reward,
+  // paid once on top of the coin itself.
+  int32_t take_cell_money(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // No open connection is left, and the starting and final pipes are joined.
   bool is_solved();
   // Offered for tools: removes every content, each with its explosion.

@@ -192,6 +192,35 @@ void LEVEL_FIELD::pay_coins(const PIECE_CELLS &covered) {
   }
 }
 
+bool LEVEL_FIELD::piece_matches_special(const PIPE_PIECE *piece, int32_t px,
+                                        int32_t py) const {
+  const PIECE_CELLS covered = piece_cells(piece, px, py);
+  if (covered.count == 0)
+    return false;
+  for (int32_t part = 0; part < covered.count; ++part) {
+    const FIELD_CELL &cell =
+        data_->cell(covered.cells[part].x, covered.cells[part].y);
+    if (cell.targetPipeType != cell.pipeType ||
+        cell.targetPipeAngle != cell.pipeAngle ||
+        (covered.count == 2 &&
+         cell.targetPipePartNumber != cell.pipePartNumber))
+      return false;
+  }
+  return true;
+}
+
+int32_t LEVEL_FIELD::take_cell_money(const PIPE_PIECE *piece, int32_t px,
+                                     int32_t py) {
+  const PIECE_CELLS covered = piece_cells(piece, px, py);
+  if (covered.count == 0)
+    return 0;
+  const VEX::XS_POINT first = covered.cells[0];
+  const int32_t money = data_->cell(first.x, first.y).givesMoney;
+  for (int32_t part = 0; part < covered.count; ++part)
+    data_->cell(covered.cells[part].x, covered.cells[part].y).givesMoney = 0;
+  return money;
+}
+
 // Clears the content's cells without touching the open connections or the
 // network; answers the content type found.
 int32_t LEVEL_FIELD::remove_content_cells(int32_t x, int32_t y, bool explode) {

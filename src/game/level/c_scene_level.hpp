@@ -226,6 +226,9 @@ protected:
   void connect_equipment();
   void score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre);
   void reward_bonus_piece(const VEX::XS_VECTOR2 &centre);
+  // The very pipe a coin expected pays the coin's money a second time, to
+  // the player only: the finish panel counts each coin once.
+  void reward_exact_pipe(int32_t px, int32_t py);
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
   void hide_confirm_buttons(bool shop_and_destruction_only);

@@ -245,12 +245,22 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
     reward_bonus_piece(centre);
   else
     score_pipe(handPiece_->type(), centre);
+  reward_exact_pipe(px, py);
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();
   add_trophy_progress(TROPHY_PIPES_LAID, -1);
   if (field_->is_solved())
     win_level(true);
+}
+
+void CScene_Level::reward_exact_pipe(int32_t px, int32_t py) {
+  if (!field_->piece_matches_special(handPiece_.get(), px, py))
+    return;
+  const int32_t amount = field_->take_cell_money(handPiece_.get(), px, py);
+  if (gPlayer_Pluvo *player = services_->profile())
+    player->add_money(amount);
+  services_->play_sound("sound_money_received", false, 0.0f, 0.0f);
 }
 
 void CScene_Level::connect_equipment() {

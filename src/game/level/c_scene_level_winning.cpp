@@ -55,6 +55,10 @@ public:
     if (player)
       player->store_level_result(score, stars, bonuses, pressed);
   }
+  void raise_level_stars(int32_t stars) override {
+    if (player)
+      player->raise_level_stars(stars);
+  }
   int32_t total_score() const override {
     return player ? player->total_score() : 0;
   }

@@ -66,8 +66,8 @@ public:
   int32_t total_stars() const;
   int32_t count_two_star_levels() const;
   int32_t count_three_star_levels() const;
-  // Won levels, of 1 .. last_open_level, that every win used a bonus (the
-  // press) on.
+  // Won levels, of 1 .. last_open_level, that every win at or above the best
+  // score used a bonus (the press) on.
   int32_t count_levels_bonuses_used() const;
   int32_t count_levels_press_used() const;
   int32_t world_stars(int32_t world) const;
@@ -85,11 +85,16 @@ public:
   // Plays "sound_get_trophy" and marks trophy n (1 to 18) new; the caller
   // pays the reward.
   void award_trophy(int32_t trophy);
-  // A win on the record of gCurrentLevel: it keeps the better score and the
-  // more stars, each on its own, and opens the next level; answers the new
-  // total score.
+  // A win at or above the best score on the record of gCurrentLevel: its
+  // score, its stars (which never go down), the usage flags (a win without
+  // bonuses or the press clears them for good); opens the next level and
+  // answers the new total score.
   int32_t store_level_result(int32_t level_score, int32_t level_stars,
                              bool bonuses_used, bool press_used);
+  // A win below the best score: the stars of gCurrentLevel's record rise
+  // when it has more; nothing else changes.
+  void raise_level_stars(int32_t level_stars);
+  // Logs a coin that paid out on gCurrentLevel; nothing reads the log.
   void add_collected_coin(int32_t x, int32_t y);
   // Saturating changes (amount may be negative; the value stays in
   // 0..INT32_MAX).

@@ -1,6 +1,6 @@
 // One level's progress inside a player profile: its lock, best result, the
-// two usage flags and the coins that have already paid out (so a replay of
-// the level does not pay them again).
+// two usage flags and a log of the coins that have paid out. Nothing reads
+// the log: a replay of the level pays its coins again.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,11 @@ struct PLAYER_LEVEL_RECORD {
   int32_t id = 0;
   bool lock = true;
   int32_t score = 0;
-  // 0 to 3; a won level has at least 1. The best score and the most stars
-  // of all wins, each kept on its own.
+  // 0 to 3; a won level has at least 1: the most stars of any win.
   int32_t stars = 0;
   // Start true (as players.xml has them for a level never won, which the
-  // counts pass over); a win without bonuses (or press) clears them for good.
+  // counts pass over); a win at or above the best score without bonuses (or
+  // press) clears them for good.
   bool bonusesUsed = true;
   bool pressUsed = true;
   // By running number 1, 2, ... in collection order.

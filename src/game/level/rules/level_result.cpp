@@ -51,10 +51,13 @@ void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
   if (result.stars > 1)
     result.score += remaining_seconds(facts.waterMs, limits) *
                     host.config_int("numberOfPointsPerRemainingSecond");
-  // Every win is stored: a lower score may come with more stars, and the
-  // record keeps the best of each.
-  host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
-                          result.piecesPressed != 0);
+  // A faster, shorter route may score less with more stars: such a win
+  // raises the record's stars and leaves the rest of it alone.
+  if (result.score >= result.bestScore)
+    host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
+                            result.piecesPressed != 0);
+  else
+    host.raise_level_stars(result.stars);
 
   set_trophy_progress(host, TROPHY_TOTAL_SCORE, host.total_score());
   set_trophy_progress(host, TROPHY_STARS, host.total_stars());

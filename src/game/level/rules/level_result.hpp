@@ -55,10 +55,13 @@ struct WIN_FACTS {
 
 class RESULT_HOST : public TROPHY_HOST {
 public:
-  // Stores a win in the level's record (which keeps its best score and
-  // stars), unlocks the next level and recomputes the player's totals.
+  // Stores a win at or above the best score in the level's record (whose
+  // stars never go down), unlocks the next level and recomputes the
+  // player's totals.
   virtual void store_level_result(int32_t score, int32_t stars,
                                   bool bonuses_used, bool press_used) = 0;
+  // A win below the best score: the record's stars rise when it has more.
+  virtual void raise_level_stars(int32_t stars) = 0;
   virtual int32_t total_score() const = 0;
   virtual int32_t total_stars() const = 0;
   virtual int32_t count_two_star_levels() const = 0;
@@ -73,9 +76,10 @@ public:
   virtual void save_players() = 0;
 };
 
-// The stars, the score of the remaining seconds, the record, the trophies,
-// the statistics and the players file, for a won level; any other state
-// only saves the players.
+// The stars, the score of the remaining seconds, the record (all of it at a
+// score of at least the best, else only more stars), the trophies, the
+// statistics and the players file, for a won level; any other state only
+// saves the players.
 void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
                     LEVEL_RESULT &result);
 
