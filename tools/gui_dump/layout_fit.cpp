@@ -320,4 +320,22 @@ covering_faults(const std::vector<SHOWN_WINDOW> &windows,
   return faults;
 }
 
+std::vector<DRAWN_WIDGET>
+drawn_widgets(const std::vector<SHOWN_WINDOW> &windows,
+              VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device) {
+  FITTER fitter{renderer, device};
+  fitter.shown_only = true;
+  for (const SHOWN_WINDOW &window : windows)
+    if (window.gui && window.gui->visible)
+      fitter.add_window(window.name, *window.gui);
+  std::vector<DRAWN_WIDGET> widgets;
+  for (const PLACED &item : fitter.placed)
+    if (item.drawn)
+      widgets.push_back({fitter.window_names[item.window],
+                         item.widget->get_id(), item.drawn->left,
+                         item.drawn->top, item.drawn->right,
+                         item.drawn->bottom});
+  return widgets;
+}
+
 } // namespace gui_dump
