@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_runs.hpp"
 #include "field_ends.hpp"
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
@@ -16,25 +17,17 @@
 namespace levelrun {
 namespace {
 
-constexpr int32_t LEVEL_COUNT = 45;
-
 class FieldEnds : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
   const int32_t width = GetParam();
-  HARNESS_OPTIONS options;
-  options.data = FLUMARA_BUILD_FOLDER;
-  options.width = width;
-  options.record_files = false;
-  for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level) + " at " +
-                 std::to_string(width));
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
     // A level started from the menus: the windows the last level left
     // shown (a tutorial's panel) are gone with its scene.
-    LEVEL_HARNESS harness(options);
+    LEVEL_HARNESS harness(campaign_options(width));
     ASSERT_EQ(harness.error(), "");
-    ASSERT_TRUE(harness.start_level(level));
-    ASSERT_TRUE(harness.update_through_intro());
+    ASSERT_TRUE(start_playing(harness, level));
     harness.frame();
     game::LEVEL_FIELD &field = *harness.scene()->field();
     ASSERT_FALSE(end_cells(field, FIELD_END::START).empty());

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_runs.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field_view/game_field_view.hpp"
 #include "game/level/c_scene_level.hpp"
@@ -20,7 +21,6 @@
 namespace levelrun {
 namespace {
 
-constexpr int32_t LEVEL_COUNT = 45;
 // Rows of the field above the water band and the bottom strip.
 constexpr float ROWS[] = {5.0f, 150.0f, 300.0f, 450.0f, 590.0f};
 
@@ -58,16 +58,10 @@ class FieldSurroundings : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
   const int32_t width = GetParam();
-  HARNESS_OPTIONS options;
-  options.data = FLUMARA_BUILD_FOLDER;
-  options.width = width;
-  // Nothing here reads the saves back.
-  options.record_files = false;
-  LEVEL_HARNESS harness(options);
+  LEVEL_HARNESS harness(campaign_options(width));
   ASSERT_EQ(harness.error(), "");
-  for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level) + " at " +
-                 std::to_string(width));
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
     ASSERT_TRUE(harness.start_level(level));
     for (const char *moment : {"intro", "play"}) {
       if (std::string(moment) == "play")
@@ -84,30 +78,19 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWidths, FieldSurroundings,
-                         ::testing::Values(1024, 1366));
-
 // The field's own edges as play begins: beside the grid of a level that
 // scrolls up or down, walls stand from the grid to the screen's edges on
 // every row of the grid above the bottom strip, so the player sees where the
 // field ends. Only the layers drawn whatever their switches say are drawn:
 // the side walls, and the decor and open connections, which keep to the
 // grid.
-class FieldSideWalls : public ::testing::TestWithParam<int32_t> {};
-
-TEST_P(FieldSideWalls, StandBesideTheGridOnEveryLevel) {
+TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
   const int32_t width = GetParam();
-  HARNESS_OPTIONS options;
-  options.data = FLUMARA_BUILD_FOLDER;
-  options.width = width;
-  options.record_files = false;
-  LEVEL_HARNESS harness(options);
+  LEVEL_HARNESS harness(campaign_options(width));
   ASSERT_EQ(harness.error(), "");
-  for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level) + " at " +
-                 std::to_string(width));
-    ASSERT_TRUE(harness.start_level(level));
-    ASSERT_TRUE(harness.update_through_intro());
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
+    ASSERT_TRUE(start_playing(harness, level));
     const game::LEVEL_FIELD &field = *harness.scene()->field();
     auto *view =
         dynamic_cast<game::GAME_FIELD_VIEW *>(harness.scene()->field()->view());
@@ -137,7 +120,7 @@ TEST_P(FieldSideWalls, StandBesideTheGridOnEveryLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWidths, FieldSideWalls,
+INSTANTIATE_TEST_SUITE_P(BothWidths, FieldSurroundings,
                          ::testing::Values(1024, 1366));
 
 } // namespace
