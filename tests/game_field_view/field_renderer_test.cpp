@@ -96,7 +96,7 @@ TEST_F(FieldRenderer, ObstacleColumnsBesideTheGrid) {
     data.scrollingType = kind;
     test::put_obstacle(data, 2, 1);
     EXPECT_FALSE(renderer->is_obstacle_at(-2, 1)) << kind;
-    EXPECT_EQ(renderer->is_obstacle_at(-1, 1), kind == 0) << kind;
+    EXPECT_EQ(renderer->is_obstacle_at(-1, 1), kind == 0 || kind == 2) << kind;
     EXPECT_TRUE(renderer->is_obstacle_at(6, 1)) << kind;
     EXPECT_TRUE(renderer->is_obstacle_at(6, 40)) << kind;
     EXPECT_FALSE(renderer->is_obstacle_at(2, 4)) << kind; // below the grid

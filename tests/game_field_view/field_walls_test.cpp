@@ -401,15 +401,19 @@ TEST_F(SideWalls, ShadowsComeBeforeTheSideWallsAndTheWallsAfter) {
   EXPECT_LT(first_side, grid_body);
 }
 
-TEST_F(SideWalls, OnlyOnLevelsThatScrollUp) {
-  for (const int32_t kind : {1, 2, 3}) {
+// A level that scrolls sideways is wider than the screen; one that scrolls
+// up or down stands between walls.
+TEST_F(SideWalls, OnlyOnLevelsThatScrollUpOrDown) {
+  for (const int32_t kind : {1, 3}) {
     data.scrollingType = kind;
     start(false, false, false);
     EXPECT_TRUE(frame().empty()) << kind;
   }
-  data.scrollingType = 0;
-  start(false, false, false);
-  EXPECT_FALSE(frame().empty());
+  for (const int32_t kind : {0, 2}) {
+    data.scrollingType = kind;
+    start(false, false, false);
+    EXPECT_FALSE(frame().empty()) << kind;
+  }
 }
 
 // Row 0 and rows beside a wall at the grid's edge get no strip shadow; the

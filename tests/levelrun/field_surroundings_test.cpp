@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_runs.hpp"
+#include "game/field/level_field.hpp"
+#include "game/field_view/game_field_view.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 #include "menuwalk/shell_rig.hpp"
@@ -18,16 +21,13 @@
 namespace levelrun {
 namespace {
 
-constexpr int32_t LEVEL_COUNT = 45;
-// Far beyond any intro's length, in updates of 1/64 s.
-constexpr int32_t INTRO_LIMIT = 64 * 30;
 // Rows of the field above the water band and the bottom strip.
 constexpr float ROWS[] = {5.0f, 150.0f, 300.0f, 450.0f, 590.0f};
 
-// The uncovered stretches of [0, width) on row y, as "from-to" texts.
+// The uncovered stretches of [left, right) on row y, as "from-to" texts.
 std::vector<std::string>
 gaps_on_row(const std::vector<field_view_test::DRAWN_SPRITE> &quads, float y,
-            int32_t width) {
+            float left, float right) {
   std::vector<std::pair<float, float>> spans;
   for (const field_view_test::DRAWN_SPRITE &quad : quads) {
     const bool turned = int32_t(quad.angle + 0.5f) % 180 == 90;
@@ -39,59 +39,83 @@ gaps_on_row(const std::vector<field_view_test::DRAWN_SPRITE> &quads, float y,
   }
   std::sort(spans.begin(), spans.end());
   std::vector<std::string> gaps;
-  float reached = 0.0f;
+  float reached = left;
   for (const auto &[from, to] : spans) {
+    if (from >= right)
+      break;
     if (from > reached + 1.0f)
       gaps.push_back(std::to_string(int32_t(reached)) + "-" +
                      std::to_string(int32_t(from)));
     reached = std::max(reached, to);
   }
-  if (reached < float(width) - 1.0f)
+  if (reached < right - 1.0f)
     gaps.push_back(std::to_string(int32_t(reached)) + "-" +
-                   std::to_string(width));
+                   std::to_string(int32_t(right)));
   return gaps;
-}
-
-// Runs the level's intro to its end by updates alone; true once it plays.
-bool update_through_intro(LEVEL_HARNESS &harness) {
-  auto in_intro = [&harness] {
-    return harness.scene() &&
-           harness.scene()->state() == game::LEVEL_STATE_INTRO;
-  };
-  for (int32_t i = 0; i < INTRO_LIMIT && in_intro(); ++i) {
-    harness.rig().update();
-    harness.rig().end_frame();
-  }
-  return harness.scene() &&
-         harness.scene()->state() == game::LEVEL_STATE_PLAYING;
 }
 
 class FieldSurroundings : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
   const int32_t width = GetParam();
-  HARNESS_OPTIONS options;
-  options.data = FLUMARA_BUILD_FOLDER;
-  options.width = width;
-  // Nothing here reads the saves back.
-  options.record_files = false;
-  LEVEL_HARNESS harness(options);
+  LEVEL_HARNESS harness(campaign_options(width));
   ASSERT_EQ(harness.error(), "");
-  for (int32_t level = 1; level <= LEVEL_COUNT; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level) + " at " +
-                 std::to_string(width));
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
     ASSERT_TRUE(harness.start_level(level));
     for (const char *moment : {"intro", "play"}) {
       if (std::string(moment) == "play")
-        ASSERT_TRUE(update_through_intro(harness));
+        ASSERT_TRUE(harness.update_through_intro());
       harness.frame();
       for (const float y : ROWS) {
         const std::vector<std::string> gaps =
-            gaps_on_row(harness.last_quads(), y, width);
+            gaps_on_row(harness.last_quads(), y, 0.0f, float(width));
         EXPECT_TRUE(gaps.empty())
             << moment << ", row " << y << ": nothing drawn at x "
             << ::testing::PrintToString(gaps);
       }
+    }
+  }
+}
+
+// The field's own edges as play begins: beside the grid of a level that
+// scrolls up or down, walls stand from the grid to the screen's edges on
+// every row of the grid above the bottom strip, so the player sees where the
+// field ends. Only the layers drawn whatever their switches say are drawn:
+// the side walls, and the decor and open connections, which keep to the
+// grid.
+TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
+  const int32_t width = GetParam();
+  LEVEL_HARNESS harness(campaign_options(width));
+  ASSERT_EQ(harness.error(), "");
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
+    ASSERT_TRUE(start_playing(harness, level));
+    const game::LEVEL_FIELD &field = *harness.scene()->field();
+    auto *view =
+        dynamic_cast<game::GAME_FIELD_VIEW *>(harness.scene()->field()->view());
+    ASSERT_NE(view, nullptr);
+    game::FIELD_RENDERER &renderer = view->renderer();
+    renderer.drawTiles = renderer.drawWalls = renderer.drawShadows =
+        renderer.drawPipes = renderer.drawObstacles = false;
+    harness.redraw_with([&renderer] { renderer.draw(-1, -1); });
+    const game::LEVEL_DATA &data = *field.level_data();
+    if (data.scrollingType != 0 && data.scrollingType != 2)
+      continue;
+    const float left = field.cell_centre(0, 0).x - 25.0f;
+    const float right = field.cell_centre(data.fieldWidth - 1, 0).x + 25.0f;
+    const float top = field.cell_centre(0, 0).y - 25.0f;
+    const float bottom = field.cell_centre(0, data.fieldHeight - 1).y + 25.0f;
+    for (const float y : ROWS) {
+      if (y < top || y > bottom)
+        continue;
+      for (const auto &[from, to] :
+           {std::make_pair(0.0f, left), std::make_pair(right, float(width))})
+        if (from < to)
+          EXPECT_EQ(gaps_on_row(harness.last_quads(), y, from, to),
+                    std::vector<std::string>())
+              << "row " << y << ", beside the grid from x " << left << " to "
+              << right;
     }
   }
 }

@@ -122,6 +122,14 @@ struct FITTER {
       walk(*child, -1, window);
   }
 
+  // Windows as they stand on the screen, hidden ones left out.
+  void add_shown(const std::vector<SHOWN_WINDOW> &windows) {
+    shown_only = true;
+    for (const SHOWN_WINDOW &window : windows)
+      if (window.gui && window.gui->visible)
+        add_window(window.name, *window.gui);
+  }
+
   static std::string name(const XC_GUI_OBJECT &widget) {
     return (is_label(widget) ? "label id " : "button id ") +
            std::to_string(widget.get_id());
@@ -311,13 +319,25 @@ std::vector<std::string>
 covering_faults(const std::vector<SHOWN_WINDOW> &windows,
                 VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device) {
   FITTER fitter{renderer, device};
-  fitter.shown_only = true;
-  for (const SHOWN_WINDOW &window : windows)
-    if (window.gui && window.gui->visible)
-      fitter.add_window(window.name, *window.gui);
+  fitter.add_shown(windows);
   std::vector<std::string> faults;
   fitter.covered_buttons(faults);
   return faults;
+}
+
+std::vector<DRAWN_WIDGET>
+drawn_widgets(const std::vector<SHOWN_WINDOW> &windows,
+              VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device) {
+  FITTER fitter{renderer, device};
+  fitter.add_shown(windows);
+  std::vector<DRAWN_WIDGET> widgets;
+  for (const PLACED &item : fitter.placed)
+    if (item.drawn)
+      widgets.push_back({fitter.window_names[item.window],
+                         item.widget->get_id(), item.drawn->left,
+                         item.drawn->top, item.drawn->right,
+                         item.drawn->bottom});
+  return widgets;
 }
 
 } // namespace gui_dump

@@ -27,6 +27,7 @@
 // and those under a hidden one are left out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,18 @@ struct SHOWN_WINDOW {
 std::vector<std::string>
 covering_faults(const std::vector<SHOWN_WINDOW> &windows,
                 VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device);
+
+// What a shown widget covers on the screen: the box of its own quads.
+struct DRAWN_WIDGET {
+  std::string window;
+  int32_t id;
+  float left, top, right, bottom;
+};
+
+// The shown widgets of windows shown at one moment that draw something, in
+// drawing order.
+std::vector<DRAWN_WIDGET>
+drawn_widgets(const std::vector<SHOWN_WINDOW> &windows,
+              VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device);
 
 } // namespace gui_dump

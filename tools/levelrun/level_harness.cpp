@@ -157,7 +157,7 @@ void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
     quads_ = decoder_.decode(*device_);
 }
 
-std::vector<std::string> LEVEL_HARNESS::window_faults() const {
+std::vector<gui_dump::SHOWN_WINDOW> LEVEL_HARNESS::shown_hud() const {
   game::CScene_Level *level = scene();
   if (!level)
     return {};
@@ -167,7 +167,26 @@ std::vector<std::string> LEVEL_HARNESS::window_faults() const {
     for (auto w = hud->shown_windows().rbegin();
          w != hud->shown_windows().rend(); ++w)
       windows.push_back({(*w)->get_name(), &(*w)->get_gui().get_root()});
-  return gui_dump::covering_faults(windows, rig_->renderer(), *device_);
+  return windows;
+}
+
+std::vector<std::string> LEVEL_HARNESS::window_faults() const {
+  return gui_dump::covering_faults(shown_hud(), rig_->renderer(), *device_);
+}
+
+std::vector<gui_dump::DRAWN_WIDGET> LEVEL_HARNESS::hud_widgets() const {
+  return gui_dump::drawn_widgets(shown_hud(), rig_->renderer(), *device_);
+}
+
+bool LEVEL_HARNESS::update_through_intro() {
+  auto in_intro = [this] {
+    return scene() && scene()->state() == game::LEVEL_STATE_INTRO;
+  };
+  for (int32_t i = 0; i < INTRO_LIMIT && in_intro(); ++i) {
+    rig_->update();
+    rig_->end_frame();
+  }
+  return scene() && scene()->state() == game::LEVEL_STATE_PLAYING;
 }
 
 void LEVEL_HARNESS::frames(int32_t count) {

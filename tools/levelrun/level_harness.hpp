@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "field_view_support/drawn_quads.hpp"
+#include "gui_dump/layout_fit.hpp"
 #include "platform/xc_renderer.hpp"
 
 namespace VEX {
@@ -107,6 +108,13 @@ public:
   // gui_dump's covering_faults): the bottom HUD's, then the top HUD's, in
   // the order the scene draws them. Empty while no level runs.
   std::vector<std::string> window_faults() const;
+  // What the widgets of the level's shown windows cover on the screen, in
+  // the same order. Empty while no level runs.
+  std::vector<gui_dump::DRAWN_WIDGET> hud_widgets() const;
+  // Runs the level's intro to its end by updates alone, undrawn, as the
+  // game's loop does with updates whose drawing is not due yet; true once
+  // the level plays.
+  bool update_through_intro();
   // The last frame's renderer counts and its quads in drawing order.
   const VEX::XS_FRAME_COUNTS &last_counts() const { return counts_; }
   const std::vector<field_view_test::DRAWN_SPRITE> &last_quads() const {
@@ -114,6 +122,11 @@ public:
   }
 
 private:
+  // Far beyond any intro's length, in frames.
+  static constexpr int32_t INTRO_LIMIT = 64 * 30;
+
+  std::vector<gui_dump::SHOWN_WINDOW> shown_hud() const;
+
   std::string error_;
   menuwalk::SHELL_RIG *rig_ = nullptr;
   VEX::XC_RECORDING_DEVICE *device_ = nullptr;

@@ -11,6 +11,8 @@
 
 #include "common/tool_help.hpp"
 #include "common/tutorial_targets.hpp"
+#include "field_ends.hpp"
+#include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 #include "tape_play.hpp"
@@ -57,12 +59,41 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
   std::printf("\n");
 }
 
-// Every frame of the level, the windows' covering faults not printed yet,
-// one "windows: " line each.
+// The level's ends under its windows: the start as play begins, the final
+// pipe while the view stands at the field's end origin.
+std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
+                                      bool &playing) {
+  std::vector<std::string> faults;
+  const game::CScene_Level *scene = harness.scene();
+  if (!scene || !scene->field())
+    return faults;
+  const game::LEVEL_FIELD &field = *scene->field();
+  const bool begins = !playing && scene->state() == game::LEVEL_STATE_PLAYING;
+  playing = playing || begins;
+  const VEX::XS_VECTOR2 at = field.origin(), end = field.end_origin();
+  const bool atEnd = playing && at.x == end.x && at.y == end.y;
+  if (!begins && !atEnd)
+    return faults;
+  const std::vector<gui_dump::DRAWN_WIDGET> widgets = harness.hud_widgets();
+  if (begins)
+    faults = covered_end_cells(field, levelrun::FIELD_END::START, widgets);
+  if (atEnd)
+    for (const std::string &fault :
+         covered_end_cells(field, levelrun::FIELD_END::FINAL, widgets))
+      faults.push_back(fault);
+  return faults;
+}
+
+// Every frame of the level, the windows' covering faults and the level's
+// ends under them not printed yet, one "windows: " line each.
 void watch_windows(levelrun::LEVEL_HARNESS &harness) {
   auto printed = std::make_shared<std::set<std::string>>();
-  harness.set_frame_watch([&harness, printed] {
-    for (const std::string &fault : harness.window_faults())
+  auto playing = std::make_shared<bool>(false);
+  harness.set_frame_watch([&harness, printed, playing] {
+    std::vector<std::string> faults = harness.window_faults();
+    for (const std::string &fault : covered_ends(harness, *playing))
+      faults.push_back(fault);
+    for (const std::string &fault : faults)
       if (printed->insert(fault).second)
         std::printf("windows: %s\n", fault.c_str());
   });

@@ -117,11 +117,15 @@ VEX::XS_VECTOR2 FIELD_RENDERER::four_cell_centre(int32_t x, int32_t y,
 bool FIELD_RENDERER::is_obstacle_at(int32_t x, int32_t y) const {
   if (!levelData_)
     return false;
-  if ((x == -1 && levelData_->scrollingType == 0) ||
-      x == levelData_->fieldWidth)
+  if ((x == -1 && has_side_walls()) || x == levelData_->fieldWidth)
     return true;
   const FIELD_CELL *cell = levelData_->cell_at(x, y);
   return cell && cell->contentType == CELL_OBSTACLE;
+}
+
+bool FIELD_RENDERER::has_side_walls() const {
+  return levelData_ &&
+         (levelData_->scrollingType == 0 || levelData_->scrollingType == 2);
 }
 
 // --- State handed over by the field -----------------------------------------

@@ -104,8 +104,12 @@ public:
   // The centre of the 2x2 block whose part 0 is (x, y) at that angle.
   VEX::XS_VECTOR2 four_cell_centre(int32_t x, int32_t y, int32_t angle) const;
   // What the walls join to: the column left of the grid on levels that
-  // scroll up, the column right of it always, and obstacle cells.
+  // scroll up or down, the column right of it always, and obstacle cells.
   bool is_obstacle_at(int32_t x, int32_t y) const;
+  // A level that scrolls up or down: its grid is narrower than the screen
+  // and walls stand beside it on both sides, so the player sees where the
+  // field ends.
+  bool has_side_walls() const;
 
   // --- State handed over by the field ---------------------------------------
   // The destructible piece under the pointer in destruction mode (-1, -1

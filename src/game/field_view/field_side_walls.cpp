@@ -1,10 +1,10 @@
-// The walls beside the grid of a level that scrolls up: on each side an
-// area 2 x sideBlocks columns wide tiled as wall everywhere but towards the
-// grid, a strip of shadow cast onto the grid's edge column, and the rolled
-// decorations on top. Other levels have none. Where the screen reaches
-// further than those areas (a narrow grid on a wide screen), the walls go on
-// to its edge, their decorations repeating the rolled areas, so no bare
-// strip stands beside the field.
+// The walls beside the grid of a level that scrolls up or down: on each
+// side an area 2 x sideBlocks columns wide tiled as wall everywhere but
+// towards the grid, a strip of shadow cast onto the grid's edge column, and
+// the rolled decorations on top. Other levels, wider than the screen, have
+// none. Where the screen reaches further than those areas (a narrow grid on
+// a wide screen), the walls go on to its edge, their decorations repeating
+// the rolled areas, so no bare strip stands beside the field.
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +68,7 @@ bool FIELD_RENDERER::off_screen(const VEX::XS_VECTOR2 &centre,
 }
 
 void FIELD_RENDERER::draw_side_walls() {
-  if (levelData_->scrollingType != 0)
+  if (!has_side_walls())
     return;
   const int32_t width = levelData_->fieldWidth;
   const int32_t height = levelData_->fieldHeight;

@@ -1,0 +1,94 @@
+#include "field_ends.hpp"
+
+#include <cstdio>
+
+#include "game/field/level_field.hpp"
+#include "game/field/pipe_kinds.hpp"
+
+namespace levelrun {
+
+namespace {
+
+// Half a cell less the rim its pictures leave free: a widget's quad that
+// only touches a cell's edge (the bottom strip's lip over the last row above
+// it) hides nothing of what the cell shows.
+constexpr float HALF_CELL = 25.0f - 3.0f;
+
+std::string cell_text(const VEX::XS_POINT &cell) {
+  return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
+// The cells a plain pipe opens into, inside the grid.
+void add_openings(const game::LEVEL_DATA &data, const VEX::XS_POINT &at,
+                  std::vector<END_CELL> &cells) {
+  const game::FIELD_CELL &pipe = *data.cell_at(at.x, at.y);
+  for (int32_t side = 0; side < 4; ++side) {
+    const VEX::XS_POINT next = game::neighbour_cell(at.x, at.y, side);
+    if (data.cell_at(next.x, next.y) &&
+        game::one_cell_pipe_opens(pipe.pipeType, pipe.pipeAngle, side))
+      cells.push_back({"cell it opens into", next});
+  }
+}
+
+// Every cell of the 2x2 special pipes beside the starting pipe.
+void add_water_source(const game::LEVEL_DATA &data, const VEX::XS_POINT &at,
+                      std::vector<END_CELL> &cells) {
+  for (int32_t side = 0; side < 4; ++side) {
+    const VEX::XS_POINT next = game::neighbour_cell(at.x, at.y, side);
+    const game::FIELD_CELL *cell = data.cell_at(next.x, next.y);
+    if (!cell || cell->contentType != game::CELL_PIPE ||
+        !game::is_special_pipe(cell->pipeType))
+      continue;
+    for (int32_t part = 0; part < 4; ++part) {
+      const VEX::XS_VECTOR2 p = game::special_pipe_part_cell(
+          cell->pipeType, cell->pipeAngle, cell->pipePartNumber, next.x, next.y,
+          part);
+      if (game::is_cell(p))
+        cells.push_back(
+            {"water source", VEX::XS_POINT(int32_t(p.x), int32_t(p.y))});
+    }
+  }
+}
+
+} // namespace
+
+std::vector<END_CELL> end_cells(const game::LEVEL_FIELD &field, FIELD_END end) {
+  std::vector<END_CELL> cells;
+  const game::LEVEL_DATA *data = field.level_data();
+  const VEX::XS_POINT pipe =
+      end == FIELD_END::START ? field.start_cell() : field.final_cell();
+  if (!data || !data->cell_at(pipe.x, pipe.y))
+    return cells;
+  cells.push_back(
+      {end == FIELD_END::START ? "start pipe" : "final pipe", pipe});
+  add_openings(*data, pipe, cells);
+  if (end == FIELD_END::START)
+    add_water_source(*data, pipe, cells);
+  return cells;
+}
+
+std::vector<std::string>
+covered_end_cells(const game::LEVEL_FIELD &field, FIELD_END end,
+                  const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
+  std::vector<std::string> faults;
+  for (const END_CELL &item : end_cells(field, end)) {
+    const VEX::XS_VECTOR2 c = field.cell_centre(item.cell.x, item.cell.y);
+    for (const gui_dump::DRAWN_WIDGET &widget : widgets) {
+      const bool under =
+          c.x - HALF_CELL < widget.right && widget.left < c.x + HALF_CELL &&
+          c.y - HALF_CELL < widget.bottom && widget.top < c.y + HALF_CELL;
+      if (!under)
+        continue;
+      char box[96];
+      std::snprintf(box, sizeof box, " (%g, %g)-(%g, %g)", double(widget.left),
+                    double(widget.top), double(widget.right),
+                    double(widget.bottom));
+      faults.push_back(item.what + " " + cell_text(item.cell) + " under " +
+                       widget.window + " id " + std::to_string(widget.id) +
+                       box);
+    }
+  }
+  return faults;
+}
+
+} // namespace levelrun
