@@ -140,10 +140,10 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   EXPECT_EQ(step(), 1);
 }
 
-// The hurry line flies across the middle of the screen, where a step's
-// panel may stand: while one is up the gauge alone shows the star going.
-// Once the tutorial is skipped the line flies at the two-star time.
-TEST_F(TutorialPlay, TheHurryLineNeverFliesBehindAStepsPanel) {
+// The hurry line flies at the two-star time whether a step's panel is up
+// or the tutorial was skipped: it is the player's word that the third star
+// is gone, and it is drawn over the panel (ShippedHudData holds the order).
+TEST_F(TutorialPlay, TheHurryLineFliesWhileAStepsPanelIsUp) {
   for (const bool skipped : {false, true}) {
     SCOPED_TRACE(skipped ? "skipped" : "step 1 on screen");
     start(1);
@@ -159,7 +159,7 @@ TEST_F(TutorialPlay, TheHurryLineNeverFliesBehindAStepsPanel) {
       frames(1);
       hurried = hurried || line->get_text() == L"hurry";
     }
-    EXPECT_EQ(hurried, skipped);
+    EXPECT_TRUE(hurried);
     EXPECT_EQ(step(), skipped ? TUTORIAL_DONE : 1);
     scene.reset();
   }
