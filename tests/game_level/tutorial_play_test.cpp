@@ -193,7 +193,7 @@ TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {
                                 scene->press()->panel_picture_size() * 0.5f;
   EXPECT_THAT(arrow(1), IsVector(press));
   EXPECT_THAT(arrow(2), IsVector(VEX::XS_VECTOR2(830.0f, 668.0f)));
-  EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(422.0f, press.y - 140.0f)));
+  EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(222.0f, press.y - 140.0f)));
   EXPECT_FALSE(tutorial().arrow_cell(1) || tutorial().arrow_cell(2));
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());
