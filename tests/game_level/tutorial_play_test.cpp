@@ -122,6 +122,7 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   VEX::XC_GUI_OBJECT *panel_widget = panel_window()->get_gui().find(2000);
   ASSERT_NE(panel_widget, nullptr);
   EXPECT_TRUE(panel_widget->visible);
+  EXPECT_EQ(arrows_drawn(), 2);
   scene->reward_trophy(8, 1);
   VEX_GF::G_WINDOW *popup = scene->hud().find("HUD_TROPHY");
   ASSERT_NE(popup, nullptr);
@@ -129,6 +130,7 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   ASSERT_TRUE(popup->is_open());
   EXPECT_FALSE(panel_widget->visible);
   EXPECT_TRUE(tutorial().is_held_back());
+  EXPECT_EQ(arrows_drawn(), 0);
   for (int32_t i = 0; i < 2000 && (popup->is_open() ||
                                    popup->get_animation() != VEX_GF::ANIM_IDLE);
        ++i)
@@ -137,6 +139,7 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   frames(1);
   EXPECT_TRUE(panel_widget->visible);
   EXPECT_FALSE(tutorial().is_held_back());
+  EXPECT_EQ(arrows_drawn(), 2);
   EXPECT_EQ(step(), 1);
 }
 
