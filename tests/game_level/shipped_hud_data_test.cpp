@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SERVICE/xc_globals.hpp"
 #include "framework/g_window_manager.hpp"
@@ -258,6 +259,22 @@ TEST_F(ShippedHudData, TheTutorialsPanelArrowAndTextsLoad) {
     const std::string key = TUTORIAL::text_id(std::to_string(n));
     EXPECT_NE(strings.get_wide(key), L"etwas") << key;
   }
+}
+
+// The flying line crosses the middle of the screen, where a tutorial
+// step's panel or the trophy pop-up may stand: it is drawn over both, so
+// the player reads that the water has started or the third star is gone.
+TEST_F(ShippedHudData, TheFlyingLineIsDrawnOverTheTutorialAndTheTrophy) {
+  const auto hud = windows_of("xml/Game HUDwindows.xml");
+  // Shown first, so that only its layer can bring it to the front.
+  const std::vector<std::string> names = {"HUD_WATER_INSCRIPTION",
+                                          "HUD_TUTORIAL", "HUD_TROPHY"};
+  for (const std::string &name : names)
+    ASSERT_NE(hud->show(name), nullptr) << name;
+  // The manager draws its shown windows from the back of the list.
+  const std::vector<G_WINDOW *> &shown = hud->shown_windows();
+  ASSERT_EQ(shown.size(), names.size());
+  EXPECT_EQ(shown.front()->get_name(), "HUD_WATER_INSCRIPTION");
 }
 
 TEST_F(ShippedHudData, TheSoundsTheHudPlaysAreListed) {

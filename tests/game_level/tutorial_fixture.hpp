@@ -15,6 +15,8 @@
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_harness.hpp"
+#include "platform/xc_recording_device.hpp"
+#include "platform/xc_renderer.hpp"
 #include "play_fixture.hpp"
 #include "resources/xc_string_table.hpp"
 
@@ -72,6 +74,14 @@ protected:
         ->get_text();
   }
   VEX::XS_VECTOR2 arrow(int32_t n) { return tutorial().arrow_position(n); }
+  // The arrows the tutorial draws: the quads it queues on a renderer over
+  // the recording device.
+  int32_t arrows_drawn() {
+    VEX::XC_RENDERER renderer(std::make_unique<VEX::XC_RECORDING_DEVICE>());
+    EXPECT_EQ(renderer.init(nullptr, 0.1f, 0.0f), 1);
+    tutorial().draw_arrows();
+    return renderer.pending_vertices() / 4;
+  }
   VEX::XS_VECTOR2 on_cell(int32_t x, int32_t y) {
     const VEX::XS_VECTOR2 centre = scene->field()->cell_centre(x, y);
     return VEX::XS_VECTOR2(centre.x - 20.0f, centre.y - 20.0f);

@@ -170,15 +170,16 @@ TEST_F(TutorialArrows, AScrollMovesTheCellArrowsAndThePanelSaveAtStepSeven) {
 TEST_F(TutorialArrows, PlacesFollowTheScreenWidth) {
   struct CASE {
     int32_t width;
-    float step1PanelX, step8ArrowX, step10ArrowX;
+    float step1PanelX, step8PanelX, step8ArrowX, step10ArrowX;
   };
-  for (const CASE &c : {CASE{1024, 582.0f, 830.0f, 860.0f},
-                        CASE{1366, 593.0f, 1001.0f, 1031.0f}}) {
+  for (const CASE &c : {CASE{1024, 582.0f, 222.0f, 830.0f, 860.0f},
+                        CASE{1366, 593.0f, 233.0f, 1001.0f, 1031.0f}}) {
     services.width = c.width;
     start(2);
     tutorial().go_to_step(1);
     EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(c.step1PanelX, 530.0f)));
     tutorial().go_to_step(8);
+    EXPECT_FLOAT_EQ(panel().x, c.step8PanelX);
     EXPECT_FLOAT_EQ(arrow(2).x, c.step8ArrowX);
     tutorial().go_to_step(10);
     EXPECT_FLOAT_EQ(arrow(2).x, c.step10ArrowX);
@@ -198,7 +199,7 @@ TEST_F(TutorialArrows, AWidthSwitchAtStepEightLeavesOnlyLockC) {
   scene->on_screen_width_changed(1024);
   EXPECT_STEP(8, "DC--", "c");
   EXPECT_FLOAT_EQ(arrow(2).x, 1001.0f);
-  EXPECT_FLOAT_EQ(panel().x, 593.0f);
+  EXPECT_FLOAT_EQ(panel().x, 233.0f);
 }
 
 } // namespace

@@ -122,6 +122,7 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   VEX::XC_GUI_OBJECT *panel_widget = panel_window()->get_gui().find(2000);
   ASSERT_NE(panel_widget, nullptr);
   EXPECT_TRUE(panel_widget->visible);
+  EXPECT_EQ(arrows_drawn(), 2);
   scene->reward_trophy(8, 1);
   VEX_GF::G_WINDOW *popup = scene->hud().find("HUD_TROPHY");
   ASSERT_NE(popup, nullptr);
@@ -129,6 +130,7 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   ASSERT_TRUE(popup->is_open());
   EXPECT_FALSE(panel_widget->visible);
   EXPECT_TRUE(tutorial().is_held_back());
+  EXPECT_EQ(arrows_drawn(), 0);
   for (int32_t i = 0; i < 2000 && (popup->is_open() ||
                                    popup->get_animation() != VEX_GF::ANIM_IDLE);
        ++i)
@@ -137,13 +139,14 @@ TEST_F(TutorialPlay, TheStepWaitsWhileATrophyPopUpShows) {
   frames(1);
   EXPECT_TRUE(panel_widget->visible);
   EXPECT_FALSE(tutorial().is_held_back());
+  EXPECT_EQ(arrows_drawn(), 2);
   EXPECT_EQ(step(), 1);
 }
 
-// The hurry line flies across the middle of the screen, where a step's
-// panel may stand: while one is up the gauge alone shows the star going.
-// Once the tutorial is skipped the line flies at the two-star time.
-TEST_F(TutorialPlay, TheHurryLineNeverFliesBehindAStepsPanel) {
+// The hurry line flies at the two-star time whether a step's panel is up
+// or the tutorial was skipped: it is the player's word that the third star
+// is gone, and it is drawn over the panel (ShippedHudData holds the order).
+TEST_F(TutorialPlay, TheHurryLineFliesWhileAStepsPanelIsUp) {
   for (const bool skipped : {false, true}) {
     SCOPED_TRACE(skipped ? "skipped" : "step 1 on screen");
     start(1);
@@ -159,7 +162,7 @@ TEST_F(TutorialPlay, TheHurryLineNeverFliesBehindAStepsPanel) {
       frames(1);
       hurried = hurried || line->get_text() == L"hurry";
     }
-    EXPECT_EQ(hurried, skipped);
+    EXPECT_TRUE(hurried);
     EXPECT_EQ(step(), skipped ? TUTORIAL_DONE : 1);
     scene.reset();
   }
@@ -193,7 +196,7 @@ TEST_F(TutorialPlay, LevelTwoRunsStepsNineFiveEightAndTenToTheEnd) {
                                 scene->press()->panel_picture_size() * 0.5f;
   EXPECT_THAT(arrow(1), IsVector(press));
   EXPECT_THAT(arrow(2), IsVector(VEX::XS_VECTOR2(830.0f, 668.0f)));
-  EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(422.0f, press.y - 140.0f)));
+  EXPECT_THAT(panel(), IsVector(VEX::XS_VECTOR2(222.0f, press.y - 140.0f)));
   EXPECT_FALSE(tutorial().arrow_cell(1) || tutorial().arrow_cell(2));
   take_first_tape_piece();
   ASSERT_TRUE(scene->has_piece_in_hand());

@@ -29,6 +29,7 @@ class TutorialRun : public ::testing::Test {
 protected:
   void SetUp() override { start(1024); }
   void start(int32_t width) {
+    screenWidth = width;
     harness.reset();
     HARNESS_OPTIONS options;
     options.width = width;
@@ -143,6 +144,12 @@ protected:
     click_cell(9, 21);
     EXPECT_EQ(locks(), "tutorial step 8: scene locks DC--, tape locks c");
     EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
+    // The panel 50 px left of the steps' base x (272 on the 1024 screen,
+    // half the screen less 400 on the wide one), 140 px above the arrow on
+    // the press; the check above holds its Skip button clear there.
+    const float base = screenWidth == 1024 ? 272.0f : screenWidth / 2 - 400.0f;
+    EXPECT_FLOAT_EQ(panel().x, base - 50.0f);
+    EXPECT_FLOAT_EQ(panel().y, tutorial().step_record(8)->arrows[0].y - 140.0f);
     take_tape_piece();
     const VEX::XS_VECTOR2 centre = scene()->press()->centre();
     harness->click(int32_t(centre.x), int32_t(centre.y));
@@ -155,6 +162,7 @@ protected:
 
   std::unique_ptr<game::gPlayer_Pluvo> player;
   std::unique_ptr<LEVEL_HARNESS> harness;
+  int32_t screenWidth = 1024;
 };
 
 TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {

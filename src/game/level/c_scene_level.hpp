@@ -197,8 +197,6 @@ public:
   // ---- tutorial hooks (c_scene_level_tutorial.cpp) -----------------------
   // The tutorial runs, is not finished and shows that step.
   bool tutorial_at(int32_t step) const;
-  // The tutorial runs and a step's panel is on screen.
-  bool tutorial_shows_step() const;
   // The cell is the one arrow 1 or 2 of the tutorial's step points at.
   bool tutorial_points_at(int32_t arrow, const VEX::XS_POINT &cell) const;
 

@@ -57,12 +57,9 @@ void CScene_Level::update() {
     }
     waterTimer_ += waterStep;
 
-    // The hurry line would fly behind a tutorial panel: the gauge alone
-    // shows the star going then.
     if (waterTimer_ <= 2 * 1000 * data.timeFor3Stars)
       if (WATER_INDICATOR_PANEL *gauge = hudWindows_.waterGauge)
-        gauge->set_timer(waterTimer_,
-                         tutorial_shows_step() ? nullptr : inscription);
+        gauge->set_timer(waterTimer_, inscription);
 
     if (gTutorialRunning && tutorial_ && !tutorial_->is_finished()) {
       tutorial_->tick_arrows();

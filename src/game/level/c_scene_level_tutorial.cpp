@@ -12,11 +12,6 @@ bool CScene_Level::tutorial_at(int32_t step) const {
          tutorial_->current_step() == step;
 }
 
-bool CScene_Level::tutorial_shows_step() const {
-  return gTutorialRunning && tutorial_ && !tutorial_->is_finished() &&
-         tutorial_->current_step() != TUTORIAL_DONE;
-}
-
 bool CScene_Level::tutorial_points_at(int32_t arrow,
                                       const VEX::XS_POINT &cell) const {
   if (!tutorial_)

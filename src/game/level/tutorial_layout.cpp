@@ -23,10 +23,6 @@ constexpr float UP_ANGLE = 270.0f;
 // The panel of the last steps stands this far above and left of arrow 2.
 constexpr float PANEL_ABOVE_ARROW = 140.0f;
 constexpr float PANEL_LEFT_OF_ARROW = 200.0f;
-// The press step's panel on the 1024 screen: right of the money counter,
-// which shifts with the bottom strip and lies above the tutorial's layer,
-// so that it covers none of the panel (its Skip button least of all).
-constexpr float PRESS_STEP_PANEL_X = 422.0f;
 
 TUTORIAL_ARROW on_cell(const VEX::XS_POINT &cell) {
   TUTORIAL_ARROW arrow;
@@ -114,7 +110,7 @@ void TUTORIAL::fill_record(TUTORIAL_STEP &record) {
     arrow1 =
         at(centred_arrow(press ? press->picture_centre() : VEX::XS_VECTOR2()));
     arrow2 = at(centred_arrow(VEX::XS_VECTOR2(wide + 830.0f, 668.0f)));
-    record.panelX = PRESS_STEP_PANEL_X + wide;
+    record.panelX = base - 50.0f;
     record.panelY = arrow1.y - PANEL_ABOVE_ARROW;
     break;
   }
