@@ -110,6 +110,7 @@ SHELL_RIG::~SHELL_RIG() {
   // The scene holds the rig's level services.
   if (game::gGameRunning)
     game::fGetApplication().leave_level();
+  game::end_shell_run();
   VEX_GF::set_window_sound_player(nullptr);
   game::set_level_scene_maker(nullptr);
   game::set_settings_host(nullptr);
