@@ -22,8 +22,9 @@ inline void open_gl_window(std::unique_ptr<VEX::XC_MAIN_WINDOW> &window,
   window->client_width = width;
   window->client_height = height;
   ASSERT_EQ(window->create(title), 1)
-      << "no window: the display tests (label gl) need a display; run them "
-         "under xvfb-run -a (scripts/run-tests does), or leave them out with "
+      << "no window (" << window->open_failure()
+      << "): the display tests (label gl) need a display; run them under "
+         "xvfb-run -a (scripts/run-tests does), or leave them out with "
          "ctest -LE gl";
   renderer = std::make_unique<VEX::XC_RENDERER>();
   ASSERT_EQ(renderer->init(window.get(), 0.1f, 0.0f), 1);

@@ -14,8 +14,13 @@ G_WINDOW_MANAGER::G_WINDOW_MANAGER(FACTORY factory)
     : factory(std::move(factory)) {}
 
 G_WINDOW_MANAGER::~G_WINDOW_MANAGER() {
+  remove_all();
+}
+
+void G_WINDOW_MANAGER::remove_all() {
   shown.clear();
   windows.clear();
+  left_out = 0;
 }
 
 bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {

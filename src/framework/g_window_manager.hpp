@@ -59,6 +59,9 @@ public:
   // Gives back every held texture, then collects the repository's garbage;
   // answers the number of entries unloaded.
   int32_t unload_all();
+  // Takes every window off the screen and destroys them all, with the count
+  // of files left out: the next load builds its windows afresh.
+  void remove_all();
 
   // From the front: activates every window down to the first modal one and
   // deactivates those below it.

@@ -35,6 +35,8 @@ public:
   void unload_texture();
   // Null before the first successful load.
   G_SPRITE *get_sprite() const { return sprite.get(); }
+  // Drops the sprite: as before the first load.
+  void forget_sprite() { sprite.reset(); }
 
 private:
   bool visible = true;

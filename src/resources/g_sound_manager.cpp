@@ -26,6 +26,18 @@ G_SOUND_MANAGER::~G_SOUND_MANAGER() {
   hold_list(nullptr);
 }
 
+void G_SOUND_MANAGER::clear() {
+  release_all();
+  hold_list(nullptr);
+  sounds_.clear();
+  music_.clear();
+  cycles_.clear();
+  list_name_.clear();
+  music_volume_ = sound_volume_ = 0.5f;
+  muted_ = 0;
+  clock_ = 0.0;
+}
+
 void G_SOUND_MANAGER::hold_list(pugi::xml_document *document) {
   if (list_document_ && xcRESOURCE_MANAGER)
     xcRESOURCE_MANAGER->release_xml(list_document_);

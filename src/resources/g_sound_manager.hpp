@@ -83,6 +83,9 @@ public:
   // Hands every sound back to the resource manager. The names stay known
   // (has_sound), without sounds, so nothing plays afterwards.
   void release_all();
+  // Hands the sounds and the list back and forgets them, the cycles and the
+  // volumes: the manager is as the first call made it.
+  void clear();
 
   float music_volume() const { return music_volume_; }
   float sound_volume() const { return sound_volume_; }

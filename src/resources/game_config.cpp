@@ -15,8 +15,17 @@ GAME_CONFIG *fGetConfig() {
 }
 
 void GAME_CONFIG::load(XC_RESOURCE_MANAGER *manager) {
-  if (manager)
-    document = manager->get_xml(RESOURCE_NAME);
+  if (!manager)
+    return;
+  document = manager->get_xml(RESOURCE_NAME);
+  owner = document ? manager : nullptr;
+}
+
+void GAME_CONFIG::release() {
+  if (document && owner)
+    owner->release_xml(document);
+  document = nullptr;
+  owner = nullptr;
 }
 
 void GAME_CONFIG::load() {

@@ -32,6 +32,8 @@ public:
   void load(XC_RESOURCE_MANAGER *manager);
   void load();
   bool is_loaded() const { return document != nullptr; }
+  // Gives the document back to the manager it came from: the store is empty.
+  void release();
 
   float get_float(const std::string &key) const;
   int32_t get_int(const std::string &key) const;
@@ -49,6 +51,7 @@ private:
   const char *value_of(const std::string &key) const;
 
   pugi::xml_document *document = nullptr;
+  XC_RESOURCE_MANAGER *owner = nullptr;
 };
 
 extern GAME_CONFIG gameCONFIG;

@@ -165,7 +165,7 @@ TEST_F(EngineStart, AMissingOrBrokenIconIsSkippedWithOneMessage) {
     ASSERT_EQ(service_init(&game, "no icon"), 7);
     EXPECT_EQ(lines_about_the_icon(testing::internal::GetCapturedStderr()),
               c.message);
-    EXPECT_NE(xcWINDOW->get_handle(), nullptr);
+    EXPECT_NE(xcWINDOW->get_handle(), nullptr) << xcWINDOW->open_failure();
     EXPECT_TRUE(xcRENDERER->has_device());
     service_shutdown();
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SERVICE/xc_globals.hpp"
 
 namespace VEX {
@@ -22,6 +24,10 @@ protected:
     g_calls = 0;
     g_first = g_second = -1;
   }
+  // The error text is the process's: the start values are read after.
+  void TearDown() override { xcLAST_ERROR = error_before; }
+
+  const std::string error_before = xcLAST_ERROR;
 };
 
 TEST_F(SlotTest, EmptySlotAnswersMissingAndCallsNothing) {

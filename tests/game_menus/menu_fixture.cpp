@@ -9,6 +9,7 @@
 #include "game/menus/game_menu_hooks.hpp"
 #include "game/shell/c_scene.hpp"
 #include "game/shell/game_application.hpp"
+#include "game/shell/game_entry.hpp"
 #include "game/shell/game_info.hpp"
 #include "game/shell/players.hpp"
 #include "resources/xc_string_table.hpp"
@@ -53,7 +54,8 @@ MenuTest::MenuTest() {
 }
 
 MenuTest::~MenuTest() {
-  game::fGetPlayers().clear();
+  // The windows point at this test's input and resources.
+  game::end_shell_run();
   game::set_level_scene_maker(nullptr);
   VEX_GF::set_window_sound_player(nullptr);
   game::set_menu_hooks(nullptr);

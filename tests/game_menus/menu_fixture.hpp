@@ -2,7 +2,7 @@
 // window files written by the test, a string table, the game's menu hooks
 // and window manager, a per-user folder for players.xml, the sounds windows
 // play, the pointer, and a level scene that logs what the pause asks of it.
-// The shell's objects are singletons: each test runs in its own process.
+// The shell's objects are singletons: each test ends the shell's run.
 #pragma once
 
 #include <map>

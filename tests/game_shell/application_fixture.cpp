@@ -236,6 +236,8 @@ void ApplicationTest::SetUp() {
 }
 
 void ApplicationTest::TearDown() {
+  // Before the resource manager and the renderer the run was made over go.
+  game::end_shell_run();
   VEX_GF::set_window_sound_player(nullptr);
   game::set_level_scene_maker(nullptr);
   game::set_menu_hooks(nullptr);

@@ -5,8 +5,8 @@
 // XDG_DATA_HOME, a recording settings host, menu hooks and level scenes
 // that log what the application asks of them, and the sounds windows play.
 //
-// The shell's objects are process-wide singletons, so every test is meant
-// to run in its own process, as CTest runs them.
+// The shell's objects are process-wide singletons: each test ends the
+// shell's run (end_shell_run) before its engine objects go.
 #pragma once
 
 #include <memory>

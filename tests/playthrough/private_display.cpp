@@ -24,10 +24,13 @@ void PRIVATE_DISPLAY::SetUp() {
   ASSERT_GE(server, 0);
   if (server == 0) {
     // The write end goes to the server; it picks a free display itself.
+    // The sessions run one after another: a server that reset once the last
+    // one left would refuse the next one's window while it resets.
     fcntl(answer[1], F_SETFD, 0);
     const std::string fd = std::to_string(answer[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-           "1366x768x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
+           "1366x768x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char *>(nullptr));
     _exit(127);
   }
   close(answer[1]);

@@ -4,8 +4,8 @@
 // makes its players, starts the shell and then moves, presses and releases
 // the pointer as a player does, a frame after each.
 //
-// The shell's objects are singletons: one start a process, as CTest runs
-// each test in a process of its own.
+// The shell's objects are singletons: the rig ends the shell's run when it
+// goes, so each test starts the shell afresh.
 #pragma once
 
 #include <gtest/gtest.h>

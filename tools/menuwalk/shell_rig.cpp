@@ -107,9 +107,8 @@ SHELL_RIG::SHELL_RIG(const RIG_OPTIONS &options,
 }
 
 SHELL_RIG::~SHELL_RIG() {
-  // The scene holds the rig's level services.
-  if (game::gGameRunning)
-    game::fGetApplication().leave_level();
+  // The scene holds the rig's level services: it goes with the run.
+  game::end_shell_run();
   VEX_GF::set_window_sound_player(nullptr);
   game::set_level_scene_maker(nullptr);
   game::set_settings_host(nullptr);

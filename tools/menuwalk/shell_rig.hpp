@@ -8,8 +8,8 @@
 // level's), display modes, each new players.xml and stat.txt, and the game
 // windows the level asked for.
 //
-// One rig a process: the shell's objects are singletons and load their
-// windows once.
+// One rig at a time: the shell's objects are singletons. A rig ends the
+// shell's run when it goes (end_shell_run), so the next one starts afresh.
 #pragma once
 
 #include <cstdint>

@@ -15,7 +15,6 @@
 #include "platform/xc_message_box.hpp"
 #include "resources/g_font_manager.hpp"
 #include "resources/g_sound_manager.hpp"
-#include "resources/text_helpers.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "resources/xc_string_table.hpp"
 
@@ -29,7 +28,6 @@ GAME_APPLICATION::GAME_APPLICATION() {
   fonts = VEX_GF::fGetFontManager();
   sounds = VEX_GF::fGetSoundManager();
   strings = &fGetStringTable();
-  developer_mode = VEX::file_exists("../pipe.txt");
 
   ENGINE_SETTINGS_HOST &host = engine_settings_host();
   host.cursor = this;

@@ -6,8 +6,8 @@
 // scene maker). It runs the start-up load, saves the players and shuts the
 // game's resources down at exit.
 //
-// The developer mode ("pipe.txt" beside the data folder when the object is
-// built) switches on the keys 'M' (5000 money) and 'O' (every level open).
+// The developer mode ("pipe.txt" beside the data folder when game_on_init
+// runs) switches on the keys 'M' (5000 money) and 'O' (every level open).
 // Calls on menu windows go through the menu hooks, and the object wires
 // itself into the settings host (cursor, window manager, level re-layout).
 //
@@ -108,6 +108,10 @@ public:
   // Textures of the cursor, windows and fonts and the sounds go back, the
   // players are saved, then the scene is deleted.
   void shutdown();
+  // The scene, the letterbox bars and the cursor go, nothing is saved or
+  // shown: what the application drew with belongs to the run that ends
+  // (end_shell_run).
+  void forget_run();
 
   VEX_GF::G_WINDOW_MANAGER *get_window_manager() const { return windows; }
   const std::map<int32_t, std::unique_ptr<VEX::XC_MESH>> &

@@ -58,6 +58,13 @@ void GAME_APPLICATION::delete_scene() {
   scene.reset();
 }
 
+void GAME_APPLICATION::forget_run() {
+  delete_scene();
+  letterbox_bars.clear();
+  forget_sprite();
+  developer_mode = false;
+}
+
 void GAME_APPLICATION::leave_level() {
   if (!scene)
     return;

@@ -24,8 +24,12 @@
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "resources/archive_password.hpp"
+#include "resources/g_font_manager.hpp"
 #include "resources/g_sound_manager.hpp"
+#include "resources/game_config.hpp"
+#include "resources/text_helpers.hpp"
 #include "resources/xc_resource_manager.hpp"
+#include "resources/xc_string_table.hpp"
 
 namespace game {
 
@@ -100,7 +104,7 @@ int32_t game_on_init(intptr_t, intptr_t) {
   }
   // The application first: it holds the custom cursor the player's settings
   // show or hide.
-  fGetApplication();
+  fGetApplication().developer_mode = VEX::file_exists("../pipe.txt");
   apply_player_settings(fGetPlayers().current);
 
   static VEX::XS_CALLBACK finished(on_loader_finished, "", nullptr);
@@ -234,6 +238,27 @@ int32_t game_on_exit(intptr_t, intptr_t) {
 int32_t game_on_close(intptr_t, intptr_t) {
   VEX::xcGAME->running = false;
   return 1;
+}
+
+void end_shell_run() {
+  fGetApplication().forget_run();
+  fGetWindowManager().remove_all();
+  fGetStringTable().clear();
+  fGetPlayers().clear();
+  VEX_GF::fGetFontManager()->clear();
+  VEX_GF::fGetSoundManager()->clear();
+  VEX::fGetConfig()->release();
+  unload_extra_repositories();
+  release_user_folder_lock();
+  release_game_info();
+  delete gLoaderScreen;
+  gLoaderScreen = nullptr;
+  gLoaderActive = true;
+  gGameRunning = false;
+  start_failed = false;
+  gCurrentLevel = gCurrentWorld = 1;
+  gClockMs = 0;
+  gAllLevelsOpen = false;
 }
 
 // ---- game_main -------------------------------------------------------------

@@ -52,6 +52,14 @@ int32_t game_on_activate(intptr_t = 0, intptr_t = 0);
 int32_t game_on_exit(intptr_t = 0, intptr_t = 0);
 int32_t game_on_close(intptr_t = 0, intptr_t = 0);
 
+// Puts the shell back as a new process finds it, saving nothing: the run's
+// scene, windows, fonts, sounds, strings, players and configuration are
+// dropped, the per-user folder's lock is let go and the start flags are
+// cleared, so that game_on_init can start again over new engine objects.
+// The game starts once a process and never calls it; tests and tools that
+// start the shell again do, while the run's resource manager still stands.
+void end_shell_run();
+
 // The start-up load the loading screen is made with; always
 // XR_LOADER_TASK_ENDED.
 int32_t game_loader_task(VEX::XC_LOADER *loader);
