@@ -60,10 +60,10 @@ struct GUI_SCENE {
 };
 
 void per_widget(benchmark::State &state) {
-  state.counters["ns_per_widget"] =
-      benchmark::Counter(double(state.range(0)) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate |
-                             benchmark::Counter::kInvert);
+  state.counters["ns_per_widget"] = benchmark::Counter(
+      double(state.range(0)) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate |
+          benchmark::Counter::kInvert);
 }
 
 void BM_Passes(benchmark::State &state) {
@@ -83,10 +83,7 @@ void BM_Draw(benchmark::State &state) {
 }
 
 void sizes(benchmark::internal::Benchmark *b) {
-  b->Arg(100)
-      ->Arg(1000)
-      ->Unit(benchmark::kMicrosecond)
-      ->Repetitions(5)
+  b->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)
       ->ReportAggregatesOnly(true);
 }
 
