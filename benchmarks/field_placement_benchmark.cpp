@@ -34,7 +34,10 @@ void run(benchmark::State &state, bool halfPath) {
   test::TEST_FIELD_HOST host;
   LEVEL_FIELD field(&host);
   field.setup(data);
-  host.point_at(GAP, GAP);
+  // The field shows the level's end after its set-up: the pointer aims at
+  // the gap where the field has put it on screen.
+  const VEX::XS_VECTOR2 origin = field.origin();
+  host.point_at(GAP, GAP, int32_t(origin.x) + 25, int32_t(origin.y) + 25);
   const auto piece = test::make_piece(5); // the row runs rightwards
   bool solved = false;
   for (auto _ : state) {
@@ -44,9 +47,11 @@ void run(benchmark::State &state, bool halfPath) {
         fits && field.place_piece(piece.get(), host.pointer.x, host.pointer.y);
     solved = field.is_solved();
     benchmark::DoNotOptimize(solved);
-    state.PauseTiming();
-    if (!laid)
+    if (!laid) {
       state.SkipWithError("the piece was not laid");
+      break;
+    }
+    state.PauseTiming();
     field.remove_content(GAP, GAP, false);
     state.ResumeTiming();
   }

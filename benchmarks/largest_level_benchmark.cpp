@@ -1,15 +1,22 @@
 // One frame of the game on the largest level of the campaign (level 45,
-// 20 x 100, scrolling) with its water running, through OpenGL in a real
+// 18 x 36, scrolling up) with its water running, through OpenGL in a real
 // window (run it under xvfb-run without a display): the game's own start-up
-// over the build's Resources and a fresh per-user folder, the level started
-// from the menus' call, all but the last piece of its solution laid by
-// clicks, then the water let go. Each timed frame is the game's update and
-// drawing at 1/60 s; the CPU time is the whole process's (the software
-// renderer's threads included). Counters: draw calls and quads of the last
-// frame, and its pixels filled per screen pixel as asked and as sent (of
-// which blended).
+// over the build's Resources and a fresh per-user folder; then, for each
+// repetition, the level started from the menus' call, all but the last
+// piece of its solution laid by clicks, the field back at its start and
+// the water let go there. The water runs through the laid route in some
+// 6.5 s of play, so each repetition times its first 6 s afresh: in the
+// first 4 s the field scrolls back up to the open end (counter
+// first_4s_cpu_ms, the process's CPU time per frame over them). Each timed
+// frame is the game's update and drawing at 1/60 s; the CPU time is the
+// whole process's (the software renderer's threads included). Counters:
+// draw calls and quads of the last frame, and its pixels filled per screen
+// pixel as asked and as sent (of which blended).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,14 +36,15 @@
 #include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_renderer.hpp"
+#include "timed_frames.hpp"
 
 namespace {
 
 constexpr int32_t LEVEL = 45;
 constexpr int32_t LEFT_BUTTON = 1;
-// 4 s of play a run: the water, 0.2 s a cell in view, is still on its way
-// through the laid pipes after several runs.
-constexpr int64_t FRAMES = 240;
+// 6 s of play a repetition, the first 4 s of it with the field scrolling.
+constexpr int64_t FRAMES = 360;
+constexpr int64_t SCROLLING_FRAMES = 240;
 
 std::unique_ptr<menuwalk::MENU_WALK> gWalk;
 
@@ -45,27 +53,34 @@ game::CScene_Level *scene() {
       game::fGetApplication().get_level_scene());
 }
 
+// A frame of the set-up (the level's intro, the clicks, the scrolls): the
+// game's update alone, which drawing would only slow down.
+void setup_frame() {
+  gWalk->rig().update();
+  gWalk->rig().end_frame();
+}
+
 // A press and release of the left button at the point, a frame each.
 void click(int32_t x, int32_t y) {
   VEX::xcINPUT->on_mouse_move(x, y);
   game::game_on_mouse_move();
-  gWalk->frame();
+  setup_frame();
   VEX::xcINPUT->on_key_down(LEFT_BUTTON);
   game::game_on_key_down(0, LEFT_BUTTON);
-  gWalk->frame();
+  setup_frame();
   VEX::xcINPUT->on_key_up(LEFT_BUTTON);
   game::game_on_key_up(0, LEFT_BUTTON);
-  gWalk->frame();
+  setup_frame();
 }
 
 void settle_scroll(game::LEVEL_FIELD &field) {
   for (int32_t i = 0;
        i < 600 && field.scroll_state() == game::FIELD_SCROLL_TO_TARGET; ++i)
-    gWalk->frame();
+    setup_frame();
 }
 
-// The game up to the water running on the largest level; empty, or why not.
-std::string start_water_on_largest_level(const std::string &user_folder) {
+// The game started with a player; empty, or why not.
+std::string start_game(const std::string &user_folder) {
   gWalk =
       std::make_unique<menuwalk::MENU_WALK>(FLUMARA_BUILD_FOLDER, user_folder);
   if (!gWalk->start())
@@ -75,12 +90,20 @@ std::string start_water_on_largest_level(const std::string &user_folder) {
   if (!player)
     return "no player";
   game::fGetPlayers().current = player;
+  return std::string();
+}
+
+// The largest level started afresh up to its water let go; empty, or why
+// not.
+std::string start_water_on_largest_level() {
+  if (scene())
+    game::fGetApplication().leave_level();
   game::gCurrentLevel = LEVEL;
   if (!game::fGetApplication().start_level() || !scene())
     return "the level does not start";
   for (int32_t i = 0;
        i < 60 * 120 && scene()->state() != game::LEVEL_STATE_PLAYING; ++i)
-    gWalk->frame();
+    setup_frame();
   std::vector<tool_common::PLACEMENT> solution;
   if (!tool_common::read_solution(FLUMARA_SOURCE_DIR "/data/levels/level_" +
                                       std::to_string(LEVEL) + ".solution",
@@ -104,23 +127,48 @@ std::string start_water_on_largest_level(const std::string &user_folder) {
       return "a piece was refused at (" + std::to_string(p.x) + ", " +
              std::to_string(p.y) + ")";
   }
+  // The water starts with the field at its start, where the player sees it
+  // set off: every laid cell then fills at its pace on screen (beyond the
+  // screen's start edge it would fill within a frame). The field then
+  // scrolls back up to the open end, as after a placement.
+  game::LEVEL_FIELD &field = *scene()->field();
+  field.scroll_to_start();
+  settle_scroll(field);
   scene()->start_water_now();
-  gWalk->frames(60);
+  field.follow_open_connections();
   return std::string();
 }
 
-// The water still fills the laid pipes: their last cell is not yet full.
+// The water still fills the laid pipes: a cell of the start network holds
+// less than its pipe takes. (The network's last cell alone does not tell:
+// a branch beside a pump, found last, fills within the first second.)
 bool water_running() {
   game::CScene_Level *level = scene();
   if (!level || !level->field()->is_water_started())
     return false;
   game::LEVEL_FIELD &field = *level->field();
-  const game::PIPE_NODE *last =
-      field.network()->discovered_node(field.network()->start_network_size());
-  return last && field.level_data()->cell(last->x, last->y).waterFill < 100.0f;
+  const game::PIPE_NETWORK &network = *field.network();
+  for (int32_t i = 1; i <= network.start_network_size(); ++i) {
+    const game::PIPE_NODE *node = network.discovered_node(i);
+    const game::FIELD_CELL &cell = field.level_data()->cell(node->x, node->y);
+    if (cell.waterFill < float(game::pipe_water_capacity(cell.pipeType)))
+      return true;
+  }
+  return false;
+}
+
+double process_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 void BM_LargestLevelWaterRunning(benchmark::State &state) {
+  const std::string failure = start_water_on_largest_level();
+  if (!failure.empty()) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
   auto *filter = dynamic_cast<VEX::XC_FRAME_FILTER_DEVICE *>(
       VEX::xcRENDERER->get_device());
   if (filter)
@@ -129,12 +177,21 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
     state.SkipWithError("the water does not run");
     return;
   }
-  for (auto _ : state)
+  const int64_t scrollingFrames =
+      std::min<int64_t>(SCROLLING_FRAMES, state.max_iterations);
+  int64_t frame = 0;
+  double scrolling = 0.0;
+  const double begin = process_cpu_ms();
+  for (auto _ : state) {
     gWalk->frame();
+    if (++frame == scrollingFrames)
+      scrolling = process_cpu_ms() - begin;
+  }
   if (!water_running()) {
     state.SkipWithError("the water stopped during the run");
     return;
   }
+  state.counters["first_4s_cpu_ms"] = scrolling / double(scrollingFrames);
   state.counters["draw_calls"] = VEX::xcRENDERER->counts.flushes;
   state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
   // Pixels filled per screen pixel: as the game asks for them (what a
@@ -147,7 +204,7 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_LargestLevelWaterRunning)
-    ->Iterations(FRAMES)
+    ->Iterations(flumara_bench::timed_frames(FRAMES))
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -161,7 +218,7 @@ int main(int argc, char **argv) {
   if (!mkdtemp(user))
     return 1;
   int status = 0;
-  const std::string failure = start_water_on_largest_level(user);
+  const std::string failure = start_game(user);
   if (failure.empty()) {
     benchmark::RunSpecifiedBenchmarks();
   } else {

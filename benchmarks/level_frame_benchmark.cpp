@@ -16,6 +16,7 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_panel_trophy.hpp"
 #include "level_harness.hpp"
+#include "timed_frames.hpp"
 
 namespace {
 
@@ -107,12 +108,14 @@ void BM_FieldAlone(benchmark::State &state) {
 }
 
 BENCHMARK(BM_LevelFrameFullTape)
-    ->Iterations(FRAMES)
+    ->Iterations(flumara_bench::timed_frames(FRAMES))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameHudBusy)
-    ->Iterations(FRAMES)
+    ->Iterations(flumara_bench::timed_frames(FRAMES))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldAlone)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldAlone)
+    ->Iterations(flumara_bench::timed_frames(FRAMES))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "game/shell/players.hpp"
 #include "game/shell/screen_settings.hpp"
 #include "level_harness.hpp"
+#include "timed_frames.hpp"
 
 namespace {
 
@@ -162,7 +163,7 @@ int main(int argc, char **argv) {
   for (const auto &[name, screen] : SCREENS)
     benchmark::RegisterBenchmark((std::string("BM_MenuFrame/") + name).c_str(),
                                  BM_MenuFrame, screen)
-        ->Iterations(FRAMES)
+        ->Iterations(flumara_bench::timed_frames(FRAMES))
         ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -12,6 +12,7 @@
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_recording_device.hpp"
 #include "platform/xc_renderer.hpp"
+#include "timed_frames.hpp"
 
 using namespace VEX;
 
@@ -97,6 +98,11 @@ void BM_OneCallPerQuad_GL(benchmark::State &state) {
 
 void per_frame(benchmark::internal::Benchmark *b) {
   b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  // Run once, the repetitions' iteration counts could differ (a repetition
+  // grows its count when it falls short of its tiny time), which the
+  // aggregates refuse.
+  if (flumara_bench::run_once())
+    b->Iterations(flumara_bench::FRAMES_WHEN_RUN_ONCE);
 }
 
 BENCHMARK(BM_Batched)->Apply(per_frame);

@@ -16,11 +16,12 @@
 # - Idle: the game left at its title, pipewalker at its start screen; the
 #   CPU time of every thread over 10 s as a share of one CPU, the resident
 #   size at the end and the process's peak.
-# - Largest level: largest_level_benchmark (level 45, 20 x 100, its water
-#   running, through OpenGL): the whole process's CPU time per frame (the
-#   median of the repetitions, and the first repetition's, in which the
-#   field scrolls after the water), the wall time per frame, draw calls and
-#   quads per frame; its peak RSS.
+# - Largest level: largest_level_benchmark (level 45, 18 x 36, its water
+#   running, through OpenGL; each repetition lets the water go afresh and
+#   times its first 6 s): the whole process's CPU time per frame (the median
+#   of the repetitions, and of their first 4 s, in which the field scrolls
+#   back up to the open end), the wall time per frame, draw calls and quads
+#   per frame; its peak RSS.
 #   Its overdraw: the pixels the frame fills per screen pixel, as the game
 #   asks for them (what a device that sends every draw fills) and as the
 #   frame filter sends them, of which blended.
@@ -179,12 +180,13 @@ for ((i = 0; i < runs; ++i)); do
   fi
 done
 
-# The largest level: its repetitions inside one process, one after the
-# other while the water runs on. level BUILD NAME sets NAME_cpu, NAME_wall,
-# NAME_draws, NAME_quads, NAME_peak, the fill figures NAME_asked, NAME_sent,
+# The largest level: its repetitions inside one process, each with the water
+# let go afresh. level BUILD NAME sets NAME_cpu, NAME_wall, NAME_draws,
+# NAME_quads, NAME_peak, the fill figures NAME_asked, NAME_sent,
 # NAME_blended and NAME_redrawn ("-" where the build has none), and
-# NAME_first_cpu, the first repetition's CPU per frame: the first 4 s of the
-# water, in which the field scrolls after it in most frames.
+# NAME_first_cpu, the CPU per frame over the water's first 4 s, in which the
+# field scrolls back up to the open end (a build without that counter: its
+# first repetition's).
 level() {
   local result line
   fresh_user
@@ -196,9 +198,14 @@ level() {
   result=$2
   printf -v "${result}_wall" '%s' "$(echo "$line" | awk '{ print $2 " " $3 }')"
   printf -v "${result}_cpu" '%s' "$(echo "$line" | awk '{ print $4 " " $5 }')"
-  printf -v "${result}_first_cpu" '%s' \
-    "$(grep -E 'process_time +[0-9]' "$scratch/level" | head -1 |
-      awk '{ print $4 " " $5 }')"
+  value=$(echo "$line" | field first_4s_cpu_ms)
+  if [ -n "$value" ]; then
+    printf -v "${result}_first_cpu" '%s ms' "$value"
+  else
+    printf -v "${result}_first_cpu" '%s' \
+      "$(grep -E 'process_time +[0-9]' "$scratch/level" | head -1 |
+        awk '{ print $4 " " $5 }')"
+  fi
   for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn; do
     value=$(echo "$line" | field "$counter")
     printf -v "${result}_${counter}" '%s' "${value:--}"

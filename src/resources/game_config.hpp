@@ -31,6 +31,9 @@ public:
   // cannot be had the store stays empty. Nothing is reported.
   void load(XC_RESOURCE_MANAGER *manager);
   void load();
+  // Reads a document the caller keeps for as long as the store is used
+  // (tools that read the configuration's source); null empties the store.
+  void load_document(pugi::xml_document *source) { document = source; }
   bool is_loaded() const { return document != nullptr; }
   // Gives the document back to the manager it came from: the store is empty.
   void release();

@@ -224,6 +224,9 @@ TEST(idea_routes, ask_a_mixed_in_pump_to_pay_for_its_way) {
             "equipment: a route past the pump, 9 placements (18 s), is not "
             "slower than one that joins it, 13 placements less its 0 s (26 "
             "s)");
+  belt.pumpSeconds = nullptr;
+  EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {}, belt), "")
+      << "without a pump's seconds the rule is left out";
 }
 
 } // namespace

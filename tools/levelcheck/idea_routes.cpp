@@ -349,11 +349,14 @@ std::string check_two_cell(const game::LEVEL_DATA &data, const ROUTE_GRID &grid,
 // ---- pumps and coins ----------------------------------------------------
 
 // A route past every pump must take `factor` times the seconds of the
-// quickest one that joins a pump.
+// quickest one that joins a pump. Without a pump's seconds there is nothing
+// to weigh the routes by: the rule is left out.
 std::string check_equipment(const ROUTE_GRID &grid,
                             const std::vector<int32_t> &fromStart,
                             const std::vector<int32_t> &fromEnd,
                             const BELT &belt, double factor) {
+  if (!belt.pumpSeconds)
+    return std::string();
   // Past the pumps: they are pipes, no route lays a piece on them, and a
   // piece beside one need not open towards it.
   const int32_t skip = fromStart[size_t(grid.end())];
@@ -393,8 +396,7 @@ std::string check_equipment(const ROUTE_GRID &grid,
     }
     if (use == 0)
       continue;
-    const double credit =
-        belt.pumpSeconds ? belt.pumpSeconds(pump.pipeType - 12) : 0.0;
+    const double credit = belt.pumpSeconds(pump.pipeType - 12);
     const double seconds = HUMAN_SECONDS_PER_PLACEMENT * use - credit;
     if (bestUse == 0 || seconds < bestSeconds) {
       bestUse = use;

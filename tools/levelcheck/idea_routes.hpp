@@ -36,7 +36,8 @@ constexpr int32_t PRESS_SPARES = TAPE_PLACES / 2;
 
 // How the belt brings pieces: the weight of each type before the level's
 // choice, the seconds between two pieces, and the water timer each pump
-// gives back by pump number (type - 12).
+// gives back by pump number (type - 12); without the latter the rules on
+// pumps are left out.
 struct BELT {
   TAPE_WEIGHT weight;
   double secondsPerPiece = 1.7;

@@ -53,8 +53,4 @@ const pugi::xml_document *LEVEL_ARCHIVE::level(int32_t number) {
              : nullptr;
 }
 
-double LEVEL_ARCHIVE::tape_weight(int32_t type) const {
-  return config_.get_float("probability_pipe" + std::to_string(type));
-}
-
 } // namespace levelcheck

@@ -1,6 +1,6 @@
 // The shipped levels as the game reads them: the protected archive
-// "xml/Levels" of a built data folder, with the tape weights of the
-// configuration archive "xml/Config" beside it.
+// "xml/Levels" of a built data folder, with the configuration archive
+// "xml/Config" beside it.
 #pragma once
 
 #include <cstdint>
@@ -28,12 +28,8 @@ public:
   std::vector<int32_t> level_numbers() const;
   // The parsed level n; null when missing or unparsable.
   const pugi::xml_document *level(int32_t number);
-  // The configured tape weight "probability_pipe<t>" of a pipe type.
-  double tape_weight(int32_t type) const;
-  // A configured int; 0 when the key is missing.
-  int32_t config_int(const std::string &key) const {
-    return config_.get_int(key);
-  }
+  // The built configuration.
+  const VEX::GAME_CONFIG &config() const { return config_; }
 
 private:
   std::unique_ptr<VEX::XC_FILE_SYSTEM> files_;

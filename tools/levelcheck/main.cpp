@@ -10,6 +10,7 @@
 #include "common/tool_help.hpp"
 #include "levelcheck/campaign.hpp"
 #include "levelcheck/coin_check.hpp"
+#include "levelcheck/config_source.hpp"
 #include "levelcheck/idea_routes.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
@@ -36,10 +37,18 @@ public:
   using PLAY = std::function<levelcheck::SCRIPTED_PLAY(
       int32_t number, const std::string &solution)>;
 
-  CAMPAIGN_CHECK(levelcheck::TAPE_WEIGHT weight,
-                 levelcheck::CONFIG_INT config = nullptr, PLAY play = nullptr)
-      : weight_(std::move(weight)), config_(std::move(config)),
-        play_(std::move(play)) {}
+  // Without a configuration every type a level offers weighs alike on its
+  // tape, and a pump's seconds are unknown: the pump rules are left out.
+  explicit CAMPAIGN_CHECK(const VEX::GAME_CONFIG *config, PLAY play = nullptr)
+      : weight_([](int32_t) { return 1.0; }), play_(std::move(play)) {
+    if (!config)
+      return;
+    weight_ = [config](int32_t type) {
+      return double(
+          config->get_float("probability_pipe" + std::to_string(type)));
+    };
+    config_ = [config](const std::string &key) { return config->get_int(key); };
+  }
 
   void check(int32_t number, const pugi::xml_document *document,
              const std::string &solution, bool needsSolution) {
@@ -159,7 +168,7 @@ private:
   }
 
   // The belt as the configuration sets it; without one, the mean pace of
-  // the shipped one and no pump's credit.
+  // the shipped one and no pump's seconds.
   levelcheck::BELT belt() const {
     levelcheck::BELT belt;
     belt.weight = weight_;
@@ -196,8 +205,19 @@ int check_folder(const std::string &folder) {
                 failed.message().c_str());
     return 2;
   }
-  // Without the configuration every type the level offers counts alike.
-  CAMPAIGN_CHECK check([](int32_t) { return 1.0; });
+  const levelcheck::CONFIG_SOURCE source(folder);
+  if (!source.error().empty()) {
+    std::printf("levelcheck: %s\n", source.error().c_str());
+    return 2;
+  }
+  if (source.config())
+    std::printf("configuration: \"%s\"\n", source.path().c_str());
+  else
+    std::printf("configuration: none at \"%s\": every type a level offers "
+                "weighs alike on its tape, and the rules on pumps, which "
+                "weigh a pump's seconds, are left out\n",
+                source.path().c_str());
+  CAMPAIGN_CHECK check(source.config());
   for (const auto &[number, path] : levels) {
     pugi::xml_document document;
     const pugi::xml_parse_result read = document.load_file(path.c_str());
@@ -222,8 +242,7 @@ int check_archive(const std::string &solutions, const std::string &data,
     return 2;
   }
   CAMPAIGN_CHECK check(
-      [&archive](int32_t type) { return archive.tape_weight(type); },
-      [&archive](const std::string &key) { return archive.config_int(key); },
+      &archive.config(),
       play ? CAMPAIGN_CHECK::PLAY(
                  [&resources](int32_t number, const std::string &solution) {
                    return levelcheck::play_level(resources, number, solution);
