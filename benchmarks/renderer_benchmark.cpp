@@ -69,8 +69,18 @@ struct Scene {
   std::vector<XC_MESH> meshes;
 };
 
+// One window for the whole program, not one per repetition: a display whose
+// last client has just gone may refuse the next window while it resets, and
+// a repetition that cannot measure aborts the aggregates of the others.
+std::unique_ptr<Scene> gl_scene;
+
 void run(benchmark::State &state, bool batched, bool gl = false) {
-  Scene scene(gl);
+  std::unique_ptr<Scene> own;
+  if (gl && !gl_scene)
+    gl_scene = std::make_unique<Scene>(true);
+  if (!gl)
+    own = std::make_unique<Scene>(false);
+  Scene &scene = gl ? *gl_scene : *own;
   if (!scene.ready) {
     state.SkipWithError("no display for the GL device");
     return;
@@ -110,4 +120,13 @@ BENCHMARK(BM_OneCallPerQuad)->Apply(per_frame);
 BENCHMARK(BM_Batched_GL)->Apply(per_frame);
 BENCHMARK(BM_OneCallPerQuad_GL)->Apply(per_frame);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  // The window and its context go before the platform's static teardown.
+  gl_scene.reset();
+  benchmark::Shutdown();
+  return 0;
+}
