@@ -4,7 +4,9 @@
 #include <pugixml.hpp>
 
 #include "SERVICE/xc_globals.hpp"
+#include "framework/g_window_simple.hpp"
 #include "framework/window_file_check.hpp"
+#include "framework/window_left_out_widgets.hpp"
 #include "platform/xc_message_box.hpp"
 #include "resources/xc_resource_manager.hpp"
 
@@ -23,6 +25,24 @@ void G_WINDOW_MANAGER::remove_all() {
   left_out = 0;
 }
 
+namespace {
+
+// "line 9: BUTTON5 has no ID; line 14: ..." of the file's text.
+std::string faults_by_line(const std::vector<WINDOW_FILE_FAULT> &faults,
+                           const std::string &text) {
+  std::string told;
+  for (const WINDOW_FILE_FAULT &fault : faults)
+    told += (told.empty() ? "line " : "; line ") +
+            std::to_string(line_of(fault.node, text)) + ": " + fault.what;
+  return told;
+}
+
+void tell(const std::string &file, const std::string &what) {
+  VEX::message_box("The window file \"" + file + "\"" + what, "Flumara");
+}
+
+} // namespace
+
 bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
   VEX::XC_RESOURCE_MANAGER *resources = VEX::xcRESOURCE_MANAGER;
   pugi::xml_document *list =
@@ -33,24 +53,28 @@ bool G_WINDOW_MANAGER::load_windows(const std::string &list_name) {
     const pugi::xml_attribute file = entry.attribute("file");
     if (entry.type() != pugi::node_element || !file)
       continue;
-    pugi::xml_document *document = resources->get_xml(file.as_string());
+    const std::string name = file.as_string();
+    pugi::xml_document *document = resources->get_xml(name);
     if (!document) {
       ++left_out;
-      VEX::message_box("The window file \"" + std::string(file.as_string()) +
-                           "\" is missing or damaged; its window is left out.",
-                       "Flumara");
+      tell(name, " is missing or damaged; its window is left out.");
       continue;
     }
     if (const WINDOW_FILE_FAULT fault = check_window_file(*document)) {
       ++left_out;
-      const int line =
-          line_of(fault.node, resources->read_text(file.as_string()));
-      VEX::message_box("The window file \"" + std::string(file.as_string()) +
-                           "\", line " + std::to_string(line) + ": " +
-                           fault.what + "; its window is left out.",
-                       "Flumara");
+      tell(name, ", " + faults_by_line({fault}, resources->read_text(name)) +
+                     "; its window is left out.");
     } else if (std::unique_ptr<G_WINDOW> window =
                    factory ? factory(*document) : nullptr) {
+      // A window that reacts to none of its widgets may have none.
+      const bool needs_gui =
+          dynamic_cast<G_WINDOW_SIMPLE *>(window.get()) == nullptr;
+      const std::vector<WINDOW_FILE_FAULT> lost =
+          left_out_widgets(document->document_element(), needs_gui);
+      if (!lost.empty())
+        tell(name, ", " + faults_by_line(lost, resources->read_text(name)) +
+                       "; the window is built without " +
+                       (lost.size() == 1 ? "it." : "them."));
       windows.push_back(std::move(window));
     }
     resources->release_xml(document);

@@ -39,8 +39,9 @@ public:
   // Builds a window for every child of the list's root that names a window
   // document in `file`; unknown types are skipped. A document that is
   // missing, does not parse or fails check_window_file is left out and the
-  // player told once, with the file (and line) named. False when the list
-  // itself is missing.
+  // player told once, with the file (and line) named. A window built without
+  // some of its widgets (left_out_widgets) is kept, and the player told once
+  // with the file and the lines. False when the list itself is missing.
   bool load_windows(const std::string &list_name);
   // Files the loads so far named and left out (missing, damaged, refused).
   int left_out_count() const { return left_out; }

@@ -1,6 +1,7 @@
 // The builders of the layout's widget elements and the one table that names
-// them. A builder checks its required attributes (null at the first one
-// missing), constructs the widget, applies the values marked "before", then
+// them with their required attributes. create_gui_widget builds an element
+// only when it carries every required attribute of its row; the builder
+// then constructs the widget, applies the values marked "before", then
 // load_gui_common, then the values marked "after". Adding a widget element
 // means one builder here and one row in gui_builder_table.cpp.
 #pragma once
@@ -20,6 +21,8 @@ using XF_GUI_BUILDER =
 struct XS_GUI_BUILDER_ENTRY {
   // Compared without regard to ASCII case.
   const char *element;
+  // Present, an empty value included, or the element is left out.
+  std::vector<const char *> required;
   XF_GUI_BUILDER build;
 };
 

@@ -44,16 +44,10 @@ struct XS_SLIDER_VALUES {
   float radius, distance, min, max, step, value;
 };
 
-bool has_slider_attributes(const pugi::xml_node &element) {
-  return has_attributes(element, {"ID", "TEXTURE", "START", "END"});
-}
-
 } // namespace
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_slider12(const pugi::xml_node &element) {
-  if (!has_slider_attributes(element))
-    return nullptr;
   const XS_SLIDER_VALUES v(element);
   auto slider = std::make_unique<XC_GUI_SLIDER12>(
       attribute_int(element, "ID"),
@@ -65,8 +59,6 @@ create_gui_slider12(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_slider13(const pugi::xml_node &element) {
-  if (!has_slider_attributes(element))
-    return nullptr;
   const XS_SLIDER_VALUES v(element);
   auto slider = std::make_unique<XC_GUI_SLIDER13>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value(),
@@ -82,9 +74,6 @@ create_gui_slider13(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_listbox(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "LIST_TEXTURE", "PANEL_TEXTURE",
-                                "SLIDER12_TEXTURE", "FONT", "FONT_TEXTURE"}))
-    return nullptr;
   auto list = std::make_unique<XC_GUI_LISTBOX>(
       attribute_int(element, "ID"), element.attribute("LIST_TEXTURE").value(),
       element.attribute("PANEL_TEXTURE").value(),
@@ -112,8 +101,6 @@ create_gui_listbox(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_linebox(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE", "FONT", "FONT_TEXTURE"}))
-    return nullptr;
   auto box = std::make_unique<XC_GUI_LINEBOX>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value(),
       element.attribute("FONT_TEXTURE").value(),

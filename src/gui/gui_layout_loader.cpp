@@ -49,6 +49,24 @@ void load_scripts(XC_GUI_OBJECT &widget, const pugi::xml_node &scripts) {
   }
 }
 
+const XS_GUI_BUILDER_ENTRY *builder_of(const pugi::xml_node &element) {
+  if (element.type() != pugi::node_element)
+    return nullptr;
+  for (const XS_GUI_BUILDER_ENTRY &entry : gui_builder_table())
+    if (same_name_ignoring_case(element.name(), entry.element))
+      return &entry;
+  return nullptr;
+}
+
+// The first required attribute the element lacks; null when it has all.
+const char *missing_attribute(const XS_GUI_BUILDER_ENTRY &entry,
+                              const pugi::xml_node &element) {
+  for (const char *name : entry.required)
+    if (!has_attribute(element, name))
+      return name;
+  return nullptr;
+}
+
 } // namespace
 
 int32_t load_gui_layout(XC_GUI_CONTAINER &container, const pugi::xml_node &node,
@@ -63,12 +81,21 @@ int32_t load_gui_layout(XC_GUI_CONTAINER &container, const pugi::xml_node &node,
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_widget(const pugi::xml_node &element) {
-  if (element.type() != pugi::node_element)
+  const XS_GUI_BUILDER_ENTRY *entry = builder_of(element);
+  if (!entry || missing_attribute(*entry, element))
     return nullptr;
-  for (const XS_GUI_BUILDER_ENTRY &entry : gui_builder_table())
-    if (same_name_ignoring_case(element.name(), entry.element))
-      return entry.build(element);
-  return nullptr;
+  return entry->build(element);
+}
+
+std::string why_left_out(const pugi::xml_node &element) {
+  if (element.type() != pugi::node_element)
+    return std::string();
+  const XS_GUI_BUILDER_ENTRY *entry = builder_of(element);
+  if (!entry)
+    return std::string(element.name()) + " is no widget element";
+  if (const char *missing = missing_attribute(*entry, element))
+    return std::string(element.name()) + " has no " + missing;
+  return std::string();
 }
 
 void load_gui_common(XC_GUI_OBJECT &widget, const pugi::xml_node &element) {

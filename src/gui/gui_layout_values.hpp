@@ -21,7 +21,7 @@ bool same_name_ignoring_case(const char *a, const char *b);
 
 // Present with any value, the empty one included; names match exactly.
 bool has_attribute(const pugi::xml_node &element, const char *name);
-// Every one of them present: the builders' required-attribute check.
+// Every one of them present.
 bool has_attributes(const pugi::xml_node &element,
                     std::initializer_list<const char *> names);
 // atoi rules; 0 when missing.

@@ -32,8 +32,6 @@ void load_grab_scripts(PANEL &panel, const pugi::xml_node &element) {
 } // namespace
 
 std::unique_ptr<XC_GUI_OBJECT> create_gui_panel(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE"}))
-    return nullptr;
   auto panel = std::make_unique<XC_GUI_PANEL>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value());
   panel->input.movable = attribute_flag(element, "MOVABLE", true);
@@ -44,8 +42,6 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_panel(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_panel9(const pugi::xml_node &element) {
-  if (!has_attribute(element, "ID"))
-    return nullptr;
   static const char *const piece_names[P9_PIECES] = {
       "TX_1_1", "TX_1_2", "TX_1_3", "TX_2_1", "TX_2_2",
       "TX_2_3", "TX_3_1", "TX_3_2", "TX_3_3"};
@@ -64,8 +60,6 @@ create_gui_panel9(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_progress_bar(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE"}))
-    return nullptr;
   auto bar = std::make_unique<XC_GUI_PROGRESS_BAR>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value());
   load_gui_common(*bar, element);

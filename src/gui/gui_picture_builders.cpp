@@ -7,8 +7,6 @@
 namespace VEX {
 
 std::unique_ptr<XC_GUI_OBJECT> create_gui_image(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE"}))
-    return nullptr;
   auto image = std::make_unique<XC_GUI_IMAGE>(
       attribute_int(element, "ID"), element.attribute("TEXTURE").value());
   // The anchor the quad gets when its texture first loads; the middle when

@@ -14,8 +14,6 @@ namespace {
 // The widgets made from ID and one TEXTURE.
 template <typename WIDGET>
 std::unique_ptr<WIDGET> create_textured(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE"}))
-    return nullptr;
   auto widget = std::make_unique<WIDGET>(attribute_int(element, "ID"),
                                          element.attribute("TEXTURE").value());
   load_gui_common(*widget, element);
@@ -46,8 +44,6 @@ create_gui_checkbox(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_checkbox_ios(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TX_PANEL", "TX_BTN"}))
-    return nullptr;
   auto box = std::make_unique<XC_GUI_CHECKBOX_IOS>(
       attribute_int(element, "ID"), element.attribute("TX_PANEL").value(),
       element.attribute("TX_BTN").value());

@@ -13,8 +13,6 @@
 namespace VEX {
 
 std::unique_ptr<XC_GUI_OBJECT> create_gui_label(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "TEXTURE", "FONT"}))
-    return nullptr;
   XC_TEXTURE *texture =
       xcRESOURCE_MANAGER->get_texture(element.attribute("TEXTURE").value());
   pugi::xml_document *description =
@@ -36,8 +34,6 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_label(const pugi::xml_node &element) {
 
 std::unique_ptr<XC_GUI_OBJECT>
 create_gui_wlabel(const pugi::xml_node &element) {
-  if (!has_attributes(element, {"ID", "FONT_TEXTURE", "FONT"}))
-    return nullptr;
   auto label = std::make_unique<XC_GUI_WLABEL>(
       attribute_int(element, "ID"), element.attribute("FONT").value(),
       element.attribute("FONT_TEXTURE").value(),

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "framework/g_window_manager.hpp"
+#include "framework/g_window_simple.hpp"
 #include "message_recorder.hpp"
 #include "window_data.hpp"
 #include "window_fixture.hpp"
@@ -19,7 +20,10 @@ using namespace VEX_GF;
 
 std::unique_ptr<G_WINDOW> test_factory(const pugi::xml_document &document) {
   const pugi::xml_node root = document.document_element();
-  if (std::string(root.attribute("_type").as_string()) != "TEST")
+  const std::string type = root.attribute("_type").as_string();
+  if (type == "SIMPLE")
+    return std::make_unique<G_WINDOW_SIMPLE>(root);
+  if (type != "TEST")
     return nullptr;
   return std::make_unique<TEST_WINDOW>(root);
 }
@@ -33,7 +37,7 @@ protected:
 
   // A window file of the test type; `more` goes into the root element.
   void window_file(const std::string &file, const std::string &more,
-                   const std::string &children = "") {
+                   const std::string &children = "<GUI/>") {
     data.write(file, "<window _type='TEST' _typeOpen='SH_MOMENTAL' "
                      "_typeClose='SH_MOMENTAL' _timeShow='0.1' " +
                          more + ">" + children + "</window>");
@@ -118,7 +122,7 @@ TEST_F(WindowManager, RefusesHostileFilesNamingFileAndLine) {
     std::string more, children;
   } rows[] = {
       {"deep.xml", "", "\n<GUI>" + deep + "</GUI>"},
-      {"sound.xml", "_name='sound'", ""},
+      {"sound.xml", "_name='sound'", "<GUI/>"},
       {"slider.xml", "", slider("2147483520")},
       {"negative.xml", "", slider("-2147483520")},
       {"transform.xml", "",
@@ -152,6 +156,57 @@ TEST_F(WindowManager, RefusesHostileFilesNamingFileAndLine) {
   for (size_t i = 0; i < std::size(expected); ++i)
     EXPECT_NE(messages.texts[i].find(expected[i]), std::string::npos)
         << messages.texts[i];
+}
+
+// A window that lost widgets to the layout loader (an element without a
+// required attribute or of an unknown name) or its whole GUI is still built,
+// and the player is told once per file which lines were lost.
+TEST_F(WindowManager, TellsOnceWhatAWindowIsBuiltWithout) {
+  const std::string exitButton = "<BUTTON5 ID='5' TEXTURE='xml white.png'/>";
+  const struct {
+    const char *file;
+    std::string children;
+    const char *told; // null: nothing
+  } rows[] = {
+      {"whole.xml", "<GUI>" + exitButton + "</GUI>", nullptr},
+      {"no_id.xml",
+       "\n<GUI>\n<BUTTON5 TEXTURE='xml white.png'/>" + exitButton + "</GUI>",
+       "\"xml no_id.xml\", line 3: BUTTON5 has no ID; the window is built "
+       "without it."},
+      {"no_texture.xml", "\n<GUI>" + exitButton + "\n\n<BUTTON5 ID='1'/></GUI>",
+       "\"xml no_texture.xml\", line 4: BUTTON5 has no TEXTURE; the window "
+       "is built without it."},
+      {"no_gui.xml", "",
+       "\"xml no_gui.xml\", line 1: window has no GUI; the "
+       "window is built without it."},
+      {"nested.xml",
+       "<GUI><BUTTON5 ID='5' TEXTURE='xml white.png'><CONTEXT>\n"
+       "<IMAGE ID='7'><CONTEXT><IMAGE/></CONTEXT></IMAGE>\n"
+       "<BUTON5 ID='8' TEXTURE='xml white.png'/>"
+       "</CONTEXT></BUTTON5></GUI>",
+       "\"xml nested.xml\", line 2: IMAGE has no TEXTURE; line 3: BUTON5 is "
+       "no widget element; the window is built without them."},
+  };
+  std::vector<std::string> files;
+  for (const auto &row : rows) {
+    window_file(row.file, std::string("_name='") + row.file + "'",
+                row.children);
+    files.push_back(row.file);
+  }
+  // A backdrop reacts to no widget and needs no GUI.
+  data.write("backdrop.xml", "<window _type='SIMPLE' _name='backdrop'/>");
+  files.push_back("backdrop.xml");
+  MESSAGE_RECORDER messages;
+  load(files);
+  EXPECT_EQ(manager->all_windows().size(), files.size()) << "nothing lost";
+  EXPECT_EQ(manager->left_out_count(), 0);
+  std::vector<std::string> expected;
+  for (const auto &row : rows)
+    if (row.told)
+      expected.push_back(std::string("The window file ") + row.told);
+  EXPECT_EQ(messages.texts, expected);
+  for (const char *file : {"whole.xml", "no_id.xml", "no_texture.xml"})
+    EXPECT_NE(manager->find(file)->get_gui().find(5), nullptr) << file;
 }
 
 TEST_F(WindowManager, LayersOrderTheShownWindowsLastShownOnTop) {

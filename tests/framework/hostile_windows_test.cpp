@@ -1,13 +1,15 @@
 // Window files damaged at random through the window manager the game builds
 // its windows with: a file is left out with a message, or its window is
-// built, drawn and opened within its own effect time; no file makes the
-// loader crash or the game wait for a window that never opens.
+// built (with a message when it lost widgets), drawn and opened within its
+// own effect time; no file makes the loader crash or the game wait for a
+// window that never opens.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "framework/g_window_manager.hpp"
 #include "framework/window_file_check.hpp"
+#include "framework/window_left_out_widgets.hpp"
 #include "hostile_input.hpp"
 #include "message_recorder.hpp"
 #include "window_data.hpp"
@@ -78,7 +80,16 @@ TEST_F(HostileWindows, DamagedWindowFilesAreToldOrOpenInTheirTime) {
         return;
       }
       ++tally.accepted;
-      EXPECT_TRUE(messages.texts.empty());
+      // Built: told once, naming the file, when widgets were lost.
+      pugi::xml_document document;
+      ASSERT_TRUE(document.load_string(text.c_str()));
+      const bool lost =
+          !left_out_widgets(document.document_element(), true).empty();
+      ASSERT_EQ(messages.texts.size(), lost ? 1u : 0u) << text.substr(0, 300);
+      if (lost) {
+        EXPECT_NE(messages.texts[0].find("\"xml hostile.xml\""),
+                  std::string::npos);
+      }
       G_WINDOW &window = *manager.all_windows().front();
       ASSERT_NE(manager.show(window.get_name()), nullptr);
       const float seconds = window.get_time_show();

@@ -11,6 +11,7 @@
 #include "game/field/level_file_writer.hpp"
 #include "game/field/null_level_document_source.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "playable_level.hpp"
 
 namespace game {
 namespace {
@@ -357,7 +358,8 @@ TEST(LevelDescription, LoadsThroughItsSourceAndFailsWhole) {
   TEXT_SOURCE source;
   source.add(1,
              level_text("<cell x='0' y='0' contentType='1' obstacleType='1'/>"
-                        "<decor type='1' x='0' y='0'/>"));
+                        "<decor type='1' x='0' y='0'/>" +
+                        test::PLAYABLE_LEVEL{0, 1}.all()));
   source.add(2, "<level fieldWidth='3'"); // does not parse
   source.add(3, "<levels fieldWidth='3' fieldHeight='3'/>");
   source.add(4, "<level fieldWidth='4097' fieldHeight='1'/>");
@@ -433,10 +435,72 @@ TEST(LevelDescription, RefusesNumbersThePlayWouldOverflow) {
   source.add(8, "<level fieldWidth='4' fieldHeight='4' timeFor2Stars='86400'"
                 " timeFor3Stars='86400' stepOfWaterFlowingOut='100'"
                 " percentOfBonusPipesOnTape='100' scrollingType='3'>" +
-                    coin + "100000'/></level>");
+                    coin + "100000'/>" + test::PLAYABLE_LEVEL{}.all() +
+                    "</level>");
   LEVEL_DESCRIPTION level;
   EXPECT_TRUE(level.load(8, source)) << level.error();
   expect_same_after_writing(level);
+}
+
+// The game's load refuses a level that could only run until the player
+// leaves, naming the file and what the level lacks.
+TEST(LevelDescription, RefusesALevelThatCanNeverBeWon) {
+  const test::PLAYABLE_LEVEL at;
+  std::string allOff = "<availablePipes";
+  for (int32_t type = 1; type <= 16; ++type)
+    allOff += " pipe" + std::to_string(type) + "='false'";
+  allOff += "/>";
+  // A two-cell starting pipe drawing from beside its other part: part 0 at
+  // (3, 1), part 1 left of it, next to the source.
+  const std::string twoCellStart =
+      at.cell(3, 1) +
+      "contentType='2' pipeType='11' pipeAngle='180'"
+      " pipePartNumber='0' isStarting='true'/>" +
+      at.cell(2, 1) +
+      "contentType='2' pipeType='11' pipeAngle='180'"
+      " pipePartNumber='1'/>";
+  const struct {
+    const char *what;
+    std::string body;
+    int32_t width, height;
+    const char *reason; // null: the level loads
+  } rows[] = {
+      {"whole", at.all(), 6, 4, nullptr},
+      {"start overwritten",
+       at.all() + at.cell(2, 1) + "contentType='2' pipeType='5'/>", 6, 4,
+       "no starting pipe"},
+      {"final overwritten",
+       at.all() + at.cell(0, 2) + "contentType='1' obstacleType='1'/>", 6, 4,
+       "no final pipe"},
+      {"start at 45 degrees",
+       at.tape() + at.source() + at.start(45) + at.final_pipe(), 6, 4,
+       "no starting pipe"},
+      {"start on a coin, hidden until laid",
+       at.tape() + at.source() + at.start(0, "isSpecial='true'") +
+           at.final_pipe(),
+       6, 4, "no starting pipe"},
+      {"no source", at.tape() + at.start() + at.final_pipe(), 6, 4,
+       "no water source beside the starting pipe"},
+      {"two-cell start, source beside part 1",
+       at.tape() + at.source() + twoCellStart + at.final_pipe(), 6, 4, nullptr},
+      {"1 x 1", at.all(), 1, 1, "no starting pipe"},
+      {"every kind off the tape",
+       allOff + at.source() + at.start() + at.final_pipe(), 6, 4,
+       "no pipe kind is available on the tape"},
+  };
+  TEXT_SOURCE source;
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.what);
+    source.add(7, level_text(row.body, row.width, row.height));
+    LEVEL_DESCRIPTION level;
+    EXPECT_EQ(level.load(7, source), row.reason == nullptr) << level.error();
+    if (row.reason) {
+      EXPECT_NE(level.error().find("level_7.xml\" cannot be won: " +
+                                   std::string(row.reason) + "."),
+                std::string::npos)
+          << level.error();
+    }
+  }
 }
 
 TEST(LevelDescription, HidesCoinPipesAndTotalsTheirMoney) {

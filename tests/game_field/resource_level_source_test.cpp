@@ -8,6 +8,7 @@
 #include "game/field/resource_level_document_source.hpp"
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
+#include "playable_level.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "tools/scratch_folder.hpp"
 #include "zip_writer.hpp"
@@ -25,8 +26,13 @@ const char *const PASSWORD = "level password";
 class ResourceLevelSource : public testing::Test {
 protected:
   void SetUp() override {
+    pugi::xml_document playable;
+    ASSERT_TRUE(playable.load_string(("<level fieldWidth='4' fieldHeight='3'>" +
+                                      test::PLAYABLE_LEVEL{}.all() + "</level>")
+                                         .c_str()));
     LEVEL_DESCRIPTION made;
-    ASSERT_TRUE(made.create_empty(3, temp.file("made"))) << made.error();
+    ASSERT_TRUE(made.load_document(3, playable));
+    ASSERT_TRUE(made.save(temp.file("made"))) << made.error();
     ZIP_WRITER levels;
     levels.add("Levels/level_3.xml",
                file_fixtures::read_file(

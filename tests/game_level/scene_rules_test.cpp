@@ -103,7 +103,8 @@ TEST_F(SceneRules, APieceThatFitsNowhereComesBackToItsAngle) {
 }
 
 // Level 3 with a 2 x 2 equipment pipe (type 15, number 3) over (3, 9) to
-// (4, 10), right of the cell above the starting pipe.
+// (4, 10), right of the cell above the starting pipe, and the water source
+// (type 13) over (0, 10) to (1, 11), left of the starting pipe.
 constexpr const char *EQUIPMENT_LEVEL = R"(<?xml version="1.0"?>
 <level fieldWidth="10" fieldHeight="12" scrollingType="0"
     percentOfBonusPipesOnTape="0" timeFor2Stars="80" timeFor3Stars="40"
@@ -111,6 +112,10 @@ constexpr const char *EQUIPMENT_LEVEL = R"(<?xml version="1.0"?>
   <availablePipes pipe4="true" pipe5="true"/>
   <cell x="2" y="11" contentType="2" pipeType="1" pipeAngle="90"
       pipePartNumber="0" isStarting="true"/>
+  <cell x="0" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="0"/>
+  <cell x="0" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="1"/>
+  <cell x="1" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="2"/>
+  <cell x="1" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="3"/>
   <cell x="3" y="10" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="0"/>
   <cell x="3" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="1"/>
   <cell x="4" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="2"/>
@@ -132,9 +137,10 @@ TEST_F(SceneRules, JoiningEquipmentGivesBackItsWaterTime) {
     restart(3);
     frames(200);
     ASSERT_EQ(scene->water_timer(), 3000);
-    // A cross from the start below to the equipment on the right; it
-    // leaves two ends open, so the network stays open.
-    scene->carry_piece(3, 0);
+    // A T from the start below to the equipment on the right, closed
+    // towards the source; it leaves its upper end open, so the network
+    // stays open.
+    scene->carry_piece(2, 0);
     click_cell(GAP_X, GAP_Y);
     ASSERT_FALSE(scene->has_piece_in_hand());
     EXPECT_EQ(services.count_sound("sound_equip_connect"), 1);

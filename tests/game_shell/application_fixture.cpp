@@ -166,7 +166,7 @@ std::string window_file(const std::string &type, const std::string &name,
          "layer='" +
          layer +
          "'><background SIZE='20 20'>graphics/gui white_pixel.png"
-         "</background></window>";
+         "</background><GUI/></window>";
 }
 
 } // namespace

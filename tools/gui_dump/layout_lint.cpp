@@ -5,7 +5,6 @@
 
 #include "gui/gui_layout_loader.hpp"
 #include "gui/gui_layout_values.hpp"
-#include "gui/xc_gui_object.hpp"
 
 namespace gui_dump {
 
@@ -61,12 +60,9 @@ struct LINTER {
   }
 
   void check_element(const pugi::xml_node &element) {
-    const std::unique_ptr<VEX::XC_GUI_OBJECT> widget =
-        VEX::create_gui_widget(element);
-    if (!widget) {
-      fault(element, std::string(element.name()) +
-                         " is dropped: an unknown element or a required "
-                         "attribute missing");
+    const std::string dropped = VEX::why_left_out(element);
+    if (!dropped.empty()) {
+      fault(element, dropped + ", so the loader drops it");
       return;
     }
     check_transform(element, "TRANSFORM");

@@ -9,6 +9,7 @@
 
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/level_winnable.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_piece.hpp"
 #include "levelcheck/check_host.hpp"
@@ -21,17 +22,6 @@ namespace {
 constexpr int32_t NARROW_SCREEN = 1024;
 constexpr int32_t PLAY_HEIGHT = 650; // above the tape
 constexpr int32_t WATER_FRAME_LIMIT = 200000;
-
-bool has_water_source(const game::LEVEL_DATA &data, int32_t x, int32_t y) {
-  for (int32_t side = 0; side < 4; ++side) {
-    const VEX::XS_POINT other = game::neighbour_cell(x, y, side);
-    const game::FIELD_CELL *cell = data.cell_at(other.x, other.y);
-    if (cell && cell->contentType == game::CELL_PIPE &&
-        game::is_special_pipe(cell->pipeType))
-      return true;
-  }
-  return false;
-}
 
 std::string lint_data(const game::LEVEL_DATA &data) {
   const int32_t kind = data.scrollingType;
@@ -46,31 +36,8 @@ std::string lint_data(const game::LEVEL_DATA &data) {
     return "size: " + std::to_string(w) + " columns do not fit 1024 pixels";
   if ((kind == 1 || kind == 3) && h * game::CELL_SIZE > PLAY_HEIGHT)
     return "size: " + std::to_string(h) + " rows do not fit 650 pixels";
-  int32_t starts = 0, finals = 0;
-  bool sourced = false;
-  for (int32_t x = 0; x < w; ++x) {
-    for (int32_t y = 0; y < h; ++y) {
-      const game::FIELD_CELL &cell = *data.cell_at(x, y);
-      if (cell.contentType != game::CELL_PIPE)
-        continue;
-      if (cell.isStarting) {
-        ++starts;
-        sourced = sourced || has_water_source(data, x, y);
-      }
-      finals += cell.isFinal ? 1 : 0;
-    }
-  }
-  if (starts == 0)
-    return "start: no starting pipe";
-  if (!sourced)
-    return "start: no water source beside the starting pipe";
-  if (finals == 0)
-    return "final: no final pipe";
-  bool available = false;
-  for (const auto &[type, on] : data.availablePipes)
-    available = available || (on && type >= 1 && type <= 12);
-  if (!available)
-    return "pipes: no pipe kind is available on the tape";
+  if (const game::LEVEL_PLAY_FAULT fault = game::level_play_fault(data))
+    return std::string(fault.rule) + ": " + fault.what;
   return std::string();
 }
 

@@ -10,6 +10,7 @@
 #include "game/field/level_attributes.hpp"
 #include "game/field/level_file_writer.hpp"
 #include "game/field/level_limits.hpp"
+#include "game/field/level_winnable.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "platform/write_whole_file.hpp"
 #include "platform/xc_file_system.hpp"
@@ -244,26 +245,40 @@ bool LEVEL_DESCRIPTION::load(int32_t number, LEVEL_DOCUMENT_SOURCE &source) {
     error_ = "The level file \"" + name + "\" is missing or does not parse.";
     return false;
   }
-  const bool loaded =
-      read_document(number, *document, "The level file \"" + name + "\"");
+  const std::string subject = "The level file \"" + name + "\"";
+  LEVEL_DATA data;
+  bool loaded = read_document(*document, subject, data);
   source.release_xml(document);
+  // The game plays what it loads: a level that can never be won is refused
+  // here, before the player waits for water that never comes.
+  if (loaded) {
+    if (const LEVEL_PLAY_FAULT fault = level_play_fault(data)) {
+      error_ = subject + " cannot be won: " + fault.what + ".";
+      loaded = false;
+    }
+  }
+  if (loaded)
+    take(number, data);
   return loaded;
 }
 
 bool LEVEL_DESCRIPTION::load_document(int32_t number,
                                       const pugi::xml_document &document) {
-  return read_document(number, document, "The level document");
+  LEVEL_DATA data;
+  if (!read_document(document, "The level document", data))
+    return false;
+  take(number, data);
+  return true;
 }
 
-bool LEVEL_DESCRIPTION::read_document(int32_t number,
-                                      const pugi::xml_document &document,
-                                      const std::string &subject) {
+bool LEVEL_DESCRIPTION::read_document(const pugi::xml_document &document,
+                                      const std::string &subject,
+                                      LEVEL_DATA &data) {
   const pugi::xml_node root = document.child("level");
   if (!root) {
     error_ = subject + " has no level element.";
     return false;
   }
-  LEVEL_DATA data;
   apply_defaults(data);
   read_root(root, data);
   if (!LEVEL_DATA::is_allowed_size(data.fieldWidth, data.fieldHeight)) {
@@ -285,11 +300,13 @@ bool LEVEL_DESCRIPTION::read_document(int32_t number,
     error_ = subject + " " + fault;
     return false;
   }
+  return true;
+}
 
+void LEVEL_DESCRIPTION::take(int32_t number, LEVEL_DATA &data) {
   number_ = number;
   data_ = std::move(data);
   error_.clear();
-  return true;
 }
 
 std::string LEVEL_DESCRIPTION::file_name(int32_t number) {

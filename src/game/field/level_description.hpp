@@ -2,9 +2,11 @@
 // file "Levels/level_<n>.xml" of the repository "xml/Levels".
 //
 // A load either replaces the whole description or leaves it as it was: a
-// missing or unparsable document, a document without a level element or a
-// grid larger than LEVEL_DATA allows is a failure with a readable reason, and
-// the data keeps its address, so a field that reads it stays valid.
+// missing or unparsable document, a document without a level element, a
+// grid larger than LEVEL_DATA allows, numbers the play would overflow
+// (level_limits.hpp) or, for the game's load, a level that can never be won
+// is a failure with a readable reason, and the data keeps its address, so a
+// field that reads it stays valid.
 //
 // What the loader repairs or refuses, element by element:
 // - a size of 0 or less gives the 15 x 300 level that scrolls horizontally;
@@ -49,10 +51,12 @@ public:
   // The resource name of level n in the level archive.
   static std::string resource_name(int32_t number);
 
-  // Reads level n from the source. False when it fails; error() says why and
-  // the description is unchanged.
+  // Reads level n from the source, as the game loads it to be played: a
+  // level that can never be won (level_winnable.hpp) is refused too. False
+  // when it fails; error() says why and the description is unchanged.
   bool load(int32_t number, LEVEL_DOCUMENT_SOURCE &source);
-  // The same from a document at hand. The document is not changed.
+  // Reads a document at hand, won or not, for the editor and the tools
+  // (levelcheck lints the rest). The document is not changed.
   bool load_document(int32_t number, const pugi::xml_document &document);
   const std::string &error() const { return error_; }
 
@@ -95,8 +99,11 @@ public:
   bool rotate_four_cell_obstacle(int32_t x, int32_t y, int32_t angle);
 
 private:
-  bool read_document(int32_t number, const pugi::xml_document &document,
-                     const std::string &subject);
+  // Reads the document into `data`; false, error() set, when it fails.
+  bool read_document(const pugi::xml_document &document,
+                     const std::string &subject, LEVEL_DATA &data);
+  // Makes `data` (moved from) this level n.
+  void take(int32_t number, LEVEL_DATA &data);
 
   int32_t number_ = 0;
   LEVEL_DATA data_;

@@ -6,6 +6,7 @@
 // on a won level, the level ends once.
 #include "game/field/level_field.hpp"
 
+#include "game/field/level_winnable.hpp"
 #include "game/field/pipe_kinds.hpp"
 
 namespace game {
@@ -20,18 +21,9 @@ constexpr const char *WATER_SOUND = "sound_water_flow";
 
 } // namespace
 
-// The last side, looking up, right, down and left, whose neighbour holds a
-// special pipe; -1 when none does.
+// Where the water enters the starting pipe's cell; -1 without a source.
 int32_t LEVEL_FIELD::water_source_side(int32_t x, int32_t y) const {
-  int32_t found = -1;
-  for (int32_t side = 0; side < 4; ++side) {
-    const VEX::XS_POINT other = neighbour_cell(x, y, side);
-    const FIELD_CELL *cell = cell_at(other.x, other.y);
-    if (cell && cell->contentType == CELL_PIPE &&
-        is_special_pipe(cell->pipeType))
-      found = side;
-  }
-  return found;
+  return data_ ? game::water_source_side(*data_, x, y) : -1;
 }
 
 void LEVEL_FIELD::start_water() {
