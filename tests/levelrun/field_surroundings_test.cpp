@@ -81,7 +81,8 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
 // The field's own edges as play begins: beside the grid of a level that
 // scrolls up or down, walls stand from the grid to the screen's edges on
 // every row of the grid above the bottom strip, so the player sees where the
-// field ends. Only the layers drawn whatever their switches say are drawn:
+// field ends; the grid of a level that scrolls sideways is as wide as the
+// screen at least. Only the layers drawn whatever their switches say are drawn:
 // the side walls, and the decor and open connections, which keep to the
 // grid.
 TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
@@ -100,10 +101,17 @@ TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
         renderer.drawPipes = renderer.drawObstacles = false;
     harness.redraw_with([&renderer] { renderer.draw(-1, -1); });
     const game::LEVEL_DATA &data = *field.level_data();
-    if (data.scrollingType != 0 && data.scrollingType != 2)
-      continue;
     const float left = field.cell_centre(0, 0).x - 25.0f;
     const float right = field.cell_centre(data.fieldWidth - 1, 0).x + 25.0f;
+    if (data.scrollingType == 1 || data.scrollingType == 3) {
+      // A level that scrolls sideways has no side walls: its grid runs from
+      // edge to edge of the screen instead.
+      EXPECT_LE(left, 0.0f) << "the grid starts right of the screen's left";
+      EXPECT_GE(right, float(width))
+          << "the grid of " << data.fieldWidth
+          << " columns ends left of the screen's right edge";
+      continue;
+    }
     const float top = field.cell_centre(0, 0).y - 25.0f;
     const float bottom = field.cell_centre(0, data.fieldHeight - 1).y + 25.0f;
     for (const float y : ROWS) {
