@@ -195,6 +195,23 @@ TEST_F(FieldView, TheDataFolderIsOneThatHoldsData) {
   }
 }
 
+// A level that scrolls sideways and is wider than the narrow screen is
+// solved at either width: on the wide screen the field scrolls less, so the
+// last placements are clicked right of x 1024, where the screen still is.
+TEST_F(FieldView, AWideSidewaysLevelIsSolvedAtEitherWidth) {
+  files.mount(*renderer);
+  for (const char *width : {"1024", "1366"}) {
+    SCOPED_TRACE(width);
+    const std::string png = files.temp.file(std::string("wide_") + width);
+    EXPECT_EQ(run(CASES + "/wide_sideways.xml --solution " + CASES +
+                  "/wide_sideways.solution --time 3000 --data " +
+                  files.temp.path() + " --width " + width + " --out " + png),
+              0)
+        << output();
+    EXPECT_TRUE(std::filesystem::exists(png));
+  }
+}
+
 TEST_F(FieldView, ALevelThatDoesNotLoadExitsWithoutAFile) {
   const std::string broken = files.temp.file("broken.xml");
   std::ofstream(broken) << "<level fieldWidth='5'";

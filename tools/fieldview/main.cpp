@@ -213,7 +213,8 @@ int main(int argc, char **argv) {
     levelcheck::skip_intro(field);
     std::string error;
     if (!solution.empty())
-      error = levelcheck::place_solution(field, data, host.pointer, solution);
+      error = levelcheck::place_solution(field, data, host.pointer, solution,
+                                         nullptr, host.screen_width());
     if (!error.empty()) {
       status = fail(options.level + ": " + error);
     } else {

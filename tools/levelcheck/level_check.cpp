@@ -170,7 +170,8 @@ void skip_intro(game::LEVEL_FIELD &field) {
 std::string
 place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
                VEX::XS_POINT &pointer, const std::string &solutionPath,
-               const std::function<void(const game::PIPE_PIECE &)> &placed) {
+               const std::function<void(const game::PIPE_PIECE &)> &placed,
+               int32_t screenWidth) {
   std::ifstream solution(solutionPath);
   if (!solution)
     return "solution: cannot read \"" + solutionPath + "\"";
@@ -211,7 +212,7 @@ place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
     pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
                             int32_t(origin.y) + game::CELL_SIZE * y + oy);
     // A player clicks what the field shows above the tape.
-    if (pointer.x < 0 || pointer.x >= NARROW_SCREEN || pointer.y < 0 ||
+    if (pointer.x < 0 || pointer.x >= screenWidth || pointer.y < 0 ||
         pointer.y >= PLAY_HEIGHT)
       return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
              ") is off screen at (" + std::to_string(pointer.x) + ", " +

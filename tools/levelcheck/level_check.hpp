@@ -60,11 +60,14 @@ void skip_intro(game::LEVEL_FIELD &field);
 // moving the pointer its host reports, on a field whose intro has ended
 // (skip_intro); a click off the screen above the tape is refused. Each
 // piece the field took goes to `placed` at once, with the pointer still on
-// it, as the level scene rewards it. The empty text when every placement
-// was taken, else why not ("placement: ", "solution: ").
+// it, as the level scene rewards it. The screen is as wide as the field's
+// host lays it out (the narrow one unless a tool draws the wide one). The
+// empty text when every placement was taken, else why not ("placement: ",
+// "solution: ").
 std::string place_solution(
     game::LEVEL_FIELD &field, game::LEVEL_DATA &data, VEX::XS_POINT &pointer,
     const std::string &solutionPath,
-    const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr);
+    const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
+    int32_t screenWidth = 1024);
 
 } // namespace levelcheck
