@@ -1,9 +1,10 @@
 #include "game/level/rules/level_result.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "game/level/rules/shop_items.hpp"
-#include "game/level/rules/trophy_ids.hpp"
+#include "game/field/shop_items.hpp"
+#include "game/field/trophy_ids.hpp"
 
 namespace game {
 
