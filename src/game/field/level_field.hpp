@@ -245,7 +245,6 @@ private:
   int32_t remove_content_cells(int32_t x, int32_t y, bool explode);
   void after_removal();
   void pay_coins(const PIECE_CELLS &covered);
-  int32_t water_source_side(int32_t x, int32_t y) const;
   bool is_beyond_scroll_front(int32_t x, int32_t y) const;
   void hand_on_water(const PIPE_NODE &node);
 
