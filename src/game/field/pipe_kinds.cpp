@@ -39,6 +39,20 @@ void block_offset(int32_t angle, int32_t part, int32_t &dx, int32_t &dy) {
   }
 }
 
+// A cell of the pipe opens on the side at the angle; one-cell pipes have
+// no parts to tell apart.
+bool pipe_cell_opens(int32_t type, int32_t part, int32_t angle, int32_t side) {
+  return pipe_cell_count(type) == 1
+             ? one_cell_pipe_opens(type, angle, side)
+             : two_cell_pipe_opens(type, part, angle, side);
+}
+
+// The side of a two-cell pipe's part on which its other part lies.
+int32_t other_part_side(int32_t part, int32_t angle) {
+  const int32_t towardsPart1 = (angle / 90 + 1) % 4;
+  return part == 0 ? towardsPart1 : opposite_side(towardsPart1);
+}
+
 } // namespace
 
 VEX::XS_POINT neighbour_cell(int32_t x, int32_t y, int32_t side) {
@@ -130,22 +144,6 @@ bool two_cell_pipe_opens(int32_t type, int32_t part, int32_t angle,
     return false;
   return table_opens(type, part, angle, side);
 }
-
-namespace {
-
-bool pipe_cell_opens(int32_t type, int32_t part, int32_t angle, int32_t side) {
-  return pipe_cell_count(type) == 1
-             ? one_cell_pipe_opens(type, angle, side)
-             : two_cell_pipe_opens(type, part, angle, side);
-}
-
-// The side of a two-cell pipe's part on which its other part lies.
-int32_t other_part_side(int32_t part, int32_t angle) {
-  const int32_t towardsPart1 = (angle / 90 + 1) % 4;
-  return part == 0 ? towardsPart1 : opposite_side(towardsPart1);
-}
-
-} // namespace
 
 bool pipe_cell_looks_same(int32_t type, int32_t part, int32_t angle,
                           int32_t otherPart, int32_t otherAngle) {
