@@ -385,6 +385,68 @@ TEST(Placement, CoinCellsPay) {
   EXPECT_EQ(data.cell(4, 2).givesMoney, 0);
 }
 
+// The reward for the pipe a coin expected goes by what a player sees: that
+// kind of pipe opening to the same sides, however often it was turned. Each
+// kind's four turns by how they look (equal letters look alike): the
+// straight and the S-shaped and symmetric two-cell pieces look the same
+// turned half round, the cross at every turn. A coin cell pays 5 here; a
+// two-cell coin lies on the cells its pipe covers, and a two-cell piece
+// turned a quarter off lies across them, on one coin cell only.
+TEST(Placement, TheExpectedPipeIsTheOneThatLooksTheSameAtAnyTurn) {
+  const char *const looks[13] = {"",     "abcd", "abcd", "aaaa", "abcd",
+                                 "abab", "abab", "abab", "abcd", "abab",
+                                 "abcd", "abcd", "abcd"};
+  for (int32_t type = 1; type <= 12; ++type) {
+    for (int32_t expected = 0; expected < 4; ++expected) {
+      for (int32_t laid = 0; laid < 4; ++laid) {
+        test::TEST_FIELD_HOST host;
+        LEVEL_DATA data = test::make_level(7, 7);
+        const int32_t expectedAngle = expected * 90;
+        const int32_t laidAngle = laid * 90;
+        if (pipe_cell_count(type) == 1)
+          put_pipe(data, 3, 3, type, expectedAngle);
+        else
+          test::put_two_cell_pipe(data, 3, 3, type, expectedAngle);
+        // The pipe goes under its coins, as the level load hides it.
+        VEX::XS_POINT anchor(3, 3);
+        for (int32_t x = 0; x < 7; ++x)
+          for (int32_t y = 0; y < 7; ++y) {
+            FIELD_CELL &cell = data.cell(x, y);
+            if (cell.contentType != CELL_PIPE)
+              continue;
+            // Half round, part 0 of the laid piece lies on part 1's cell.
+            if (cell.pipePartNumber == 1 && (laid - expected + 4) % 4 == 2)
+              anchor = VEX::XS_POINT(x, y);
+            FIELD_CELL coin;
+            coin.isSpecial = true;
+            coin.givesMoney = 5;
+            coin.targetPipeType = cell.pipeType;
+            coin.targetPipeAngle = cell.pipeAngle;
+            coin.targetPipePartNumber = cell.pipePartNumber;
+            cell = coin;
+          }
+        if (pipe_cell_count(type) == 1)
+          put_pipe(data, anchor.x, anchor.y, type, laidAngle);
+        else
+          test::put_two_cell_pipe(data, anchor.x, anchor.y, type, laidAngle);
+        LEVEL_FIELD field(&host);
+        field.setup(data);
+        field.set_origin(0.0f, 0.0f); // the grid at the screen corner
+        host.point_at(anchor.x, anchor.y);
+        const auto piece = make_piece(type, float(laidAngle));
+        const bool same = looks[type][expected] == looks[type][laid];
+        EXPECT_EQ(field.reward_exact_pipe(piece.get(), host.pointer.x,
+                                          host.pointer.y),
+                  same ? 5 : 0)
+            << "type " << type << " expected at " << expectedAngle
+            << ", laid at " << laidAngle;
+        EXPECT_EQ(host.playerMoney, same ? 5 : 0);
+        EXPECT_EQ(host.collectedMoney, 0) << "the reward finds no coin";
+      }
+    }
+  }
+}
+
 TEST(Placement, SolvedOnlyWithoutOpenConnectionsAndWithStartJoinedToFinal) {
   test::TEST_FIELD_HOST host;
   LEVEL_DATA data = test::make_level(5, 2);

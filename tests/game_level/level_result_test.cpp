@@ -96,16 +96,17 @@ TEST_F(Winning, AScoreAtTheBestIsRecordedWithStatisticsAndPlayers) {
 }
 
 // A faster, shorter route scores less but may earn more stars: the win
-// offers the record its stars and nothing else.
+// gives the record its stars and nothing else.
 TEST_F(Winning,
        BelowTheBestOnlyTheStarsGoToTheRecordAndTrophiesAndFilesFollow) {
   result.bestScore = 10000;
   facts.waterMs = 100000;
+  host.recordStars = 2;
   host.totals = {2000, 4, 0, 2, 0, 0};
   host.config[trophy_condition_key(9, 1)] = 3;
   host.network = 12;
   compute_result(host, facts, true, result);
-  EXPECT_TRUE(host.logged("raise stars 3"));
+  EXPECT_TRUE(host.logged("set stars 3"));
   for (const std::string &entry : host.log)
     EXPECT_NE(entry.rfind("store", 0), 0u) << entry;
   EXPECT_EQ(host.counters[6], 2000);
@@ -114,6 +115,40 @@ TEST_F(Winning,
   EXPECT_EQ(host.counters[12], 12);
   EXPECT_TRUE(host.logged("statistics 7 1 2 3 95"));
   EXPECT_EQ(host.log.back(), "save");
+}
+
+// Each part of the record keeps its best: a higher score with fewer stars
+// keeps the stars the record had, a lower one with no more stars changes
+// nothing, whatever stars this win shows on the finish panel.
+TEST_F(Winning, TheRecordKeepsTheBestScoreAndTheMostStarsEach) {
+  const struct {
+    int32_t best, recorded;
+    const char *record; // what reaches the record; null for nothing
+  } rows[] = {
+      {0, 3, "store 500 3 0 0"},   // one star now, three before
+      {500, 0, "store 500 1 0 0"}, // at the best: stored
+      {10000, 1, nullptr},         // below the best, no more stars
+      {10000, 3, nullptr},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.record ? row.record : "nothing");
+    host.log.clear();
+    host.recordStars = row.recorded;
+    result = LEVEL_RESULT{};
+    result.score = 500;
+    result.bestScore = row.best;
+    facts.waterMs = 700000; // one star
+    compute_result(host, facts, true, result);
+    EXPECT_EQ(result.stars, 1) << "the finish panel shows this win's stars";
+    for (const std::string &entry : host.log) {
+      const bool touchesRecord =
+          entry.rfind("store", 0) == 0 || entry.rfind("set stars", 0) == 0;
+      EXPECT_TRUE(!touchesRecord || (row.record && entry == row.record))
+          << entry;
+    }
+    if (row.record)
+      EXPECT_TRUE(host.logged(row.record));
+  }
 }
 
 TEST_F(Winning, OutsideTheWonStateOnlyThePlayersAreSaved) {

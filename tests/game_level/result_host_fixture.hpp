@@ -35,14 +35,15 @@ public:
   void refresh_hud_counters() override {
     log.push_back("refresh " + std::to_string(money));
   }
+  int32_t recorded_stars() const override { return recordStars; }
   void store_level_result(int32_t score, int32_t stars, bool bonuses,
                           bool pressed) override {
     log.push_back("store " + std::to_string(score) + " " +
                   std::to_string(stars) + " " + std::to_string(bonuses) + " " +
                   std::to_string(pressed));
   }
-  void raise_level_stars(int32_t stars) override {
-    log.push_back("raise stars " + std::to_string(stars));
+  void set_level_stars(int32_t stars) override {
+    log.push_back("set stars " + std::to_string(stars));
   }
   int32_t total_score() const override { return totals[0]; }
   int32_t total_stars() const override { return totals[1]; }
@@ -74,6 +75,8 @@ public:
   std::array<int32_t, 6> totals{};
   int32_t network = 0;
   int32_t money = 0;
+  // The stars on the won level's record before the win.
+  int32_t recordStars = 0;
   std::vector<std::string> log;
 };
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "game/field/pipe_kinds.hpp"
-#include "game/level/rules/trophy_ids.hpp"
+#include "game/field/trophy_ids.hpp"
 #include "play_fixture.hpp"
 
 namespace game {

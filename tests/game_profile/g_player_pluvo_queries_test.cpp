@@ -83,28 +83,32 @@ TEST_F(ProfileTest, TheDeveloperToggleOpensEverythingAndKeepsTheLocks) {
   EXPECT_TRUE(player.is_level_locked(45));
 }
 
-// Replays of level 3: a shorter, faster route scores less with more stars
-// (only its stars reach the record), a longer, slower one more with fewer;
-// neither loses the other's best.
-TEST_F(ProfileTest, AWinKeepsTheBestScoreAndTheMostStarsEach) {
+// Which win reaches level 3's record, and with how many stars, the level's
+// result decides (compute_result keeps the best score and the most stars
+// each); the profile stores what it is handed, stars held to 0 to 3, and
+// its total score follows the records.
+TEST_F(ProfileTest, AWinIsStoredAsTheLevelsResultHandsItOver) {
   gPlayer_Pluvo player;
   win_levels(player, 2, 3);
   game::gCurrentLevel = 3;
   player.store_level_result(150, 2, false, false);
-  player.raise_level_stars(3);
-  EXPECT_EQ(player.level_stars(3), 3);
+  EXPECT_EQ(player.level_stars(3), 2);
   EXPECT_EQ(player.level_score(3), 150);
-  player.raise_level_stars(1);
+  player.set_level_stars(3);
   EXPECT_EQ(player.level_stars(3), 3);
+  EXPECT_EQ(player.level_score(3), 150) << "only the stars";
   player.store_level_result(200, 1, false, false);
-  EXPECT_EQ(player.level_stars(3), 3);
+  EXPECT_EQ(player.level_stars(3), 1);
   EXPECT_EQ(player.level_score(3), 200);
   EXPECT_EQ(player.score, 100 + 200 + 200);
+  player.set_level_stars(7);
+  EXPECT_EQ(player.level_stars(3), 3);
   EXPECT_EQ(player.count_three_star_levels(), 3);
 }
 
 // The flags of a level never won are the file's starting values (true); a
-// first win sets them, a later win with a bonus (the press) adds its use.
+// first win sets them to its own use, and a later win without a bonus (the
+// press) clears its flag for good: no later win sets it again.
 TEST_F(ProfileTest, UsageCountsHoldOnlyWonLevels) {
   gPlayer_Pluvo player;
   game::gCurrentLevel = 1;

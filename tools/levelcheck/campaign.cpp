@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/trophy_ids.hpp"
 
 namespace levelcheck {
 
@@ -160,34 +161,33 @@ int64_t solution_score(const SOLUTION_SUMMARY &solution,
 
 std::string check_trophy_reach(const CAMPAIGN_REACH &reach,
                                const CONFIG_INT &config) {
-  constexpr int32_t TROPHIES = 18;
-  for (int32_t trophy = 1; trophy <= TROPHIES; ++trophy) {
+  for (int32_t trophy = 1; trophy <= game::TROPHY_COUNT; ++trophy) {
     const std::string key = "trophy_" + std::to_string(trophy);
     // The most the campaign gives this trophy's counter; -1 for counters
     // that repeated play raises without end.
     int64_t most = -1;
     switch (trophy) {
-    case 1:
-    case 2:
-    case 3:
+    case game::TROPHY_MEADOW_PACKS:
+    case game::TROPHY_CANYON_PACKS:
+    case game::TROPHY_ICE_PACKS:
       most = reach.levels / 5; // a pack number
       break;
-    case 7:
+    case game::TROPHY_TOTAL_SCORE:
       most = reach.score;
       break;
-    case 8:
+    case game::TROPHY_PIPES_LAID:
       most = reach.placements;
       break;
-    case 9:
+    case game::TROPHY_STARS:
       most = 3 * int64_t(reach.levels);
       break;
-    case 10:
-    case 11:
-    case 14:
-    case 18:
+    case game::TROPHY_THREE_STAR_LEVELS:
+    case game::TROPHY_LEVELS_WITH_BONUS:
+    case game::TROPHY_TWO_OR_THREE_STAR_LEVELS:
+    case game::TROPHY_LEVELS_WITH_PRESS:
       most = reach.levels;
       break;
-    case 13:
+    case game::TROPHY_NETWORK_CELLS:
       most = reach.largestNetwork;
       break;
     default:

@@ -7,6 +7,7 @@
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_piece.hpp"
+#include "game/field/shop_items.hpp"
 #include "levelcheck/check_host.hpp"
 #include "levelcheck/level_check.hpp"
 
@@ -18,23 +19,16 @@ namespace {
 // found and the money paid.
 class COIN_TALLY : public CHECK_HOST {
 public:
-  int32_t shop_level(int32_t item) const override { return item == 5 ? 1 : 0; }
+  int32_t shop_level(int32_t item) const override {
+    return item == game::SHOP_GOLDEN_COINS ? 1 : 0;
+  }
   int32_t config_int(const std::string &key) const override {
-    return key == "shop_5_upgrade1_value" ? COIN_CHECK_SHARE_PERCENT : 0;
+    return key == game::shop_upgrade_value_key(game::SHOP_GOLDEN_COINS, 1)
+               ? COIN_CHECK_SHARE_PERCENT
+               : 0;
   }
   void add_collected_money(int32_t amount) override { found += amount; }
   void add_player_money(int32_t amount) override { paid += amount; }
-
-  // The level scene's reward for a piece just laid: the very pipe a coin
-  // expected pays the coin's money again, to the player only.
-  void reward_exact_pipe(game::LEVEL_FIELD &field,
-                         const game::PIPE_PIECE &piece) {
-    if (!field.piece_matches_special(&piece, pointer.x, pointer.y))
-      return;
-    const int32_t money = field.take_cell_money(&piece, pointer.x, pointer.y);
-    reward += money;
-    paid += money;
-  }
 
   int64_t found = 0;
   int64_t paid = 0;
@@ -86,8 +80,10 @@ COIN_COUNT count_coins(const pugi::xml_document &document, int32_t number,
   game::LEVEL_FIELD field(&host);
   field.setup(data);
   skip_intro(field);
+  // The level scene's reward for a piece just laid, the field's own.
   const auto reward = [&](const game::PIPE_PIECE &piece) {
-    host.reward_exact_pipe(field, piece);
+    host.reward +=
+        field.reward_exact_pipe(&piece, host.pointer.x, host.pointer.y);
   };
   count.error = place_solution(field, data, host.pointer, solutionPath, reward);
   if (!count.error.empty())

@@ -19,8 +19,6 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int32_t NARROW_SCREEN = 1024;
-constexpr int32_t PLAY_HEIGHT = 650; // above the tape
 constexpr int32_t WATER_FRAME_LIMIT = 200000;
 
 std::string lint_data(const game::LEVEL_DATA &data) {
@@ -32,10 +30,12 @@ std::string lint_data(const game::LEVEL_DATA &data) {
   if (w < 1 || h < 1)
     return "size: the grid is empty";
   // The fixed axis must lie on screen whole, or cells cannot be clicked.
-  if ((kind == 0 || kind == 2) && w * game::CELL_SIZE > NARROW_SCREEN)
-    return "size: " + std::to_string(w) + " columns do not fit 1024 pixels";
-  if ((kind == 1 || kind == 3) && h * game::CELL_SIZE > PLAY_HEIGHT)
-    return "size: " + std::to_string(h) + " rows do not fit 650 pixels";
+  if ((kind == 0 || kind == 2) && w * game::CELL_SIZE > game::SCREEN_WIDTH)
+    return "size: " + std::to_string(w) + " columns do not fit " +
+           std::to_string(game::SCREEN_WIDTH) + " pixels";
+  if ((kind == 1 || kind == 3) && h * game::CELL_SIZE > game::FIELD_BOTTOM)
+    return "size: " + std::to_string(h) + " rows do not fit " +
+           std::to_string(game::FIELD_BOTTOM) + " pixels";
   if (const game::LEVEL_PLAY_FAULT fault = game::level_play_fault(data))
     return std::string(fault.rule) + ": " + fault.what;
   return std::string();
@@ -213,7 +213,7 @@ place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
                             int32_t(origin.y) + game::CELL_SIZE * y + oy);
     // A player clicks what the field shows above the tape.
     if (pointer.x < 0 || pointer.x >= screenWidth || pointer.y < 0 ||
-        pointer.y >= PLAY_HEIGHT)
+        pointer.y >= game::FIELD_BOTTOM)
       return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
              ") is off screen at (" + std::to_string(pointer.x) + ", " +
              std::to_string(pointer.y) + ")";

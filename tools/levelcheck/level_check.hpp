@@ -12,6 +12,7 @@
 #include "PRIMITIVES/xs_point.hpp"
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/screen_geometry.hpp"
 
 namespace levelcheck {
 
@@ -68,6 +69,6 @@ std::string place_solution(
     game::LEVEL_FIELD &field, game::LEVEL_DATA &data, VEX::XS_POINT &pointer,
     const std::string &solutionPath,
     const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
-    int32_t screenWidth = 1024);
+    int32_t screenWidth = game::SCREEN_WIDTH);
 
 } // namespace levelcheck

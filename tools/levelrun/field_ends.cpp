@@ -4,6 +4,7 @@
 
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/water_entry.hpp"
 
 namespace levelrun {
 
@@ -30,23 +31,21 @@ void add_openings(const game::LEVEL_DATA &data, const VEX::XS_POINT &at,
   }
 }
 
-// Every cell of the 2x2 special pipes beside the starting pipe.
+// Every cell of the special pipe the water enters the start from.
 void add_water_source(const game::LEVEL_DATA &data, const VEX::XS_POINT &at,
                       std::vector<END_CELL> &cells) {
-  for (int32_t side = 0; side < 4; ++side) {
-    const VEX::XS_POINT next = game::neighbour_cell(at.x, at.y, side);
-    const game::FIELD_CELL *cell = data.cell_at(next.x, next.y);
-    if (!cell || cell->contentType != game::CELL_PIPE ||
-        !game::is_special_pipe(cell->pipeType))
-      continue;
-    for (int32_t part = 0; part < 4; ++part) {
-      const VEX::XS_VECTOR2 p = game::special_pipe_part_cell(
-          cell->pipeType, cell->pipeAngle, cell->pipePartNumber, next.x, next.y,
-          part);
-      if (game::is_cell(p))
-        cells.push_back(
-            {"water source", VEX::XS_POINT(int32_t(p.x), int32_t(p.y))});
-    }
+  const game::WATER_ENTRY entry = game::find_water_entry(data, at);
+  if (!entry)
+    return;
+  const VEX::XS_POINT source = entry.source();
+  const game::FIELD_CELL &cell = *data.cell_at(source.x, source.y);
+  for (int32_t part = 0; part < 4; ++part) {
+    const VEX::XS_VECTOR2 p = game::special_pipe_part_cell(
+        cell.pipeType, cell.pipeAngle, cell.pipePartNumber, source.x, source.y,
+        part);
+    if (game::is_cell(p))
+      cells.push_back(
+          {"water source", VEX::XS_POINT(int32_t(p.x), int32_t(p.y))});
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_picture_source.hpp"
 #include "game/field/pipe_press.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int32_t RIGHT_BUTTON = 2;
 // The belt holds twelve pieces; then it stops feeding.
 constexpr size_t FULL_TAPE = 12;
-// The field's lowest clickable row of pixels; the tape strip's row.
-constexpr int32_t FIELD_BOTTOM = 650;
 constexpr int32_t TAPE_STRIP_LENGTH = 760;
 
 // The screen point a placement is clicked at.
@@ -130,7 +129,7 @@ bool TAPE_HAND::until_playing(int32_t limit) {
 bool TAPE_HAND::is_ready(const PLACEMENT &placement) {
   game::CScene_Level &scene = *harness_.scene();
   const VEX::XS_POINT at = click_point(*scene.field(), placement);
-  if (at.x < 0 || at.y < 0 || at.y > FIELD_BOTTOM)
+  if (at.x < 0 || at.y < 0 || at.y > game::FIELD_BOTTOM)
     return false;
   // The field anchors a two-cell piece by where the live pointer lies
   // inside its cell, not by the point it is asked about: the hand hovers

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/tutorial_targets.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
 #include "platform/xc_event_queue_feed.hpp"
@@ -17,8 +18,6 @@ namespace {
 constexpr int32_t LEFT = 1;
 constexpr int32_t RIGHT = 2;
 constexpr int32_t SPACE = 32;
-// Clicks on the field must fall above the tape strip.
-constexpr float FIELD_BOTTOM = 650.0f;
 // A tape of pieces no placement needs, with the press busy, for this long
 // means the level cannot be laid from its tape.
 constexpr int32_t STUCK_FRAMES = 60 * 60;
@@ -196,7 +195,7 @@ bool LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
   const VEX::XS_VECTOR2 centre = level.field()->cell_centre(p.x, p.y);
   const float x = centre.x - 25.0f + float(p.ox);
   const float y = centre.y - 25.0f + float(p.oy);
-  if (y < 0.0f || y > FIELD_BOTTOM)
+  if (y < 0.0f || y > float(game::FIELD_BOTTOM))
     return false;
   if (quarter_turns(piece->angle(), p.angle) != 0) {
     right_click(x, y);

@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/field/shop_items.hpp"
+
 namespace playthrough {
 
 class SCRIPT_RUNNER;
@@ -42,7 +44,7 @@ struct SESSION_OPTIONS {
 struct SESSION_MARKS {
   static constexpr int32_t LEVELS_WON = 3;
   // The item on the first card of the menus' shop.
-  static constexpr int32_t SHOP_ITEM = 5;
+  static constexpr int32_t SHOP_ITEM = game::SHOP_GOLDEN_COINS;
 };
 
 void add_first_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options);

@@ -16,7 +16,6 @@
 #include "platform/render_math.hpp"
 #include "platform/wide_format.hpp"
 #include "platform/xc_message_box.hpp"
-#include "platform/xc_renderer.hpp"
 #include "platform/xc_texture.hpp"
 
 namespace VEX {
@@ -78,11 +77,6 @@ bool is_sane_glyph(int64_t x, int64_t y, const XS_GLYPH &glyph, int64_t page_w,
          within(glyph.xadvance);
 }
 
-bool stands_in_for_a_page(const XC_TEXTURE *texture) {
-  return texture && XC_RENDERER::instance &&
-         texture == XC_RENDERER::instance->get_default_texture();
-}
-
 // Pixels to a texture fraction, in double precision as the page sizes may
 // not divide evenly; a page without size gives 0.
 float fraction(int32_t pixels, int32_t size) {
@@ -114,9 +108,10 @@ template <typename CHAR> int32_t lines_in(const CHAR *text) {
 // --- Construction and loading
 // -------------------------------------------------
 
-XC_FONT::XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t size)
+XC_FONT::XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t size,
+                 bool page_stands_in)
     : buffer_size(size > MIN_BUFFER_SIZE ? size : MIN_BUFFER_SIZE) {
-  load(font, texture);
+  load(font, texture, page_stands_in);
   line_spacing = 3;
   letter_spacing = 0;
 }
@@ -127,7 +122,8 @@ XC_FONT::XC_FONT() {
 
 XC_FONT::~XC_FONT() = default;
 
-int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
+int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture,
+                      bool page_stands_in) {
   line_height = attribute_int(font.child("common"), "lineHeight");
   letter_spacing = 0;
   mesh = std::make_unique<XC_MESH>(texture);
@@ -136,10 +132,9 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
   nominal_advance = 0;
   glyph_element_count = 0;
 
-  // The renderer's default texture stands in for a page that could not be
-  // loaded, which was told already; its size says nothing of the
-  // description, whose glyphs are then held only to the reach of any page.
-  const bool page_known = !stands_in_for_a_page(texture);
+  // A stand-in's size says nothing of the description, whose glyphs are
+  // then held only to the reach of any page.
+  const bool page_known = !page_stands_in;
   const int64_t page_w =
       page_known && texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
   const int64_t page_h =

@@ -14,6 +14,12 @@ void FIELD_CELL::clear() {
   fadeAlpha = alpha;
 }
 
+bool FIELD_CELL::holds_expected_pipe() const {
+  return contentType == CELL_PIPE && pipeType == targetPipeType &&
+         pipe_cell_looks_same(pipeType, pipePartNumber, pipeAngle,
+                              targetPipePartNumber, targetPipeAngle);
+}
+
 void FIELD_CELL::next_active_frame() {
   if (activeFrame == std::numeric_limits<int32_t>::max()) {
     activeFrame = 0;

@@ -35,6 +35,12 @@ struct FIELD_CELL {
   // which run on while the field removes the content.
   void clear();
 
+  // The pipe laid here is the one the cell's coin expected: that kind of
+  // pipe, opening to the same sides (for a two-cell pipe, with its other
+  // part on the same side). How many times it was turned to get there does
+  // not matter where the turns look alike.
+  bool holds_expected_pipe() const;
+
   // Steps the active animation; wraps at the frame count of the pipe type.
   // A type without frames counts on (wrapping only at the int32 limit).
   void next_active_frame();

@@ -16,6 +16,7 @@
 #include "game/field/field_view.hpp"
 #include "game/field/game_services.hpp"
 #include "game/field/level_data.hpp"
+#include "game/field/screen_geometry.hpp"
 
 namespace game {
 
@@ -39,7 +40,7 @@ public:
   // The pointer in logical screen pixels.
   virtual VEX::XS_POINT pointer_position() const;
   // The logical screen width in pixels, 1024 or 1366.
-  virtual int32_t screen_width() const { return 1024; }
+  virtual int32_t screen_width() const { return SCREEN_WIDTH; }
 
   // The level scene.
   //

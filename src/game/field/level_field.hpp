@@ -145,10 +145,15 @@ public:
   // one-cell pipe that opens exactly towards the pipes opening into it;
   // hidden when no such pipe exists.
   void auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece);
-  // After laying: the cells under the piece hold exactly the pipe their
-  // coin expected.
+  // After laying: the cells under the piece hold the pipe their coin
+  // expected (FIELD_CELL::holds_expected_pipe).
   bool piece_matches_special(const PIPE_PIECE *piece, int32_t px,
                              int32_t py) const;
+  // After laying, the exact pipe's reward: where the piece is the pipe the
+  // coin expected, the cell's money is taken (take_cell_money) and paid to
+  // the player only, not counted as coins found; answers the amount paid,
+  // 0 for any other pipe. The game and levelcheck both pay it through here.
+  int32_t reward_exact_pipe(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // The coins of the cell under the piece (part 0's for a two-cell piece),
   // which the covered cells then no longer give: the exact pipe's reward,
   // paid once on top of the coin itself.
@@ -240,7 +245,6 @@ private:
   int32_t remove_content_cells(int32_t x, int32_t y, bool explode);
   void after_removal();
   void pay_coins(const PIECE_CELLS &covered);
-  int32_t water_source_side(int32_t x, int32_t y) const;
   bool is_beyond_scroll_front(int32_t x, int32_t y) const;
   void hand_on_water(const PIPE_NODE &node);
 

@@ -8,6 +8,7 @@
 
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_piece.hpp"
+#include "game/field/shop_items.hpp"
 
 namespace game {
 
@@ -169,11 +170,11 @@ bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
 }
 
 void LEVEL_FIELD::pay_coins(const PIECE_CELLS &covered) {
-  const int32_t level = host_->shop_level(5);
+  const int32_t level = host_->shop_level(SHOP_GOLDEN_COINS);
   const int32_t bonus =
-      level >= 1 ? host_->config_int("shop_5_upgrade" + std::to_string(level) +
-                                     "_value")
-                 : 0;
+      level >= 1
+          ? host_->config_int(shop_upgrade_value_key(SHOP_GOLDEN_COINS, level))
+          : 0;
   for (int32_t part = 0; part < covered.count; ++part) {
     const VEX::XS_POINT at = covered.cells[part];
     FIELD_CELL &cell = data_->cell(at.x, at.y);
@@ -197,16 +198,20 @@ bool LEVEL_FIELD::piece_matches_special(const PIPE_PIECE *piece, int32_t px,
   const PIECE_CELLS covered = piece_cells(piece, px, py);
   if (covered.count == 0)
     return false;
-  for (int32_t part = 0; part < covered.count; ++part) {
-    const FIELD_CELL &cell =
-        data_->cell(covered.cells[part].x, covered.cells[part].y);
-    if (cell.targetPipeType != cell.pipeType ||
-        cell.targetPipeAngle != cell.pipeAngle ||
-        (covered.count == 2 &&
-         cell.targetPipePartNumber != cell.pipePartNumber))
+  for (int32_t part = 0; part < covered.count; ++part)
+    if (!data_->cell(covered.cells[part].x, covered.cells[part].y)
+             .holds_expected_pipe())
       return false;
-  }
   return true;
+}
+
+int32_t LEVEL_FIELD::reward_exact_pipe(const PIPE_PIECE *piece, int32_t px,
+                                       int32_t py) {
+  if (!piece_matches_special(piece, px, py))
+    return 0;
+  const int32_t amount = take_cell_money(piece, px, py);
+  host_->add_player_money(amount);
+  return amount;
 }
 
 int32_t LEVEL_FIELD::take_cell_money(const PIPE_PIECE *piece, int32_t px,

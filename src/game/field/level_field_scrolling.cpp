@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/field/screen_geometry.hpp"
+
 namespace game {
 
 namespace {
 
-constexpr int32_t SCREEN_HEIGHT = 768;
-constexpr int32_t WIDTH_SHIFT = (1366 - 1024) / 2;
+constexpr int32_t WIDTH_SHIFT = (WIDE_SCREEN_WIDTH - SCREEN_WIDTH) / 2;
 constexpr const char *INTRO_TIME_KEY = "timeOfScrollingFieldBeforeLevelStart";
 
 bool is_vertical(int32_t kind) {
@@ -36,7 +37,7 @@ void LEVEL_FIELD::compute_origins() {
     centredOriginX_ = float(sw / 2 - w / 2);
   if (is_horizontal(kind))
     centredOriginY_ =
-        float(SCREEN_HEIGHT / 2 - h / 2 - (SCREEN_HEIGHT - 650) / 2);
+        float(SCREEN_HEIGHT / 2 - h / 2 - (SCREEN_HEIGHT - FIELD_BOTTOM) / 2);
   const float cx = centredOriginX_;
   const float cy = centredOriginY_;
   using V = VEX::XS_VECTOR2;
@@ -172,8 +173,8 @@ void LEVEL_FIELD::shift_for_screen_width(int32_t previousWidth) {
     return;
   // Going to the wider screen moves everything right by half the extra
   // width, and back again.
-  const float s =
-      previousWidth == 1366 ? -float(WIDTH_SHIFT) : float(WIDTH_SHIFT);
+  const float s = previousWidth == WIDE_SCREEN_WIDTH ? -float(WIDTH_SHIFT)
+                                                     : float(WIDTH_SHIFT);
   startOrigin_.x += s;
   endOrigin_.x += s;
   scrollTarget_.x += s;

@@ -23,10 +23,7 @@ bool LEVEL_FIELD::all_special_pipes_placed() const {
         continue;
       if (cell.contentType == CELL_EMPTY)
         return false;
-      if (cell.contentType == CELL_PIPE &&
-          (cell.pipeType != cell.targetPipeType ||
-           cell.pipeAngle != cell.targetPipeAngle ||
-           cell.pipePartNumber != cell.targetPipePartNumber))
+      if (cell.contentType == CELL_PIPE && !cell.holds_expected_pipe())
         return false;
     }
   }

@@ -1,13 +1,13 @@
 // The water: it starts at the starting pipe, enters it from the special
-// pipe beside it, and fills the start network cell by cell in the order the
-// network discovered it, 100 units per 0.2 seconds on screen and within a
-// frame beyond the scroll front. A full cell hands the water on through its
-// links; an open end simply stops it. When the whole start network is full
-// on a won level, the level ends once.
+// pipe beside it (water_entry.hpp), and fills the start network cell by cell in
+// the order the network discovered it, 100 units per 0.2 seconds on screen and
+// within a frame beyond the scroll front. A full cell hands the water on
+// through its links; an open end simply stops it. When the whole start network
+// is full on a won level, the level ends once.
 #include "game/field/level_field.hpp"
 
-#include "game/field/level_winnable.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/water_entry.hpp"
 
 namespace game {
 
@@ -21,11 +21,6 @@ constexpr const char *WATER_SOUND = "sound_water_flow";
 
 } // namespace
 
-// Where the water enters the starting pipe's cell; -1 without a source.
-int32_t LEVEL_FIELD::water_source_side(int32_t x, int32_t y) const {
-  return data_ ? game::water_source_side(*data_, x, y) : -1;
-}
-
 void LEVEL_FIELD::start_water() {
   if (!network_ || !network_->build_start_network())
     return;
@@ -35,22 +30,15 @@ void LEVEL_FIELD::start_water() {
   if (!data_->is_inside(start.x, start.y))
     return;
   FIELD_CELL &first = data_->cell(start.x, start.y);
-  first.waterEntrySide = water_source_side(start.x, start.y);
-  VEX::XS_POINT other;
-  const bool twoCells = data_->content_cell_count(start.x, start.y) == 2 &&
-                        data_->content_part_cell(
-                            start.x, start.y, 1 - first.pipePartNumber, other);
-  bool entered = first.waterEntrySide != -1;
-  if (!entered && twoCells) {
-    const int32_t side = water_source_side(other.x, other.y);
-    if (side != -1)
-      data_->cell(other.x, other.y).waterEntrySide = side;
-    entered = data_->cell(other.x, other.y).waterEntrySide != -1;
-  }
-  // A level whose starting pipe has no source beside it would never fill
-  // and so never end: its water enters the starting pipe from behind, the
-  // side opposite its first join.
-  if (!entered) {
+  first.waterEntrySide = -1;
+  if (const WATER_ENTRY entry = find_water_entry(*data_, start)) {
+    data_->cell(entry.cell.x, entry.cell.y).waterEntrySide = entry.side;
+  } else {
+    // The game never plays such a level: its load refuses a start without
+    // a source (level_play_fault). A level read for the editor or a tool
+    // (load_document) may lack one and must still fill and end, so its
+    // water enters the starting pipe from behind, the side opposite its
+    // first join.
     const PIPE_NODE *node = network_->discovered_node(1);
     int32_t side = SIDE_UP;
     for (int32_t link = 3; link >= 0; --link)

@@ -1,14 +1,14 @@
 // What a level must hold before it can be won at all: a starting pipe that
 // draws water from a special pipe beside it, a final pipe, and a pipe kind
-// the tape can bring. A level file without one of them opens and runs until
-// the player gives up, so the game refuses it by name, and levelcheck lints
-// the shipped levels with the same rules.
+// the tape can bring. The start and the water's way into it are the
+// network's and the water's own answers (find_pipe_ends, find_water_entry),
+// so these rules cannot drift from the game's. A level file without one of them
+// opens and runs until the player gives up, so the game refuses it by name, and
+// levelcheck lints the shipped levels with the same rules.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "PRIMITIVES/xs_point.hpp"
 
 namespace game {
 
@@ -26,10 +26,5 @@ struct LEVEL_PLAY_FAULT {
 // plays them: a coin cell's pipe is hidden until the player lays it, so it
 // counts as no pipe here.
 LEVEL_PLAY_FAULT level_play_fault(const LEVEL_DATA &data);
-
-// The last side, looking up, right, down and left, whose neighbour holds a
-// special pipe (type 13 to 17): where the water enters a starting pipe at
-// (x, y). -1 when there is none.
-int32_t water_source_side(const LEVEL_DATA &data, int32_t x, int32_t y);
 
 } // namespace game

@@ -39,6 +39,20 @@ void block_offset(int32_t angle, int32_t part, int32_t &dx, int32_t &dy) {
   }
 }
 
+// A cell of the pipe opens on the side at the angle; one-cell pipes have
+// no parts to tell apart.
+bool pipe_cell_opens(int32_t type, int32_t part, int32_t angle, int32_t side) {
+  return pipe_cell_count(type) == 1
+             ? one_cell_pipe_opens(type, angle, side)
+             : two_cell_pipe_opens(type, part, angle, side);
+}
+
+// The side of a two-cell pipe's part on which its other part lies.
+int32_t other_part_side(int32_t part, int32_t angle) {
+  const int32_t towardsPart1 = (angle / 90 + 1) % 4;
+  return part == 0 ? towardsPart1 : opposite_side(towardsPart1);
+}
+
 } // namespace
 
 VEX::XS_POINT neighbour_cell(int32_t x, int32_t y, int32_t side) {
@@ -129,6 +143,22 @@ bool two_cell_pipe_opens(int32_t type, int32_t part, int32_t angle,
   if (type < 6 || type > 12 || part < 0 || part > 1)
     return false;
   return table_opens(type, part, angle, side);
+}
+
+bool pipe_cell_looks_same(int32_t type, int32_t part, int32_t angle,
+                          int32_t otherPart, int32_t otherAngle) {
+  if (type < 1 || type > 12 || !is_right_angle(angle) ||
+      !is_right_angle(otherAngle))
+    return false;
+  if (pipe_cell_count(type) == 2 &&
+      ((part != 0 && part != 1) || (otherPart != 0 && otherPart != 1) ||
+       other_part_side(part, angle) != other_part_side(otherPart, otherAngle)))
+    return false;
+  for (int32_t side = 0; side < 4; ++side)
+    if (pipe_cell_opens(type, part, angle, side) !=
+        pipe_cell_opens(type, otherPart, otherAngle, side))
+      return false;
+  return true;
 }
 
 VEX::XS_VECTOR2 two_cell_pipe_part_cell(int32_t type, int32_t angle,

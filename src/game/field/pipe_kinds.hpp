@@ -76,6 +76,14 @@ bool one_cell_pipe_opens(int32_t type, int32_t angle, int32_t side);
 bool two_cell_pipe_opens(int32_t type, int32_t part, int32_t angle,
                          int32_t side);
 
+// One cell of a pipe of the type looks the same at both turns: it opens to
+// the same sides and, for a two-cell pipe, has the pipe's other part on the
+// same side (one-cell pipes have no parts to compare). A straight at 90
+// looks as it does at 270; part 1 of a two-cell pipe that looks the same
+// turned half round looks as its part 0 unturned.
+bool pipe_cell_looks_same(int32_t type, int32_t part, int32_t angle,
+                          int32_t otherPart, int32_t otherAngle);
+
 // The cell of part toPart of a two-cell pipe whose part fromPart lies at
 // (x, y): part 1 lies on side (angle / 90 + 1) mod 4 of part 0. fromPart equal
 // to toPart answers (x, y); anything else unknown answers NaN.

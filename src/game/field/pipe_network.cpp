@@ -8,6 +8,22 @@
 
 namespace game {
 
+PIPE_ENDS find_pipe_ends(const LEVEL_DATA &data) {
+  PIPE_ENDS ends;
+  for (int32_t x = 0; x < data.grid_width(); ++x) {
+    for (int32_t y = 0; y < data.grid_height(); ++y) {
+      const FIELD_CELL &cell = data.cell(x, y);
+      if (cell.contentType != CELL_PIPE || cell.isSpecial)
+        continue;
+      if (cell.isStarting)
+        ends.start = VEX::XS_POINT(x, y);
+      if (cell.isFinal)
+        ends.final = VEX::XS_POINT(x, y);
+    }
+  }
+  return ends;
+}
+
 PIPE_NETWORK::PIPE_NETWORK() = default;
 PIPE_NETWORK::~PIPE_NETWORK() = default;
 
@@ -20,17 +36,9 @@ void PIPE_NETWORK::setup(LEVEL_DATA *data, const LEVEL_FIELD *field) {
   clear_graphs();
   clear_discovery_order();
   if (data_) {
-    for (int32_t x = 0; x < data_->grid_width(); ++x) {
-      for (int32_t y = 0; y < data_->grid_height(); ++y) {
-        const FIELD_CELL &cell = data_->cell(x, y);
-        if (cell.contentType != CELL_PIPE)
-          continue;
-        if (cell.isStarting)
-          start_ = VEX::XS_POINT(x, y);
-        if (cell.isFinal)
-          final_ = VEX::XS_POINT(x, y);
-      }
-    }
+    const PIPE_ENDS ends = find_pipe_ends(*data_);
+    start_ = ends.start;
+    final_ = ends.final;
   }
   map_equipment_parts();
 }

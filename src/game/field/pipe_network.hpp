@@ -35,6 +35,16 @@ namespace game {
 class LEVEL_DATA;
 class LEVEL_FIELD;
 
+// The level's starting and final pipes, as the network finds them: the last
+// of each in column-major order among the pipes the level shows (a coin
+// cell's pipe is hidden until the player lays it). (-1, -1) for one it
+// lacks.
+struct PIPE_ENDS {
+  VEX::XS_POINT start{-1, -1};
+  VEX::XS_POINT final{-1, -1};
+};
+PIPE_ENDS find_pipe_ends(const LEVEL_DATA &data);
+
 class PIPE_NETWORK {
 public:
   PIPE_NETWORK();
@@ -43,8 +53,8 @@ public:
   ~PIPE_NETWORK();
 
   // Takes the level and the field whose side tests it uses (neither owned),
-  // finds the starting and final pipes (the last of each in column-major
-  // order) and maps the equipment pipes.
+  // finds the starting and final pipes (find_pipe_ends) and maps the
+  // equipment pipes.
   void setup(LEVEL_DATA *data, const LEVEL_FIELD *field);
 
   // The stored cells; (-1, -1) when the level has none.

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/field/shop_items.hpp"
+
 namespace game {
 
 namespace {
@@ -43,7 +45,7 @@ void PIPE_PRESS::setup() {
     panel->set_ready();
   movingTime_ = host_->config_float("pressMovingTime");
   pressingLength_ = 5.0f * host_->config_float("pressAnimationFrameTime");
-  if (panel && host_->shop_level(9) >= 1)
+  if (panel && host_->shop_level(SHOP_QUICK_PRESS) >= 1)
     panel->set_upgraded(true);
   held_.reset();
   state_ = PRESS_READY;
@@ -64,10 +66,10 @@ void PIPE_PRESS::refresh_layout() {
 
 void PIPE_PRESS::compute_cool_down() {
   int32_t seconds = host_->config_int("baseSpeedOfCoolDownOfPressInSeconds");
-  const int32_t level = host_->shop_level(9);
+  const int32_t level = host_->shop_level(SHOP_QUICK_PRESS);
   if (level >= 1)
     seconds -=
-        host_->config_int("shop_9_upgrade" + std::to_string(level) + "_value");
+        host_->config_int(shop_upgrade_value_key(SHOP_QUICK_PRESS, level));
   coolDown_ = float(seconds);
 }
 

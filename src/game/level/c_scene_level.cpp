@@ -5,6 +5,7 @@
 #include "game/level/scene_hud_host.hpp"
 
 #include "game/field/game_random.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level_hosts.hpp"
 #include "game/level/level_windows.hpp"
 #include "game/shell/game_application.hpp"
@@ -308,7 +309,8 @@ void CScene_Level::update_hand_piece() {
   const float x = float(pointer.x);
   const float y = float(pointer.y);
   handPiece_->set_position(x, y);
-  if (y <= 650.0f && !field_->can_place(handPiece_.get(), pointer.x, pointer.y))
+  if (y <= float(FIELD_BOTTOM) &&
+      !field_->can_place(handPiece_.get(), pointer.x, pointer.y))
     handPiece_->set_grey();
   else
     handPiece_->set_white();

@@ -35,6 +35,8 @@
 #include "game/field/pipe_piece.hpp"
 #include "game/field/pipe_press.hpp"
 #include "game/field/press_host.hpp"
+#include "game/field/shop_items.hpp"
+#include "game/field/trophy_ids.hpp"
 #include "game/field_view/bonus_icon_effects.hpp"
 #include "game/field_view/game_effects.hpp"
 #include "game/level/hud/level_hud_host.hpp"
@@ -43,8 +45,6 @@
 #include "game/level/level_scene_services.hpp"
 #include "game/level/level_tutorial.hpp"
 #include "game/level/rules/level_result.hpp"
-#include "game/level/rules/shop_items.hpp"
-#include "game/level/rules/trophy_ids.hpp"
 #include "game/level/tape.hpp"
 #include "game/shell/c_scene.hpp"
 
@@ -224,9 +224,6 @@ protected:
   void connect_equipment();
   void score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre);
   void reward_bonus_piece(const VEX::XS_VECTOR2 &centre);
-  // The very pipe a coin expected pays the coin's money a second time, to
-  // the player only: the finish panel counts each coin once.
-  void reward_exact_pipe(int32_t px, int32_t py);
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
   void hide_confirm_buttons(bool shop_and_destruction_only);

@@ -6,6 +6,7 @@
 // have five keys more. Refused actions play "sound_tube_wrong" and leave
 // the piece in hand.
 #include "game/field/game_random.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_button_destruction.hpp"
 #include "game/level/hud/hud_button_pause.hpp"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int32_t KEY_LEFT = 1;
 constexpr int32_t KEY_RIGHT = 2;
-// Screen areas, limits inclusive: the field above, the tape strip below.
-constexpr int32_t FIELD_BOTTOM = 650;
+// Screen areas, limits inclusive: the field above (to FIELD_BOTTOM), the
+// tape strip below.
 constexpr int32_t TAPE_TOP = 654;
 constexpr int32_t TAPE_LENGTH = 760;
 constexpr int32_t SCREEN_BOTTOM = 768;
@@ -245,22 +246,14 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
     reward_bonus_piece(centre);
   else
     score_pipe(handPiece_->type(), centre);
-  reward_exact_pipe(px, py);
+  if (field_->reward_exact_pipe(handPiece_.get(), px, py) > 0)
+    services_->play_sound("sound_money_received", false, 0.0f, 0.0f);
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();
   add_trophy_progress(TROPHY_PIPES_LAID, -1);
   if (field_->is_solved())
     win_level(true);
-}
-
-void CScene_Level::reward_exact_pipe(int32_t px, int32_t py) {
-  if (!field_->piece_matches_special(handPiece_.get(), px, py))
-    return;
-  const int32_t amount = field_->take_cell_money(handPiece_.get(), px, py);
-  if (gPlayer_Pluvo *player = services_->profile())
-    player->add_money(amount);
-  services_->play_sound("sound_money_received", false, 0.0f, 0.0f);
 }
 
 void CScene_Level::connect_equipment() {

@@ -50,14 +50,17 @@ public:
     scene.hud().show("HUD_TROPHY");
   }
   void refresh_hud_counters() override { scene.refresh_hud_counters(); }
+  int32_t recorded_stars() const override {
+    return player ? player->level_stars(gCurrentLevel) : 0;
+  }
   void store_level_result(int32_t score, int32_t stars, bool bonuses,
                           bool pressed) override {
     if (player)
       player->store_level_result(score, stars, bonuses, pressed);
   }
-  void raise_level_stars(int32_t stars) override {
+  void set_level_stars(int32_t stars) override {
     if (player)
-      player->raise_level_stars(stars);
+      player->set_level_stars(stars);
   }
   int32_t total_score() const override {
     return player ? player->total_score() : 0;

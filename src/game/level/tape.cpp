@@ -5,7 +5,7 @@
 
 #include "framework/g_window.hpp"
 #include "game/field/game_random.hpp"
-#include "game/level/rules/shop_items.hpp"
+#include "game/field/shop_items.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_image.hpp"
 

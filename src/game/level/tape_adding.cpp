@@ -2,7 +2,7 @@
 // weighted draw, the bonus draw, the key at the right end, and the weight
 // taken off its type while it lies on the tape.
 #include "game/field/pipe_kinds.hpp"
-#include "game/level/rules/shop_items.hpp"
+#include "game/field/shop_items.hpp"
 #include "game/level/tape.hpp"
 
 namespace game {

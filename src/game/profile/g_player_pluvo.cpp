@@ -222,7 +222,7 @@ void gPlayer_Pluvo::award_trophy(int32_t trophy) {
 int32_t gPlayer_Pluvo::store_level_result(int32_t level_score,
                                           int32_t level_stars,
                                           bool bonuses_used, bool press_used) {
-  raise_level_stars(level_stars);
+  set_level_stars(level_stars);
   if (PLAYER_LEVEL_RECORD *record = current_level_record()) {
     record->score = saturating_add(0, level_score);
     record->bonusesUsed = record->bonusesUsed && bonuses_used;
@@ -235,10 +235,9 @@ int32_t gPlayer_Pluvo::store_level_result(int32_t level_score,
   return score;
 }
 
-void gPlayer_Pluvo::raise_level_stars(int32_t level_stars) {
+void gPlayer_Pluvo::set_level_stars(int32_t level_stars) {
   if (PLAYER_LEVEL_RECORD *record = current_level_record())
-    record->stars =
-        std::max(record->stars, std::clamp(level_stars, 0, MAX_STARS));
+    record->stars = std::clamp(level_stars, 0, MAX_STARS);
 }
 
 void gPlayer_Pluvo::add_collected_coin(int32_t x, int32_t y) {

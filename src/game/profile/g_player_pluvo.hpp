@@ -85,15 +85,15 @@ public:
   // Plays "sound_get_trophy" and marks trophy n (1 to 18) new; the caller
   // pays the reward.
   void award_trophy(int32_t trophy);
-  // A win at or above the best score on the record of gCurrentLevel: its
-  // score, its stars (which never go down), the usage flags (a win without
-  // bonuses or the press clears them for good); opens the next level and
-  // answers the new total score.
+  // A win on the record of gCurrentLevel: its score and stars as given, the
+  // usage flags (a win without bonuses or the press clears them for good);
+  // opens the next level and answers the new total score. Which win reaches
+  // the record, and with how many stars, the level's result decides
+  // (compute_result): the profile stores what it is told.
   int32_t store_level_result(int32_t level_score, int32_t level_stars,
                              bool bonuses_used, bool press_used);
-  // A win below the best score: the stars of gCurrentLevel's record rise
-  // when it has more; nothing else changes.
-  void raise_level_stars(int32_t level_stars);
+  // The stars of gCurrentLevel's record, as given; nothing else changes.
+  void set_level_stars(int32_t level_stars);
   // Logs a coin that paid out on gCurrentLevel; nothing reads the log.
   void add_collected_coin(int32_t x, int32_t y);
   // Saturating changes (amount may be negative; the value stays in

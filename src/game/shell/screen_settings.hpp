@@ -12,6 +12,7 @@
 #include <string>
 
 #include "PRIMITIVES/xs_point.hpp"
+#include "game/field/screen_geometry.hpp"
 
 namespace game {
 
@@ -27,10 +28,6 @@ extern SCREEN_SETTINGS gScreenSettings;
 // The desktop is wider than 3:2 (strictly): the wide-screen mode is there,
 // and the engine letterboxes.
 extern bool gWideDesktop;
-
-constexpr int32_t SCREEN_WIDTH = 1024;
-constexpr int32_t WIDE_SCREEN_WIDTH = 1366;
-constexpr int32_t SCREEN_HEIGHT = 768;
 
 // Width over height above 1.5; false for a desktop of no height.
 bool is_wide_desktop(const VEX::XS_POINT &desktop);

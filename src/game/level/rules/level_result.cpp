@@ -1,9 +1,10 @@
 #include "game/level/rules/level_result.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "game/level/rules/shop_items.hpp"
-#include "game/level/rules/trophy_ids.hpp"
+#include "game/field/shop_items.hpp"
+#include "game/field/trophy_ids.hpp"
 
 namespace game {
 
@@ -51,13 +52,15 @@ void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
   if (result.stars > 1)
     result.score += remaining_seconds(facts.waterMs, limits) *
                     host.config_int("numberOfPointsPerRemainingSecond");
-  // A faster, shorter route may score less with more stars: such a win
-  // raises the record's stars and leaves the rest of it alone.
+  // A faster, shorter route may score less with more stars, a slower one
+  // more with fewer: neither takes back what the other won.
+  const int32_t recordedStars = host.recorded_stars();
+  const int32_t stars = std::max(result.stars, recordedStars);
   if (result.score >= result.bestScore)
-    host.store_level_result(result.score, result.stars, result.bonusesUsed != 0,
+    host.store_level_result(result.score, stars, result.bonusesUsed != 0,
                             result.piecesPressed != 0);
-  else
-    host.raise_level_stars(result.stars);
+  else if (stars > recordedStars)
+    host.set_level_stars(stars);
 
   set_trophy_progress(host, TROPHY_TOTAL_SCORE, host.total_score());
   set_trophy_progress(host, TROPHY_STARS, host.total_stars());

@@ -55,13 +55,15 @@ struct WIN_FACTS {
 
 class RESULT_HOST : public TROPHY_HOST {
 public:
-  // Stores a win at or above the best score in the level's record (whose
-  // stars never go down), unlocks the next level and recomputes the
-  // player's totals.
+  // The stars on the won level's record.
+  virtual int32_t recorded_stars() const = 0;
+  // Stores the score and stars given in the level's record (its usage flags
+  // can only clear), unlocks the next level and recomputes the player's
+  // totals. What to store is compute_result's to decide.
   virtual void store_level_result(int32_t score, int32_t stars,
                                   bool bonuses_used, bool press_used) = 0;
-  // A win below the best score: the record's stars rise when it has more.
-  virtual void raise_level_stars(int32_t stars) = 0;
+  // Sets the record's stars to those given; nothing else changes.
+  virtual void set_level_stars(int32_t stars) = 0;
   virtual int32_t total_score() const = 0;
   virtual int32_t total_stars() const = 0;
   virtual int32_t count_two_star_levels() const = 0;
@@ -76,10 +78,11 @@ public:
   virtual void save_players() = 0;
 };
 
-// The stars, the score of the remaining seconds, the record (all of it at a
-// score of at least the best, else only more stars), the trophies, the
-// statistics and the players file, for a won level; any other state only
-// saves the players.
+// The stars, the score of the remaining seconds, the record, the trophies,
+// the statistics and the players file, for a won level; any other state only
+// saves the players. The record keeps the best score and the most stars,
+// each on its own: a win at or above the best score stores the whole record
+// with the more stars of the two, a win below it only raises the stars.
 void compute_result(RESULT_HOST &host, const WIN_FACTS &facts, bool won,
                     LEVEL_RESULT &result);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/level/rules/trophy_ids.hpp"
+#include "game/field/trophy_ids.hpp"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-namespace game {
+#include "game/field/trophy_ids.hpp"
 
-constexpr int32_t TROPHY_COUNT = 18;
+namespace game {
 
 // Trophies 4, 5, 6, 8 and 12 pay their rank's money reward when a rank is
 // reached; every other trophy is only awarded (or only counted), so no text
