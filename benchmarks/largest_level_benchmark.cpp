@@ -7,7 +7,8 @@
 // the water let go there. The water runs through the laid route in some
 // 6.5 s of play, so each repetition times its first 6 s afresh: in the
 // first 4 s the field scrolls back up to the open end (counter
-// first_4s_cpu_ms, the process's CPU time per frame over them). Each timed
+// first_4s_cpu_ms, the process's CPU time per frame over them; counter
+// game_thread_cpu_ms, that of the game's own thread alone). Each timed
 // frame is the game's update and drawing at 1/60 s; the CPU time is the
 // whole process's (the software renderer's threads included). The window
 // is 1366 wide, or FLUMARA_BENCH_WIDTH (1024 or 1366) wide; the counter
@@ -170,10 +171,14 @@ bool water_running() {
   return false;
 }
 
-double process_cpu_ms() {
+double cpu_ms(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+double process_cpu_ms() {
+  return cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void BM_LargestLevelWaterRunning(benchmark::State &state) {
@@ -198,6 +203,7 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
   VEX::XS_FRAME_FILL fills;
   int64_t shown = filter ? filter->frames_shown() : 0;
   const double begin = process_cpu_ms();
+  const double thread_begin = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {
     gWalk->frame();
     if (++frame == scrollingFrames)
@@ -216,6 +222,11 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
     return;
   }
   state.counters["first_4s_cpu_ms"] = scrolling / double(scrollingFrames);
+  // The game's own thread: its update, the renderer, the frame filter and
+  // the calls into GL, without the rasteriser's threads.
+  state.counters["game_thread_cpu_ms"] =
+      (cpu_ms(CLOCK_THREAD_CPUTIME_ID) - thread_begin) /
+      double(std::max<int64_t>(1, frame));
   state.counters["draw_calls"] = VEX::xcRENDERER->counts.flushes;
   state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
   state.counters["width"] = VEX::xcRENDERER->get_target_width();

@@ -22,6 +22,8 @@
 #   process's CPU time per frame (the median of the repetitions, and of
 #   their first 4 s, in which the field scrolls back up to the open end),
 #   the wall time per frame, draw calls and quads per frame; its peak RSS.
+#   Of the CPU, the game's own thread's (update, renderer, frame filter,
+#   calls into GL; the rest is the rasteriser's threads).
 #   Its overdraw over all timed frames: the pixels a frame fills per screen
 #   pixel, as the game asks for them (what a device that sends every draw
 #   fills) and as the frame filter sends them, of which blended, and the
@@ -193,10 +195,11 @@ plain() { awk '{ v = $1; f = 1; if (v ~ /k$/) f = 1000; if (v ~ /M$/) f = 1e6
 # The largest level: its repetitions inside one process, each with the water
 # let go afresh. level BUILD NAME WIDTH [CPUS] sets NAME_cpu, NAME_wall,
 # NAME_fps, NAME_draw_calls, NAME_quads, NAME_peak, the fill figures
-# NAME_fill_asked, NAME_fill_sent, NAME_fill_blended and NAME_redrawn ("-"
-# where the build has none), NAME_renderer, and NAME_first_cpu, the CPU per
-# frame over the water's first 4 s, in which the field scrolls back up to
-# the open end (a build without that counter: its first repetition's). With
+# NAME_fill_asked, NAME_fill_sent, NAME_fill_blended and NAME_redrawn, the
+# game's own thread's CPU per frame NAME_game_thread_cpu_ms ("-" where the
+# build has none), NAME_renderer, and NAME_first_cpu, the CPU per frame over
+# the water's first 4 s, in which the field scrolls back up to the open end
+# (a build without that counter: its first repetition's). With
 # CPUS the process is held to those two CPUs. A build whose benchmark does
 # not run at WIDTH (one that has no such setting) leaves every figure "-";
 # this build's must.
@@ -211,7 +214,7 @@ level() {
     >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
   line=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
   for counter in cpu wall fps first_cpu draw_calls quads fill_asked fill_sent \
-    fill_blended redrawn peak renderer; do
+    fill_blended redrawn game_thread_cpu_ms peak renderer; do
     printf -v "${result}_${counter}" '%s' -
   done
   if [ "$(echo "$line" | field width | plain)" != "$width" ]; then
@@ -226,7 +229,7 @@ level() {
   printf -v "${result}_cpu" '%s' "$(echo "$line" | awk '{ print $4 " " $5 }')"
   wall=$(echo "$line" | awk '{ print $2 }')
   printf -v "${result}_fps" '%s' "$(awk -v ms="$wall" \
-    'BEGIN { printf "%.0f\n", ms > 0 ? 1000 / ms : 0 }')"
+    'BEGIN { printf "%.0f\n", (ms > 0 ? 1000 / ms : 0) }')"
   value=$(echo "$line" | field first_4s_cpu_ms)
   if [ -n "$value" ]; then
     printf -v "${result}_first_cpu" '%s ms' "$value"
@@ -235,7 +238,8 @@ level() {
       "$(grep -E 'process_time +[0-9]' "$scratch/level" | head -1 |
         awk '{ print $4 " " $5 }')"
   fi
-  for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn; do
+  for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn \
+    game_thread_cpu_ms; do
     value=$(echo "$line" | field "$counter")
     printf -v "${result}_${counter}" '%s' "${value:--}"
   done
@@ -282,6 +286,8 @@ row "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(mb base.peak)" \
   "$(m peer.peak)"
 row "largest level (45) 1366 wide, water running:" "" "" ""
 row "  CPU per frame" "$now_cpu" "${then_cpu:-}" "-"
+row "    of which the game's own thread (ms)" "$now_game_thread_cpu_ms" \
+  "${then_game_thread_cpu_ms:-}" "-"
 row "  wall time per frame" "$now_wall" "${then_wall:-}" "-"
 row "  its first 4 s (scrolling): CPU per frame" "$now_first_cpu" \
   "${then_first_cpu:-}" "-"

@@ -447,9 +447,9 @@ void XC_SOFTWARE_FRAME_STAGE::add_change(const XS_HELD_FRAMES &frames,
     damage.add(b.box);
     return;
   }
-  // Within one draw that goes to the device alike, a pixel no changed
-  // triangle touches is painted by the same triangles in the same order as
-  // before.
+  // Within one draw that goes with or without blending as before, a pixel
+  // no changed triangle touches is painted by the same triangles in the
+  // same order as before (how a triangle is filtered is its own).
   const int32_t screen_width = frames.screen_width;
   const int32_t screen_height = frames.screen_height;
   if (x.indexed && y.indexed) {
