@@ -7,17 +7,23 @@
 // the water let go there. The water runs through the laid route in some
 // 6.5 s of play, so each repetition times its first 6 s afresh: in the
 // first 4 s the field scrolls back up to the open end (counter
-// first_4s_cpu_ms, the process's CPU time per frame over them). Each timed
+// first_4s_cpu_ms, the process's CPU time per frame over them; counter
+// game_thread_cpu_ms, that of the game's own thread alone). Each timed
 // frame is the game's update and drawing at 1/60 s; the CPU time is the
-// whole process's (the software renderer's threads included). Counters:
-// draw calls and quads of the last frame, and its pixels filled per screen
-// pixel as asked and as sent (of which blended).
+// whole process's (the software renderer's threads included). The window
+// is 1366 wide, or FLUMARA_BENCH_WIDTH (1024 or 1366) wide; the counter
+// `width` says which, and the label names the renderer. Counters: draw
+// calls and quads of the last frame, and over all timed frames the pixels
+// filled per screen pixel and frame as asked and as sent (of which
+// blended) and the share of the screen drawn again (a frame left as it was
+// on screen counts 0 for each).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,6 +53,14 @@ constexpr int64_t FRAMES = 360;
 constexpr int64_t SCROLLING_FRAMES = 240;
 
 std::unique_ptr<menuwalk::MENU_WALK> gWalk;
+
+// The window's width, or 0 when FLUMARA_BENCH_WIDTH names none the game has.
+int32_t window_width() {
+  const char *asked = std::getenv("FLUMARA_BENCH_WIDTH");
+  if (!asked || !*asked || std::strcmp(asked, "1366") == 0)
+    return 1366;
+  return std::strcmp(asked, "1024") == 0 ? 1024 : 0;
+}
 
 game::CScene_Level *scene() {
   return dynamic_cast<game::CScene_Level *>(
@@ -80,9 +94,9 @@ void settle_scroll(game::LEVEL_FIELD &field) {
 }
 
 // The game started with a player; empty, or why not.
-std::string start_game(const std::string &user_folder) {
-  gWalk =
-      std::make_unique<menuwalk::MENU_WALK>(FLUMARA_BUILD_FOLDER, user_folder);
+std::string start_game(const std::string &user_folder, int32_t width) {
+  gWalk = std::make_unique<menuwalk::MENU_WALK>(FLUMARA_BUILD_FOLDER,
+                                                user_folder, width);
   if (!gWalk->start())
     return gWalk->error();
   game::CScene_Level::install_maker();
@@ -157,10 +171,14 @@ bool water_running() {
   return false;
 }
 
-double process_cpu_ms() {
+double cpu_ms(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+double process_cpu_ms() {
+  return cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void BM_LargestLevelWaterRunning(benchmark::State &state) {
@@ -181,26 +199,46 @@ void BM_LargestLevelWaterRunning(benchmark::State &state) {
       std::min<int64_t>(SCROLLING_FRAMES, state.max_iterations);
   int64_t frame = 0;
   double scrolling = 0.0;
+  // The fill of every frame shown, summed.
+  VEX::XS_FRAME_FILL fills;
+  int64_t shown = filter ? filter->frames_shown() : 0;
   const double begin = process_cpu_ms();
+  const double thread_begin = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {
     gWalk->frame();
     if (++frame == scrollingFrames)
       scrolling = process_cpu_ms() - begin;
+    if (filter && filter->frames_shown() != shown) {
+      shown = filter->frames_shown();
+      const VEX::XS_FRAME_FILL &fill = filter->last_fill();
+      fills.asked += fill.asked;
+      fills.sent += fill.sent;
+      fills.blended += fill.blended;
+      fills.redrawn += fill.redrawn;
+    }
   }
   if (!water_running()) {
     state.SkipWithError("the water stopped during the run");
     return;
   }
   state.counters["first_4s_cpu_ms"] = scrolling / double(scrollingFrames);
+  // The game's own thread: its update, the renderer, the frame filter and
+  // the calls into GL, without the rasteriser's threads.
+  state.counters["game_thread_cpu_ms"] =
+      (cpu_ms(CLOCK_THREAD_CPUTIME_ID) - thread_begin) /
+      double(std::max<int64_t>(1, frame));
   state.counters["draw_calls"] = VEX::xcRENDERER->counts.flushes;
   state.counters["quads"] = VEX::xcRENDERER->counts.vertices / 4;
-  // Pixels filled per screen pixel: as the game asks for them (what a
-  // device without the frame filter fills) and as the filter sends them.
-  if (filter) {
-    state.counters["fill_asked"] = filter->last_fill().asked;
-    state.counters["fill_sent"] = filter->last_fill().sent;
-    state.counters["fill_blended"] = filter->last_fill().blended;
-    state.counters["redrawn"] = filter->last_fill().redrawn;
+  state.counters["width"] = VEX::xcRENDERER->get_target_width();
+  state.SetLabel(VEX::xcRENDERER->get_device()->renderer_string());
+  // Pixels filled per screen pixel and frame: as the game asks for them
+  // (what a device without the frame filter fills) and as the filter sends
+  // them.
+  if (filter && frame > 0) {
+    state.counters["fill_asked"] = fills.asked / double(frame);
+    state.counters["fill_sent"] = fills.sent / double(frame);
+    state.counters["fill_blended"] = fills.blended / double(frame);
+    state.counters["redrawn"] = fills.redrawn / double(frame);
   }
 }
 BENCHMARK(BM_LargestLevelWaterRunning)
@@ -218,7 +256,9 @@ int main(int argc, char **argv) {
   if (!mkdtemp(user))
     return 1;
   int status = 0;
-  const std::string failure = start_game(user);
+  const int32_t width = window_width();
+  const std::string failure = width ? start_game(user, width)
+                                    : "FLUMARA_BENCH_WIDTH is not 1024 or 1366";
   if (failure.empty()) {
     benchmark::RunSpecifiedBenchmarks();
   } else {

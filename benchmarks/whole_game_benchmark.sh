@@ -18,18 +18,25 @@
 #   size at the end and the process's peak.
 # - Largest level: largest_level_benchmark (level 45, 18 x 36, its water
 #   running, through OpenGL; each repetition lets the water go afresh and
-#   times its first 6 s): the whole process's CPU time per frame (the median
-#   of the repetitions, and of their first 4 s, in which the field scrolls
-#   back up to the open end), the wall time per frame, draw calls and quads
-#   per frame; its peak RSS.
-#   Its overdraw: the pixels the frame fills per screen pixel, as the game
-#   asks for them (what a device that sends every draw fills) and as the
-#   frame filter sends them, of which blended.
+#   times its first 6 s), with the game 1366 and 1024 wide: the whole
+#   process's CPU time per frame (the median of the repetitions, and of
+#   their first 4 s, in which the field scrolls back up to the open end),
+#   the wall time per frame, draw calls and quads per frame; its peak RSS.
+#   Of the CPU, the game's own thread's (update, renderer, frame filter,
+#   calls into GL; the rest is the rasteriser's threads).
+#   Its overdraw over all timed frames: the pixels a frame fills per screen
+#   pixel, as the game asks for them (what a device that sends every draw
+#   fills) and as the frame filter sends them, of which blended, and the
+#   share of the screen drawn again. Once more 1366 wide on two CPUs
+#   (taskset to FLUMARA_BENCH_TWO_CPUS, default 0,1, with llvmpipe's
+#   threads to match, LP_NUM_THREADS=2): its frames a second. A build whose
+#   benchmark cannot run at a width shows "-" there.
 # - Session peak RSS: the first session played through the game's own loop
 #   (playthrough --session first: new player, comic, levels 1-3 with the
 #   tutorial, finish, shop, trophies, options, quit).
 # Each figure is the median of the runs. The machines are shared: compare
-# medians, not single runs; the load average is printed beside them.
+# medians, not single runs; the processor, its CPUs, the renderer and the
+# load average are printed beside them.
 #
 # FLUMARA_BENCH_BUILD=DIR measures an existing benchmark build instead of
 # configuring build/bench. FLUMARA_BENCH_BASE=DIR adds a column for another
@@ -41,6 +48,7 @@ runs=${1:-3}
 build=${FLUMARA_BENCH_BUILD:-build/bench}
 base=${FLUMARA_BENCH_BASE:-}
 jobs=${FLUMARA_BENCH_JOBS:-3}
+two_cpus=${FLUMARA_BENCH_TWO_CPUS:-0,1}
 peer=/usr/games/pipewalker
 
 if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
@@ -180,24 +188,48 @@ for ((i = 0; i < runs; ++i)); do
   fi
 done
 
+# A counter's value as a plain number (the console prints 1366 as 1.366k).
+plain() { awk '{ v = $1; f = 1; if (v ~ /k$/) f = 1000; if (v ~ /M$/) f = 1e6
+  sub(/[kM]$/, "", v); printf "%g\n", v * f }'; }
+
 # The largest level: its repetitions inside one process, each with the water
-# let go afresh. level BUILD NAME sets NAME_cpu, NAME_wall, NAME_draws,
-# NAME_quads, NAME_peak, the fill figures NAME_asked, NAME_sent,
-# NAME_blended and NAME_redrawn ("-" where the build has none), and
-# NAME_first_cpu, the CPU per frame over the water's first 4 s, in which the
-# field scrolls back up to the open end (a build without that counter: its
-# first repetition's).
+# let go afresh. level BUILD NAME WIDTH [CPUS] sets NAME_cpu, NAME_wall,
+# NAME_fps, NAME_draw_calls, NAME_quads, NAME_peak, the fill figures
+# NAME_fill_asked, NAME_fill_sent, NAME_fill_blended and NAME_redrawn, the
+# game's own thread's CPU per frame NAME_game_thread_cpu_ms ("-" where the
+# build has none), NAME_renderer, and NAME_first_cpu, the CPU per frame over
+# the water's first 4 s, in which the field scrolls back up to the open end
+# (a build without that counter: its first repetition's). With
+# CPUS the process is held to those two CPUs. A build whose benchmark does
+# not run at WIDTH (one that has no such setting) leaves every figure "-";
+# this build's must.
 level() {
-  local result line
+  local result=$2 width=$3 line wall value
+  local -a pin=()
+  if [ -n "${4:-}" ]; then pin=(taskset -c "$4" env LP_NUM_THREADS=2); fi
   fresh_user
-  /usr/bin/time -f "%M" -o "$scratch/time" \
-    "$1/benchmarks/largest_level_benchmark" \
+  FLUMARA_BENCH_WIDTH=$width /usr/bin/time -f "%M" -o "$scratch/time" \
+    "${pin[@]}" "$1/benchmarks/largest_level_benchmark" \
     --benchmark_repetitions="$runs" \
     >"$scratch/level" 2>&1 || { cat "$scratch/level" >&2; exit 1; }
   line=$(grep -E 'process_time(_median)? ' "$scratch/level" | tail -1)
-  result=$2
+  for counter in cpu wall fps first_cpu draw_calls quads fill_asked fill_sent \
+    fill_blended redrawn game_thread_cpu_ms peak renderer; do
+    printf -v "${result}_${counter}" '%s' -
+  done
+  if [ "$(echo "$line" | field width | plain)" != "$width" ]; then
+    if [ "$1" = "$build" ]; then
+      echo "largest_level_benchmark did not run $width wide:" >&2
+      cat "$scratch/level" >&2
+      exit 1
+    fi
+    return 0
+  fi
   printf -v "${result}_wall" '%s' "$(echo "$line" | awk '{ print $2 " " $3 }')"
   printf -v "${result}_cpu" '%s' "$(echo "$line" | awk '{ print $4 " " $5 }')"
+  wall=$(echo "$line" | awk '{ print $2 }')
+  printf -v "${result}_fps" '%s' "$(awk -v ms="$wall" \
+    'BEGIN { printf "%.0f\n", (ms > 0 ? 1000 / ms : 0) }')"
   value=$(echo "$line" | field first_4s_cpu_ms)
   if [ -n "$value" ]; then
     printf -v "${result}_first_cpu" '%s ms' "$value"
@@ -206,17 +238,24 @@ level() {
       "$(grep -E 'process_time +[0-9]' "$scratch/level" | head -1 |
         awk '{ print $4 " " $5 }')"
   fi
-  for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn; do
+  for counter in draw_calls quads fill_asked fill_sent fill_blended redrawn \
+    game_thread_cpu_ms; do
     value=$(echo "$line" | field "$counter")
     printf -v "${result}_${counter}" '%s' "${value:--}"
   done
+  # The label, after the last counter: the renderer's name.
+  printf -v "${result}_renderer" '%s' \
+    "$(echo "$line" | sed -E 's/.*=[^ ]+ +//')"
   printf -v "${result}_peak" '%s' \
     "$(awk '{ printf "%.1f\n", $1 / 1024 }' "$scratch/time")"
 }
-level "$build" now
-if [ -n "$base" ]; then
-  level "$base" then
-fi
+# This build and the base in turn, at each width, then on two CPUs.
+level "$build" now 1366
+if [ -n "$base" ]; then level "$base" then 1366; fi
+level "$build" narrow 1024
+if [ -n "$base" ]; then level "$base" then_narrow 1024; fi
+level "$build" pinned 1366 "$two_cpus"
+if [ -n "$base" ]; then level "$base" then_pinned 1366 "$two_cpus"; fi
 
 m() { median <"$out/$1"; }
 # row LABEL FLUMARA MAIN PIPEWALKER: the main column only with a base build.
@@ -228,7 +267,9 @@ row() {
   fi
 }
 echo "Whole game, Release, headless (Xvfb 1366x768, Mesa llvmpipe), $runs runs, medians"
-echo "($(nproc) CPUs; load average $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end)"
+echo "($(grep -m1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//'), $(nproc) CPUs;" \
+  "renderer $now_renderer; load average $load_before at the start," \
+  "$(cut -d' ' -f1 /proc/loadavg) at the end)"
 mb() { if [ -n "$base" ]; then m "$1"; fi; }
 row "" flumara main pipewalker
 row "start to title window, drawn (ms)" "$(m game-drawn)" "$(mb base-drawn)" "-"
@@ -243,8 +284,10 @@ row "idle CPU over ${idle_seconds} s (% of one CPU)" "$(m game.cpu)" \
 row "idle RSS (MiB)" "$(m game.rss)" "$(mb base.rss)" "$(m peer.rss)"
 row "peak RSS, start-up and idle (MiB)" "$(m game.peak)" "$(mb base.peak)" \
   "$(m peer.peak)"
-row "largest level (45), water running: CPU per frame" "$now_cpu" \
-  "${then_cpu:-}" "-"
+row "largest level (45) 1366 wide, water running:" "" "" ""
+row "  CPU per frame" "$now_cpu" "${then_cpu:-}" "-"
+row "    of which the game's own thread (ms)" "$now_game_thread_cpu_ms" \
+  "${then_game_thread_cpu_ms:-}" "-"
 row "  wall time per frame" "$now_wall" "${then_wall:-}" "-"
 row "  its first 4 s (scrolling): CPU per frame" "$now_first_cpu" \
   "${then_first_cpu:-}" "-"
@@ -252,14 +295,22 @@ row "  draw calls per frame" "$now_draw_calls" "${then_draw_calls:-}" "-"
 row "  quads per frame" "$now_quads" "${then_quads:-}" "-"
 # A build without the frame filter fills what the game asks for.
 then_fill=${then_fill_sent:--}
-if [ "$then_fill" = "-" ]; then then_fill=$now_fill_asked; fi
+if [ "$then_fill" = "-" ]; then then_fill=${then_fill_asked:--}; fi
 row "  pixels filled per screen pixel (overdraw)" "$now_fill_sent" \
   "$then_fill" "-"
-row "    of which blended" "$now_fill_blended" "-" "-"
-row "    as the game asks for them" "$now_fill_asked" "-" "-"
-row "  share of the screen drawn again (last frame)" "$now_redrawn" \
-  "${then_redrawn:--}" "-"
+row "    of which blended" "$now_fill_blended" "${then_fill_blended:-}" "-"
+row "    as the game asks for them" "$now_fill_asked" "${then_fill_asked:-}" "-"
+row "  share of the screen drawn again a frame" "$now_redrawn" \
+  "${then_redrawn:-}" "-"
 row "  peak RSS of that process (MiB)" "$now_peak" "${then_peak:-}" "-"
+row "  1024 wide: CPU per frame" "$narrow_cpu" "${then_narrow_cpu:-}" "-"
+row "  1024 wide: wall time per frame" "$narrow_wall" \
+  "${then_narrow_wall:-}" "-"
+row "  1024 wide: pixels filled per screen pixel" "$narrow_fill_sent" \
+  "${then_narrow_fill_sent:-}" "-"
+row "  on two CPUs ($two_cpus): frames a second" "$pinned_fps" \
+  "${then_pinned_fps:-}" "-"
+row "  on two CPUs: CPU per frame" "$pinned_cpu" "${then_pinned_cpu:-}" "-"
 row "peak RSS, first session played through (MiB)" \
   "$(m session_playthrough)" "$(mb base_session_playthrough)" "-"
 if [ "${FLUMARA_BENCH_VERBOSE:-}" = 1 ]; then

@@ -106,10 +106,12 @@ double filled_pixels(const XS_CLIP_POINT &a, const XS_CLIP_POINT &b,
   return std::fabs(twice) * 0.5;
 }
 
-XS_FOOTPRINT texture_footprint(const XS_CLIP_POINT *p,
-                               const XS_VERTEX *const *uv, int32_t width,
-                               int32_t height, int32_t texture_width,
-                               int32_t texture_height) {
+namespace {
+
+// Per-corner coordinates (texels, or the vertices' own units) against the
+// screen: how many of them fall on a pixel.
+XS_FOOTPRINT footprint_of(const XS_CLIP_POINT *p, const double *u,
+                          const double *v, int32_t width, int32_t height) {
   // A flat picture: every point at the same depth, up to rounding.
   const auto level = [&](const XS_CLIP_POINT &q) {
     return std::fabs(q.w - p[0].w) <= 1e-5f * p[0].w;
@@ -124,10 +126,8 @@ XS_FOOTPRINT texture_footprint(const XS_CLIP_POINT *p,
   const double det = x1 * y2 - x2 * y1;
   if (std::fabs(det) < 1e-9)
     return XS_FOOTPRINT();
-  const double u1 = (uv[1]->u - uv[0]->u) * texture_width;
-  const double v1 = (uv[1]->v - uv[0]->v) * texture_height;
-  const double u2 = (uv[2]->u - uv[0]->u) * texture_width;
-  const double v2 = (uv[2]->v - uv[0]->v) * texture_height;
+  const double u1 = u[1] - u[0], v1 = v[1] - v[0];
+  const double u2 = u[2] - u[0], v2 = v[2] - v[0];
   // The affine map from screen to texels: its derivatives along x and y.
   const double du_dx = (u1 * y2 - u2 * y1) / det;
   const double dv_dx = (v1 * y2 - v2 * y1) / det;
@@ -140,6 +140,31 @@ XS_FOOTPRINT texture_footprint(const XS_CLIP_POINT *p,
   footprint.major = std::max(along_x, along_y);
   footprint.minor = std::min(along_x, along_y);
   return footprint;
+}
+
+} // namespace
+
+XS_FOOTPRINT texture_footprint(const XS_CLIP_POINT *p,
+                               const XS_VERTEX *const *uv, int32_t width,
+                               int32_t height, int32_t texture_width,
+                               int32_t texture_height) {
+  double u[3], v[3];
+  for (int32_t i = 0; i < 3; ++i) {
+    u[i] = double(uv[i]->u) * texture_width;
+    v[i] = double(uv[i]->v) * texture_height;
+  }
+  return footprint_of(p, u, v, width, height);
+}
+
+XS_FOOTPRINT unit_footprint(const XS_CLIP_POINT *p,
+                            const XS_VERTEX *const *corner, int32_t width,
+                            int32_t height) {
+  double x[3], y[3];
+  for (int32_t i = 0; i < 3; ++i) {
+    x[i] = corner[i]->x;
+    y[i] = corner[i]->y;
+  }
+  return footprint_of(p, x, y, width, height);
 }
 
 bool covers_target(const XS_CLIP_POINT *six, int32_t width, int32_t height) {

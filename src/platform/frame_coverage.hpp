@@ -43,6 +43,12 @@ XS_FOOTPRINT texture_footprint(const XS_CLIP_POINT *three,
                                const XS_VERTEX *const *uv, int32_t width,
                                int32_t height, int32_t texture_width,
                                int32_t texture_height);
+// The camera's own scale at a triangle: how many units of its vertices' x
+// and y fall on a pixel, as texture_footprint counts texels. A picture
+// drawn 1:1 (a texel a unit) has the same footprint as its triangle.
+XS_FOOTPRINT unit_footprint(const XS_CLIP_POINT *three,
+                            const XS_VERTEX *const *corner, int32_t width,
+                            int32_t height);
 
 // The two triangles (a, b, c) and (d, e, f) are the halves of one
 // axis-aligned rectangle that reaches every edge of the target.

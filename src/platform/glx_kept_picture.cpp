@@ -64,18 +64,19 @@ bool XC_GLX_KEPT_PICTURE::open(SDL_Window *window, const char *gl_renderer) {
 #endif
 }
 
-bool XC_GLX_KEPT_PICTURE::show(int32_t x, int32_t y, int32_t width,
-                               int32_t height) const {
+bool XC_GLX_KEPT_PICTURE::show(const std::vector<XS_PIXEL_RECT> &rects) const {
   if (!copy)
     return false;
-  if (width <= 0 || height <= 0)
-    return true;
 #if defined(SDL_VIDEO_DRIVER_X11)
   // The copy fails with an X error where the back buffer is not yet the
   // window's size (just after the window was resized): that error is the
-  // caller's to answer, not the process's end.
+  // caller's to answer, not the process's end. One trap for the frame's
+  // rectangles: each wait for the server is a round trip.
   XC_X11_ERROR_TRAP trap(display);
-  copy(display, drawable, x, y, width, height);
+  for (const XS_PIXEL_RECT &rect : rects)
+    if (!rect.empty())
+      copy(display, drawable, rect.x0, rect.y0, rect.x1 - rect.x0,
+           rect.y1 - rect.y0);
   return !trap.caught();
 #else
   return false;

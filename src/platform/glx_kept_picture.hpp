@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/xc_render_device.hpp"
 
 struct SDL_Window;
 
@@ -21,9 +24,10 @@ public:
   bool open(SDL_Window *window, const char *gl_renderer);
   bool is_open() const { return copy != nullptr; }
   void close() { copy = nullptr; }
-  // Shows the rectangle, in GL window coordinates (rows from the bottom);
-  // false when the copy failed and showed nothing.
-  bool show(int32_t x, int32_t y, int32_t width, int32_t height) const;
+  // Shows the rectangles of a frame, in GL window coordinates (rows from
+  // the bottom); false when a copy failed, after which what shows is not
+  // known.
+  bool show(const std::vector<XS_PIXEL_RECT> &rects) const;
 
 private:
   using COPY = void (*)(void *display, unsigned long drawable, int x, int y,

@@ -17,9 +17,12 @@ namespace {
 // the screen those passes cost more than the few pixels they leave undrawn.
 constexpr int64_t PART_AT_MOST_NUMERATOR = 3, PART_AT_MOST_DENOMINATOR = 5;
 
-// A texture drawn 1:1 comes out up to a few millionths of a texel per pixel
-// off one through the camera's turns; it is still magnified.
-constexpr double ONE_TO_ONE_SLACK = 1e-6;
+// A picture drawn 1:1 comes out a little off the camera's own scale: its
+// texture coordinates are floats, a few ten-millionths of an atlas apart
+// from the texels they mean, which over a sprite's span is up to some
+// millionths of a texel per pixel. A texel in ten thousand more is still
+// not shrunk.
+constexpr double ONE_TO_ONE_SLACK = 1e-4;
 
 // The triangles of a triangle draw in a record.
 struct XS_TRIANGLES {
@@ -61,7 +64,7 @@ void XC_SOFTWARE_FRAME_STAGE::send_pass(const XS_PASS &pass) {
   const XS_FRAME_RECORD &held = frames.held;
   if (frames.sent_upto >= held.calls.size())
     return;
-  const XS_COVER cover = find_cover(pass);
+  const XS_COVER cover = cover_of(pass);
   // Paints are in call order: the next one is the next picture call's.
   size_t paint = 0;
   for (size_t i = frames.sent_upto; i < held.calls.size(); ++i) {
@@ -100,7 +103,7 @@ void XC_SOFTWARE_FRAME_STAGE::send_pass(const XS_PASS &pass) {
       continue;
     }
     if (call.is_indexed_triangles())
-      send_triangles(pass, call, int64_t(i) == cover.call ? cover.triangle : 0);
+      send_triangles(pass, i, int64_t(i) == cover.call ? cover.triangle : 0);
     else
       held.replay(call, pass.device);
   }
@@ -156,87 +159,122 @@ bool XC_SOFTWARE_FRAME_STAGE::opaque_triangle(
          opacity.opaque(state.texture(), u0, v0, u1, v1, state.wraps());
 }
 
-XC_SOFTWARE_FRAME_STAGE::XS_DRAW_LOOK XC_SOFTWARE_FRAME_STAGE::look_of(
-    const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call, uint32_t skip,
-    const XS_DEVICE_STATE &state, int32_t width, int32_t height,
-    std::vector<uint16_t> &corners) const {
-  const XS_VERTEX *vertices = record.vertices.data() + call.first;
-  const uint16_t *indices = record.indices.data() + call.first_index;
-  XS_DRAW_LOOK look;
-  look.opaque = state.blend() && !state.additive();
-  corners.clear();
-  for (uint32_t t = skip; t < call.index_count / 3; ++t) {
-    const uint16_t *corner = indices + t * 3;
-    const XS_CLIP_POINT a = to_clip(vertices[corner[0]], state.transform);
-    const XS_CLIP_POINT b = to_clip(vertices[corner[1]], state.transform);
-    const XS_CLIP_POINT c = to_clip(vertices[corner[2]], state.transform);
-    if (a.w > 0 && b.w > 0 && c.w > 0 && outside_target(a, b, c))
-      continue;
-    look.opaque = look.opaque && opaque_triangle(vertices, corner, state);
-    corners.insert(corners.end(), corner, corner + 3);
+XC_SOFTWARE_FRAME_STAGE::XS_COVER
+XC_SOFTWARE_FRAME_STAGE::cover_of(const XS_PASS &pass) {
+  // Each redrawn rectangle starts from the frame's start: the same cover.
+  if (!pass.only)
+    return find_cover(pass);
+  if (!redraw_cover_known) {
+    redraw_cover = find_cover(pass);
+    redraw_cover_known = true;
   }
-  look.linear = !corners.empty() && state.filter() == XE_FILTER::anisotropic &&
-                magnified(vertices, corners, state, width, height);
-  return look;
+  return redraw_cover;
 }
 
-void XC_SOFTWARE_FRAME_STAGE::send_triangles(const XS_PASS &pass,
-                                             const XS_FRAME_CALL &call,
+void XC_SOFTWARE_FRAME_STAGE::plan_draw(
+    const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call, uint32_t skip,
+    const XS_DEVICE_STATE &state, int32_t width, int32_t height,
+    bool with_boxes, XS_DRAW_PLAN &out) const {
+  const XS_VERTEX *vertices = record.vertices.data() + call.first;
+  const uint16_t *indices = record.indices.data() + call.first_index;
+  out.opaque = state.blend() && !state.additive();
+  out.corners.clear();
+  out.linear.clear();
+  out.boxes.clear();
+  int32_t texture_width = 0, texture_height = 0;
+  const bool may_go_linear =
+      state.filter() == XE_FILTER::anisotropic && state.texture() != 0 &&
+      opacity.size_of(state.texture(), texture_width, texture_height);
+  for (uint32_t t = skip; t < call.index_count / 3; ++t) {
+    const uint16_t *corner = indices + t * 3;
+    XS_CLIP_POINT three[3];
+    const XS_VERTEX *points[3];
+    for (int32_t k = 0; k < 3; ++k) {
+      points[k] = &vertices[corner[k]];
+      three[k] = to_clip(*points[k], state.transform);
+    }
+    if (three[0].w > 0 && three[1].w > 0 && three[2].w > 0 &&
+        outside_target(three[0], three[1], three[2]))
+      continue;
+    out.opaque = out.opaque && opaque_triangle(vertices, corner, state);
+    out.corners.insert(out.corners.end(), corner, corner + 3);
+    out.linear.push_back(may_go_linear &&
+                         linear_triangle(three, points, width, height,
+                                         texture_width, texture_height));
+    if (with_boxes)
+      out.boxes.push_back(clip_box(three, 3, 0.5, width, height));
+  }
+}
+
+const XC_SOFTWARE_FRAME_STAGE::XS_DRAW_PLAN &
+XC_SOFTWARE_FRAME_STAGE::redraw_plan(const XS_PASS &pass, size_t index,
+                                     uint32_t skip) {
+  XS_DRAW_PLAN &planned = redraw_plans[index];
+  if (!redraw_planned[index]) {
+    // The state at the call is the same in every rectangle's pass.
+    plan_draw(pass.frames.held, pass.frames.held.calls[index], skip,
+              pass.frames.sent, pass.width, pass.height, true, planned);
+    redraw_planned[index] = 1;
+  }
+  return planned;
+}
+
+void XC_SOFTWARE_FRAME_STAGE::send_triangles(const XS_PASS &pass, size_t index,
                                              uint32_t skip) {
   const XS_FRAME_RECORD &held = pass.frames.held;
-  const XS_DEVICE_STATE &state = pass.frames.sent;
+  const XS_FRAME_CALL &call = held.calls[index];
   const XS_VERTEX *vertices = held.vertices.data() + call.first;
-  const XS_DRAW_LOOK look =
-      look_of(held, call, skip, state, pass.width, pass.height, on_target);
-  const std::vector<uint16_t> *sent = &on_target;
-  if (pass.only) {
+  const XS_DRAW_PLAN *sent = &plan;
+  if (pass.only)
+    sent = &redraw_plan(pass, index, skip);
+  else
+    plan_draw(held, call, skip, pass.frames.sent, pass.width, pass.height,
+              false, plan);
+  bool started = false, linear = false;
+  run.clear();
+  const auto draw_run = [&] {
+    if (!run.empty())
+      pass.device.draw(XE_DRAW_KIND::triangles, vertices, int32_t(call.count),
+                       run.data(), int32_t(run.size()),
+                       int32_t(run.size() / 3));
     run.clear();
-    for (size_t k = 0; k + 2 < on_target.size(); k += 3) {
-      const XS_CLIP_POINT three[3] = {
-          to_clip(vertices[on_target[k]], state.transform),
-          to_clip(vertices[on_target[k + 1]], state.transform),
-          to_clip(vertices[on_target[k + 2]], state.transform)};
-      if (overlap(clip_box(three, 3, 0.5, pass.width, pass.height), *pass.only))
-        run.insert(run.end(), &on_target[k], &on_target[k] + 3);
+  };
+  for (size_t t = 0; t < sent->linear.size(); ++t) {
+    if (pass.only && !overlap(sent->boxes[t], *pass.only))
+      continue;
+    if (!started && sent->opaque)
+      pass.device.set_blend(false);
+    started = true;
+    if (bool(sent->linear[t]) != linear) {
+      draw_run();
+      linear = sent->linear[t];
+      pass.device.set_filter(linear ? XE_FILTER::linear
+                                    : XE_FILTER::anisotropic);
     }
-    sent = &run;
+    const uint16_t *corner = &sent->corners[t * 3];
+    run.insert(run.end(), corner, corner + 3);
   }
-  if (sent->empty())
-    return;
-  if (look.opaque)
-    pass.device.set_blend(false);
-  if (look.linear)
-    pass.device.set_filter(XE_FILTER::linear);
-  pass.device.draw(XE_DRAW_KIND::triangles, vertices, int32_t(call.count),
-                   sent->data(), int32_t(sent->size()),
-                   int32_t(sent->size() / 3));
-  if (look.linear)
+  draw_run();
+  if (linear)
     pass.device.set_filter(XE_FILTER::anisotropic);
-  if (look.opaque)
+  if (started && sent->opaque)
     pass.device.set_blend(true);
 }
 
-bool XC_SOFTWARE_FRAME_STAGE::magnified(const XS_VERTEX *vertices,
-                                        const std::vector<uint16_t> &corners,
-                                        const XS_DEVICE_STATE &state,
-                                        int32_t width, int32_t height) const {
-  int32_t texture_width = 0, texture_height = 0;
-  if (state.texture() == 0 ||
-      !opacity.size_of(state.texture(), texture_width, texture_height))
+bool XC_SOFTWARE_FRAME_STAGE::linear_triangle(const XS_CLIP_POINT *three,
+                                              const XS_VERTEX *const *corner,
+                                              int32_t width, int32_t height,
+                                              int32_t texture_width,
+                                              int32_t texture_height) {
+  const XS_FOOTPRINT texels = texture_footprint(three, corner, width, height,
+                                                texture_width, texture_height);
+  if (!texels.known)
     return false;
-  for (size_t t = 0; t + 2 < corners.size(); t += 3) {
-    XS_CLIP_POINT p[3];
-    const XS_VERTEX *uv[3];
-    for (int32_t k = 0; k < 3; ++k) {
-      uv[k] = &vertices[corners[t + k]];
-      p[k] = to_clip(*uv[k], state.transform);
-    }
-    const XS_FOOTPRINT footprint =
-        texture_footprint(p, uv, width, height, texture_width, texture_height);
-    if (!footprint.known || footprint.major > 1.0 + ONE_TO_ONE_SLACK)
-      return false;
-  }
-  return true;
+  // A picture that the camera alone shrinks (its view spans a unit more
+  // than the screen each way) is not shrunk as drawn.
+  const XS_FOOTPRINT units = unit_footprint(three, corner, width, height);
+  const double camera = units.known ? std::max(1.0, units.major) : 1.0;
+  return texels.major <= camera * (1.0 + ONE_TO_ONE_SLACK);
 }
 
 // --- Redrawing what changed -------------------------------------------------
@@ -409,18 +447,21 @@ void XC_SOFTWARE_FRAME_STAGE::add_change(const XS_HELD_FRAMES &frames,
     damage.add(b.box);
     return;
   }
-  // Within one draw that goes to the device alike, a pixel no changed
-  // triangle touches is painted by the same triangles in the same order as
-  // before.
+  // Within one draw that goes with or without blending as before, a pixel
+  // no changed triangle touches is painted by the same triangles in the
+  // same order as before (how a triangle is filtered is its own).
   const int32_t screen_width = frames.screen_width;
   const int32_t screen_height = frames.screen_height;
-  if (x.indexed && y.indexed &&
-      !(look_of(frames.shown, x, 0, state, screen_width, screen_height,
-                other) == look_of(frames.held, y, 0, state, screen_width,
-                                  screen_height, on_target))) {
-    damage.add(a.box);
-    damage.add(b.box);
-    return;
+  if (x.indexed && y.indexed) {
+    plan_draw(frames.shown, x, 0, state, screen_width, screen_height, false,
+              other);
+    plan_draw(frames.held, y, 0, state, screen_width, screen_height, false,
+              plan);
+    if (other.opaque != plan.opaque) {
+      damage.add(a.box);
+      damage.add(b.box);
+      return;
+    }
   }
   const XS_TRIANGLES was{frames.shown, x}, is{frames.held, y};
   const int32_t width = frames.screen_width, height = frames.screen_height;
@@ -451,6 +492,9 @@ void XC_SOFTWARE_FRAME_STAGE::add_change(const XS_HELD_FRAMES &frames,
 
 void XC_SOFTWARE_FRAME_STAGE::redraw_damage(XS_HELD_FRAMES &frames,
                                             XC_RENDER_DEVICE &device) {
+  redraw_cover_known = false;
+  redraw_plans.resize(std::max(redraw_plans.size(), frames.held.calls.size()));
+  redraw_planned.assign(frames.held.calls.size(), 0);
   for (const XS_PIXEL_RECT &rect : damage.rects()) {
     frames.held_start.restore_from(frames.sent, device);
     frames.sent = frames.held_start;

@@ -6,18 +6,24 @@
 //    target's clear included);
 //  - draws that show only opaque texels and opaque vertex colours go
 //    without blending;
-//  - anisotropic filtering is asked for only where a texture is shrunk (a
-//    magnified or 1:1 texture is sampled by the magnification filter,
-//    linear either way);
+//  - anisotropic filtering is asked for only on the triangles where a
+//    texture is shrunk beyond the camera's own scale; the rest of the draw
+//    goes linear, as a graphics card's anisotropic sampler samples them
+//    (its ratio there is one);
 //  - on a device that keeps its picture, a frame is redrawn and shown only
 //    in the few rectangles where its draws differ from those of the frame
 //    on screen (a draw moved, changed, came or went, or its texture got new
 //    pixels), when they are less than most of the screen.
-// The picture is the same as sending every call as it came.
+// The picture is that of the calls as they came, but for the filtering:
+// Mesa's llvmpipe samples anisotropically even a picture drawn 1:1 with a
+// blur, which a graphics card does not, so there the pictures that are not
+// shrunk come out as a card shows them. A frame redrawn where it changed
+// is the same as that frame sent whole through this stage.
 #pragma once
 
 #include <vector>
 
+#include "platform/frame_coverage.hpp"
 #include "platform/frame_damage.hpp"
 #include "platform/texture_opacity.hpp"
 #include "platform/xc_render_device.hpp"
@@ -92,38 +98,52 @@ private:
                   size_t held_index);
   void redraw_damage(XS_HELD_FRAMES &frames, XC_RENDER_DEVICE &device);
   XS_COVER find_cover(const XS_PASS &pass) const;
+  XS_COVER cover_of(const XS_PASS &pass);
   // How a triangle draw goes to the device: its triangles on the target
-  // (from `skip` on), and whether it goes without blending and with linear
-  // filtering in place of anisotropic. Decided for the draw as a whole, so
-  // that a triangle that did not change is drawn alike whatever else came
-  // or went in its draw, and whichever rectangle redraws it.
-  struct XS_DRAW_LOOK {
-    bool opaque = false, linear = false;
-    bool operator==(const XS_DRAW_LOOK &o) const {
-      return opaque == o.opaque && linear == o.linear;
-    }
+  // (from `skip` on), each with where it lands and whether it is sampled
+  // linearly in place of anisotropically, and whether the draw goes without
+  // blending. Blending is decided for the draw as a whole, so that a
+  // triangle that did not change is drawn alike whatever else came or went
+  // in its draw, and whichever rectangle redraws it; the filter is each
+  // triangle's own.
+  struct XS_DRAW_PLAN {
+    bool opaque = false;
+    std::vector<uint16_t> corners;
+    std::vector<uint8_t> linear;
+    std::vector<XS_PIXEL_RECT> boxes;
   };
-  XS_DRAW_LOOK look_of(const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call,
-                       uint32_t skip, const XS_DEVICE_STATE &state,
-                       int32_t width, int32_t height,
-                       std::vector<uint16_t> &on_target) const;
-  // A triangle draw: off-target triangles dropped, and the opaque runs
-  // without blending; triangles before `skip` hidden.
-  void send_triangles(const XS_PASS &pass, const XS_FRAME_CALL &call,
-                      uint32_t skip);
-  // Every triangle of the draw at most one texel per pixel.
-  bool magnified(const XS_VERTEX *vertices,
-                 const std::vector<uint16_t> &corners,
-                 const XS_DEVICE_STATE &state, int32_t width,
-                 int32_t height) const;
+  // Boxes only `with_boxes`.
+  void plan_draw(const XS_FRAME_RECORD &record, const XS_FRAME_CALL &call,
+                 uint32_t skip, const XS_DEVICE_STATE &state, int32_t width,
+                 int32_t height, bool with_boxes, XS_DRAW_PLAN &plan) const;
+  // The plan of the held call `index` for a redrawn rectangle: worked out
+  // once a frame, for the first rectangle that reaches the call.
+  const XS_DRAW_PLAN &redraw_plan(const XS_PASS &pass, size_t index,
+                                  uint32_t skip);
+  // A triangle draw: off-target triangles dropped, the opaque draws without
+  // blending, runs of triangles that are not shrunk sampled linearly;
+  // triangles before `skip` hidden.
+  void send_triangles(const XS_PASS &pass, size_t index, uint32_t skip);
+  // The triangle is sampled linearly where the state asks for anisotropy.
+  static bool linear_triangle(const XS_CLIP_POINT *three,
+                              const XS_VERTEX *const *corner, int32_t width,
+                              int32_t height, int32_t texture_width,
+                              int32_t texture_height);
   bool opaque_triangle(const XS_VERTEX *vertices, const uint16_t *corner,
                        const XS_DEVICE_STATE &state) const;
 
   // The screen's frame and the held one as paints.
   XS_PAINTS shown_paints, held_paints;
   XC_DAMAGE damage;
-  // The indices of the triangles being looked at and sent.
-  std::vector<uint16_t> on_target, run, other;
+  // While the damage is redrawn: the cover, found for the first rectangle,
+  // and the plans of the held draws by call, each once a frame.
+  bool redraw_cover_known = false;
+  XS_COVER redraw_cover;
+  std::vector<XS_DRAW_PLAN> redraw_plans;
+  std::vector<uint8_t> redraw_planned;
+  // The draw being sent or compared, and the indices of a run sent.
+  XS_DRAW_PLAN plan, other;
+  std::vector<uint16_t> run;
 };
 
 } // namespace VEX

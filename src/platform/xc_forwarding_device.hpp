@@ -36,6 +36,12 @@ public:
   void present_area(const XS_PIXEL_RECT &rect) override {
     inner->present_area(rect);
   }
+  void present_areas(const std::vector<XS_PIXEL_RECT> &rects) override {
+    inner->present_areas(rects);
+  }
+  std::string renderer_string() const override {
+    return inner->renderer_string();
+  }
   bool rasterises_on_cpu() const override { return inner->rasterises_on_cpu(); }
   bool supports_anisotropy() const override {
     return inner->supports_anisotropy();

@@ -126,8 +126,7 @@ void XC_FRAME_FILTER_DEVICE::present() {
   if (show && areas.empty())
     inner->present();
   else if (show)
-    for (const XS_PIXEL_RECT &area : areas)
-      inner->present_area(area);
+    inner->present_areas(areas);
   show = false;
 }
 

@@ -4,8 +4,10 @@
 // picture not lost): only its state calls go on, so the device keeps the
 // state the renderer believes it has, and the screen is not presented again.
 // Otherwise the frame goes on as it came, or, where the pixels are filled by
-// the processor, trimmed by XC_SOFTWARE_FRAME_STAGE. The mode is chosen once
-// the device exists (frame_filter_mode.hpp).
+// the processor, trimmed by XC_SOFTWARE_FRAME_STAGE, which also samples
+// linearly what is not shrunk: there the picture is a graphics card's, not
+// llvmpipe's anisotropic blur of the calls as they came. The mode is chosen
+// once the device exists (frame_filter_mode.hpp).
 //
 // Any other call (textures, targets, read-backs, resets) first sends what is
 // held, so the order the device sees is never changed.

@@ -133,6 +133,7 @@ struct XC_GL_DEVICE::XS_GL {
   // picture.
   bool kept_lost = false;
   bool on_cpu = false;
+  std::string renderer;
   XC_GL_SCREEN_FRAMEBUFFER screen;
   bool screen_refused = false;
   bool depth_test = false, stencil_test = false;
@@ -263,6 +264,7 @@ bool XC_GL_DEVICE::create() {
   SDL_GL_SetSwapInterval(1);
   const char *renderer =
       reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+  gl->renderer = renderer ? renderer : "";
   gl->on_cpu = software_rasteriser(renderer);
   gl->kept.open(gl->window, renderer);
 
@@ -381,6 +383,10 @@ bool XC_GL_DEVICE::keeps_picture() const {
   return gl->kept.is_open() && !gl->kept_lost;
 }
 
+std::string XC_GL_DEVICE::renderer_string() const {
+  return gl->renderer.empty() ? name() : gl->renderer;
+}
+
 bool XC_GL_DEVICE::rasterises_on_cpu() const {
   return gl->on_cpu;
 }
@@ -395,11 +401,16 @@ void XC_GL_DEVICE::set_scissor(const XS_PIXEL_RECT *rect) {
 }
 
 void XC_GL_DEVICE::present_area(const XS_PIXEL_RECT &rect) {
-  const int32_t width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
-  gl->screen.copy_to_window(rect.x0, rect.y0, width, height, gl->drawn());
+  present_areas({rect});
+}
+
+void XC_GL_DEVICE::present_areas(const std::vector<XS_PIXEL_RECT> &rects) {
+  for (const XS_PIXEL_RECT &rect : rects)
+    gl->screen.copy_to_window(rect.x0, rect.y0, rect.x1 - rect.x0,
+                              rect.y1 - rect.y0, gl->drawn());
   // A copy that fails shows the frame by a swap, after which the back
   // buffer is not the screen's picture until a whole frame is drawn again.
-  gl->kept_lost = !gl->kept.show(rect.x0, rect.y0, width, height);
+  gl->kept_lost = !gl->kept.show(rects);
   if (gl->kept_lost) {
     gl->screen.copy_to_window(0, 0, gl->screen.width(), gl->screen.height(),
                               gl->drawn());

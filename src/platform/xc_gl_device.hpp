@@ -21,6 +21,7 @@ public:
   ~XC_GL_DEVICE() override;
 
   const char *name() const override { return "OpenGL 3.3"; }
+  std::string renderer_string() const override;
   bool create() override;
   bool reset(int32_t target_width, int32_t target_height) override;
   XE_DEVICE_STATUS status() override { return XE_DEVICE_STATUS::ready; }
@@ -36,6 +37,7 @@ public:
   bool rasterises_on_cpu() const override;
   void set_scissor(const XS_PIXEL_RECT *rect) override;
   void present_area(const XS_PIXEL_RECT &rect) override;
+  void present_areas(const std::vector<XS_PIXEL_RECT> &rects) override;
   void set_blend(bool on) override;
   void set_additive(bool on) override;
   void set_depth_test(bool on) override;

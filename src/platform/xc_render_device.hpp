@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace VEX {
@@ -100,6 +101,9 @@ class XC_RENDER_DEVICE {
 public:
   virtual ~XC_RENDER_DEVICE() = default;
   virtual const char *name() const = 0;
+  // What draws, as its driver names it (GL_RENDERER); the device's name
+  // where there is no driver.
+  virtual std::string renderer_string() const { return name(); }
 
   // Makes the device objects (buffers, program, sampler); false: no device.
   virtual bool create() = 0;
@@ -128,6 +132,11 @@ public:
   virtual void set_scissor(const XS_PIXEL_RECT *rect) {}
   // Shows only the rectangle of the back buffer.
   virtual void present_area(const XS_PIXEL_RECT &rect) { present(); }
+  // Shows the rectangles of one frame, as present_area each in turn.
+  virtual void present_areas(const std::vector<XS_PIXEL_RECT> &rects) {
+    for (const XS_PIXEL_RECT &rect : rects)
+      present_area(rect);
+  }
 
   // Whether the pixels are filled by the processor (a software rasteriser):
   // there each pixel drawn costs processor time, so a frame is worth

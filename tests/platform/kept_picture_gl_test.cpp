@@ -1,6 +1,7 @@
 // On a software rasteriser the GL device keeps its picture between frames,
 // and the frame filter redraws only where a frame changed: every such frame
-// must read back exactly as the same frame drawn whole.
+// must read back exactly as the same frame drawn whole through the filter
+// (sampled alike).
 #include <gtest/gtest.h>
 
 #include <functional>

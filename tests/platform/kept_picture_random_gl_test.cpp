@@ -2,7 +2,9 @@
 // a few hundred frames of a seeded random scene: sprites come, go, move by
 // fractions of a pixel, turn, grow, change texture, blending and filtering,
 // and textures get new pixels. Every frame the frame filter redraws only
-// where it changed must read back exactly as the same frame drawn whole.
+// where it changed must read back exactly as the same frame drawn whole
+// through the filter (sampled alike: llvmpipe's anisotropic sampler, which
+// the filter leaves to the shrunk triangles, would blur the rest).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -3,8 +3,10 @@
 // leaves out only what cannot show. Runs on the recording device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/glx_kept_picture.hpp"
@@ -306,32 +308,79 @@ TEST_F(FrameFilter, AnOpaqueQuadShortOfAnyEdgeLeavesTheStripThereDrawn) {
   }
 }
 
-TEST_F(FrameFilter, AnisotropyIsAskedForOnlyWhereATextureIsShrunk) {
+namespace {
+
+// The filter each quad of the device's log was drawn with, by the quad's
+// left edge, from anisotropic at the log's start; -1 when a quad's
+// triangles went with different filters. Also whether the log ends with
+// anisotropic filtering, as the renderer left it.
+struct XS_QUAD_FILTERS {
+  std::map<float, int32_t> by_left;
+  bool ends_anisotropic = true;
+};
+
+XS_QUAD_FILTERS quad_filters(const XC_RECORDING_DEVICE &device) {
+  XS_QUAD_FILTERS out;
+  int32_t filter = int32_t(XE_FILTER::anisotropic);
+  size_t draw = 0;
+  for (const Call &call : device.calls) {
+    if (call.kind == Call::FILTER)
+      filter = call.a;
+    if (call.kind != Call::DRAW)
+      continue;
+    const auto &sent = device.draws[draw++];
+    for (size_t k = 0; k < sent.indices.size(); k += 3) {
+      float left = 1e30f;
+      for (size_t c = 0; c < 3; ++c)
+        left = std::min(left, sent.vertices[sent.indices[k + c]].x);
+      const auto found = out.by_left.emplace(left, filter).first;
+      if (found->second != filter)
+        found->second = -1;
+    }
+  }
+  out.ends_anisotropic = filter == int32_t(XE_FILTER::anisotropic);
+  return out;
+}
+
+} // namespace
+
+TEST_F(FrameFilter, AnisotropyIsAskedForOnlyOnTrianglesWhereATextureIsShrunk) {
   state = XS_RENDER_STATE(0x32, 0x24, 0x00); // anisotropic
   XC_TEXTURE *picture = texture(0x80FF0000u, 16, 16);
   // The renderer switches to anisotropic filtering in this frame.
   frame([&] { quad(picture, 0, 0, 10, 10); });
+  constexpr int32_t LINEAR = int32_t(XE_FILTER::linear);
+  constexpr int32_t ANISOTROPIC = int32_t(XE_FILTER::anisotropic);
+  // Quads of the picture at x 100, 200, 300 as sides (0: none), drawn in
+  // one batch; the camera spans a unit more than the screen each way, so
+  // even a 1:1 quad lands a little smaller than its texels.
   const struct {
     const char *what;
-    float side;
-    bool linear;
+    float sides[3];
+    std::map<float, int32_t> filters;
   } cases[] = {
-      {"magnified", 50, true},
-      {"shrunk", 8, false},
+      {"1:1", {16, 0, 0}, {{100, LINEAR}}},
+      {"magnified", {50, 0, 0}, {{100, LINEAR}}},
+      {"shrunk", {8, 0, 0}, {{100, ANISOTROPIC}}},
+      {"shrunk a texel in a hundred", {15.84f, 0, 0}, {{100, ANISOTROPIC}}},
+      {"a batch of 1:1, shrunk and 1:1",
+       {16, 12, 16},
+       {{100, LINEAR}, {200, ANISOTROPIC}, {300, LINEAR}}},
+      {"a batch of shrunk and magnified",
+       {8, 40, 0},
+       {{100, ANISOTROPIC}, {200, LINEAR}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    frame([&] { quad(picture, 100, 100, c.side, c.side); });
-    std::vector<int32_t> filters;
-    for (const Call &call : device->calls)
-      if (call.kind == Call::FILTER || call.kind == Call::DRAW)
-        filters.push_back(call.kind == Call::DRAW ? -1 : call.a);
-    const int32_t linear = int32_t(XE_FILTER::linear);
-    const int32_t anisotropic = int32_t(XE_FILTER::anisotropic);
-    if (c.linear)
-      EXPECT_EQ(filters, (std::vector<int32_t>{linear, -1, anisotropic}));
-    else
-      EXPECT_EQ(filters, (std::vector<int32_t>{-1}));
+    frame([&] {
+      for (int32_t k = 0; k < 3; ++k)
+        if (c.sides[k] > 0)
+          quad(picture, 100.0f * float(k + 1), 100, c.sides[k], c.sides[k]);
+    });
+    EXPECT_GT(device->count_of(Call::DRAW), 0u);
+    const XS_QUAD_FILTERS sent = quad_filters(*device);
+    EXPECT_EQ(sent.by_left, c.filters);
+    EXPECT_TRUE(sent.ends_anisotropic);
   }
 }
 
