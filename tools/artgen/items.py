@@ -219,7 +219,7 @@ def open_connection_svg(glow):
     """The mark of a cell a pipe opens into, the open side at the top edge.
 
     The whole cell is marked, a lit square with a dashed frame round it and
-    a chevron in its middle pointing on from the open side, so that it reads
+    a chevron inside the open side pointing on into it, so that it reads
     as the next cell to lay a pipe on and not as a part of the pipe beside
     it. glow 0 is the plain mark; 1..3 are the pulse of the leading line."""
     b = ""
@@ -242,8 +242,9 @@ def open_connection_svg(glow):
               opacity=0.3, **frame)
     b += rect(4, 4, 42, 42, fill="none", stroke=stroke, stroke_width=2.5,
               stroke_dasharray="6 4", opacity=round(alpha, 3), **frame)
-    # The chevron in the middle, pointing on from the open side.
-    chevron = "M16 20 L25 29 L34 20"
+    # The chevron inside the open side, pointing on into the cell: where two
+    # sides open, their chevrons point at each other and do not cross.
+    chevron = "M17 11 L25 19 L33 11"
     b += path(chevron, fill="none", stroke=P["outline"], stroke_width=6.5,
               stroke_linecap="round", stroke_linejoin="round", opacity=0.3)
     b += path(chevron, fill="none", stroke=stroke, stroke_width=4,
