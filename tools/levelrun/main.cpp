@@ -138,8 +138,11 @@ void picture_steps(levelrun::LEVEL_HARNESS &harness, const std::string &folder,
       *seen = SEEN();
       seen->step = step;
     }
-    if (!panel || step == game::TUTORIAL_DONE)
+    // A panel held back (behind a trophy pop-up) is not on the screen.
+    if (!panel || !panel->visible || step == game::TUTORIAL_DONE) {
+      seen->still = 0;
       return;
+    }
     const VEX::XS_VECTOR2 at(panel->transform.position.x,
                              panel->transform.position.y);
     seen->still =
