@@ -8,7 +8,6 @@
 #include "game/field/game_random.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/game_entry.hpp"
 #include "game/shell/players.hpp"
 #include "game/shell/screen_settings.hpp"
 #include "gui/xc_gui_container.hpp"
@@ -17,7 +16,6 @@
 #include "platform/xc_frame_filter_device.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_recording_device.hpp"
-#include "platform/xs_image.hpp"
 
 namespace levelrun {
 
@@ -192,17 +190,7 @@ void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
 }
 
 bool LEVEL_HARNESS::write_png(const std::string &path) {
-  if (!error_.empty() || !gShell.window)
-    return false;
-  VEX::XC_RENDERER &renderer = rig_->renderer();
-  if (renderer.begin_frame() != 1)
-    return false;
-  game::game_on_render();
-  renderer.flush();
-  VEX::XS_IMAGE shot;
-  const bool read = renderer.read_target(shot);
-  renderer.end_frame();
-  return read && VEX::write_png(path, shot);
+  return error_.empty() && gShell.window && rig_->write_png(path);
 }
 
 std::vector<gui_dump::SHOWN_WINDOW> LEVEL_HARNESS::shown_hud() const {
