@@ -9,16 +9,19 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SERVICE/xc_globals.hpp"
+#include "game/field/element_atlas.hpp"
 #include "game/field/field_host.hpp"
 #include "game/field_view/game_field_view.hpp"
 #include "game/field_view/piece_offsets.hpp"
 #include "game/field_view/water_animation.hpp"
 #include "game_field/field_builder.hpp"
+#include "platform/xs_image.hpp"
 #include "resources/game_config.hpp"
 #include "resources/shipped_data_fixture.hpp"
 #include "resources/xc_resource_manager.hpp"
@@ -166,6 +169,54 @@ TEST_F(ShippedFieldData, WaterBandFramesTileTheScreen) {
     expect_picture(band.frame_sprite(frame), what);
     EXPECT_GE(band.frame_sprite(frame)->width(), WATER_ANIMATION::COPY_STEP)
         << what;
+  }
+}
+
+// The mark of a cell a pipe opens into marks the whole cell, not the edge it
+// shares with that pipe: its ink spreads over the cell both ways and is
+// centred on it, so that it reads as the next cell to lay a pipe on and not
+// as the mouth of the pipe beside it (a new player clicked the source).
+TEST_F(ShippedFieldData, TheOpenCellMarkCoversItsCell) {
+  const std::string resources =
+      std::string(FLUMARA_BUILD_FOLDER) + "/Resources";
+  ELEMENT_ATLAS atlas;
+  ASSERT_TRUE(atlas.load_file(resources + "/xml/atlas/game_elements_atlas.xml"))
+      << atlas.error();
+  VEX::XS_IMAGE image;
+  ASSERT_TRUE(VEX::decode_png_file(
+      resources + "/graphics/main/game_elements_atlas.png", image));
+  // A pixel at least this opaque is ink.
+  constexpr uint8_t INK = 48;
+  for (const std::string glow : {"", "_glow1", "_glow2", "_glow3"}) {
+    const std::string id = "main_elements_open_connection" + glow;
+    const ATLAS_RECT rect = atlas.find(id);
+    ASSERT_EQ(rect.width, 50.0f) << id;
+    ASSERT_EQ(rect.height, 50.0f) << id;
+    int32_t left = 50, top = 50, right = -1, bottom = -1;
+    double inkX = 0.0, inkY = 0.0, weight = 0.0;
+    for (int32_t y = 0; y < 50; ++y)
+      for (int32_t x = 0; x < 50; ++x) {
+        const size_t at =
+            (size_t(rect.y + y) * size_t(image.width) + size_t(rect.x + x)) * 4;
+        const uint8_t alpha = image.pixels[at + 3];
+        if (alpha < INK)
+          continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        inkX += (x + 0.5) * alpha;
+        inkY += (y + 0.5) * alpha;
+        weight += alpha;
+      }
+    ASSERT_GT(weight, 0.0) << id;
+    // From within a few pixels of each edge of the cell to the other.
+    EXPECT_LE(left, 6) << id;
+    EXPECT_LE(top, 6) << id;
+    EXPECT_GE(right, 43) << id;
+    EXPECT_GE(bottom, 43) << id;
+    EXPECT_NEAR(inkX / weight, 25.0, 4.0) << id;
+    EXPECT_NEAR(inkY / weight, 25.0, 4.0) << id;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/level/tutorial_panel_place.hpp"
 #include "tutorial_fixture.hpp"
 #include "vector_matcher.hpp"
 
@@ -185,6 +186,36 @@ TEST_F(TutorialArrows, PlacesFollowTheScreenWidth) {
     EXPECT_FLOAT_EQ(arrow(2).x, c.step10ArrowX);
     scene.reset();
   }
+}
+
+// A panel 400 x 160 on the 1024 screen, with the money counter's picture
+// (4, 598)-(220, 646) drawn over it where one is given.
+TEST(TutorialPanelPlace, StaysOnTheScreenAndClearOfWhatIsDrawnOverIt) {
+  const VEX::XS_VECTOR2 size(400.0f, 160.0f), screen(1024.0f, 768.0f);
+  const SCREEN_BOX counter{4.0f, 598.0f, 220.0f, 646.0f};
+  struct CASE {
+    const char *what;
+    VEX::XS_VECTOR2 wanted;
+    std::vector<SCREEN_BOX> over;
+    VEX::XS_VECTOR2 placed;
+  };
+  const CASE cases[] = {
+      {"on the screen as laid out", {582, 530}, {}, {582, 530}},
+      {"past the right edge (a cell far right)", {860, 300}, {}, {824, 300}},
+      {"past the left and top edges", {100, 20}, {}, {200, 80}},
+      {"past the bottom edge", {500, 760}, {}, {500, 688}},
+      {"clear of the counter already", {622, 545}, {counter}, {622, 545}},
+      {"its corner under the counter: up", {222, 545}, {counter}, {222, 518}},
+      {"pushed in from the edge, then up", {112, 600}, {counter}, {200, 518}},
+      {"no room above a box at the top: below it",
+       {222, 100},
+       {SCREEN_BOX{0, 0, 300, 150}},
+       {222, 230}},
+  };
+  for (const CASE &c : cases)
+    EXPECT_THAT(panel_in_sight(c.wanted, size, screen, c.over),
+                IsVector(c.placed))
+        << c.what;
 }
 
 TEST_F(TutorialArrows, AWidthSwitchAtStepEightLeavesOnlyLockC) {

@@ -21,6 +21,7 @@
 #include "menuwalk/shell_rig.hpp"
 #include "resources/xc_string_table.hpp"
 #include "tape_play.hpp"
+#include "tutorial_panel.hpp"
 
 namespace levelrun {
 namespace {
@@ -56,21 +57,27 @@ protected:
   }
   // The step with its locks; every step asked about must also leave the
   // money counter in sight, and once its panel shows, no widget of a window
-  // may cover a button of one below it (the counter over the Skip button).
+  // may cover a button of one below it (the counter over the Skip button),
+  // and the panel must lie wholly on the screen with nothing drawn over it.
   std::string locks() {
     EXPECT_FALSE(panel_hides_money()) << describe_tutorial_step(*scene());
     EXPECT_EQ(shown_window_faults(), std::vector<std::string>())
         << describe_tutorial_step(*scene());
     return describe_tutorial_step(*scene());
   }
-  // The windows' covering faults once the step's panel shows (at most 3 s).
+  // The windows' covering faults and the panel's once the step's panel
+  // shows (at most 3 s).
   std::vector<std::string> shown_window_faults() {
     VEX::XC_GUI_OBJECT *board = window().get_gui().find(2000);
     if (tutorial().is_idle() || !board)
       return {};
     for (int32_t i = 0; i < 64 * 3 && !board->visible; ++i)
       harness->frame();
-    return harness->window_faults();
+    std::vector<std::string> faults = harness->window_faults();
+    for (const std::string &fault : tutorial_panel_faults(
+             harness->hud_widgets(), float(screenWidth), 768.0f))
+      faults.push_back(fault);
+    return faults;
   }
   // The step's panel lies over the money counter's picture and is drawn
   // above it.
@@ -89,6 +96,12 @@ protected:
            std::abs(at.y - coin_at.y) < (board->get_height() + coin_size.y) / 2;
   }
   VEX_GF::G_WINDOW &window() { return *scene()->hud().find("HUD_TUTORIAL"); }
+  float board_height() { return window().get_gui().find(2000)->get_height(); }
+  float counter_top() {
+    VEX::XC_GUI_IMAGE *coin =
+        game::find_image(*scene()->hud().find("HUD_MONEY"), 1);
+    return game::widget_position(*coin).y - game::quad_size(*coin).y / 2;
+  }
   VEX::XS_VECTOR2 panel() {
     return game::widget_position(*window().get_gui().find(2000));
   }
@@ -146,10 +159,13 @@ protected:
     EXPECT_EQ(text(), game::fGetStringTable().get_wide("tutorial_text_task_8"));
     // The panel 50 px left of the steps' base x (272 on the 1024 screen,
     // half the screen less 400 on the wide one), 140 px above the arrow on
-    // the press; the check above holds its Skip button clear there.
+    // the press, or higher, just clear of the money counter drawn over it;
+    // the checks above hold it clear and on the screen.
     const float base = screenWidth == 1024 ? 272.0f : screenWidth / 2 - 400.0f;
     EXPECT_FLOAT_EQ(panel().x, base - 50.0f);
-    EXPECT_FLOAT_EQ(panel().y, tutorial().step_record(8)->arrows[0].y - 140.0f);
+    EXPECT_FLOAT_EQ(panel().y,
+                    std::min(tutorial().step_record(8)->arrows[0].y - 140.0f,
+                             counter_top() - board_height() / 2));
     take_tape_piece();
     const VEX::XS_VECTOR2 centre = scene()->press()->centre();
     harness->click(int32_t(centre.x), int32_t(centre.y));
@@ -159,6 +175,8 @@ protected:
     for (int32_t i = 0; i < 2000 && scene()->field()->scroll_state() != 0; ++i)
       harness->frame();
   }
+  // Level 1's steps as far as 4, a skip, then level 2 to its end.
+  void levels_one_and_two();
 
   std::unique_ptr<game::gPlayer_Pluvo> player;
   std::unique_ptr<LEVEL_HARNESS> harness;
@@ -166,13 +184,25 @@ protected:
 };
 
 TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
+  levels_one_and_two();
+}
+
+TEST_F(TutorialRun, LevelsOneAndTwoOnTheWideScreen) {
+  start(1366);
+  levels_one_and_two();
+}
+
+void TutorialRun::levels_one_and_two() {
   play(1);
   ASSERT_NE(dynamic_cast<game::TUTORIAL *>(scene()->tutorial()), nullptr);
   ASSERT_NE(dynamic_cast<game::HUD_PANEL_TUTORIAL *>(&window()), nullptr);
   EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
   EXPECT_EQ(text(), text_naming(1, 5)) << "a straight pipe";
   EXPECT_NE(text(), L"etwas");
-  EXPECT_FLOAT_EQ(panel().x, 582.0f);
+  // The steps' base x is 272 on the 1024 screen, half the screen less 400
+  // on the wide one; the first panel stands 310 right of it.
+  const float stepOneX = screenWidth == 1024 ? 582.0f : 593.0f;
+  EXPECT_FLOAT_EQ(panel().x, stepOneX);
   EXPECT_FLOAT_EQ(panel().y, 530.0f);
   // The arrow picture at its own size; arrows on cells stand 20 up-left
   // of the centre, placed ones at the point less half their size.
@@ -193,12 +223,19 @@ TEST_F(TutorialRun, LevelsOneAndTwoOnTheGamesData) {
   EXPECT_EQ(text(), text_naming(3, 2)) << "the T piece";
   click_cell(7, 17);
   EXPECT_EQ(locks(), "tutorial step 4: scene locks -CP-, tape locks d");
+  // Steps 6 and 7 as they are laid out: the plays of levels 1 and 2 in
+  // CTest meet every other step, but the solution's route closes before
+  // step 7 can begin.
+  for (int32_t step : {6, 7}) {
+    tutorial().go_to_step(step);
+    EXPECT_EQ(shown_window_faults(), std::vector<std::string>()) << step;
+  }
 
   // Level 1 again: the skip button, clicked where step 1 shows it.
   play(1);
   EXPECT_EQ(locks(), "tutorial step 1: scene locks DCP-, tape locks a");
-  harness->move(582, 530);
-  harness->click(582 + 128, 530 + 54);
+  harness->move(int32_t(stepOneX), 530);
+  harness->click(int32_t(stepOneX) + 128, 530 + 54);
   EXPECT_FALSE(game::gTutorialRunning);
   EXPECT_EQ(locks(), "tutorial step 100: scene locks ----, tape locks ");
   harness->frames(64);

@@ -216,33 +216,39 @@ def _glint_star(x, y, s):
 # ----------------------------------------------------- open connections
 
 def open_connection_svg(glow):
-    """The mark of a cell a pipe opens into, pointing to the top edge.
+    """The mark of a cell a pipe opens into, the open side at the top edge.
 
-    glow 0 is the plain mark; 1..3 are the pulse of the leading line."""
+    The whole cell is marked, a lit square with a dashed frame round it and
+    a chevron inside the open side pointing on into it, so that it reads
+    as the next cell to lay a pipe on and not as a part of the pipe beside
+    it. glow 0 is the plain mark; 1..3 are the pulse of the leading line."""
     b = ""
     defs = ""
     if glow:
         strength = {1: 0.55, 2: 0.8, 3: 1.0}[glow]
-        defs = radial_abs("h", [(0, "#fff7c2", 0.9 * strength),
-                                (0.6, "#ffe066", 0.45 * strength),
-                                (1, "#ffe066", 0)], 25, 6, 22)
-        b += rect(0, 0, 50, 32, fill="url(#h)")
-        fill, stroke, alpha = "#fff3b0", "#f0a800", 0.55 + 0.35 * strength
+        defs = radial_abs("h", [(0, "#fff7c2", 0.75 * strength),
+                                (0.7, "#ffe066", 0.4 * strength),
+                                (1, "#ffe066", 0.15 * strength)], 25, 25, 30)
+        fill, stroke, alpha = "url(#h)", "#f0a800", 0.6 + 0.35 * strength
+        tint = "#fff3b0"
     else:
-        fill, stroke, alpha = "#ffffff", "#ffffff", 0.9
-    # The socket: where the next pipe's channel will run, and an arrow in.
-    b += path("M13 0 V10 Q13 16 19 16 H31 Q37 16 37 10 V0", fill=fill,
-              opacity=round(alpha * 0.35, 3))
-    b += path("M13 0 V10 Q13 16 19 16 H31 Q37 16 37 10 V0", fill="none",
-              stroke=P["outline"], stroke_width=3.5, opacity=0.25)
-    b += path("M19 21 L25 27 L31 21", fill="none", stroke=P["outline"],
-              stroke_width=5, stroke_linecap="round", stroke_linejoin="round",
-              opacity=0.25)
-    b += path("M13 0 V10 Q13 16 19 16 H31 Q37 16 37 10 V0", fill="none",
-              stroke=stroke, stroke_width=2, stroke_dasharray="4 3",
-              opacity=round(alpha, 3))
-    b += path("M19 21 L25 27 L31 21", fill="none", stroke=stroke,
-              stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
+        fill, stroke, alpha, tint = "#ffffff", "#ffffff", 0.9, "#ffffff"
+    frame = dict(rx=6)
+    # The lit square: the cell to lay on.
+    b += rect(4, 4, 42, 42, fill=fill, opacity=0.3 if not glow else 1, **frame)
+    b += rect(4, 4, 42, 42, fill=tint, opacity=0.18, **frame)
+    # Its frame: a dark line under a dashed light one, seen on any ground.
+    b += rect(4, 4, 42, 42, fill="none", stroke=P["outline"], stroke_width=4,
+              opacity=0.3, **frame)
+    b += rect(4, 4, 42, 42, fill="none", stroke=stroke, stroke_width=2.5,
+              stroke_dasharray="6 4", opacity=round(alpha, 3), **frame)
+    # The chevron inside the open side, pointing on into the cell: where two
+    # sides open, their chevrons point at each other and do not cross.
+    chevron = "M17 11 L25 19 L33 11"
+    b += path(chevron, fill="none", stroke=P["outline"], stroke_width=6.5,
+              stroke_linecap="round", stroke_linejoin="round", opacity=0.3)
+    b += path(chevron, fill="none", stroke=stroke, stroke_width=4,
+              stroke_linecap="round", stroke_linejoin="round",
               opacity=round(alpha, 3))
     return svg(50, 50, b, defs)
 

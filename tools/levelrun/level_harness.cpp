@@ -9,10 +9,12 @@
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/players.hpp"
+#include "game/shell/screen_settings.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui_dump/layout_fit.hpp"
 #include "menuwalk/shell_rig.hpp"
 #include "platform/xc_frame_filter_device.hpp"
+#include "platform/xc_main_window.hpp"
 #include "platform/xc_recording_device.hpp"
 
 namespace levelrun {
@@ -28,6 +30,7 @@ uint32_t fixed_seed() {
 struct SHARED_SHELL {
   menuwalk::SHELL_RIG *rig = nullptr;
   VEX::XC_RECORDING_DEVICE *device = nullptr;
+  VEX::XC_MAIN_WINDOW *window = nullptr;
 };
 SHARED_SHELL gShell;
 
@@ -35,7 +38,24 @@ SHARED_SHELL gShell;
 // shell's own objects (made during the start) end.
 void end_shell() {
   delete gShell.rig;
+  delete gShell.window;
   gShell = SHARED_SHELL();
+}
+
+// The renderer on an OpenGL window of the screen's size; null when there is
+// no display.
+std::unique_ptr<VEX::XC_RENDERER>
+window_renderer(int32_t width, VEX::XC_MAIN_WINDOW *&window) {
+  auto made = std::make_unique<VEX::XC_MAIN_WINDOW>();
+  made->client_width = width;
+  made->client_height = game::SCREEN_HEIGHT;
+  auto renderer = std::make_unique<VEX::XC_RENDERER>();
+  if (made->create("Flumara levelrun") != 1 ||
+      renderer->init(made.get(), 0.1f, 0.0f) != 1)
+    return nullptr;
+  renderer->set_mode(width, game::SCREEN_HEIGHT, false, false);
+  window = made.release();
+  return renderer;
 }
 
 // The shell over that data at that width, started on the first call; an
@@ -56,15 +76,24 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
       gShell.rig->set_desktop_width(options.width);
     return std::string();
   }
-  auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
-  VEX::XC_RECORDING_DEVICE *recording = device.get();
-  std::unique_ptr<VEX::XC_RENDER_DEVICE> drawn_on = std::move(device);
-  if (options.frame_filter)
-    drawn_on =
-        std::make_unique<VEX::XC_FRAME_FILTER_DEVICE>(std::move(drawn_on));
-  auto renderer = std::make_unique<VEX::XC_RENDERER>(std::move(drawn_on));
-  if (renderer->init(nullptr, 0.1f, 0.0f) != 1)
-    return "the recording renderer does not start";
+  VEX::XC_RECORDING_DEVICE *recording = nullptr;
+  VEX::XC_MAIN_WINDOW *window = nullptr;
+  std::unique_ptr<VEX::XC_RENDERER> renderer;
+  if (options.window) {
+    renderer = window_renderer(options.width, window);
+    if (!renderer)
+      return "no window (is there a display?)";
+  } else {
+    auto device = std::make_unique<VEX::XC_RECORDING_DEVICE>();
+    recording = device.get();
+    std::unique_ptr<VEX::XC_RENDER_DEVICE> drawn_on = std::move(device);
+    if (options.frame_filter)
+      drawn_on =
+          std::make_unique<VEX::XC_FRAME_FILTER_DEVICE>(std::move(drawn_on));
+    renderer = std::make_unique<VEX::XC_RENDERER>(std::move(drawn_on));
+    if (renderer->init(nullptr, 0.1f, 0.0f) != 1)
+      return "the recording renderer does not start";
+  }
   menuwalk::RIG_OPTIONS rig_options;
   rig_options.data = start;
   rig_options.frame_seconds = LEVEL_HARNESS::FRAME_SECONDS;
@@ -81,6 +110,7 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
     return rig->error();
   gShell.rig = rig.release();
   gShell.device = recording;
+  gShell.window = window;
   std::atexit(end_shell);
   return std::string();
 }
@@ -104,7 +134,8 @@ LEVEL_HARNESS::LEVEL_HARNESS(const HARNESS_OPTIONS &options)
   gSeed = options.seed;
   game::GAME_RANDOM::set_seed_source(fixed_seed);
   game::game_random().seed(options.seed);
-  device_->forget();
+  if (device_)
+    device_->forget();
 }
 
 LEVEL_HARNESS::~LEVEL_HARNESS() {
@@ -150,11 +181,16 @@ void LEVEL_HARNESS::redraw() {
 }
 
 void LEVEL_HARNESS::redraw_with(const std::function<void()> &drawing) {
-  device_->forget();
+  if (device_)
+    device_->forget();
   rig_->draw(drawing);
   counts_ = rig_->renderer().counts;
-  if (read_quads_)
+  if (read_quads_ && device_)
     quads_ = decoder_.decode(*device_);
+}
+
+bool LEVEL_HARNESS::write_png(const std::string &path) {
+  return error_.empty() && gShell.window && rig_->write_png(path);
 }
 
 std::vector<gui_dump::SHOWN_WINDOW> LEVEL_HARNESS::shown_hud() const {
@@ -171,10 +207,14 @@ std::vector<gui_dump::SHOWN_WINDOW> LEVEL_HARNESS::shown_hud() const {
 }
 
 std::vector<std::string> LEVEL_HARNESS::window_faults() const {
+  if (!device_)
+    return {};
   return gui_dump::covering_faults(shown_hud(), rig_->renderer(), *device_);
 }
 
 std::vector<gui_dump::DRAWN_WIDGET> LEVEL_HARNESS::hud_widgets() const {
+  if (!device_)
+    return {};
   return gui_dump::drawn_widgets(shown_hud(), rig_->renderer(), *device_);
 }
 

@@ -64,6 +64,11 @@ struct HARNESS_OPTIONS {
   // The recording device behind the frame filter, as the game's device is
   // (in the mode a graphics card gets), to measure what the filter costs.
   bool frame_filter = false;
+  // True: the game draws into an OpenGL window (a display is needed) in
+  // place of the recording device, for pictures of the screen; the
+  // device's records (quads, covering faults, drawn widgets) are then
+  // empty.
+  bool window = false;
 };
 
 class LEVEL_HARNESS {
@@ -104,6 +109,9 @@ public:
   // Null while no level runs.
   game::CScene_Level *scene() const;
   VEX::XC_RECORDING_DEVICE &device() const { return *device_; }
+  // The screen as the game draws it now, written as a PNG; only with a
+  // window, else false.
+  bool write_png(const std::string &path);
   // The covering faults of the level's windows as they stand (see
   // gui_dump's covering_faults): the bottom HUD's, then the top HUD's, in
   // the order the scene draws them. Empty while no level runs.

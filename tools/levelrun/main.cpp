@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,10 +13,14 @@
 #include "common/tool_help.hpp"
 #include "common/tutorial_targets.hpp"
 #include "field_ends.hpp"
+#include "framework/g_window.hpp"
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/shell/screen_settings.hpp"
+#include "gui/xc_gui_container.hpp"
 #include "level_harness.hpp"
 #include "tape_play.hpp"
+#include "tutorial_panel.hpp"
 
 namespace {
 
@@ -24,7 +29,7 @@ int usage(const char *why) {
                "levelrun: %s\nusage: levelrun --data DIR --level N "
                "[--seed S] [--frames F] [--levels DIR] [--width 1024|1366] "
                "[--play SOLUTION [--read SECONDS] [--pace SECONDS]] "
-               "[--check-windows] [--frame-filter yes|no]\n",
+               "[--check-windows | --png-dir DIR] [--frame-filter yes|no]\n",
                why);
   return 1;
 }
@@ -84,18 +89,77 @@ std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
   return faults;
 }
 
-// Every frame of the level, the windows' covering faults and the level's
-// ends under them not printed yet, one "windows: " line each.
-void watch_windows(levelrun::LEVEL_HARNESS &harness) {
+// The panel of the tutorial step on the screen, when one shows.
+std::vector<std::string> tutorial_panel_seen(levelrun::LEVEL_HARNESS &harness,
+                                             int32_t width) {
+  const game::CScene_Level *scene = harness.scene();
+  if (!scene || tool_common::tutorial_step(*scene) == game::TUTORIAL_DONE)
+    return {};
+  return levelrun::tutorial_panel_faults(harness.hud_widgets(), float(width),
+                                         float(game::SCREEN_HEIGHT));
+}
+
+// Every frame of the level, the windows' covering faults, the level's ends
+// and the tutorial's panel under them not printed yet, one "windows: " line
+// each.
+void watch_windows(levelrun::LEVEL_HARNESS &harness, int32_t width) {
   auto printed = std::make_shared<std::set<std::string>>();
   auto playing = std::make_shared<bool>(false);
-  harness.set_frame_watch([&harness, printed, playing] {
+  harness.set_frame_watch([&harness, printed, playing, width] {
     std::vector<std::string> faults = harness.window_faults();
     for (const std::string &fault : covered_ends(harness, *playing))
+      faults.push_back(fault);
+    for (const std::string &fault : tutorial_panel_seen(harness, width))
       faults.push_back(fault);
     for (const std::string &fault : faults)
       if (printed->insert(fault).second)
         std::printf("windows: %s\n", fault.c_str());
+  });
+}
+
+// A picture of the screen each time a tutorial step's panel has stood still
+// for a second at a new place: "level_<n>_<width>_step_<s>.png", then
+// "..._step_<s>_2.png" and on when the panel moves within the step.
+void picture_steps(levelrun::LEVEL_HARNESS &harness, const std::string &folder,
+                   int32_t level, int32_t width) {
+  struct SEEN {
+    int32_t step = game::TUTORIAL_DONE, shots = 0, still = 0;
+    VEX::XS_VECTOR2 at, shot;
+  };
+  auto seen = std::make_shared<SEEN>();
+  harness.set_frame_watch([&harness, seen, folder, level, width] {
+    game::CScene_Level *scene = harness.scene();
+    VEX_GF::G_WINDOW *window =
+        scene ? scene->hud().find("HUD_TUTORIAL") : nullptr;
+    VEX::XC_GUI_OBJECT *panel = window ? window->get_gui().find(2000) : nullptr;
+    const int32_t step =
+        scene ? tool_common::tutorial_step(*scene) : game::TUTORIAL_DONE;
+    if (step != seen->step) {
+      *seen = SEEN();
+      seen->step = step;
+    }
+    // A panel held back (behind a trophy pop-up) is not on the screen.
+    if (!panel || !panel->visible || step == game::TUTORIAL_DONE) {
+      seen->still = 0;
+      return;
+    }
+    const VEX::XS_VECTOR2 at(panel->transform.position.x,
+                             panel->transform.position.y);
+    seen->still =
+        at.x == seen->at.x && at.y == seen->at.y ? seen->still + 1 : 0;
+    seen->at = at;
+    const bool moved =
+        seen->shots == 0 || at.x != seen->shot.x || at.y != seen->shot.y;
+    if (seen->still < 64 || !moved)
+      return;
+    std::string name = folder + "/level_" + std::to_string(level) + "_" +
+                       std::to_string(width) + "_step_" + std::to_string(step);
+    if (seen->shots > 0)
+      name += "_" + std::to_string(seen->shots + 1);
+    if (harness.write_png(name + ".png"))
+      std::printf("picture: %s.png\n", name.c_str());
+    ++seen->shots;
+    seen->shot = at;
   });
 }
 
@@ -116,6 +180,7 @@ int main(int argc, char **argv) {
   levelrun::PLAY_PACE pace;
   std::string solutionPath;
   bool checkWindows = false;
+  std::string pngFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--check-windows") {
@@ -132,6 +197,8 @@ int main(int argc, char **argv) {
       solutionPath = value;
     else if (option == "--levels")
       options.levels = value;
+    else if (option == "--png-dir")
+      pngFolder = value;
     else if (option == "--frame-filter" &&
              (std::string(value) == "yes" || std::string(value) == "no"))
       options.frame_filter = std::string(value) == "yes";
@@ -158,6 +225,12 @@ int main(int argc, char **argv) {
 
   if (options.width != 1024 && options.width != 1366)
     return usage("--width is 1024 or 1366");
+  if (!pngFolder.empty() && checkWindows)
+    return usage("--check-windows judges the recording device's draws: "
+                 "not with --png-dir");
+  options.window = !pngFolder.empty();
+  if (options.window)
+    std::filesystem::create_directories(pngFolder);
   std::vector<levelrun::PLACEMENT> solution;
   if (!solutionPath.empty() && !levelrun::read_solution(solutionPath, solution))
     return usage("the solution cannot be read");
@@ -168,7 +241,9 @@ int main(int argc, char **argv) {
   if (!harness.start_level(int32_t(level)))
     return usage("the level cannot be played");
   if (checkWindows)
-    watch_windows(harness);
+    watch_windows(harness, options.width);
+  if (!pngFolder.empty())
+    picture_steps(harness, pngFolder, int32_t(level), options.width);
   const double cpu_start = process_cpu_ms();
   long played = 0;
   if (!solutionPath.empty()) {

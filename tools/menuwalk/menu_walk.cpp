@@ -3,11 +3,9 @@
 
 #include "framework/g_window_manager.hpp"
 #include "game/shell/game_application.hpp"
-#include "game/shell/game_entry.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_renderer.hpp"
-#include "platform/xs_image.hpp"
 
 namespace menuwalk {
 namespace {
@@ -139,15 +137,7 @@ bool MENU_WALK::ended() const {
 }
 
 bool MENU_WALK::write_png(const std::string &path) {
-  VEX::XC_RENDERER &renderer = rig_->renderer();
-  if (renderer.begin_frame() != 1)
-    return false;
-  game::game_on_render();
-  renderer.flush();
-  VEX::XS_IMAGE shot;
-  const bool read = renderer.read_target(shot);
-  renderer.end_frame();
-  return read && VEX::write_png(path, shot);
+  return rig_->write_png(path);
 }
 
 } // namespace menuwalk

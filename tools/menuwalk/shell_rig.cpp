@@ -26,6 +26,7 @@
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_renderer.hpp"
+#include "platform/xs_image.hpp"
 #include "resources/xc_renderer_texture_factory.hpp"
 #include "resources/xc_resource_manager.hpp"
 
@@ -209,6 +210,17 @@ void SHELL_RIG::draw(const std::function<void()> &drawing) {
   else
     game::game_on_render();
   renderer_->end_frame();
+}
+
+bool SHELL_RIG::write_png(const std::string &path) {
+  if (renderer_->begin_frame() != 1)
+    return false;
+  game::game_on_render();
+  renderer_->flush();
+  VEX::XS_IMAGE shot;
+  const bool read = renderer_->read_target(shot);
+  renderer_->end_frame();
+  return read && VEX::write_png(path, shot);
 }
 
 void SHELL_RIG::end_frame() {

@@ -86,6 +86,9 @@ public:
   // the per-user files looked at.
   void update();
   void draw(const std::function<void()> &drawing = {});
+  // The game's screen drawn once more and written as a PNG; false when the
+  // renderer draws nothing it can read back (the recording device).
+  bool write_png(const std::string &path);
   void end_frame();
   void frame();
 

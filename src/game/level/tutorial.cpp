@@ -12,8 +12,10 @@
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_panel_tutorial.hpp"
+#include "game/level/tutorial_panel_place.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/screen_settings.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_panel.hpp"
 #include "gui/xc_gui_wlabel.hpp"
@@ -23,6 +25,7 @@ namespace game {
 
 namespace {
 
+constexpr const char *PANEL_WINDOW = "HUD_TUTORIAL";
 constexpr int32_t TEXT_WIDGET = 3;
 constexpr int32_t PANEL_WIDGET = 2000;
 // A loop bobs its arrow this far along the arrow's up, back and forth.
@@ -106,7 +109,7 @@ void TUTORIAL::set_scene_locks(int32_t step) {
 }
 
 HUD_PANEL_TUTORIAL *TUTORIAL::panel_window() const {
-  return dynamic_cast<HUD_PANEL_TUTORIAL *>(scene_.hud().find("HUD_TUTORIAL"));
+  return dynamic_cast<HUD_PANEL_TUTORIAL *>(scene_.hud().find(PANEL_WINDOW));
 }
 
 VEX::XC_GUI_OBJECT *TUTORIAL::panel_widget() const {
@@ -115,6 +118,26 @@ VEX::XC_GUI_OBJECT *TUTORIAL::panel_widget() const {
     return nullptr;
   return dynamic_cast<VEX::XC_GUI_PANEL *>(
       window->get_gui().find(PANEL_WIDGET));
+}
+
+void TUTORIAL::place_panel(VEX::XC_GUI_OBJECT &panel,
+                           const VEX::XS_VECTOR2 &wanted) {
+  // The parked panel of the idle tutorial stays off the screen.
+  if (step_ == TUTORIAL_DONE) {
+    panel.set_position(wanted.x, wanted.y, 0.0f);
+    return;
+  }
+  // The panel's place is given in its window, which may stand off the
+  // screen's origin.
+  const VEX::XS_VECTOR3 window =
+      panel.transform.world().position - panel.transform.position;
+  const VEX::XS_VECTOR2 screen(float(scene_.services().screen_width()),
+                               float(SCREEN_HEIGHT));
+  const VEX::XS_VECTOR2 at =
+      panel_in_sight(VEX::XS_VECTOR2(wanted.x + window.x, wanted.y + window.y),
+                     VEX::XS_VECTOR2(panel.get_width(), panel.get_height()),
+                     screen, boxes_drawn_over(scene_.hud(), PANEL_WINDOW));
+  panel.set_position(at.x - window.x, at.y - window.y, 0.0f);
 }
 
 void TUTORIAL::go_to_step(int32_t step) {
@@ -128,7 +151,7 @@ void TUTORIAL::go_to_step(int32_t step) {
         label->set_text(step_text(step));
     if (VEX::XC_GUI_OBJECT *panel = panel_widget()) {
       const TUTORIAL_STEP &record = steps_[step];
-      panel->set_position(record.panelX, record.panelY, 0.0f);
+      place_panel(*panel, VEX::XS_VECTOR2(record.panelX, record.panelY));
       place_arrow(0, record.arrows[0]);
       place_arrow(1, record.arrows[1]);
       start_move_loop(0, "bot_move_arrow1");
@@ -312,7 +335,7 @@ void TUTORIAL::follow_cell(int32_t index, bool relayout) {
       const VEX::XS_VECTOR2 centre = field_->cell_centre(cell.x, cell.y);
       const float above =
           step_ == 5 || step_ == 6 ? PANEL_ABOVE_BONUS_CELL : PANEL_ABOVE_CELL;
-      panel->set_position(centre.x, centre.y - above, 0.0f);
+      place_panel(*panel, VEX::XS_VECTOR2(centre.x, centre.y - above));
     }
   if (!relayout)
     return;

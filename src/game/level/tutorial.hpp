@@ -95,6 +95,9 @@ private:
   // "HUD_TUTORIAL" and its panel (widget 2000); null without them.
   HUD_PANEL_TUTORIAL *panel_window() const;
   VEX::XC_GUI_OBJECT *panel_widget() const;
+  // The panel at the place its step wants, moved as little as it takes to
+  // lie wholly on the screen and clear of the HUD drawn over it.
+  void place_panel(VEX::XC_GUI_OBJECT &panel, const VEX::XS_VECTOR2 &wanted);
   void follow_cell(int32_t index, bool relayout);
   void reset_shown_flags();
 
