@@ -2,7 +2,9 @@
 // its built data: as play begins no widget of the level's windows lies over
 // the starting pipe, its water source or the cell it opens into, and once
 // the view has followed the pipes as far as it goes none lies over the final
-// pipe or the cell it opens into.
+// pipe or the cell it opens into; and each of them is drawn whole on the
+// screen then. As play begins, the screen's edge cuts no cell of the final
+// pipe's end either: a final pipe in sight shows whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,9 +38,16 @@ TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
     ASSERT_FALSE(widgets.empty());
     EXPECT_EQ(covered_end_cells(field, FIELD_END::START, widgets),
               std::vector<std::string>());
+    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::START, width),
+              std::vector<std::string>());
+    // Where the start and the end share the screen, the edge cuts neither.
+    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::FINAL, width, true),
+              std::vector<std::string>());
     const VEX::XS_VECTOR2 end = field.end_origin();
     field.set_origin(end.x, end.y);
     EXPECT_EQ(covered_end_cells(field, FIELD_END::FINAL, widgets),
+              std::vector<std::string>());
+    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::FINAL, width),
               std::vector<std::string>());
   }
 }
