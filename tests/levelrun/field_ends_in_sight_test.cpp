@@ -7,6 +7,7 @@
 // pipe's end either: a final pipe in sight shows whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
+#include "solution_walk.hpp"
 
 namespace levelrun {
 namespace {
@@ -49,6 +51,41 @@ TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
               std::vector<std::string>());
     EXPECT_EQ(off_screen_end_cells(field, FIELD_END::FINAL, width),
               std::vector<std::string>());
+  }
+}
+
+// Every cell of a level's own solution is clear of the level's windows when
+// a player lays it: the view stands where laying the pieces before it
+// brought it.
+TEST_P(FieldEnds, NoWindowCoversACellOfTheSolution) {
+  const int32_t width = GetParam();
+  for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
+    SCOPED_TRACE(level_at_width(level, width));
+    LEVEL_HARNESS harness(campaign_options(width));
+    ASSERT_EQ(harness.error(), "");
+    ASSERT_TRUE(start_playing(harness, level));
+    harness.frame();
+    const std::vector<PLACEMENT> solution = campaign_solution(level);
+    ASSERT_FALSE(solution.empty());
+    const game::LEVEL_FIELD &field = *harness.scene()->field();
+    std::vector<std::string> covered;
+    const auto judge = [&](const std::vector<VEX::XS_POINT> &cells) {
+      std::vector<END_CELL> laid;
+      for (const VEX::XS_POINT &cell : cells)
+        laid.push_back({"solution cell", cell});
+      // The tutorial's panels wait for their own steps, which this walk
+      // does not take: the tutorial's run judges them.
+      std::vector<gui_dump::DRAWN_WIDGET> widgets = harness.hud_widgets();
+      widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                   [](const gui_dump::DRAWN_WIDGET &widget) {
+                                     return widget.window == "HUD_TUTORIAL";
+                                   }),
+                    widgets.end());
+      for (const std::string &fault : covered_cells(field, laid, widgets))
+        covered.push_back(fault);
+    };
+    EXPECT_EQ(walk_solution(harness, solution, judge, nullptr), "");
+    EXPECT_EQ(covered, std::vector<std::string>());
   }
 }
 
