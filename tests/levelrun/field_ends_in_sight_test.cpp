@@ -23,16 +23,21 @@ namespace {
 
 class FieldEnds : public ::testing::TestWithParam<int32_t> {};
 
+// The level started from the menus, playing, one frame drawn: the windows
+// the last level left shown (a tutorial's panel) are gone with its scene.
+bool begin_level(LEVEL_HARNESS &harness, int32_t level) {
+  if (!harness.error().empty() || !start_playing(harness, level))
+    return false;
+  harness.frame();
+  return true;
+}
+
 TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
   const int32_t width = GetParam();
   for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
     SCOPED_TRACE(level_at_width(level, width));
-    // A level started from the menus: the windows the last level left
-    // shown (a tutorial's panel) are gone with its scene.
     LEVEL_HARNESS harness(campaign_options(width));
-    ASSERT_EQ(harness.error(), "");
-    ASSERT_TRUE(start_playing(harness, level));
-    harness.frame();
+    ASSERT_TRUE(begin_level(harness, level)) << harness.error();
     game::LEVEL_FIELD &field = *harness.scene()->field();
     ASSERT_FALSE(end_cells(field, FIELD_END::START).empty());
     ASSERT_FALSE(end_cells(field, FIELD_END::FINAL).empty());
@@ -62,9 +67,7 @@ TEST_P(FieldEnds, NoWindowCoversACellOfTheSolution) {
   for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
     SCOPED_TRACE(level_at_width(level, width));
     LEVEL_HARNESS harness(campaign_options(width));
-    ASSERT_EQ(harness.error(), "");
-    ASSERT_TRUE(start_playing(harness, level));
-    harness.frame();
+    ASSERT_TRUE(begin_level(harness, level)) << harness.error();
     const std::vector<PLACEMENT> solution = campaign_solution(level);
     ASSERT_FALSE(solution.empty());
     const game::LEVEL_FIELD &field = *harness.scene()->field();
