@@ -127,6 +127,26 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        1,
        "",
        ""},
+      {"pillars along the way, the column between them free",
+       {"....F....", ".........", "..#...#..", "..#...#..", "..#......",
+        "....S...."},
+       0,
+       "",
+       "walls: the shortest route, 4 placements, is 0 longer than the "
+       "straight way between the source and the end pipe: the walls turn it "
+       "aside less than 2 times"},
+      {"a bar with its gap one column aside",
+       {"....F....", ".........", "#####.###", ".........", "....S...."},
+       0,
+       "",
+       "walls: the shortest route, 5 placements, is 2 longer than the "
+       "straight way between the source and the end pipe: the walls turn it "
+       "aside less than 2 times"},
+      {"a bar with its gap two columns aside",
+       {"....F....", ".........", "######.##", ".........", "....S...."},
+       0,
+       "",
+       ""},
       {"a pump off to the side",
        {"....F....", ".........", "##.######", ".........", ".......EE",
         ".......EE", "....S...."},

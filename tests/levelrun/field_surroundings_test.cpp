@@ -17,6 +17,7 @@
 #include "game/level/c_scene_level.hpp"
 #include "level_harness.hpp"
 #include "menuwalk/shell_rig.hpp"
+#include "solution_walk.hpp"
 
 namespace levelrun {
 namespace {
@@ -78,13 +79,15 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
   }
 }
 
-// The field's own edges as play begins: beside the grid of a level that
-// scrolls up or down, walls stand from the grid to the screen's edges on
-// every row of the grid above the bottom strip, so the player sees where the
-// field ends; the grid of a level that scrolls sideways is as wide as the
-// screen at least. Only the layers drawn whatever their switches say are drawn:
-// the side walls, and the decor and open connections, which keep to the
-// grid.
+// The field's own edges wherever the view stands: as play begins, after
+// each piece of the level's solution once the view has followed it, and at
+// the level's end. Beside the grid of a level that scrolls up or down, walls
+// stand from the grid to the screen's edges on every row of the grid above
+// the bottom strip, so the player sees where the field ends; the grid of a
+// level that scrolls sideways covers the screen from edge to edge, so no
+// ground shows beside it. Only the layers drawn whatever their switches say
+// are drawn: the side walls, and the decor and open connections, which keep
+// to the grid.
 TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
   const int32_t width = GetParam();
   LEVEL_HARNESS harness(campaign_options(width));
@@ -92,39 +95,60 @@ TEST_P(FieldSurroundings, SideWallsStandBesideTheGridOnEveryLevel) {
   for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
     SCOPED_TRACE(level_at_width(level, width));
     ASSERT_TRUE(start_playing(harness, level));
-    const game::LEVEL_FIELD &field = *harness.scene()->field();
-    auto *view =
-        dynamic_cast<game::GAME_FIELD_VIEW *>(harness.scene()->field()->view());
+    game::LEVEL_FIELD &field = *harness.scene()->field();
+    auto *view = dynamic_cast<game::GAME_FIELD_VIEW *>(field.view());
     ASSERT_NE(view, nullptr);
     game::FIELD_RENDERER &renderer = view->renderer();
     renderer.drawTiles = renderer.drawWalls = renderer.drawShadows =
         renderer.drawPipes = renderer.drawObstacles = false;
-    harness.redraw_with([&renderer] { renderer.draw(-1, -1); });
     const game::LEVEL_DATA &data = *field.level_data();
-    const float left = field.cell_centre(0, 0).x - 25.0f;
-    const float right = field.cell_centre(data.fieldWidth - 1, 0).x + 25.0f;
-    if (data.scrollingType == 1 || data.scrollingType == 3) {
-      // A level that scrolls sideways has no side walls: its grid runs from
-      // edge to edge of the screen instead.
-      EXPECT_LE(left, 0.0f) << "the grid starts right of the screen's left";
-      EXPECT_GE(right, float(width))
-          << "the grid of " << data.fieldWidth
-          << " columns ends left of the screen's right edge";
-      continue;
-    }
-    const float top = field.cell_centre(0, 0).y - 25.0f;
-    const float bottom = field.cell_centre(0, data.fieldHeight - 1).y + 25.0f;
-    for (const float y : ROWS) {
-      if (y < top || y > bottom)
-        continue;
-      for (const auto &[from, to] :
-           {std::make_pair(0.0f, left), std::make_pair(right, float(width))})
-        if (from < to)
-          EXPECT_EQ(gaps_on_row(harness.last_quads(), y, from, to),
-                    std::vector<std::string>())
-              << "row " << y << ", beside the grid from x " << left << " to "
-              << right;
-    }
+    const bool sideways = data.scrollingType == 1 || data.scrollingType == 3;
+    int32_t placed = 0;
+    const auto judge = [&] {
+      const std::string moment =
+          placed == 0  ? std::string("as play begins")
+          : placed < 0 ? std::string("at the level's end")
+                       : "after placement " + std::to_string(placed);
+      const float left = field.cell_centre(0, 0).x - 25.0f;
+      const float right = field.cell_centre(data.fieldWidth - 1, 0).x + 25.0f;
+      if (sideways) {
+        EXPECT_LE(left, 0.0f)
+            << moment << ": the grid starts right of the screen's left";
+        EXPECT_GE(right, float(width))
+            << moment << ": the grid of " << data.fieldWidth
+            << " columns ends left of the screen's right edge";
+        return;
+      }
+      harness.redraw_with([&renderer] { renderer.draw(-1, -1); });
+      const float top = field.cell_centre(0, 0).y - 25.0f;
+      const float bottom = field.cell_centre(0, data.fieldHeight - 1).y + 25.0f;
+      for (const float y : ROWS) {
+        if (y < top || y > bottom)
+          continue;
+        for (const auto &[from, to] : {std::make_pair(0.0f, left),
+                                       std::make_pair(right, float(width))}) {
+          if (from < to) {
+            EXPECT_EQ(gaps_on_row(harness.last_quads(), y, from, to),
+                      std::vector<std::string>())
+                << moment << ", row " << y << ", beside the grid from x "
+                << left << " to " << right;
+          }
+        }
+      }
+    };
+    judge();
+    const std::vector<PLACEMENT> solution = campaign_solution(level);
+    ASSERT_FALSE(solution.empty());
+    EXPECT_EQ(walk_solution(harness, solution, nullptr,
+                            [&] {
+                              ++placed;
+                              judge();
+                            }),
+              "");
+    const VEX::XS_VECTOR2 end = field.end_origin();
+    field.set_origin(end.x, end.y);
+    placed = -1;
+    judge();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <queue>
 
@@ -490,14 +491,23 @@ std::string check_wall_walk(const game::LEVEL_DATA &data) {
     return std::string();
   int32_t line = 0;
   const int32_t run = longest_straight_run(grid, fromStart, fromEnd, line);
-  if (run < STRAIGHT_RUN_LIMIT * grid.length())
+  if (run >= STRAIGHT_RUN_LIMIT * grid.length())
+    return "walls: a route of at most " +
+           std::to_string(int32_t(ROUTE_SLACK * best)) +
+           " placements (the shortest is " + std::to_string(best) + ") runs " +
+           std::to_string(run) + " of the level's " +
+           std::to_string(grid.length()) + " cells straight along " +
+           line_name(grid, line) + ", free past the walls";
+  const int32_t straight =
+      std::abs(grid.x_of(grid.start()) - grid.x_of(grid.end())) +
+      std::abs(grid.y_of(grid.start()) - grid.y_of(grid.end())) + 1;
+  if (best - straight >= 2 * WALL_SIDESTEPS)
     return std::string();
-  return "walls: a route of at most " +
-         std::to_string(int32_t(ROUTE_SLACK * best)) +
-         " placements (the shortest is " + std::to_string(best) + ") runs " +
-         std::to_string(run) + " of the level's " +
-         std::to_string(grid.length()) + " cells straight along " +
-         line_name(grid, line) + ", free past the walls";
+  return "walls: the shortest route, " + std::to_string(best) +
+         " placements, is " + std::to_string(best - straight) +
+         " longer than the straight way between the source and the end "
+         "pipe: the walls turn it aside less than " +
+         std::to_string(WALL_SIDESTEPS) + " times";
 }
 
 std::string check_fresh_ideas(const game::LEVEL_DATA &data,

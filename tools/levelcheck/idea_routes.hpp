@@ -28,6 +28,12 @@ constexpr double MIXED_SKIP_FACTOR = 1.0;
 // scroll up or down) for less than this share of the level's length.
 constexpr double STRAIGHT_RUN_LIMIT = 0.75;
 constexpr double ROUTE_SLACK = 1.1;
+// The walls turn the shortest route aside at least this often: each
+// sidestep out and back adds two cells to the straight way between the
+// source and the end pipe. Walls that cost one sidestep leave the way open
+// beside them (pillars along the scrolling axis), and the level's idea lies
+// off every quick route.
+constexpr int32_t WALL_SIDESTEPS = 2;
 // The tape holds this many pieces; a full tape brings no more. On the level
 // that brings in the press, the spare pieces the belt brings along the
 // route take at least half of it: a player who never presses feels it.
@@ -48,8 +54,8 @@ struct BELT {
 // the source and the end pipe are not joined over free cells.
 int32_t shortest_route(const game::LEVEL_DATA &data);
 
-// Walls: no route about as short as the shortest runs straight along a
-// free row past the walls.
+// Walls: they turn the shortest route aside, and no route about as short as
+// the shortest runs straight along a free row past them.
 std::string check_wall_walk(const game::LEVEL_DATA &data);
 
 // The rules of the ideas the level brings in (`fresh`, as the campaign

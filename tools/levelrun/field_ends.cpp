@@ -4,6 +4,7 @@
 
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/field/water_entry.hpp"
 
 namespace levelrun {
@@ -69,8 +70,15 @@ std::vector<END_CELL> end_cells(const game::LEVEL_FIELD &field, FIELD_END end) {
 std::vector<std::string>
 covered_end_cells(const game::LEVEL_FIELD &field, FIELD_END end,
                   const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
+  return covered_cells(field, end_cells(field, end), widgets);
+}
+
+std::vector<std::string>
+covered_cells(const game::LEVEL_FIELD &field,
+              const std::vector<END_CELL> &cells,
+              const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
   std::vector<std::string> faults;
-  for (const END_CELL &item : end_cells(field, end)) {
+  for (const END_CELL &item : cells) {
     const VEX::XS_VECTOR2 c = field.cell_centre(item.cell.x, item.cell.y);
     for (const gui_dump::DRAWN_WIDGET &widget : widgets) {
       const bool under =
@@ -86,6 +94,35 @@ covered_end_cells(const game::LEVEL_FIELD &field, FIELD_END end,
                        widget.window + " id " + std::to_string(widget.id) +
                        box);
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> off_screen_end_cells(const game::LEVEL_FIELD &field,
+                                              FIELD_END end,
+                                              int32_t screenWidth,
+                                              bool cutOnly) {
+  std::vector<std::string> faults;
+  const float half = float(game::CELL_SIZE) / 2.0f;
+  const float width = float(screenWidth);
+  const float height = float(game::SCREEN_HEIGHT);
+  for (const END_CELL &item : end_cells(field, end)) {
+    const VEX::XS_VECTOR2 c = field.cell_centre(item.cell.x, item.cell.y);
+    if (c.x - half >= 0.0f && c.x + half <= width && c.y - half >= 0.0f &&
+        c.y + half <= height)
+      continue;
+    // Cut by the screen's left or right edge.
+    const bool cut = (c.x - half < width && c.x + half > width) ||
+                     (c.x - half < 0.0f && c.x + half > 0.0f);
+    if (cutOnly && !cut)
+      continue;
+    char where[96];
+    std::snprintf(where, sizeof where, " at x %g to %g, y %g to %g",
+                  double(c.x - half), double(c.x + half), double(c.y - half),
+                  double(c.y + half));
+    faults.push_back(item.what + " " + cell_text(item.cell) + " runs off the " +
+                     std::to_string(screenWidth) + " x " +
+                     std::to_string(game::SCREEN_HEIGHT) + " screen" + where);
   }
   return faults;
 }

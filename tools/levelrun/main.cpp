@@ -64,10 +64,10 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
   std::printf("\n");
 }
 
-// The level's ends under its windows: the start as play begins, the final
-// pipe while the view stands at the field's end origin.
+// The level's ends under its windows or off the screen: the start as play
+// begins, the final pipe while the view stands at the field's end origin.
 std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
-                                      bool &playing) {
+                                      int32_t width, bool &playing) {
   std::vector<std::string> faults;
   const game::CScene_Level *scene = harness.scene();
   if (!scene || !scene->field())
@@ -80,12 +80,15 @@ std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
   if (!begins && !atEnd)
     return faults;
   const std::vector<gui_dump::DRAWN_WIDGET> widgets = harness.hud_widgets();
-  if (begins)
-    faults = covered_end_cells(field, levelrun::FIELD_END::START, widgets);
-  if (atEnd)
-    for (const std::string &fault :
-         covered_end_cells(field, levelrun::FIELD_END::FINAL, widgets))
-      faults.push_back(fault);
+  const auto add = [&faults](const std::vector<std::string> &more) {
+    faults.insert(faults.end(), more.begin(), more.end());
+  };
+  for (const levelrun::FIELD_END end :
+       {levelrun::FIELD_END::START, levelrun::FIELD_END::FINAL})
+    if (end == levelrun::FIELD_END::START ? begins : atEnd) {
+      add(covered_end_cells(field, end, widgets));
+      add(off_screen_end_cells(field, end, width));
+    }
   return faults;
 }
 
@@ -100,14 +103,15 @@ std::vector<std::string> tutorial_panel_seen(levelrun::LEVEL_HARNESS &harness,
 }
 
 // Every frame of the level, the windows' covering faults, the level's ends
-// and the tutorial's panel under them not printed yet, one "windows: " line
+// under them or off the screen and the tutorial's panel under them not
+// printed yet, one "windows: " line
 // each.
 void watch_windows(levelrun::LEVEL_HARNESS &harness, int32_t width) {
   auto printed = std::make_shared<std::set<std::string>>();
   auto playing = std::make_shared<bool>(false);
   harness.set_frame_watch([&harness, printed, playing, width] {
     std::vector<std::string> faults = harness.window_faults();
-    for (const std::string &fault : covered_ends(harness, *playing))
+    for (const std::string &fault : covered_ends(harness, width, *playing))
       faults.push_back(fault);
     for (const std::string &fault : tutorial_panel_seen(harness, width))
       faults.push_back(fault);

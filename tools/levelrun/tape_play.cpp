@@ -19,15 +19,6 @@ constexpr int32_t RIGHT_BUTTON = 2;
 constexpr size_t FULL_TAPE = 12;
 constexpr int32_t TAPE_STRIP_LENGTH = 760;
 
-// The screen point a placement is clicked at.
-VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
-                          const PLACEMENT &placement) {
-  const VEX::XS_VECTOR2 origin = field.origin();
-  return VEX::XS_POINT(
-      int32_t(origin.x) + game::CELL_SIZE * placement.x + placement.ox,
-      int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
-}
-
 // The placement is one the scene takes now: on the step's cell while the
 // tutorial points at one.
 bool step_allows(const game::CScene_Level &scene, const PLACEMENT &placement) {
@@ -96,6 +87,14 @@ void count_waits(const game::CScene_Level &scene, TAPE_PLAY &play) {
 }
 
 } // namespace
+
+VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
+                          const PLACEMENT &placement) {
+  const VEX::XS_VECTOR2 origin = field.origin();
+  return VEX::XS_POINT(
+      int32_t(origin.x) + game::CELL_SIZE * placement.x + placement.ox,
+      int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
+}
 
 int32_t TAPE_PLAY::longest_wait(double &framesPerPiece) const {
   int32_t longest = 0;

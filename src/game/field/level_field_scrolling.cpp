@@ -1,7 +1,8 @@
 // Following the frontier: after every laid piece the field sets a scroll
 // target that brings the open connection nearest the start side to its line
 // on screen (y 550 or 150, 20 % or 80 % of the screen width). The target is
-// kept within the end origin; the field's per-frame update moves towards it.
+// kept within the end origin, and a sideways field within its start origin
+// too; the field's per-frame update moves towards it.
 #include "game/field/level_field.hpp"
 
 #include <algorithm>
@@ -222,16 +223,21 @@ void LEVEL_FIELD::follow_open_connections() {
     scrollTarget_.y = std::min(originY_ + v, endOrigin_.y);
     scrollDirection_ = v > 0.0f ? 2 : 0;
   } else if (kind == 1) {
+    // Never right of the start: the grid's left edge stays at the screen's,
+    // with no bare ground beside it.
     const float l = centre.x - fifth;
-    scrollTarget_.x = std::max(originX_ - l, endOrigin_.x);
+    scrollTarget_.x =
+        std::min(std::max(originX_ - l, endOrigin_.x), startOrigin_.x);
     scrollDirection_ = l > 0.0f ? 3 : 1;
   } else if (kind == 2) {
     const float m = centre.y - 150.0f;
     scrollTarget_.y = std::max(originY_ - m, endOrigin_.y);
     scrollDirection_ = m > 0.0f ? 0 : 2;
   } else if (kind == 3) {
+    // Never left of the start, as kind 1 never right of it.
     const float l = width - centre.x - fifth;
-    scrollTarget_.x = std::min(originX_ + l, endOrigin_.x);
+    scrollTarget_.x =
+        std::max(std::min(originX_ + l, endOrigin_.x), startOrigin_.x);
     scrollDirection_ = l > 0.0f ? 1 : 3;
   }
   scrollState_ = FIELD_SCROLL_TO_TARGET;
