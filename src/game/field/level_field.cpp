@@ -60,6 +60,9 @@ void LEVEL_FIELD::set_hovered_cell(float x, float y) {
 }
 
 const FIELD_CELL *LEVEL_FIELD::cell_at(int32_t x, int32_t y) const {
+  for (int32_t part = 0; part < trial_.count; ++part)
+    if (trial_.cells[part].x == x && trial_.cells[part].y == y)
+      return &trial_.contents[part];
   return data_ ? data_->cell_at(x, y) : nullptr;
 }
 
@@ -143,19 +146,8 @@ void LEVEL_FIELD::rebuild_open_connections() {
   connectionIds_.assign(size_t(width) * size_t(height), 0);
   for (int32_t x = 0; x < width; ++x) {
     for (int32_t y = 0; y < height; ++y) {
-      if (data_->cell(x, y).contentType != CELL_EMPTY)
-        continue;
       OPEN_CONNECTION entry;
-      bool made = false;
-      for (int32_t side = 0; side < 4; ++side) {
-        const VEX::XS_POINT other = neighbour_cell(x, y, side);
-        if (!neighbour_opens_towards(x, y, side) ||
-            is_equipment_at(other.x, other.y))
-          continue;
-        made = true;
-        entry.sides[side] = true;
-      }
-      if (!made)
+      if (!open_connection_sides(x, y, entry.sides))
         continue;
       entry.x = x;
       entry.y = y;
@@ -166,6 +158,31 @@ void LEVEL_FIELD::rebuild_open_connections() {
   }
   if (view_)
     view_->set_open_connections(connections_);
+}
+
+bool LEVEL_FIELD::open_connection_sides(int32_t x, int32_t y,
+                                        bool sides[4]) const {
+  if (content_type_at(x, y) != CELL_EMPTY)
+    return false;
+  bool any = false;
+  for (int32_t side = 0; side < 4; ++side) {
+    const VEX::XS_POINT other = neighbour_cell(x, y, side);
+    sides[side] = neighbour_opens_towards(x, y, side) &&
+                  !is_equipment_at(other.x, other.y);
+    any = any || sides[side];
+  }
+  return any;
+}
+
+bool LEVEL_FIELD::has_open_connection() const {
+  const int32_t width = data_ ? data_->grid_width() : 0;
+  const int32_t height = data_ ? data_->grid_height() : 0;
+  bool sides[4];
+  for (int32_t x = 0; x < width; ++x)
+    for (int32_t y = 0; y < height; ++y)
+      if (open_connection_sides(x, y, sides))
+        return true;
+  return false;
 }
 
 int32_t LEVEL_FIELD::open_connection_at(int32_t x, int32_t y) const {

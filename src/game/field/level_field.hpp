@@ -129,12 +129,14 @@ public:
   VEX::XS_VECTOR2 two_cell_anchor(int32_t type, int32_t angle, int32_t x,
                                   int32_t y) const;
   // Lays the piece where can_place accepts it; false, with nothing changed,
-  // where it does not. A piece that closes its network too early (no open
-  // end and no equipment beside it, or no open end around the starting
-  // pipe) while the field still has open connections is taken back: false.
-  // Otherwise coin cells under it pay, whatever pipe is laid there, the
-  // scroll follows the frontier and running water takes in the new pipe;
-  // true.
+  // where it does not. A piece that closes its network too early is taken
+  // back: false. Closed means no pipe of the network opens into an empty
+  // cell and no equipment pipe joined to it has an empty cell of the grid
+  // beside it, where a piece laid would join it; too early means the field
+  // still has open connections and the network has no equipment beside it
+  // or holds the starting pipe. Otherwise coin cells under it pay, whatever
+  // pipe is laid there, the scroll follows the frontier and running water
+  // takes in the new pipe; true.
   bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // Removes the pipe or obstacle covering (x, y), with an explosion when
   // asked; answers the content type found (0 for an empty cell or one
@@ -143,7 +145,8 @@ public:
   int32_t remove_content(int32_t x, int32_t y, bool explode);
   // The completion bonus: shows the piece grey on the empty cell as the
   // one-cell pipe that opens exactly towards the pipes opening into it;
-  // hidden when no such pipe exists.
+  // hidden when no such pipe exists or place_piece would take it back
+  // there. Nothing is laid to find out.
   void auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece);
   // After laying: the cells under the piece hold the pipe their coin
   // expected (FIELD_CELL::holds_expected_pipe).
@@ -242,6 +245,15 @@ private:
   PIECE_CELLS piece_cells(const PIPE_PIECE *piece, int32_t px,
                           int32_t py) const;
   int32_t side_fit(int32_t x, int32_t y, int32_t side, bool opens) const;
+  // Whether place_piece takes back a piece of the type and angle laid on
+  // the cells, asked before anything is written: the cells read as holding
+  // it meanwhile.
+  bool takes_back(const PIECE_CELLS &covered, int32_t type,
+                  int32_t angle) const;
+  // The sides on which a pipe other than equipment opens into the empty
+  // cell (an open connection's); false for none or a cell not empty.
+  bool open_connection_sides(int32_t x, int32_t y, bool sides[4]) const;
+  bool has_open_connection() const;
   int32_t remove_content_cells(int32_t x, int32_t y, bool explode);
   void after_removal();
   void pay_coins(const PIECE_CELLS &covered);
@@ -249,6 +261,15 @@ private:
   void hand_on_water(const PIPE_NODE &node);
 
   const FIELD_CELL *cell_at(int32_t x, int32_t y) const;
+  // A piece weighed by takes_back: cell_at answers its cells over the level
+  // data until the weighing ends.
+  struct TRIAL_PIECE {
+    int32_t count = 0;
+    VEX::XS_POINT cells[2];
+    FIELD_CELL contents[2];
+  };
+  class TRIAL_SCOPE;
+  mutable TRIAL_PIECE trial_;
   template <typename MATCH>
   VEX::XS_POINT find_cell_upwards(int32_t px, int32_t py, int32_t lastColumn,
                                   MATCH match) const;

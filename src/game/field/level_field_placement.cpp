@@ -35,7 +35,37 @@ int32_t whole_coins(float amount) {
   return int32_t(amount);
 }
 
+void lay_into(FIELD_CELL &cell, int32_t type, int32_t angle, int32_t part) {
+  cell.contentType = CELL_PIPE;
+  cell.pipeType = type;
+  cell.pipeAngle = angle;
+  cell.pipePartNumber = part;
+}
+
 } // namespace
+
+// The piece's cells as they would read once it lies there, for as long as
+// the scope lasts.
+class LEVEL_FIELD::TRIAL_SCOPE {
+public:
+  TRIAL_SCOPE(const LEVEL_FIELD &field, const PIECE_CELLS &covered,
+              int32_t type, int32_t angle)
+      : trial_(field.trial_) {
+    for (int32_t part = 0; part < covered.count; ++part) {
+      const VEX::XS_POINT at = covered.cells[part];
+      trial_.cells[part] = at;
+      trial_.contents[part] = *field.cell_at(at.x, at.y);
+      lay_into(trial_.contents[part], type, angle, part);
+    }
+    trial_.count = covered.count;
+  }
+  ~TRIAL_SCOPE() { trial_.count = 0; }
+  TRIAL_SCOPE(const TRIAL_SCOPE &) = delete;
+  TRIAL_SCOPE &operator=(const TRIAL_SCOPE &) = delete;
+
+private:
+  TRIAL_PIECE &trial_;
+};
 
 // The neighbour on the side against the piece's own opening there.
 int32_t LEVEL_FIELD::side_fit(int32_t x, int32_t y, int32_t side,
@@ -130,37 +160,45 @@ bool LEVEL_FIELD::can_place(const PIPE_PIECE *piece, int32_t px,
   return joined;
 }
 
+// Closing a network before the last gap would leave water nowhere to go;
+// closing the last gap is the level's end and stays. A closed network is
+// kept only when it reaches equipment and does not hold the start; the
+// graph filled for the first question answers the second as well.
+bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
+                             int32_t angle) const {
+  if (covered.count == 0 || !network_)
+    return false;
+  const TRIAL_SCOPE trial(*this, covered, type, angle);
+  if (!has_open_connection())
+    return false;
+  const VEX::XS_POINT at = covered.cells[0];
+  if (!network_->is_closed(at.x, at.y) ||
+      network_->has_room_beside_equipment(1))
+    return false;
+  const VEX::XS_POINT start = network_->start_cell();
+  return !network_->touches_equipment() ||
+         network_->graph_contains(1, start.x, start.y);
+}
+
 bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
   // The scene asks can_place first; a place it would refuse is refused
   // here as well, so a stray call cannot overwrite or split a content.
   if (!can_place(piece, px, py))
     return false;
   const PIECE_CELLS covered = piece_cells(piece, px, py);
+  const bool takenBack = takes_back(covered, piece->type(), piece->angle());
   for (int32_t part = 0; part < covered.count; ++part) {
-    FIELD_CELL &cell =
-        data_->cell(covered.cells[part].x, covered.cells[part].y);
-    cell.contentType = CELL_PIPE;
-    cell.pipeType = piece->type();
-    cell.pipeAngle = piece->angle();
-    cell.pipePartNumber = part;
+    lay_into(data_->cell(covered.cells[part].x, covered.cells[part].y),
+             piece->type(), piece->angle(), part);
     lastPlaced_[part] = VEX::XS_VECTOR2(float(covered.cells[part].x),
                                         float(covered.cells[part].y));
   }
   rebuild_open_connections();
-
-  // Closing a network before the last gap would leave water nowhere to go;
-  // closing the last gap is the level's end and stays. A closed network is
-  // kept only when it reaches equipment and does not hold the start; the
-  // graph filled for the first question answers the second as well.
-  const VEX::XS_POINT at = covered.cells[0];
-  if (open_connection_count() > 0 && network_->is_closed(at.x, at.y)) {
-    const VEX::XS_POINT start = network_->start_cell();
-    const bool takeBack = !network_->touches_equipment() ||
-                          network_->graph_contains(1, start.x, start.y);
-    if (takeBack) {
-      remove_content(at.x, at.y, false);
-      return false;
-    }
+  // A piece taken back is laid and lifted again, so a coin under it is
+  // spent as by any removal.
+  if (takenBack) {
+    remove_content(covered.cells[0].x, covered.cells[0].y, false);
+    return false;
   }
   pay_coins(covered);
   follow_open_connections();
@@ -298,7 +336,11 @@ void LEVEL_FIELD::auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece) {
     flags[side] = neighbour_opens_towards(x, y, side);
   int32_t type = 0;
   float angle = 0.0f;
-  if (!pipe_for_open_sides(flags, type, angle))
+  PIECE_CELLS covered;
+  covered.count = 1;
+  covered.cells[0] = VEX::XS_POINT(x, y);
+  if (!pipe_for_open_sides(flags, type, angle) ||
+      takes_back(covered, type, int32_t(angle)))
     return;
   piece->set_type(type);
   piece->set_angle(angle);

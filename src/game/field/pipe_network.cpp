@@ -229,6 +229,23 @@ int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
   return count;
 }
 
+bool PIPE_NETWORK::has_room_beside_equipment(int32_t graph) const {
+  if (graph < 1 || graph > graph_count() || !field_)
+    return false;
+  const GRAPH &nodes = graphs_[size_t(graph - 1)];
+  for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
+    const PIPE_NODE *node = nodes.pool->at(i);
+    if (!field_->is_equipment_at(node->x, node->y))
+      continue;
+    for (int32_t side = 0; side < 4; ++side) {
+      const VEX::XS_POINT other = neighbour_cell(node->x, node->y, side);
+      if (field_->content_type_at(other.x, other.y) == CELL_EMPTY)
+        return true;
+    }
+  }
+  return false;
+}
+
 bool PIPE_NETWORK::is_closed(int32_t x, int32_t y) {
   clear_graphs();
   fill_from(x, y);

@@ -82,6 +82,10 @@ public:
   // exist.
   int32_t open_end_count(int32_t graph);
   bool touches_equipment() const { return touchesEquipment_; }
+  // An equipment pipe of the graph lies beside an empty cell of the grid. It
+  // joins whatever piece is laid there, so the graph can still grow from it
+  // although no pipe of it opens into an empty cell.
+  bool has_room_beside_equipment(int32_t graph) const;
 
   // Each clears the graphs and fills graph 1 from (x, y) first.
   bool is_closed(int32_t x, int32_t y);
