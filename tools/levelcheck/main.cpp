@@ -16,6 +16,7 @@
 #include "levelcheck/level_check.hpp"
 #include "levelcheck/scripted_play.hpp"
 #include "levelcheck/wall_layout.hpp"
+#include "levelcheck/water_order.hpp"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,8 @@ private:
     int32_t network = 0;
     if (error.empty())
       error = levelcheck::replay(document, number, solution, &network);
+    if (error.empty())
+      error = levelcheck::replay_in_water_order(document, number, solution);
     if (error.empty())
       error = levelcheck::check_coins(document, number, solution);
     const pugi::xml_node root = document.child("level");

@@ -1,0 +1,45 @@
+// The order in which a solution's placements join the network that grows
+// from the starting pipe, the order the level check lays them in a second
+// time.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "levelcheck/water_order.hpp"
+
+namespace {
+
+// A row of cells joined left to right from the start at (0, 0), with one
+// cell below the start joined to it; the level's own pipe at (2, 0) joins
+// once water reaches it.
+levelcheck::CELL_JOINS row_joins() {
+  levelcheck::CELL_JOINS joins;
+  const auto join = [&joins](VEX::XS_POINT a, VEX::XS_POINT b) {
+    joins[{a.x, a.y}].push_back(b);
+    joins[{b.x, b.y}].push_back(a);
+  };
+  for (int32_t x = 0; x < 4; ++x)
+    join(VEX::XS_POINT(x, 0), VEX::XS_POINT(x + 1, 0));
+  join(VEX::XS_POINT(0, 0), VEX::XS_POINT(0, 1));
+  return joins;
+}
+
+TEST(water_order, lays_each_placement_once_the_start_network_reaches_it) {
+  // Written far end first; (9, 9) never joins and keeps its place after.
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {
+      {{4, 0}}, {{3, 0}}, {{9, 9}}, {{1, 0}}, {{0, 1}}};
+  EXPECT_EQ(
+      levelcheck::water_order(placements, VEX::XS_POINT(0, 0), row_joins()),
+      (std::vector<size_t>{3, 1, 0, 4, 2}));
+}
+
+TEST(water_order, a_two_cell_piece_joins_by_either_cell) {
+  // Its part 0 lies away from the start, its part 1 beside it.
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {{{3, 0}},
+                                                              {{2, 0}, {1, 0}}};
+  EXPECT_EQ(
+      levelcheck::water_order(placements, VEX::XS_POINT(0, 0), row_joins()),
+      (std::vector<size_t>{1, 0}));
+}
+
+} // namespace
