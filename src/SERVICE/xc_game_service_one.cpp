@@ -135,6 +135,10 @@ int32_t service_init(XC_GAME *game, const std::string &title) {
   if (xcRENDERER->init(xcWINDOW, 0.1f, 0.0f) == 1)
     xcRENDERER->set_mode(game->resolution.x, game->resolution.y,
                          game->fullscreen, game->letterbox);
+  // Without a window the game's files cannot become pictures: loading them
+  // would only bury the one real cause under a complaint for each file.
+  if (!xcRENDERER->has_device())
+    service_end_without_window();
 
   xcTIMER = new XC_TIMER();
   xcTIMER->output = &xcFRAME_DELTA;

@@ -74,8 +74,9 @@ int32_t service_shutdown();
 // from the data folder), the renderer, the frame timer, the random generator
 // (seed 0), the sound device and the resource manager, in that order, then
 // raises xcON_INIT and answers its result. Without a window the renderer has
-// no device and its init fails; the start goes on all the same. A null game is
-// reported through the message box and answers -1, with nothing made.
+// no device: the start stops there through service_end_without_window, before
+// anything else is made or loaded. A null game is reported through the
+// message box and answers -1, with nothing made.
 int32_t service_init(XC_GAME *game, const std::string &title);
 
 // --- Loop -------------------------------------------------------------------

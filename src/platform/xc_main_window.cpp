@@ -28,6 +28,27 @@ void name_window_class() {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", XC_WINDOW_CLASS, 0);
 }
 
+// Wayland's client library finds its display through XDG_RUNTIME_DIR and,
+// when that is not set, says so on stderr as SDL tries it. Where no Wayland
+// display can be reached, SDL is sent past Wayland: a start without any
+// display then says no more than the game's own message. A driver the user
+// names in SDL_VIDEODRIVER is left to SDL.
+void skip_unreachable_wayland() {
+  if (std::getenv("SDL_VIDEODRIVER") || std::getenv("WAYLAND_SOCKET"))
+    return;
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char *display = std::getenv("WAYLAND_DISPLAY");
+  if ((runtime && *runtime) || (display && display[0] == '/'))
+    return;
+  std::string others;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name != "wayland")
+      others += (others.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 // SDL falls back to a driver without a screen when no display answers (an
 // X server that refuses the connection, none at all). The game would then
 // run unseen; only a user who asked for such a driver by name gets one.
@@ -61,6 +82,7 @@ XS_POINT get_desktop_size() {
 
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
   name_window_class();
+  skip_unreachable_wayland();
   owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!owns_video) {
     failure = SDL_GetError();

@@ -1,7 +1,8 @@
 // The game program as a whole process, headless, with a fresh per-user
 // folder: a run of 600 frames and a run ended by SIGTERM both end with
 // status 0 and leave players.xml; without game.xml the program says so,
-// ends with a failure and writes nothing.
+// ends with a failure and writes nothing; without a display it says only
+// that no window could be opened.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "SERVICE/xc_game_service_one.hpp"
 #include "game/flumara/flumara_arguments.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -50,23 +53,32 @@ protected:
     setenv("XDG_DATA_HOME", temp.file("xdg").c_str(), 1);
   }
 
-  pid_t start(const std::string &program, std::vector<std::string> arguments) {
+  // The program started with the test's environment, or with `environment`
+  // ("NAME=value" entries) when one is given.
+  pid_t start(const std::string &program, std::vector<std::string> arguments,
+              std::vector<std::string> environment = {}) {
     arguments.insert(arguments.begin(), program);
-    std::vector<char *> argv;
-    for (std::string &word : arguments)
-      argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char *> argv = pointers_to(arguments);
+    const std::vector<char *> envp = pointers_to(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, temp.file("err.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
-    const int started = posix_spawn(&child, program.c_str(), &actions, nullptr,
-                                    argv.data(), environ);
+    const int started =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(),
+                    environment.empty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(started, 0);
     return started == 0 ? child : -1;
+  }
+  static std::vector<char *> pointers_to(std::vector<std::string> &words) {
+    std::vector<char *> pointers;
+    for (std::string &word : words)
+      pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
   }
   RUN finish(pid_t child) {
     RUN run;
@@ -127,6 +139,41 @@ TEST_F(FlumaraProcess, WithoutGameXmlItFailsAndWritesNothing) {
   EXPECT_NE(run.status, -1) << "it exits by itself";
   EXPECT_NE(run.err.find("game.xml"), std::string::npos) << run.err;
   EXPECT_FALSE(exists(temp.file("xdg"))) << "nothing written";
+}
+
+// Started where no display answers (over a remote shell without a session,
+// or with a wrong DISPLAY), with the video driver left to SDL or named: the
+// window that cannot open is the one thing said, before any file is loaded
+// that could be blamed instead.
+TEST_F(FlumaraProcess, WithoutADisplayTheWindowIsTheOnlyMessage) {
+  int display = 400;
+  while (exists("/tmp/.X11-unix/X" + std::to_string(display)))
+    ++display;
+  const auto replaced = [](const std::string &variable) {
+    for (const char *name : {"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=",
+                             "XDG_RUNTIME_DIR=", "SDL_VIDEODRIVER="})
+      if (variable.rfind(name, 0) == 0)
+        return true;
+    return false;
+  };
+  for (const char *driver : {"", "SDL_VIDEODRIVER=x11"}) {
+    std::vector<std::string> environment;
+    for (char **entry = environ; *entry; ++entry)
+      if (!replaced(*entry))
+        environment.push_back(*entry);
+    environment.push_back("DISPLAY=:" + std::to_string(display));
+    if (*driver)
+      environment.push_back(driver);
+    const RUN run =
+        finish(start(FLUMARA_PROGRAM, {"--frames", "1"}, environment));
+    EXPECT_EQ(run.status, VEX::XS_EXIT_NO_WINDOW) << driver << "\n" << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
+        << driver << "\n"
+        << run.err;
+    EXPECT_NE(run.err.find("No window could be opened"), std::string::npos)
+        << driver << "\n"
+        << run.err;
+  }
 }
 
 // Through ALSA as a player's machine plays (on a machine without a sound

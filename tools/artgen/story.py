@@ -837,7 +837,8 @@ def pack_thumb_svg(p, ahead=False):
 # window's own places on it, from the board's top-left corner: the story
 # pictures' row centred at y 92 (x 190, 500, 810), the hint below them at
 # 174, and the level tiles' rows at 262, 372 and 482 (x 180 to 820, 160
-# apart, 96 px tiles).
+# apart, 96 px tiles), numbered along the pipe: the middle row runs from
+# right to left.
 BOARD_W, BOARD_H = 1000, 584
 BOARD_TILE_ROWS = (262, 372, 482)
 BOARD_TILE_XS = (180, 340, 500, 660, 820)
@@ -897,14 +898,16 @@ def _peak(x, base, w, h):
 
 def _board_pipe(world):
     """The water's way through the levels: a pipe along each row of tiles,
-    turning down at the row's end into the next, as a map's path."""
+    turning down at the row's end into the next, as a map's path. Its
+    outline is named "level_way", so that a check can follow the tiles
+    along it."""
     rows = BOARD_TILE_ROWS
     left, right = BOARD_TILE_XS[0], BOARD_TILE_XS[-1]
     d = "M%d %d H%d" % (left - 70, rows[0], right)
     d += " A55 55 0 0 1 %d %d H%d" % (right, rows[1], left)
     d += " A55 55 0 0 0 %d %d H%d" % (left, rows[2], right + 70)
-    b = path(d, fill="none", stroke=P["outline"], stroke_width=22,
-             stroke_linejoin="round")
+    b = path(d, id_="level_way", fill="none", stroke=P["outline"],
+             stroke_width=22, stroke_linejoin="round")
     b += path(d, fill="none", stroke=P["copper_dark"], stroke_width=18)
     b += path(d, fill="none", stroke=P["copper"], stroke_width=12)
     b += path(d, fill="none", stroke=P["copper_light"], stroke_width=4,
