@@ -7,6 +7,7 @@
 #include <queue>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/pipe_network.hpp"
 
 namespace levelcheck {
 
@@ -18,19 +19,17 @@ constexpr int32_t NOWHERE = -1;
 // cells beside the source and the end pipe where a route begins and ends.
 class ROUTE_GRID {
 public:
+  // The start and the end pipe as the game's pipe network finds them.
   explicit ROUTE_GRID(const game::LEVEL_DATA &data) : data_(data) {
-    for (int32_t x = 0; x < width(); ++x)
-      for (int32_t y = 0; y < height(); ++y) {
-        const game::FIELD_CELL &cell = *data.cell_at(x, y);
-        if (cell.contentType != game::CELL_PIPE)
-          continue;
-        if (cell.isStarting)
-          start_ = open_neighbour(x, y, startSide_);
-        if (cell.isFinal) {
-          end_ = open_neighbour(x, y, endSide_);
-          final_ = index(x, y);
-        }
-      }
+    const game::PIPE_ENDS ends = game::find_pipe_ends(data);
+    if (data.is_inside(ends.start.x, ends.start.y)) {
+      start_ = open_neighbour(ends.start.x, ends.start.y, startSide_);
+      startPipe_ = index(ends.start.x, ends.start.y);
+    }
+    if (data.is_inside(ends.final.x, ends.final.y)) {
+      end_ = open_neighbour(ends.final.x, ends.final.y, endSide_);
+      final_ = index(ends.final.x, ends.final.y);
+    }
   }
 
   int32_t width() const { return data_.grid_width(); }
@@ -65,6 +64,8 @@ public:
   int32_t start() const { return start_; }
   int32_t end() const { return end_; }
   int32_t final_cell() const { return final_; }
+  // The starting pipe's cell, beside start().
+  int32_t start_pipe() const { return startPipe_; }
   // The side of the last cell on which the end pipe lies.
   int32_t end_side() const { return game::opposite_side(endSide_); }
   // The route's cells run from start() to end() across the level's length.
@@ -91,6 +92,7 @@ private:
 
   const game::LEVEL_DATA &data_;
   int32_t start_ = NOWHERE, end_ = NOWHERE, final_ = NOWHERE;
+  int32_t startPipe_ = NOWHERE;
   int32_t startSide_ = 0, endSide_ = 0;
 };
 
@@ -237,9 +239,7 @@ LAID_ROUTE cheapest_laid_route(const ROUTE_GRID &grid, const PIECE_COSTS &costs,
     return route;
   // The source lies on the side of the start cell facing the start pipe.
   for (int32_t entry = 0; entry < 4; ++entry) {
-    const int32_t from = grid.neighbour(grid.start(), entry);
-    if (from != NOWHERE && grid.cell(from).contentType == game::CELL_PIPE &&
-        grid.cell(from).isStarting) {
+    if (grid.neighbour(grid.start(), entry) == grid.start_pipe()) {
       best[key(grid.start(), entry, 0)] = 0.0;
       todo.push({0.0, 0, grid.start(), entry, 0});
     }
