@@ -411,11 +411,11 @@ std::string check_equipment(const ROUTE_GRID &grid,
   if (skip == 0 || skipSeconds >= factor * bestSeconds)
     return std::string();
   return "equipment: a route past the pump, " + std::to_string(skip) +
-         " placements (" + number(skipSeconds) + " s), is not " +
+         " cells (" + number(skipSeconds) + " s), is not " +
          (factor > 1.0 ? "clearly slower" : "slower") +
          " than one that joins it, " + std::to_string(bestUse) +
-         " placements less its " + number(bonus) + " s (" +
-         number(bestSeconds) + " s)";
+         " cells less its " + number(bonus) + " s (" + number(bestSeconds) +
+         " s)";
 }
 
 std::string check_coins(const ROUTE_GRID &grid,
@@ -436,11 +436,11 @@ std::string check_coins(const ROUTE_GRID &grid,
   if (skip == 0 || skip >= SKIP_ROUTE_FACTOR * use)
     return std::string();
   return "coins: a route past every coin, " + std::to_string(skip) +
-         " placements, is not clearly longer than one through a coin, " +
+         " cells, is not clearly longer than one through a coin, " +
          std::to_string(use);
 }
 
-std::string check_press(const game::LEVEL_DATA &data, int32_t placements,
+std::string check_press(const game::LEVEL_DATA &data, int32_t cells,
                         const SOLUTION_SUMMARY &solution, const BELT &belt) {
   double spare = 0.0;
   for (int32_t type = 1; type <= 12; ++type)
@@ -449,11 +449,11 @@ std::string check_press(const game::LEVEL_DATA &data, int32_t placements,
   // The belt brings the route's pieces and, with them, spare ones in their
   // share; the press matters once they would fill half the tape.
   const double spares =
-      spare < 1.0 ? placements * spare / (1.0 - spare) : TAPE_PLACES;
+      spare < 1.0 ? cells * spare / (1.0 - spare) : TAPE_PLACES;
   if (spares >= PRESS_SPARES)
     return std::string();
-  return "press: along the route's " + std::to_string(placements) +
-         " placements the belt brings about " + number(spares) + " spare " +
+  return "press: along the route's " + std::to_string(cells) +
+         " cells the belt brings about " + number(spares) + " spare " +
          (number(spares) == "1" ? "piece" : "pieces") + " (" + percent(spare) +
          " of the belt), too few to fill half the tape's " +
          std::to_string(TAPE_PLACES) + " places: the press can be left alone";
@@ -494,7 +494,7 @@ std::string check_wall_walk(const game::LEVEL_DATA &data) {
   if (run >= STRAIGHT_RUN_LIMIT * grid.length())
     return "walls: a route of at most " +
            std::to_string(int32_t(ROUTE_SLACK * best)) +
-           " placements (the shortest is " + std::to_string(best) + ") runs " +
+           " cells (the shortest is " + std::to_string(best) + ") runs " +
            std::to_string(run) + " of the level's " +
            std::to_string(grid.length()) + " cells straight along " +
            line_name(grid, line) + ", free past the walls";
@@ -503,8 +503,8 @@ std::string check_wall_walk(const game::LEVEL_DATA &data) {
       std::abs(grid.y_of(grid.start()) - grid.y_of(grid.end())) + 1;
   if (best - straight >= 2 * WALL_SIDESTEPS)
     return std::string();
-  return "walls: the shortest route, " + std::to_string(best) +
-         " placements, is " + std::to_string(best - straight) +
+  return "walls: the shortest route, " + std::to_string(best) + " cells, is " +
+         std::to_string(best - straight) +
          " longer than the straight way between the source and the end "
          "pipe: the walls turn it aside less than " +
          std::to_string(WALL_SIDESTEPS) + " times";
