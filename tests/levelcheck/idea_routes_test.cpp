@@ -79,7 +79,7 @@ levelcheck::BELT even_belt() {
 // A level `between` cells long between the start pipe and the end pipe
 // above it, crossed near the top by a row of rocks with a coin in the gap
 // straight on the way and a free gap three columns along: a route past the
-// coin takes six placements more. Rocks, not walls: the straight way is no
+// coin takes six cells more. Rocks, not walls: the straight way is no
 // walk past walls.
 std::vector<std::string> coin_or_detour(int32_t between) {
   std::vector<std::string> rows(size_t(between) + 2, "......");
@@ -104,7 +104,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
         ".....#...#..", "............"},
        1,
        "",
-       "walls: a route of at most 17 placements (the shortest is 16) runs 10 "
+       "walls: a route of at most 17 cells (the shortest is 16) runs 10 "
        "of the level's 12 cells straight along the bottom row, free past the "
        "walls"},
       {"the same walls, one of them down to the bottom row",
@@ -118,7 +118,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
         ".#...#...#..", ".#...#...#.."},
        1,
        "",
-       "walls: a route of at most 13 placements (the shortest is 12) runs 10 "
+       "walls: a route of at most 13 cells (the shortest is 12) runs 10 "
        "of the level's 12 cells straight along row 4 of 6 from the top, free "
        "past the walls"},
       {"the same pillars, the free row broken",
@@ -132,14 +132,14 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
         "....S...."},
        0,
        "",
-       "walls: the shortest route, 4 placements, is 0 longer than the "
+       "walls: the shortest route, 4 cells, is 0 longer than the "
        "straight way between the source and the end pipe: the walls turn it "
        "aside less than 2 times"},
       {"a bar with its gap one column aside",
        {"....F....", ".........", "#####.###", ".........", "....S...."},
        0,
        "",
-       "walls: the shortest route, 5 placements, is 2 longer than the "
+       "walls: the shortest route, 5 cells, is 2 longer than the "
        "straight way between the source and the end pipe: the walls turn it "
        "aside less than 2 times"},
       {"a bar with its gap two columns aside",
@@ -152,8 +152,8 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
         ".......EE", "....S...."},
        0,
        "equipment",
-       "equipment: a route past the pump, 9 placements (18 s), is not "
-       "clearly slower than one that joins it, 13 placements less its 10 s "
+       "equipment: a route past the pump, 9 cells (18 s), is not "
+       "clearly slower than one that joins it, 13 cells less its 10 s "
        "(16 s)"},
       {"a pump in the one gap of the wall",
        {"....F....", ".........", "####EE###", "####EE###", ".........",
@@ -165,7 +165,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        {"....F....", ".........", ".$.......", ".........", "....S...."},
        0,
        "coins",
-       "coins: a route past every coin, 3 placements, is not clearly longer "
+       "coins: a route past every coin, 3 cells, is not clearly longer "
        "than one through a coin, 9"},
       {"a coin in the one gap of the wall",
        {"....F....", ".........", "######$##", ".........", "....S...."},
@@ -173,7 +173,7 @@ TEST(idea_routes, hold_each_route_to_the_levels_idea) {
        "coins",
        ""},
       {"a route past the coin 24 % longer", coin_or_detour(25), 0, "coins",
-       "coins: a route past every coin, 31 placements, is not clearly longer "
+       "coins: a route past every coin, 31 cells, is not clearly longer "
        "than one through a coin, 25"},
       {"a route past the coin 25 % longer", coin_or_detour(24), 0, "coins", ""},
   };
@@ -218,7 +218,7 @@ TEST(idea_routes, ask_the_press_level_for_spares_that_fill_the_tape) {
   levelcheck::BELT belt = even_belt();
   belt.weight = [](int32_t type) { return type == 3 ? 3.0 : 30.0; };
   EXPECT_EQ(levelcheck::check_fresh_ideas(data, {"press"}, solution, belt)
-                .rfind("press: along the route's 7 placements the belt brings "
+                .rfind("press: along the route's 7 cells the belt brings "
                        "about 0 spare pieces",
                        0),
             0u);
@@ -227,7 +227,7 @@ TEST(idea_routes, ask_the_press_level_for_spares_that_fill_the_tape) {
 }
 
 TEST(idea_routes, ask_a_mixed_in_pump_to_pay_for_its_way) {
-  // Joining the pump costs 13 placements against 9 past it: with 10 s back
+  // Joining the pump costs 13 cells against 9 past it: with 10 s back
   // it pays (16 s against 18 s), though not clearly enough for the level
   // that brings pumps in; with nothing back it does not.
   const game::LEVEL_DATA data =
@@ -241,8 +241,8 @@ TEST(idea_routes, ask_a_mixed_in_pump_to_pay_for_its_way) {
       << "the level that brings pumps in is held by the stricter rule alone";
   belt.pumpSeconds = [](int32_t) { return 0.0; };
   EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {}, belt),
-            "equipment: a route past the pump, 9 placements (18 s), is not "
-            "slower than one that joins it, 13 placements less its 0 s (26 "
+            "equipment: a route past the pump, 9 cells (18 s), is not "
+            "slower than one that joins it, 13 cells less its 0 s (26 "
             "s)");
   belt.pumpSeconds = nullptr;
   EXPECT_EQ(levelcheck::check_mixed_ideas(data, ideas, {}, belt), "")

@@ -43,18 +43,11 @@ TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
     ASSERT_FALSE(end_cells(field, FIELD_END::FINAL).empty());
     const std::vector<gui_dump::DRAWN_WIDGET> widgets = harness.hud_widgets();
     ASSERT_FALSE(widgets.empty());
-    EXPECT_EQ(covered_end_cells(field, FIELD_END::START, widgets),
-              std::vector<std::string>());
-    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::START, width),
-              std::vector<std::string>());
-    // Where the start and the end share the screen, the edge cuts neither.
-    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::FINAL, width, true),
+    EXPECT_EQ(end_faults(field, ENDS_MOMENT::PLAY_BEGINS, widgets, width),
               std::vector<std::string>());
     const VEX::XS_VECTOR2 end = field.end_origin();
     field.set_origin(end.x, end.y);
-    EXPECT_EQ(covered_end_cells(field, FIELD_END::FINAL, widgets),
-              std::vector<std::string>());
-    EXPECT_EQ(off_screen_end_cells(field, FIELD_END::FINAL, width),
+    EXPECT_EQ(end_faults(field, ENDS_MOMENT::AT_END_ORIGIN, widgets, width),
               std::vector<std::string>());
   }
 }

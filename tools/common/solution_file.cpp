@@ -5,12 +5,13 @@
 
 namespace tool_common {
 
-bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
+std::string load_solution(const std::string &path,
+                          std::vector<PLACEMENT> &out) {
   std::ifstream file(path);
   if (!file)
-    return false;
+    return "cannot read \"" + path + "\"";
   std::string line;
-  while (std::getline(file, line)) {
+  for (int32_t number = 1; std::getline(file, line); ++number) {
     const size_t comment = line.find('#');
     if (comment != std::string::npos)
       line.erase(comment);
@@ -18,18 +19,24 @@ bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
       continue;
     std::istringstream fields(line);
     PLACEMENT p;
+    p.line = number;
+    const std::string where = "line " + std::to_string(number);
     if (!(fields >> p.type >> p.angle >> p.x >> p.y))
-      return false;
+      return where + " is not \"type angle x y\"";
     int32_t ox = 0, oy = 0;
     if (fields >> ox) {
       if (!(fields >> oy))
-        return false;
+        return where + ": the pointer needs both ox and oy";
       p.ox = ox;
       p.oy = oy;
     }
     out.push_back(p);
   }
-  return true;
+  return std::string();
+}
+
+bool read_solution(const std::string &path, std::vector<PLACEMENT> &out) {
+  return load_solution(path, out).empty();
 }
 
 } // namespace tool_common

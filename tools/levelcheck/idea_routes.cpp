@@ -7,6 +7,7 @@
 #include <queue>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/pipe_network.hpp"
 
 namespace levelcheck {
 
@@ -18,19 +19,17 @@ constexpr int32_t NOWHERE = -1;
 // cells beside the source and the end pipe where a route begins and ends.
 class ROUTE_GRID {
 public:
+  // The start and the end pipe as the game's pipe network finds them.
   explicit ROUTE_GRID(const game::LEVEL_DATA &data) : data_(data) {
-    for (int32_t x = 0; x < width(); ++x)
-      for (int32_t y = 0; y < height(); ++y) {
-        const game::FIELD_CELL &cell = *data.cell_at(x, y);
-        if (cell.contentType != game::CELL_PIPE)
-          continue;
-        if (cell.isStarting)
-          start_ = open_neighbour(x, y, startSide_);
-        if (cell.isFinal) {
-          end_ = open_neighbour(x, y, endSide_);
-          final_ = index(x, y);
-        }
-      }
+    const game::PIPE_ENDS ends = game::find_pipe_ends(data);
+    if (data.is_inside(ends.start.x, ends.start.y)) {
+      start_ = open_neighbour(ends.start.x, ends.start.y, startSide_);
+      startPipe_ = index(ends.start.x, ends.start.y);
+    }
+    if (data.is_inside(ends.final.x, ends.final.y)) {
+      end_ = open_neighbour(ends.final.x, ends.final.y, endSide_);
+      final_ = index(ends.final.x, ends.final.y);
+    }
   }
 
   int32_t width() const { return data_.grid_width(); }
@@ -65,6 +64,8 @@ public:
   int32_t start() const { return start_; }
   int32_t end() const { return end_; }
   int32_t final_cell() const { return final_; }
+  // The starting pipe's cell, beside start().
+  int32_t start_pipe() const { return startPipe_; }
   // The side of the last cell on which the end pipe lies.
   int32_t end_side() const { return game::opposite_side(endSide_); }
   // The route's cells run from start() to end() across the level's length.
@@ -91,6 +92,7 @@ private:
 
   const game::LEVEL_DATA &data_;
   int32_t start_ = NOWHERE, end_ = NOWHERE, final_ = NOWHERE;
+  int32_t startPipe_ = NOWHERE;
   int32_t startSide_ = 0, endSide_ = 0;
 };
 
@@ -237,9 +239,7 @@ LAID_ROUTE cheapest_laid_route(const ROUTE_GRID &grid, const PIECE_COSTS &costs,
     return route;
   // The source lies on the side of the start cell facing the start pipe.
   for (int32_t entry = 0; entry < 4; ++entry) {
-    const int32_t from = grid.neighbour(grid.start(), entry);
-    if (from != NOWHERE && grid.cell(from).contentType == game::CELL_PIPE &&
-        grid.cell(from).isStarting) {
+    if (grid.neighbour(grid.start(), entry) == grid.start_pipe()) {
       best[key(grid.start(), entry, 0)] = 0.0;
       todo.push({0.0, 0, grid.start(), entry, 0});
     }
@@ -411,11 +411,11 @@ std::string check_equipment(const ROUTE_GRID &grid,
   if (skip == 0 || skipSeconds >= factor * bestSeconds)
     return std::string();
   return "equipment: a route past the pump, " + std::to_string(skip) +
-         " placements (" + number(skipSeconds) + " s), is not " +
+         " cells (" + number(skipSeconds) + " s), is not " +
          (factor > 1.0 ? "clearly slower" : "slower") +
          " than one that joins it, " + std::to_string(bestUse) +
-         " placements less its " + number(bonus) + " s (" +
-         number(bestSeconds) + " s)";
+         " cells less its " + number(bonus) + " s (" + number(bestSeconds) +
+         " s)";
 }
 
 std::string check_coins(const ROUTE_GRID &grid,
@@ -436,11 +436,11 @@ std::string check_coins(const ROUTE_GRID &grid,
   if (skip == 0 || skip >= SKIP_ROUTE_FACTOR * use)
     return std::string();
   return "coins: a route past every coin, " + std::to_string(skip) +
-         " placements, is not clearly longer than one through a coin, " +
+         " cells, is not clearly longer than one through a coin, " +
          std::to_string(use);
 }
 
-std::string check_press(const game::LEVEL_DATA &data, int32_t placements,
+std::string check_press(const game::LEVEL_DATA &data, int32_t cells,
                         const SOLUTION_SUMMARY &solution, const BELT &belt) {
   double spare = 0.0;
   for (int32_t type = 1; type <= 12; ++type)
@@ -449,11 +449,11 @@ std::string check_press(const game::LEVEL_DATA &data, int32_t placements,
   // The belt brings the route's pieces and, with them, spare ones in their
   // share; the press matters once they would fill half the tape.
   const double spares =
-      spare < 1.0 ? placements * spare / (1.0 - spare) : TAPE_PLACES;
+      spare < 1.0 ? cells * spare / (1.0 - spare) : TAPE_PLACES;
   if (spares >= PRESS_SPARES)
     return std::string();
-  return "press: along the route's " + std::to_string(placements) +
-         " placements the belt brings about " + number(spares) + " spare " +
+  return "press: along the route's " + std::to_string(cells) +
+         " cells the belt brings about " + number(spares) + " spare " +
          (number(spares) == "1" ? "piece" : "pieces") + " (" + percent(spare) +
          " of the belt), too few to fill half the tape's " +
          std::to_string(TAPE_PLACES) + " places: the press can be left alone";
@@ -494,7 +494,7 @@ std::string check_wall_walk(const game::LEVEL_DATA &data) {
   if (run >= STRAIGHT_RUN_LIMIT * grid.length())
     return "walls: a route of at most " +
            std::to_string(int32_t(ROUTE_SLACK * best)) +
-           " placements (the shortest is " + std::to_string(best) + ") runs " +
+           " cells (the shortest is " + std::to_string(best) + ") runs " +
            std::to_string(run) + " of the level's " +
            std::to_string(grid.length()) + " cells straight along " +
            line_name(grid, line) + ", free past the walls";
@@ -503,8 +503,8 @@ std::string check_wall_walk(const game::LEVEL_DATA &data) {
       std::abs(grid.y_of(grid.start()) - grid.y_of(grid.end())) + 1;
   if (best - straight >= 2 * WALL_SIDESTEPS)
     return std::string();
-  return "walls: the shortest route, " + std::to_string(best) +
-         " placements, is " + std::to_string(best - straight) +
+  return "walls: the shortest route, " + std::to_string(best) + " cells, is " +
+         std::to_string(best - straight) +
          " longer than the straight way between the source and the end "
          "pipe: the walls turn it aside less than " +
          std::to_string(WALL_SIDESTEPS) + " times";

@@ -15,8 +15,8 @@
 
 namespace levelcheck {
 
-// A route that skips a level's idea must take this much longer (in
-// placements, or in seconds where the idea saves time) than one that uses it.
+// A route that skips a level's idea must take this much longer (in cells,
+// or in seconds where the idea saves time) than one that uses it.
 constexpr double SKIP_ROUTE_FACTOR = 1.25;
 // On the later levels that mix a pump in, joining it must still pay: a
 // route past it is no quicker. Their coins are a detour a player chooses,
@@ -50,7 +50,7 @@ struct BELT {
   std::function<double(int32_t pumpNumber)> pumpSeconds;
 };
 
-// The length of the shortest route, in placements of one-cell pieces; 0 when
+// The length of the shortest route in cells, a one-cell piece on each; 0 when
 // the source and the end pipe are not joined over free cells.
 int32_t shortest_route(const game::LEVEL_DATA &data);
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "common/solution_laying.hpp"
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/level_winnable.hpp"
@@ -167,67 +166,62 @@ void skip_intro(game::LEVEL_FIELD &field) {
   }
 }
 
+std::string read_placements(const std::string &solutionPath,
+                            const game::LEVEL_DATA &data,
+                            std::vector<tool_common::PLACEMENT> &placements) {
+  const std::string error =
+      tool_common::load_solution(solutionPath, placements);
+  if (!error.empty())
+    return (error.rfind("line ", 0) == 0 ? "placement: " : "solution: ") +
+           error;
+  for (const tool_common::PLACEMENT &p : placements) {
+    const std::string where = "placement: line " + std::to_string(p.line);
+    const auto found = data.availablePipes.find(p.type);
+    if (p.type < 1 || p.type > 12 || found == data.availablePipes.end() ||
+        !found->second)
+      return where + ": pipe type " + std::to_string(p.type) +
+             " is not on the tape";
+    // Checked before any arithmetic: a number near the int limits would
+    // overflow the pointer's screen place.
+    if (p.x < 0 || p.y < 0 || p.x >= data.grid_width() ||
+        p.y >= data.grid_height())
+      return where + ": cell (" + std::to_string(p.x) + ", " +
+             std::to_string(p.y) + ") lies outside the " +
+             std::to_string(data.grid_width()) + " x " +
+             std::to_string(data.grid_height()) + " grid";
+    if (p.ox < 0 || p.oy < 0 || p.ox >= game::CELL_SIZE ||
+        p.oy >= game::CELL_SIZE)
+      return where + ": the pointer (" + std::to_string(p.ox) + ", " +
+             std::to_string(p.oy) + ") lies outside its cell of " +
+             std::to_string(game::CELL_SIZE) + " pixels";
+  }
+  return std::string();
+}
+
 std::string
-place_solution(game::LEVEL_FIELD &field, game::LEVEL_DATA &data,
+place_solution(game::LEVEL_FIELD &field, VEX::XS_POINT &pointer,
+               const std::vector<tool_common::PLACEMENT> &placements,
+               const std::function<void(const game::PIPE_PIECE &)> &placed,
+               int32_t screenWidth) {
+  tool_common::SOLUTION_CLICKS clicks;
+  clicks.screenWidth = screenWidth;
+  clicks.pointAt = [&pointer](const VEX::XS_POINT &at) { pointer = at; };
+  clicks.laid = placed;
+  const std::string error =
+      tool_common::lay_solution(field, placements, clicks);
+  return error.empty() ? error : "placement: " + error;
+}
+
+std::string
+place_solution(game::LEVEL_FIELD &field, const game::LEVEL_DATA &data,
                VEX::XS_POINT &pointer, const std::string &solutionPath,
                const std::function<void(const game::PIPE_PIECE &)> &placed,
                int32_t screenWidth) {
-  std::ifstream solution(solutionPath);
-  if (!solution)
-    return "solution: cannot read \"" + solutionPath + "\"";
-
-  game::PIPE_PICTURE_SOURCE noPictures("/nonexistent-levelcheck-data");
-
-  std::string line;
-  for (int32_t number = 1; std::getline(solution, line); ++number) {
-    if (line.empty() || line[0] == '#')
-      continue;
-    std::istringstream fields(line);
-    int32_t type = 0, angle = 0, x = 0, y = 0;
-    const std::string where = "placement: line " + std::to_string(number);
-    if (!(fields >> type >> angle >> x >> y))
-      return where + " is not \"type angle x y\"";
-    const auto found = data.availablePipes.find(type);
-    if (type < 1 || type > 12 || found == data.availablePipes.end() ||
-        !found->second)
-      return where + ": pipe type " + std::to_string(type) +
-             " is not on the tape";
-    game::PIPE_PIECE piece(&noPictures);
-    piece.load_sprite(type);
-    piece.set_angle(float(angle));
-    // Checked before any arithmetic: a number near the int limits would
-    // overflow the pointer's screen place.
-    if (x < 0 || y < 0 || x >= data.grid_width() || y >= data.grid_height())
-      return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
-             ") lies outside the " + std::to_string(data.grid_width()) + " x " +
-             std::to_string(data.grid_height()) + " grid";
-    int32_t ox = 25, oy = 25;
-    if (fields >> ox && !(fields >> oy))
-      return where + ": the pointer needs both ox and oy";
-    if (ox < 0 || oy < 0 || ox >= game::CELL_SIZE || oy >= game::CELL_SIZE)
-      return where + ": the pointer (" + std::to_string(ox) + ", " +
-             std::to_string(oy) + ") lies outside its cell of " +
-             std::to_string(game::CELL_SIZE) + " pixels";
-    const VEX::XS_VECTOR2 origin = field.origin();
-    pointer = VEX::XS_POINT(int32_t(origin.x) + game::CELL_SIZE * x + ox,
-                            int32_t(origin.y) + game::CELL_SIZE * y + oy);
-    // A player clicks what the field shows above the tape.
-    if (pointer.x < 0 || pointer.x >= screenWidth || pointer.y < 0 ||
-        pointer.y >= game::FIELD_BOTTOM)
-      return where + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
-             ") is off screen at (" + std::to_string(pointer.x) + ", " +
-             std::to_string(pointer.y) + ")";
-    if (!field.place_piece(&piece, pointer.x, pointer.y))
-      return where + ": refused at (" + std::to_string(x) + ", " +
-             std::to_string(y) + ")";
-    if (placed)
-      placed(piece);
-    for (int32_t frame = 0;
-         frame < 10000 && field.scroll_state() == game::FIELD_SCROLL_TO_TARGET;
-         ++frame)
-      field.update(1000.0f / 60.0f);
-  }
-  return std::string();
+  std::vector<tool_common::PLACEMENT> placements;
+  const std::string error = read_placements(solutionPath, data, placements);
+  return error.empty()
+             ? place_solution(field, pointer, placements, placed, screenWidth)
+             : error;
 }
 
 } // namespace levelcheck

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "PRIMITIVES/xs_point.hpp"
+#include "common/solution_file.hpp"
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/screen_geometry.hpp"
@@ -57,17 +59,31 @@ std::string replay(const pugi::xml_document &document, int32_t number,
 // shows the level's start.
 void skip_intro(game::LEVEL_FIELD &field);
 
-// Clicks a solution's placements into a field set up on the level data,
-// moving the pointer its host reports, on a field whose intro has ended
-// (skip_intro); a click off the screen above the tape is refused. Each
-// piece the field took goes to `placed` at once, with the pointer still on
-// it, as the level scene rewards it. The screen is as wide as the field's
-// host lays it out (the narrow one unless a tool draws the wide one). The
-// empty text when every placement was taken, else why not ("placement: ",
-// "solution: ").
+// Reads a solution for the level: each placement a pipe type the level's
+// tape brings, on a cell of its grid, with the pointer inside that cell.
+// The empty text, else why not ("solution: ", "placement: line 4: ...").
+std::string read_placements(const std::string &solutionPath,
+                            const game::LEVEL_DATA &data,
+                            std::vector<tool_common::PLACEMENT> &placements);
+
+// Clicks the placements, in the order given, into a field set up on the
+// level data, moving the pointer its host reports, on a field whose intro
+// has ended (skip_intro); a click off the screen above the tape is refused
+// (tool_common::lay_solution). Each piece the field took goes to `placed` at
+// once, with the pointer still on it, as the level scene rewards it. The
+// screen is as wide as the field's host lays it out (the narrow one unless a
+// tool draws the wide one). The empty text when every placement was taken,
+// else why not ("placement: ").
 std::string place_solution(
-    game::LEVEL_FIELD &field, game::LEVEL_DATA &data, VEX::XS_POINT &pointer,
-    const std::string &solutionPath,
+    game::LEVEL_FIELD &field, VEX::XS_POINT &pointer,
+    const std::vector<tool_common::PLACEMENT> &placements,
+    const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
+    int32_t screenWidth = game::SCREEN_WIDTH);
+
+// The same for a solution file, read for the level (read_placements).
+std::string place_solution(
+    game::LEVEL_FIELD &field, const game::LEVEL_DATA &data,
+    VEX::XS_POINT &pointer, const std::string &solutionPath,
     const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
     int32_t screenWidth = game::SCREEN_WIDTH);
 

@@ -68,12 +68,6 @@ std::vector<END_CELL> end_cells(const game::LEVEL_FIELD &field, FIELD_END end) {
 }
 
 std::vector<std::string>
-covered_end_cells(const game::LEVEL_FIELD &field, FIELD_END end,
-                  const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
-  return covered_cells(field, end_cells(field, end), widgets);
-}
-
-std::vector<std::string>
 covered_cells(const game::LEVEL_FIELD &field,
               const std::vector<END_CELL> &cells,
               const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
@@ -98,6 +92,12 @@ covered_cells(const game::LEVEL_FIELD &field,
   return faults;
 }
 
+namespace {
+
+// One line per cell of that end not drawn whole on a screen of that width,
+// as the field stands: "final pipe (0, 1) runs off the 1366 x 768 screen at
+// x -34 to 16, y 100 to 150". With `cutOnly`, only the cells the screen's
+// left or right edge cuts: a sliver of them shows.
 std::vector<std::string> off_screen_end_cells(const game::LEVEL_FIELD &field,
                                               FIELD_END end,
                                               int32_t screenWidth,
@@ -124,6 +124,26 @@ std::vector<std::string> off_screen_end_cells(const game::LEVEL_FIELD &field,
                      std::to_string(screenWidth) + " x " +
                      std::to_string(game::SCREEN_HEIGHT) + " screen" + where);
   }
+  return faults;
+}
+
+} // namespace
+
+std::vector<std::string>
+end_faults(const game::LEVEL_FIELD &field, ENDS_MOMENT moment,
+           const std::vector<gui_dump::DRAWN_WIDGET> &widgets,
+           int32_t screenWidth) {
+  std::vector<std::string> faults;
+  const auto add = [&faults](const std::vector<std::string> &more) {
+    faults.insert(faults.end(), more.begin(), more.end());
+  };
+  const FIELD_END end =
+      moment == ENDS_MOMENT::PLAY_BEGINS ? FIELD_END::START : FIELD_END::FINAL;
+  add(covered_cells(field, end_cells(field, end), widgets));
+  add(off_screen_end_cells(field, end, screenWidth, false));
+  // Where the start and the end share the screen, the edge cuts neither.
+  if (moment == ENDS_MOMENT::PLAY_BEGINS)
+    add(off_screen_end_cells(field, FIELD_END::FINAL, screenWidth, true));
   return faults;
 }
 

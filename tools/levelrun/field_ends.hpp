@@ -3,7 +3,7 @@
 // and the final pipe with the cell it opens into, once the view has followed
 // the pipes as far as it goes (the field's end origin). None of them may lie
 // under a widget of the windows the level shows over its field, nor off the
-// screen.
+// screen; and a final pipe in sight as play begins shows whole.
 #pragma once
 
 #include <string>
@@ -28,25 +28,28 @@ struct END_CELL {
 // The cells of that end of the field's level, the pipe first.
 std::vector<END_CELL> end_cells(const game::LEVEL_FIELD &field, FIELD_END end);
 
-// One line per cell of that end under a widget, as the field stands on the
-// screen: "start pipe (27, 0) under HUD_WATER_INDICATOR id 3".
-std::vector<std::string>
-covered_end_cells(const game::LEVEL_FIELD &field, FIELD_END end,
-                  const std::vector<gui_dump::DRAWN_WIDGET> &widgets);
-
 // The same for any cells: one line per cell under a widget.
 std::vector<std::string>
 covered_cells(const game::LEVEL_FIELD &field,
               const std::vector<END_CELL> &cells,
               const std::vector<gui_dump::DRAWN_WIDGET> &widgets);
 
-// One line per cell of that end not drawn whole on a screen of that width,
-// as the field stands: "final pipe (0, 1) runs off the 1366 x 768 screen at
-// x -34 to 16, y 100 to 150". With `cutOnly`, only the cells the screen's
-// left or right edge cuts: a sliver of them shows.
-std::vector<std::string> off_screen_end_cells(const game::LEVEL_FIELD &field,
-                                              FIELD_END end,
-                                              int32_t screenWidth,
-                                              bool cutOnly = false);
+// The moments the ends are judged at: as play begins, and while the view
+// stands at the field's end origin.
+enum class ENDS_MOMENT { PLAY_BEGINS, AT_END_ORIGIN };
+
+// What is wrong with the level's ends at that moment, as the field stands
+// on a screen of that width under those widgets, one line a fault. As play
+// begins: a cell of the start's end under a widget or not drawn whole
+// ("start pipe (27, 0) under HUD_WATER_INDICATOR id 3 ..."), and a cell of
+// the final pipe's end that the screen's left or right edge cuts, a sliver
+// of it in sight ("final pipe (27, 4) runs off the 1366 x 768 screen at x
+// 1360 to 1410, ..."). At the end origin: a cell of the final pipe's end
+// under a widget or not drawn whole. levelrun's --check-windows and the
+// campaign's tests both judge the ends here.
+std::vector<std::string>
+end_faults(const game::LEVEL_FIELD &field, ENDS_MOMENT moment,
+           const std::vector<gui_dump::DRAWN_WIDGET> &widgets,
+           int32_t screenWidth);
 
 } // namespace levelrun

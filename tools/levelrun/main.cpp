@@ -64,8 +64,8 @@ void report_play(const levelrun::TAPE_PLAY &play, size_t placements) {
   std::printf("\n");
 }
 
-// The level's ends under its windows or off the screen: the start as play
-// begins, the final pipe while the view stands at the field's end origin.
+// What is wrong with the level's ends as play begins, and while the view
+// stands at the field's end origin (levelrun::end_faults).
 std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
                                       int32_t width, bool &playing) {
   std::vector<std::string> faults;
@@ -80,15 +80,13 @@ std::vector<std::string> covered_ends(levelrun::LEVEL_HARNESS &harness,
   if (!begins && !atEnd)
     return faults;
   const std::vector<gui_dump::DRAWN_WIDGET> widgets = harness.hud_widgets();
-  const auto add = [&faults](const std::vector<std::string> &more) {
-    faults.insert(faults.end(), more.begin(), more.end());
-  };
-  for (const levelrun::FIELD_END end :
-       {levelrun::FIELD_END::START, levelrun::FIELD_END::FINAL})
-    if (end == levelrun::FIELD_END::START ? begins : atEnd) {
-      add(covered_end_cells(field, end, widgets));
-      add(off_screen_end_cells(field, end, width));
-    }
+  for (const levelrun::ENDS_MOMENT moment :
+       {levelrun::ENDS_MOMENT::PLAY_BEGINS,
+        levelrun::ENDS_MOMENT::AT_END_ORIGIN})
+    if (moment == levelrun::ENDS_MOMENT::PLAY_BEGINS ? begins : atEnd)
+      for (const std::string &fault :
+           levelrun::end_faults(field, moment, widgets, width))
+        faults.push_back(fault);
   return faults;
 }
 

@@ -88,14 +88,6 @@ void count_waits(const game::CScene_Level &scene, TAPE_PLAY &play) {
 
 } // namespace
 
-VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
-                          const PLACEMENT &placement) {
-  const VEX::XS_VECTOR2 origin = field.origin();
-  return VEX::XS_POINT(
-      int32_t(origin.x) + game::CELL_SIZE * placement.x + placement.ox,
-      int32_t(origin.y) + game::CELL_SIZE * placement.y + placement.oy);
-}
-
 int32_t TAPE_PLAY::longest_wait(double &framesPerPiece) const {
   int32_t longest = 0;
   framesPerPiece = 0.0;
@@ -128,7 +120,7 @@ bool TAPE_HAND::until_playing(int32_t limit) {
 bool TAPE_HAND::is_ready(const PLACEMENT &placement) {
   game::CScene_Level &scene = *harness_.scene();
   const VEX::XS_POINT at = click_point(*scene.field(), placement);
-  if (at.x < 0 || at.y < 0 || at.y > game::FIELD_BOTTOM)
+  if (at.x < 0 || at.y < 0 || !game::is_on_field(at.y))
     return false;
   // The field anchors a two-cell piece by where the live pointer lies
   // inside its cell, not by the point it is asked about: the hand hovers

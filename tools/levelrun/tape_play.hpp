@@ -19,16 +19,13 @@
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
-#include "common/solution_file.hpp"
-
-namespace game {
-class LEVEL_FIELD;
-}
+#include "common/solution_laying.hpp"
 
 namespace levelrun {
 
 class LEVEL_HARNESS;
 
+using tool_common::click_point;
 using tool_common::PLACEMENT;
 using tool_common::read_solution;
 
@@ -93,10 +90,6 @@ struct PLAY_PACE {
   int32_t read_ms = 0;
   int32_t placement_ms = 0;
 };
-
-// The screen point a placement is clicked at, as the field stands.
-VEX::XS_POINT click_point(const game::LEVEL_FIELD &field,
-                          const PLACEMENT &placement);
 
 // Plays the solution within `frame_limit` frames after the intro.
 TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,

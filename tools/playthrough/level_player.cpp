@@ -195,7 +195,7 @@ bool LEVEL_PLAYER::act_with_piece(game::CScene_Level &level) {
   const VEX::XS_VECTOR2 centre = level.field()->cell_centre(p.x, p.y);
   const float x = centre.x - 25.0f + float(p.ox);
   const float y = centre.y - 25.0f + float(p.oy);
-  if (y < 0.0f || y > float(game::FIELD_BOTTOM))
+  if (y < 0.0f || !game::is_on_field(int32_t(y)))
     return false;
   if (quarter_turns(piece->angle(), p.angle) != 0) {
     right_click(x, y);

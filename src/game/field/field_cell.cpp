@@ -14,6 +14,10 @@ void FIELD_CELL::clear() {
   fadeAlpha = alpha;
 }
 
+bool FIELD_CELL::shows_pipe() const {
+  return contentType == CELL_PIPE && !isSpecial;
+}
+
 bool FIELD_CELL::holds_expected_pipe() const {
   return contentType == CELL_PIPE && pipeType == targetPipeType &&
          pipe_cell_looks_same(pipeType, pipePartNumber, pipeAngle,

@@ -35,6 +35,12 @@ struct FIELD_CELL {
   // which run on while the field removes the content.
   void clear();
 
+  // A pipe the player sees here. A coin cell's pipe is hidden until the
+  // player lays it (the level's load keeps it as the coin's target), so the
+  // level's starting and final pipes and the water's source are looked for
+  // among these alone, whether the coin cells' pipes are hidden yet or not.
+  bool shows_pipe() const;
+
   // The pipe laid here is the one the cell's coin expected: that kind of
   // pipe, opening to the same sides (for a two-cell pipe, with its other
   // part on the same side). How many times it was turned to get there does

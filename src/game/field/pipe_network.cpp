@@ -13,7 +13,7 @@ PIPE_ENDS find_pipe_ends(const LEVEL_DATA &data) {
   for (int32_t x = 0; x < data.grid_width(); ++x) {
     for (int32_t y = 0; y < data.grid_height(); ++y) {
       const FIELD_CELL &cell = data.cell(x, y);
-      if (cell.contentType != CELL_PIPE || cell.isSpecial)
+      if (!cell.shows_pipe())
         continue;
       if (cell.isStarting)
         ends.start = VEX::XS_POINT(x, y);

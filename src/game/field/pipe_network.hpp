@@ -36,9 +36,9 @@ class LEVEL_DATA;
 class LEVEL_FIELD;
 
 // The level's starting and final pipes, as the network finds them: the last
-// of each in column-major order among the pipes the level shows (a coin
-// cell's pipe is hidden until the player lays it). (-1, -1) for one it
-// lacks.
+// of each in column-major order among the pipes the level shows
+// (FIELD_CELL::shows_pipe: a coin cell's pipe is hidden until the player
+// lays it). (-1, -1) for one it lacks.
 struct PIPE_ENDS {
   VEX::XS_POINT start{-1, -1};
   VEX::XS_POINT final{-1, -1};

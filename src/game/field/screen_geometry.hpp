@@ -14,4 +14,11 @@ constexpr int32_t WIDE_SCREEN_WIDTH = 1366;
 constexpr int32_t SCREEN_HEIGHT = 768;
 constexpr int32_t FIELD_BOTTOM = 650;
 
+// A click at screen height y falls on the field, the row FIELD_BOTTOM itself
+// included; below it the tape's strip takes the click. The game's input and
+// every tool that clicks or checks a level's cells ask this.
+constexpr bool is_on_field(int32_t y) {
+  return y <= FIELD_BOTTOM;
+}
+
 } // namespace game

@@ -11,8 +11,7 @@ int32_t source_side(const LEVEL_DATA &data, const VEX::XS_POINT &at) {
   for (int32_t side = 0; side < 4; ++side) {
     const VEX::XS_POINT other = neighbour_cell(at.x, at.y, side);
     const FIELD_CELL *cell = data.cell_at(other.x, other.y);
-    if (cell && cell->contentType == CELL_PIPE &&
-        is_special_pipe(cell->pipeType))
+    if (cell && cell->shows_pipe() && is_special_pipe(cell->pipeType))
       found = side;
   }
   return found;

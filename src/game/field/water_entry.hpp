@@ -1,5 +1,6 @@
 // Where the water enters a level: the starting pipe draws it from a special
-// pipe (type 13 to 17) beside it, at the starting pipe's own cell or, for a
+// pipe (type 13 to 17) the level shows beside it (a coin cell's pipe is
+// hidden, FIELD_CELL::shows_pipe), at the starting pipe's own cell or, for a
 // two-cell starting pipe, at its other part. This is the one answer: the
 // water flow fills from it, the level load refuses a level without it, and
 // levelrun's check of the ends keeps its source in view.

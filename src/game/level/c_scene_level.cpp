@@ -309,7 +309,7 @@ void CScene_Level::update_hand_piece() {
   const float x = float(pointer.x);
   const float y = float(pointer.y);
   handPiece_->set_position(x, y);
-  if (y <= float(FIELD_BOTTOM) &&
+  if (is_on_field(pointer.y) &&
       !field_->can_place(handPiece_.get(), pointer.x, pointer.y))
     handPiece_->set_grey();
   else

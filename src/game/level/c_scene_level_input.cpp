@@ -167,7 +167,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
     ++result_.piecesPressed;
     tutorial_after_press_hand_over();
   }
-  if (py <= FIELD_BOTTOM)
+  if (is_on_field(py))
     place_hand_piece(px, py);
   refresh_hud_counters();
 }
@@ -195,7 +195,7 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
   if (key != -1)
     take_piece_from_tape(key);
   const VEX::XS_POINT cell = cell_under(px, py);
-  if (py <= FIELD_BOTTOM && field_->is_inside(cell.x, cell.y)) {
+  if (is_on_field(py) && field_->is_inside(cell.x, cell.y)) {
     if (field_->is_destructible_at(cell.x, cell.y)) {
       if (!tutorial_allows_destruction_at(cell))
         return;
@@ -217,7 +217,7 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
       }
     }
   }
-  if (field_->scroll_state() == 0 && py <= FIELD_BOTTOM && handMode_ == 1)
+  if (field_->scroll_state() == 0 && is_on_field(py) && handMode_ == 1)
     place_completion_piece(px, py);
   refresh_hud_counters();
 }
