@@ -18,8 +18,7 @@ XC_GUI_LABEL::XC_GUI_LABEL(int32_t id, const pugi::xml_node &description,
                            XC_TEXTURE *texture, const std::string &label_text)
     : XC_GUI_OBJECT(id), text(label_text), taken_texture(texture) {
   widget_type = GT_LABEL;
-  own_font = std::make_unique<XC_FONT>(description, texture, FONT_BUFFER_SIZE,
-                                       is_stand_in_texture(texture));
+  own_font = std::make_unique<XC_FONT>(description, texture, FONT_BUFFER_SIZE);
   take_font(own_font.get());
 }
 
@@ -68,14 +67,13 @@ void XC_GUI_LABEL::set_scale(float s) {
 int32_t XC_GUI_LABEL::load_font(const pugi::xml_node &description,
                                 XC_TEXTURE *texture) {
   if (!font) {
-    own_font = std::make_unique<XC_FONT>(description, texture, FONT_BUFFER_SIZE,
-                                         is_stand_in_texture(texture));
+    own_font =
+        std::make_unique<XC_FONT>(description, texture, FONT_BUFFER_SIZE);
     font = own_font.get();
     if (font->glyph_count() == 0)
       return -2;
   } else {
-    const int32_t loaded =
-        font->load(description, texture, is_stand_in_texture(texture));
+    const int32_t loaded = font->load(description, texture);
     if (loaded != 1)
       return loaded - 1;
   }

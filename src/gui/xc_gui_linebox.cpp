@@ -295,8 +295,7 @@ void XC_GUI_LINEBOX::build(XC_TEXTURE *background_texture,
                            XC_TEXTURE *font_texture) {
   built = true;
   own_font = std::make_unique<XC_FONT>(font_node, font_texture,
-                                       XC_FONT::MIN_BUFFER_SIZE,
-                                       is_stand_in_texture(font_texture));
+                                       XC_FONT::MIN_BUFFER_SIZE);
   font = own_font.get();
   font->set_color(font_color.get());
   font->letter_spacing = 0;

@@ -175,8 +175,7 @@ void XC_GUI_LISTBOX::build(XC_TEXTURE *list_texture, XC_TEXTURE *row_texture,
   built = true;
   row_height = int32_t(panel_height() / float(visible_count));
   font = std::make_unique<XC_FONT>(font_node, font_texture,
-                                   XC_FONT::MIN_BUFFER_SIZE,
-                                   is_stand_in_texture(font_texture));
+                                   XC_FONT::MIN_BUFFER_SIZE);
   font->set_color(font_color.get());
   if (row_texture && !row_picture) {
     row_picture = child_mesh(row_texture, transform);

@@ -6,7 +6,6 @@
 #include "SERVICE/xc_globals.hpp"
 #include "gui/gui_widget_parts.hpp"
 #include "platform/xc_input.hpp"
-#include "resources/xc_resource_manager.hpp"
 
 namespace VEX {
 
@@ -15,8 +14,7 @@ XC_GUI_TEXTBOX::XC_GUI_TEXTBOX(int32_t id, const pugi::xml_node &description,
                                XC_TEXTURE *background_texture)
     : XC_GUI_OBJECT(id),
       own_font(std::make_unique<XC_FONT>(description, font_texture,
-                                         XC_FONT::MIN_BUFFER_SIZE,
-                                         is_stand_in_texture(font_texture))),
+                                         XC_FONT::MIN_BUFFER_SIZE)),
       font(own_font.get()) {
   widget_type = GT_TEXTBOX;
   build(background_texture);

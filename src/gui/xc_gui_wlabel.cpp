@@ -77,8 +77,7 @@ void XC_GUI_WLABEL::build_font(const pugi::xml_node &description,
   built_text = text;
   built = true;
   own_font =
-      std::make_unique<XC_FONT>(description, texture, int32_t(text.size()) + 1,
-                                is_stand_in_texture(texture));
+      std::make_unique<XC_FONT>(description, texture, int32_t(text.size()) + 1);
   font = own_font.get();
   font->set_color(color.get());
   if (spacing_set) {

@@ -73,6 +73,8 @@ int32_t XC_RENDERER::init(XC_MAIN_WINDOW *window, float near, float far) {
   far_plane = far;
   set_mode(1024, 768, false, false);
   default_texture = create_blank_texture(16, 16);
+  if (default_texture)
+    default_texture->stand_in = true;
   if (!device_ready || !default_texture)
     return -1;
   set_3d_transforms();

@@ -42,6 +42,7 @@ void XC_TEXTURE::swap(XC_TEXTURE &other) noexcept {
   std::swap(handle, other.handle);
   std::swap(serial, other.serial);
   std::swap(order, other.order);
+  std::swap(stand_in, other.stand_in);
   std::swap(locked, other.locked);
 }
 

@@ -34,6 +34,9 @@ public:
   uint64_t get_serial() const { return serial; }
   uint32_t get_handle() const { return handle; }
   XE_PIXEL_ORDER get_order() const { return order; }
+  // The renderer's default texture: it stands in for a picture that could
+  // not be made or loaded, so its size says nothing of what was asked for.
+  bool stands_in() const { return stand_in; }
 
   XS_POINT size;
 
@@ -45,6 +48,7 @@ private:
   uint32_t handle = 0;
   uint64_t serial = 0;
   XE_PIXEL_ORDER order = XE_PIXEL_ORDER::bgra;
+  bool stand_in = false;
   // The pixels between lock_texture and unlock_texture.
   std::vector<uint8_t> locked;
 };

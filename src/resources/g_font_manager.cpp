@@ -39,9 +39,8 @@ bool G_FONT_MANAGER::load(const std::string &list) {
       continue;
     }
     XC_TEXTURE *texture = resources->get_texture(page.value());
-    fonts[name.value()] =
-        std::make_unique<XC_FONT>(description->child("font"), texture,
-                                  BUFFER_SIZE, resources->is_stand_in(texture));
+    fonts[name.value()] = std::make_unique<XC_FONT>(description->child("font"),
+                                                    texture, BUFFER_SIZE);
     resources->release_xml(description);
   }
   resources->release_xml(document);

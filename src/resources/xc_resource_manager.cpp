@@ -379,8 +379,4 @@ int32_t XC_RESOURCE_MANAGER::move_repository(const std::string &target,
   return -1;
 }
 
-bool is_stand_in_texture(const XC_TEXTURE *texture) {
-  return xcRESOURCE_MANAGER && xcRESOURCE_MANAGER->is_stand_in(texture);
-}
-
 } // namespace VEX

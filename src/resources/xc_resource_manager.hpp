@@ -102,11 +102,6 @@ public:
   // The file's bytes; their number is the entry's size.
   uint8_t *get_raw(const std::string &name);
   XC_TEXTURE *default_texture() const { return loader.default_texture(); }
-  // The texture is the default one get_texture handed out in place of a
-  // picture it could not load (and told as missing).
-  bool is_stand_in(const XC_TEXTURE *texture) const {
-    return texture && texture == default_texture();
-  }
   // The entry's bytes read afresh, whatever is loaded of it and without a
   // reference; empty when the name is unknown or the file cannot be read.
   // For messages that quote a line of a file already parsed.
@@ -162,9 +157,5 @@ private:
   // Loaded entries that a mount replaced; no name reaches them.
   std::vector<std::unique_ptr<XC_RESOURCE>> replaced;
 };
-
-// The engine's resource manager (xcRESOURCE_MANAGER) handed the texture out
-// as a stand-in; false while there is none. Fonts are told so at load.
-bool is_stand_in_texture(const XC_TEXTURE *texture);
 
 } // namespace VEX

@@ -35,8 +35,8 @@ protected:
   XC_FONT &load(const std::string &description) {
     documents.push_back(std::make_unique<pugi::xml_document>());
     EXPECT_TRUE(documents.back()->load_string(description.c_str()));
-    fonts.push_back(std::make_unique<XC_FONT>(documents.back()->child("font"),
-                                              page, 0, pageStandsIn));
+    fonts.push_back(
+        std::make_unique<XC_FONT>(documents.back()->child("font"), page, 0));
     return *fonts.back();
   }
 
@@ -55,8 +55,6 @@ protected:
   }
 
   XC_TEXTURE *page = nullptr;
-  // The page is a stand-in the resource manager handed out.
-  bool pageStandsIn = false;
   std::vector<std::unique_ptr<pugi::xml_document>> documents;
   std::vector<std::unique_ptr<XC_FONT>> fonts;
 };

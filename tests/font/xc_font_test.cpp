@@ -378,12 +378,12 @@ TEST_F(FontTest, GlyphsBeyondThePageOrReachAreDroppedWithOneMessage) {
   }
 }
 
-// The resource manager's default texture stands in for a page that could
-// not be loaded, and it has told so; whoever asked for the page says so to
-// the font. The description is
-// not at fault: its glyphs stay, measured as they were made, without a word
-// (every label built on the stand-in used to add a message blaming it). A
-// number beyond the reach of any page is still dropped and told.
+// The renderer's default texture stands in for a page that could not be
+// loaded, and whoever asked for the page has told so; the font sees it on
+// the texture, no caller has to say it. The description is not at fault:
+// its glyphs stay, measured as they were made, without a word (every label
+// built on the stand-in used to add a message blaming it). A number beyond
+// the reach of any page is still dropped and told.
 TEST_F(FontTest, OnTheStandInForAMissingPageTheGlyphsStay) {
   const size_t on_the_page = load(DESCRIPTION).glyph_count();
   std::vector<std::string> said;
@@ -393,7 +393,6 @@ TEST_F(FontTest, OnTheStandInForAMissingPageTheGlyphsStay) {
       });
   page = renderer->get_default_texture();
   ASSERT_NE(page, nullptr);
-  pageStandsIn = true;
   XC_FONT &font = load(DESCRIPTION);
   XC_FONT &beyond_any_page = load(R"(<font><common lineHeight="20"/><chars>
       <char id="65" x="0" y="0" width="10" height="12" xadvance="11"/>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "game/level/tutorial_panel_place.hpp"
 #include "tutorial_fixture.hpp"
@@ -216,6 +217,45 @@ TEST(TutorialPanelPlace, StaysOnTheScreenAndClearOfWhatIsDrawnOverIt) {
     EXPECT_THAT(panel_in_sight(c.wanted, size, screen, c.over),
                 IsVector(c.placed))
         << c.what;
+}
+
+// A widget of a fixed size (the fixture's HUD has no pictures, so its own
+// widgets measure nothing).
+class SIZED_WIDGET : public VEX::XC_GUI_OBJECT {
+public:
+  SIZED_WIDGET() : XC_GUI_OBJECT(9000) {}
+  float get_width() const override { return 120.0f; }
+  float get_height() const override { return 60.0f; }
+};
+
+// A HUD widget drawn over the tutorial's window but hidden, standing where
+// a step lays its panel, does not push the panel away; shown, it does.
+TEST_F(TutorialArrows, AHiddenWidgetOverThePanelLeavesItAtItsStepsPlace) {
+  start(1);
+  tutorial().go_to_step(7);
+  const VEX::XS_VECTOR2 laid = panel();
+  // A window drawn over the tutorial's (the hurry line flies over it on
+  // purpose and is never in its way).
+  VEX_GF::G_WINDOW *front = nullptr;
+  for (VEX_GF::G_WINDOW *window : scene->hud().shown_windows()) {
+    if (window == panel_window())
+      break;
+    if (window->get_name() != "HUD_WATER_INSCRIPTION")
+      front = window;
+  }
+  ASSERT_NE(front, nullptr) << "no window is drawn over the tutorial";
+  VEX::XC_GUI_OBJECT &over =
+      *front->get_gui().get_root().add_child(std::make_unique<SIZED_WIDGET>());
+  const VEX::XS_VECTOR3 centre =
+      panel_window()->get_gui().find(2000)->transform.world().position;
+  over.transform.position += centre - over.transform.world().position;
+  over.visible = false;
+  tutorial().go_to_step(7);
+  EXPECT_THAT(panel(), IsVector(laid));
+  over.visible = true;
+  tutorial().go_to_step(7);
+  EXPECT_FALSE(panel().x == laid.x && panel().y == laid.y)
+      << "the widget stands where the panel would go";
 }
 
 TEST_F(TutorialArrows, AWidthSwitchAtStepEightLeavesOnlyLockC) {

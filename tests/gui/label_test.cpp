@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../framework/message_recorder.hpp"
 #include "PRIMITIVES/FONT/xc_font.hpp"
 #include "gui/gui_fixture.hpp"
 #include "gui/xc_gui_image.hpp"
@@ -93,6 +94,31 @@ TEST_F(GuiLabels, ALabelLoadsAFontIntoItselfAndScalesIt) {
   EXPECT_EQ(label.get_font()->get_mesh()->get_scale_x(), 2.0f);
   manager->release_xml(description);
   manager->release_texture(page);
+}
+
+// A widget builds its font on whatever page it was handed and says nothing
+// more: on the stand-in for a page that could not be loaded (which was
+// told already) the glyphs stay without a word, as the texture itself says
+// it stands in; on a real page a glyph that leaves it is dropped and told.
+TEST_F(GuiLabels, OnlyALabelOnARealPageTellsOfGlyphsLeavingIt) {
+  // The glyph of "B" reaches past the right edge of the 64 x 64 page.
+  const pugi::xml_node description = parse(R"(<font>
+      <common lineHeight="20"/><chars>
+      <char id="65" x="0" y="0" width="10" height="14" xadvance="12"/>
+      <char id="66" x="60" y="0" width="10" height="14" xadvance="12"/>
+      </chars></font>)");
+  const struct {
+    const char *page;
+    size_t messages, glyphs;
+  } cases[] = {{"missing.png", 0, 2}, {"test_font.png", 1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.page);
+    const framework_tests::MESSAGE_RECORDER said;
+    const XC_GUI_LABEL label(1, description, texture(c.page), "AB");
+    EXPECT_EQ(said.texts.size(), c.messages);
+    ASSERT_NE(label.get_font(), nullptr);
+    EXPECT_EQ(label.get_font()->glyph_count(), c.glyphs);
+  }
 }
 
 TEST_F(GuiLabels, AWideLabelHasNoFontUntilItsTexturesLoad) {

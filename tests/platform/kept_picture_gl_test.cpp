@@ -110,3 +110,52 @@ TEST_F(KeptPicture, FramesRedrawnWhereTheyChangedReadBackAsWholeFrames) {
   }
   EXPECT_GT(partial, 4) << "frames were drawn whole, not where they changed";
 }
+
+// Each frame redrawn where it changed works out afresh what hides what and
+// how its draws go. A frame starts with the texture the last one ended
+// with: after a frame that ended on another texture, the ground that
+// covers the screen stands one call later in the list than now, and after
+// a frame whose sprite draw held one quad, that draw holds two. The
+// rectangles redrawn still read back as the whole frame, and every frame
+// here is redrawn in part.
+TEST_F(KeptPicture, EachFrameRedrawnInPartFindsItsOwnCoverAndDraws) {
+  if (!renderer->get_device()->keeps_picture())
+    GTEST_SKIP() << "the device swaps: a graphics card draws every frame whole";
+  struct STEP {
+    float x;
+    // A patch of the ground's texture drawn last, so the frame ends on it.
+    bool patch;
+    // A second sprite joins the first one's draw.
+    bool joined;
+  };
+  auto scene = [&](const STEP &s) {
+    return [&, s] {
+      // Over the whole screen and beyond, which the camera's view is.
+      quad(ground, -10, -10, W + 20, H + 20);
+      quad(sprite, s.x, 30, 40, 40);
+      if (s.joined)
+        quad(sprite, 200, 120, 30, 30);
+      if (s.patch)
+        quad(ground, 250, 180, 30, 30);
+    };
+  };
+  // The first frames carry the device's set-up and the textures' pixels;
+  // they end on the sprite's texture.
+  frame(scene({20, false, false}));
+  frame(scene({20, false, false}));
+  const STEP steps[] = {
+      {30, true, false}, // the ground after a change of texture
+      {40, true, false}, // the ground first: the last frame ended on it
+      {50, true, false}, // the sprite's draw of one quad
+      {50, true, true},  // and of two
+  };
+  for (const STEP &s : steps) {
+    SCOPED_TRACE(testing::Message() << "x " << s.x << ", joined " << s.joined);
+    const std::vector<uint8_t> kept = frame(scene(s));
+    ASSERT_LT(filter->last_fill().redrawn, 1.0) << "drawn whole";
+    renderer->picture_lost();
+    const std::vector<uint8_t> whole = frame(scene(s));
+    ASSERT_EQ(filter->last_fill().redrawn, 1.0);
+    EXPECT_TRUE(kept == whole) << "the kept picture differs from the whole";
+  }
+}

@@ -629,6 +629,20 @@ TEST_F(FrameFilterOnAGraphicsCard, OnlySkipsFramesEqualToTheOneShown) {
   EXPECT_EQ(device->count_of(Call::PRESENT), 1u);
 }
 
+// A card samples as asked: a draw that asks for anisotropic filtering goes
+// so, shrunk or not (on a software rasteriser these magnified quads would
+// go linear).
+TEST_F(FrameFilterOnAGraphicsCard, AnisotropicSamplingIsSentAsAsked) {
+  state = XS_RENDER_STATE(0x32, 0x24, 0x00); // anisotropic
+  frame(100);
+  const auto filters = device->calls_of(Call::FILTER);
+  ASSERT_FALSE(filters.empty()) << "the renderer switched to anisotropic";
+  constexpr int32_t ANISOTROPIC = int32_t(XE_FILTER::anisotropic);
+  EXPECT_EQ(filters.back().a, ANISOTROPIC);
+  const std::map<float, int32_t> both{{-500, ANISOTROPIC}, {100, ANISOTROPIC}};
+  EXPECT_EQ(quad_filters(*device).by_left, both);
+}
+
 TEST_F(FrameFilterOnAGraphicsCard, AFillMeterPutInLaterMeasuresTheNextFrames) {
   frame(100);
   EXPECT_EQ(filter->last_fill().sent, 0.0) << "no meter, no pixels counted";

@@ -108,10 +108,9 @@ template <typename CHAR> int32_t lines_in(const CHAR *text) {
 // --- Construction and loading
 // -------------------------------------------------
 
-XC_FONT::XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t size,
-                 bool page_stands_in)
+XC_FONT::XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t size)
     : buffer_size(size > MIN_BUFFER_SIZE ? size : MIN_BUFFER_SIZE) {
-  load(font, texture, page_stands_in);
+  load(font, texture);
   line_spacing = 3;
   letter_spacing = 0;
 }
@@ -122,8 +121,7 @@ XC_FONT::XC_FONT() {
 
 XC_FONT::~XC_FONT() = default;
 
-int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture,
-                      bool page_stands_in) {
+int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture) {
   line_height = attribute_int(font.child("common"), "lineHeight");
   letter_spacing = 0;
   mesh = std::make_unique<XC_MESH>(texture);
@@ -134,7 +132,7 @@ int32_t XC_FONT::load(const pugi::xml_node &font, XC_TEXTURE *texture,
 
   // A stand-in's size says nothing of the description, whose glyphs are
   // then held only to the reach of any page.
-  const bool page_known = !page_stands_in;
+  const bool page_known = texture && !texture->stands_in();
   const int64_t page_w =
       page_known && texture_width > 0 ? texture_width : UNKNOWN_PAGE_SIDE;
   const int64_t page_h =

@@ -53,8 +53,7 @@ public:
   // --- Construction and loading -------------------------------------------
   // Buffers of max(buffer_size, MIN_BUFFER_SIZE) characters, then load; a
   // failed load leaves a font that draws nothing.
-  XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t buffer_size,
-          bool page_stands_in = false);
+  XC_FONT(const pugi::xml_node &font, XC_TEXTURE *texture, int32_t buffer_size);
   // Misuse: says "Bad way creation font" in a message box and leaves a font
   // without quad, glyphs or buffers, which draws nothing.
   XC_FONT();
@@ -68,12 +67,11 @@ public:
   // rectangle leaves the page, or whose offsets or advance reach beyond four
   // page sides, is dropped, and so is such a line height (it reads as 0):
   // one message says so for the whole description. A font without a
-  // texture, or on a stand-in (page_stands_in: the resource manager handed
-  // out its default texture for a page it could not load, and said so),
-  // takes the largest texture as its page. 1 when at least one glyph was
-  // read, else -1 (the quad and page size stay).
-  int32_t load(const pugi::xml_node &font, XC_TEXTURE *texture,
-               bool page_stands_in = false);
+  // texture, or on one that stands in for a page that could not be loaded
+  // (which whoever loaded it has told), takes the largest texture as its
+  // page. 1 when at least one glyph was read, else -1 (the quad and page
+  // size stay).
+  int32_t load(const pugi::xml_node &font, XC_TEXTURE *texture);
 
   int32_t get_line_height() const { return line_height; }
   // Null without a quad.
