@@ -96,7 +96,7 @@ CELL_JOINS start_network_joins(game::PIPE_NETWORK &network) {
   return joins;
 }
 
-// A solution file of its own for the reordered lines, gone with the object.
+// A solution file of its own for lines laid apart, gone with the object.
 class SCRATCH_SOLUTION {
 public:
   explicit SCRATCH_SOLUTION(const std::vector<std::string> &lines) {
@@ -110,8 +110,11 @@ public:
     std::ofstream out(path_);
     for (const std::string &line : lines)
       out << line << '\n';
-    if (!out.flush())
+    if (!out.flush()) {
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
       path_.clear();
+    }
   }
   ~SCRATCH_SOLUTION() {
     std::error_code ignored;
