@@ -165,6 +165,32 @@ TEST_P(TakeBack, CompletionPieceShownOnlyWhereItsPlacementStays) {
   EXPECT_NE(field.open_connection_at(c.cell.x, c.cell.y), 0);
 }
 
+// A pipe laid into a pump before its far side leaves the start's network
+// no open connection; the view follows the pump's free side, not the final
+// pipe's mouth across the field.
+TEST(TakeBackView, APumpsFreeSideStaysInSightWhenItIsTheWayOn) {
+  LEVEL_DATA data = test::make_level(40, 4);
+  data.scrollingType = 1; // from the left
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
+  test::put_pipe(data, 1, 1, 5, 0);
+  test::put_block(data, 3, 2, CELL_PIPE, 15);
+  test::put_pipe(data, 39, 0, 1, 0).isFinal = true;
+  test::TEST_FIELD_HOST host;
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.compute_origins();
+  field.set_origin(0.0f, 0.0f); // the start's edge at the screen's
+  host.point_at(2, 1);
+  const auto piece = test::make_piece(5, 0.0f);
+  ASSERT_TRUE(field.place_piece(piece.get(), host.pointer.x, host.pointer.y));
+  ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET);
+  // The pump's free sides lie in columns 2 to 5.
+  const float left = field.scroll_target().x + 2 * 50.0f;
+  const float right = field.scroll_target().x + 6 * 50.0f;
+  EXPECT_GE(left, 0.0f);
+  EXPECT_LE(right, float(host.screen_width()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Fields, TakeBack, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<CASE> &info) {
                            return std::string(info.param.name);
