@@ -13,22 +13,17 @@
 namespace game {
 namespace {
 
-using test::make_piece;
-using test::put_block;
-using test::put_obstacle;
-using test::put_pipe;
-
 // The start's network runs from (0, 1) to the right along row 1 and waits
 // at (2, 1); a pump sits at (3..4, 1..2). The final pipe at (7, 0) opens
 // into (6, 0), the gap that stays open elsewhere. Three rows put the pump's
 // lower side on the grid's edge.
 LEVEL_DATA start_row(int32_t rows, bool pump = true) {
   LEVEL_DATA data = test::make_level(8, rows);
-  put_pipe(data, 0, 1, 1, 180).isStarting = true; // opens right
-  put_pipe(data, 1, 1, 5, 0);
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true; // opens right
+  test::put_pipe(data, 1, 1, 5, 0);
   if (pump)
-    put_block(data, 3, 2, CELL_PIPE, 15); // part 0 at its lower left
-  put_pipe(data, 7, 0, 1, 0).isFinal = true; // opens left
+    test::put_block(data, 3, 2, CELL_PIPE, 15);    // part 0 at its lower left
+  test::put_pipe(data, 7, 0, 1, 0).isFinal = true; // opens left
   return data;
 }
 
@@ -42,7 +37,7 @@ void wall_in_pump(LEVEL_DATA &data, std::initializer_list<VEX::XS_POINT> open) {
     for (const VEX::XS_POINT &free : open)
       left = left || (free.x == at.x && free.y == at.y);
     if (!left)
-      put_obstacle(data, at.x, at.y);
+      test::put_obstacle(data, at.x, at.y);
   }
 }
 
@@ -51,11 +46,11 @@ void wall_in_pump(LEVEL_DATA &data, std::initializer_list<VEX::XS_POINT> open) {
 // the last gap.
 LEVEL_DATA ring(bool otherGap) {
   LEVEL_DATA data = test::make_level(6, 6);
-  put_pipe(data, 1, 1, 4, 180);
-  put_pipe(data, 2, 1, 4, 270);
-  put_pipe(data, 1, 2, 4, 90);
+  test::put_pipe(data, 1, 1, 4, 180);
+  test::put_pipe(data, 2, 1, 4, 270);
+  test::put_pipe(data, 1, 2, 4, 90);
   if (otherGap)
-    put_pipe(data, 4, 4, 1, 0);
+    test::put_pipe(data, 4, 4, 1, 0);
   return data;
 }
 
@@ -145,7 +140,7 @@ protected:
 
 TEST_P(TakeBack, PlacementStaysOrIsTakenBack) {
   const CASE &c = GetParam();
-  const auto piece = make_piece(c.type, float(c.angle));
+  const auto piece = test::make_piece(c.type, float(c.angle));
   ASSERT_TRUE(field.can_place(piece.get(), host.pointer.x, host.pointer.y));
   EXPECT_EQ(field.place_piece(piece.get(), host.pointer.x, host.pointer.y),
             c.stays);
@@ -158,7 +153,7 @@ TEST_P(TakeBack, PlacementStaysOrIsTakenBack) {
 TEST_P(TakeBack, CompletionPieceShownOnlyWhereItsPlacementStays) {
   const CASE &c = GetParam();
   const int32_t gaps = field.open_connection_count();
-  const auto piece = make_piece(7, 90.0f);
+  const auto piece = test::make_piece(7, 90.0f);
   field.auto_fit_piece(c.cell.x, c.cell.y, piece.get());
   EXPECT_EQ(piece->is_visible(), c.stays);
   if (c.stays) {
@@ -168,6 +163,32 @@ TEST_P(TakeBack, CompletionPieceShownOnlyWhereItsPlacementStays) {
   EXPECT_EQ(data.cell(c.cell.x, c.cell.y).contentType, CELL_EMPTY);
   EXPECT_EQ(field.open_connection_count(), gaps);
   EXPECT_NE(field.open_connection_at(c.cell.x, c.cell.y), 0);
+}
+
+// A pipe laid into a pump before its far side leaves the start's network
+// no open connection; the view follows the pump's free side, not the final
+// pipe's mouth across the field.
+TEST(TakeBackView, APumpsFreeSideStaysInSightWhenItIsTheWayOn) {
+  LEVEL_DATA data = test::make_level(40, 4);
+  data.scrollingType = 1; // from the left
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
+  test::put_pipe(data, 1, 1, 5, 0);
+  test::put_block(data, 3, 2, CELL_PIPE, 15);
+  test::put_pipe(data, 39, 0, 1, 0).isFinal = true;
+  test::TEST_FIELD_HOST host;
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.compute_origins();
+  field.set_origin(0.0f, 0.0f); // the start's edge at the screen's
+  host.point_at(2, 1);
+  const auto piece = test::make_piece(5, 0.0f);
+  ASSERT_TRUE(field.place_piece(piece.get(), host.pointer.x, host.pointer.y));
+  ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET);
+  // The pump's free sides lie in columns 2 to 5.
+  const float left = field.scroll_target().x + 2 * 50.0f;
+  const float right = field.scroll_target().x + 6 * 50.0f;
+  EXPECT_GE(left, 0.0f);
+  EXPECT_LE(right, float(host.screen_width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, TakeBack, testing::ValuesIn(CASES),

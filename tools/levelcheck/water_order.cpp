@@ -60,10 +60,10 @@ std::string begin_play(const pugi::xml_document &document, int32_t number,
   return error;
 }
 
-// The view follows the frontier, and a pump joins the pieces laid beside it
-// without making one: once the start's network runs into a pump the view
-// may leave for another gap. Clicks are tested for refusal here, not for
-// where the view went, so a cell it left is brought back under the pointer.
+// The view follows the open connection nearest the start side, and the
+// water's order may lay a piece far ahead of it (a branch the water reaches
+// first). Clicks are tested for refusal here, not for where the view went,
+// so a cell the view left is brought back under the pointer.
 void show_cell(game::LEVEL_FIELD &field, const std::string &line) {
   std::istringstream fields(line);
   int32_t type = 0, angle = 0, x = 0, y = 0;
@@ -96,7 +96,7 @@ CELL_JOINS start_network_joins(game::PIPE_NETWORK &network) {
   return joins;
 }
 
-// A solution file of its own for the reordered lines, gone with the object.
+// A solution file of its own for lines laid apart, gone with the object.
 class SCRATCH_SOLUTION {
 public:
   explicit SCRATCH_SOLUTION(const std::vector<std::string> &lines) {
@@ -110,8 +110,11 @@ public:
     std::ofstream out(path_);
     for (const std::string &line : lines)
       out << line << '\n';
-    if (!out.flush())
+    if (!out.flush()) {
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
       path_.clear();
+    }
   }
   ~SCRATCH_SOLUTION() {
     std::error_code ignored;

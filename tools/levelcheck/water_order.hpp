@@ -30,9 +30,10 @@ water_order(const std::vector<std::vector<VEX::XS_POINT>> &placements,
 
 // Lays the solution of level `number` once as written, to learn each
 // placement's cells and the finished start network, then again in the
-// order the water runs. The empty text, or the first placement refused on
-// the second way, named by its line in the solution ("water order: ...");
-// a solution that fails as written answers that failure.
+// order the water runs, each click on its cell wherever the view followed
+// the frontier. The empty text, or the first placement refused on the
+// second way, named by its line in the solution ("water order: ..."); a
+// solution that fails as written answers that failure.
 std::string replay_in_water_order(const pugi::xml_document &document,
                                   int32_t number,
                                   const std::string &solutionPath);

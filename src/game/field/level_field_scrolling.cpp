@@ -1,7 +1,8 @@
 // Following the frontier: after every laid piece the field sets a scroll
 // target that brings the open connection nearest the start side to its line
-// on screen (y 550 or 150, 20 % or 80 % of the screen width). The target is
-// kept within the end origin, and a sideways field within its start origin
+// on screen (y 550 or 150, 20 % or 80 % of the screen width); a start network
+// that goes on only through a pump's free side counts that side too. The target
+// is kept within the end origin, and a sideways field within its start origin
 // too; the field's per-frame update moves towards it.
 #include "game/field/level_field.hpp"
 
@@ -205,17 +206,28 @@ void LEVEL_FIELD::follow_open_connections() {
   if (connections_.empty() || !data_)
     return;
   const int32_t kind = data_->scrollingType;
-  // The first entry in id order among equals.
-  const OPEN_CONNECTION *chosen = &connections_.front();
-  for (const OPEN_CONNECTION &entry : connections_) {
-    const bool better = (kind == 0 && entry.y > chosen->y) ||
-                        (kind == 1 && entry.x < chosen->x) ||
-                        (kind == 2 && entry.y < chosen->y) ||
-                        (kind == 3 && entry.x > chosen->x);
+  // The first among equals, open connections in id order before the rest.
+  VEX::XS_POINT chosen(connections_.front().x, connections_.front().y);
+  const auto consider = [&](int32_t x, int32_t y) {
+    const bool better =
+        (kind == 0 && y > chosen.y) || (kind == 1 && x < chosen.x) ||
+        (kind == 2 && y < chosen.y) || (kind == 3 && x > chosen.x);
     if (better)
-      chosen = &entry;
+      chosen = VEX::XS_POINT(x, y);
+  };
+  for (const OPEN_CONNECTION &entry : connections_)
+    consider(entry.x, entry.y);
+  // A start network that goes on only through a pump's free side has no
+  // open connection of its own: that side is where the player lays next,
+  // so the view keeps it in sight rather than run on to the final pipe.
+  if (network_) {
+    const VEX::XS_POINT start = network_->start_cell();
+    if (data_->is_inside(start.x, start.y) &&
+        network_->is_closed(start.x, start.y))
+      for (const VEX::XS_POINT &at : network_->room_beside_equipment(1))
+        consider(at.x, at.y);
   }
-  const VEX::XS_VECTOR2 centre = cell_centre(chosen->x, chosen->y);
+  const VEX::XS_VECTOR2 centre = cell_centre(chosen.x, chosen.y);
   const float width = float(screenWidth_);
   const float fifth = 0.2f * width;
   if (kind == 0) {

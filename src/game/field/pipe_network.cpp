@@ -2,6 +2,8 @@
 // equipment activation.
 #include "game/field/pipe_network.hpp"
 
+#include <algorithm>
+
 #include "game/field/level_data.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -230,8 +232,14 @@ int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
 }
 
 bool PIPE_NETWORK::has_room_beside_equipment(int32_t graph) const {
+  return !room_beside_equipment(graph).empty();
+}
+
+std::vector<VEX::XS_POINT>
+PIPE_NETWORK::room_beside_equipment(int32_t graph) const {
+  std::vector<VEX::XS_POINT> room;
   if (graph < 1 || graph > graph_count() || !field_)
-    return false;
+    return room;
   const GRAPH &nodes = graphs_[size_t(graph - 1)];
   for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
     const PIPE_NODE *node = nodes.pool->at(i);
@@ -239,11 +247,15 @@ bool PIPE_NETWORK::has_room_beside_equipment(int32_t graph) const {
       continue;
     for (int32_t side = 0; side < 4; ++side) {
       const VEX::XS_POINT other = neighbour_cell(node->x, node->y, side);
-      if (field_->content_type_at(other.x, other.y) == CELL_EMPTY)
-        return true;
+      const bool known =
+          std::any_of(room.begin(), room.end(), [&](const VEX::XS_POINT &at) {
+            return at.x == other.x && at.y == other.y;
+          });
+      if (!known && field_->content_type_at(other.x, other.y) == CELL_EMPTY)
+        room.push_back(other);
     }
   }
-  return false;
+  return room;
 }
 
 bool PIPE_NETWORK::is_closed(int32_t x, int32_t y) {

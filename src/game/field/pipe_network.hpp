@@ -86,6 +86,8 @@ public:
   // joins whatever piece is laid there, so the graph can still grow from it
   // although no pipe of it opens into an empty cell.
   bool has_room_beside_equipment(int32_t graph) const;
+  // Those empty cells, each once, in the graph's order.
+  std::vector<VEX::XS_POINT> room_beside_equipment(int32_t graph) const;
 
   // Each clears the graphs and fills graph 1 from (x, y) first.
   bool is_closed(int32_t x, int32_t y);
