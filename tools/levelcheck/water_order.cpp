@@ -1,12 +1,6 @@
 #include "levelcheck/water_order.hpp"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
@@ -24,22 +18,6 @@ using CELL = std::pair<int32_t, int32_t>;
 
 CELL key(VEX::XS_POINT at) {
   return CELL(at.x, at.y);
-}
-
-// A placement line of the solution file, as place_solution reads it.
-struct SOLUTION_LINE {
-  int32_t number;
-  std::string text;
-};
-
-std::vector<SOLUTION_LINE> placement_lines(const std::string &path) {
-  std::vector<SOLUTION_LINE> lines;
-  std::ifstream in(path);
-  std::string line;
-  for (int32_t number = 1; std::getline(in, line); ++number)
-    if (!line.empty() && line[0] != '#')
-      lines.push_back({number, line});
-  return lines;
 }
 
 // A level set up for the solution's clicks, as the game begins play.
@@ -64,11 +42,9 @@ std::string begin_play(const pugi::xml_document &document, int32_t number,
 // water's order may lay a piece far ahead of it (a branch the water reaches
 // first). Clicks are tested for refusal here, not for where the view went,
 // so a cell the view left is brought back under the pointer.
-void show_cell(game::LEVEL_FIELD &field, const std::string &line) {
-  std::istringstream fields(line);
-  int32_t type = 0, angle = 0, x = 0, y = 0;
-  if (!(fields >> type >> angle >> x >> y))
-    return;
+void show_cell(game::LEVEL_FIELD &field,
+               const tool_common::PLACEMENT &placement) {
+  const int32_t x = placement.x, y = placement.y;
   const VEX::XS_VECTOR2 origin = field.origin();
   const float left = origin.x + float(game::CELL_SIZE * x);
   const float top = origin.y + float(game::CELL_SIZE * y);
@@ -95,40 +71,6 @@ CELL_JOINS start_network_joins(game::PIPE_NETWORK &network) {
   }
   return joins;
 }
-
-// A solution file of its own for lines laid apart, gone with the object.
-class SCRATCH_SOLUTION {
-public:
-  explicit SCRATCH_SOLUTION(const std::vector<std::string> &lines) {
-    std::string name =
-        (std::filesystem::temp_directory_path() / "levelcheck-XXXXXX").string();
-    const int file = mkstemp(name.data());
-    if (file < 0)
-      return;
-    close(file);
-    path_ = name;
-    std::ofstream out(path_);
-    for (const std::string &line : lines)
-      out << line << '\n';
-    if (!out.flush()) {
-      std::error_code ignored;
-      std::filesystem::remove(path_, ignored);
-      path_.clear();
-    }
-  }
-  ~SCRATCH_SOLUTION() {
-    std::error_code ignored;
-    if (!path_.empty())
-      std::filesystem::remove(path_, ignored);
-  }
-  SCRATCH_SOLUTION(const SCRATCH_SOLUTION &) = delete;
-  SCRATCH_SOLUTION &operator=(const SCRATCH_SOLUTION &) = delete;
-  // Empty when the file could not be written.
-  const std::string &path() const { return path_; }
-
-private:
-  std::string path_;
-};
 
 } // namespace
 
@@ -193,11 +135,14 @@ std::string replay_in_water_order(const pugi::xml_document &document,
                                   int32_t number,
                                   const std::string &solutionPath) {
   PLAY written;
-  std::vector<std::vector<VEX::XS_POINT>> cells;
+  std::vector<tool_common::PLACEMENT> placements;
   std::string error = begin_play(document, number, written);
   if (error.empty())
+    error = read_placements(solutionPath, written.level.data(), placements);
+  std::vector<std::vector<VEX::XS_POINT>> cells;
+  if (error.empty())
     error = place_solution(
-        written.field, written.level.data(), written.host.pointer, solutionPath,
+        written.field, written.host.pointer, placements,
         [&](const game::PIPE_PIECE &piece) {
           std::vector<VEX::XS_POINT> covered;
           for (int32_t part = 0; part < game::pipe_cell_count(piece.type());
@@ -209,38 +154,31 @@ std::string replay_in_water_order(const pugi::xml_document &document,
         });
   if (!error.empty())
     return error;
-  const std::vector<SOLUTION_LINE> lines = placement_lines(solutionPath);
-  if (lines.size() != cells.size())
-    return "water order: the solution \"" + solutionPath +
-           "\" changed while it was read";
   const std::vector<size_t> order =
       water_order(cells, written.field.start_cell(),
                   start_network_joins(*written.field.network()));
 
-  // One placement at a time through a file of one line, so that the view
-  // can be brought to each cell in between.
+  // One placement at a time, so that the view can be brought to each cell
+  // in between.
   PLAY watered;
   error = begin_play(document, number, watered);
   for (size_t index : order) {
     if (!error.empty())
       return error;
-    const SOLUTION_LINE &line = lines[index];
-    const SCRATCH_SOLUTION scratch({line.text});
-    if (scratch.path().empty())
-      return "water order: no scratch file for a placement in \"" +
-             std::filesystem::temp_directory_path().string() + "\"";
-    show_cell(watered.field, line.text);
-    error = place_solution(watered.field, watered.level.data(),
-                           watered.host.pointer, scratch.path());
-    if (!error.empty()) {
-      // The scratch file's line number means nothing to the reader.
-      const std::string scratchLine = "placement: line 1: ";
-      if (error.compare(0, scratchLine.size(), scratchLine) == 0)
-        error.erase(0, scratchLine.size());
-      error = "water order: line " + std::to_string(line.number) + " (" +
-              line.text +
+    const tool_common::PLACEMENT &placement = placements[index];
+    show_cell(watered.field, placement);
+    error = place_solution(watered.field, watered.host.pointer, {placement});
+    // The line is named once, with the placement.
+    const std::string where =
+        "placement: line " + std::to_string(placement.line) + ": ";
+    if (error.compare(0, where.size(), where) == 0)
+      error.erase(0, where.size());
+    if (!error.empty())
+      error = "water order: line " + std::to_string(placement.line) + " (" +
+              std::to_string(placement.type) + " " +
+              std::to_string(placement.angle) + " " +
+              std::to_string(placement.x) + " " + std::to_string(placement.y) +
               "), laid as soon as it joins the start's network: " + error;
-    }
   }
   return error;
 }
