@@ -124,6 +124,38 @@ TEST_F(LIFE, UpdatesInItsOrderAndOpensTheCloseUp) {
   EXPECT_EQ(host.finished, 0);
 }
 
+// The water sends a pack level's grid a screen's height and its close-up
+// offset down, and that scroll's arrival opens the close-up, once, whatever
+// the offset; a sideways level's grid has no way down, and its close-up
+// opens when its scroll arrives where it stands.
+TEST_F(LIFE, EveryPackLevelOpensItsCloseUpOnceTheWaterHasSentTheGridAway) {
+  const struct {
+    int32_t level, kind;
+    float drop; // the grid's way down from the end origin; 0 for none
+  } rows[] = {
+      {5, 0, 768.0f + 80.0f},  {15, 0, 768.0f - 40.0f}, {30, 0, 768.0f - 20.0f},
+      {45, 0, 768.0f - 40.0f}, {20, 2, 768.0f + 80.0f}, {40, 1, 0.0f},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.level);
+    set_up(row.level, row.kind);
+    field.scroll_to_start(); // the last scroll ran towards the start
+    host.closeUps = 0;
+    host.won = true;
+    field.start_water();
+    const VEX::XS_VECTOR2 end = field.end_origin();
+    const float y = field.origin().y;
+    for (int32_t frames = 0; frames < 2000 && host.closeUps == 0; ++frames)
+      field.update(16.0f);
+    EXPECT_EQ(host.closeUps, 1);
+    EXPECT_EQ(field.origin().y, row.drop > 0.0f ? end.y + row.drop : y);
+    for (int32_t frames = 0; frames < 100; ++frames)
+      field.update(16.0f);
+    EXPECT_EQ(host.closeUps, 1) << "opened again";
+    EXPECT_EQ(host.finished, 0);
+  }
+}
+
 TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {
   set_up(7);
   field.toggle_debug_grid();

@@ -94,6 +94,22 @@ TEST_F(ScenePlay, TheExactPipePaysItsCoinTwiceAndThePanelCountsItOnce) {
   EXPECT_EQ(services.player.level_record(4)->coins.size(), 2u);
 }
 
+// The money sound marks the pipe a coin expected, not the money: on a coin
+// worth nothing the coin sounds and so does its very pipe.
+TEST_F(ScenePlay, TheExactPipeSoundsOnACoinWorthNothing) {
+  start(4);
+  scene->description()->data().cell_at(2, 5)->givesMoney = 0;
+  const int32_t money = services.player.money;
+  for (int32_t y = 10; y >= 5; --y) {
+    scene->carry_piece(5, 0);
+    click_cell(2, y);
+    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  }
+  EXPECT_EQ(services.player.money, money);
+  EXPECT_EQ(scene->result().moneyCollected, 0);
+  EXPECT_EQ(services.count_sound("sound_money_received"), 2);
+}
+
 // A win with a bonus and the press, then a replay without either that
 // scores less: the level's record, its usage flags and the trophies that
 // count the levels won with a bonus or the press stay as the better win

@@ -90,6 +90,8 @@ TEST(Tape, TwelvePiecesFillItAndTheStripeStops) {
   run.run_until_count(12);
   run.frames(2000);
   ASSERT_EQ(run.tape.pieces().size(), 12u);
+  EXPECT_EQ(run.tape.pieces().size(), size_t(TAPE::PLACES))
+      << "the places the tools count on";
   const std::vector<float> xs = run.xs();
   for (size_t i = 0; i < xs.size(); ++i)
     EXPECT_FLOAT_EQ(xs[i], 173.0f + 60.0f * float(i));

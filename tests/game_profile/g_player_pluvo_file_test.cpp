@@ -135,7 +135,7 @@ TEST_F(ProfileTest, AFreshProfileSavesFortyFiveLevelsAndKeptQuirks) {
   gPlayer_Pluvo read;
   read.load(element);
   EXPECT_FALSE(read.tutorialCompleted);
-  std::vector<int32_t> only_first(gPlayer_Pluvo::TROPHY_COUNT, 0);
+  std::vector<int32_t> only_first(game::TROPHY_COUNT, 0);
   only_first[0] = 1;
   EXPECT_EQ(read.new_trophies, only_first) << "only trophy 1 comes back new";
   EXPECT_TRUE(read.has_new_trophies());

@@ -49,7 +49,7 @@ void expect_in_range(const gPlayer_Pluvo &player) {
   EXPECT_LE(player.get_sound_volume(), 100.0f);
   EXPECT_GE(player.get_music_volume(), 0.0f);
   EXPECT_LE(player.get_music_volume(), 100.0f);
-  for (int32_t item = 1; item <= gPlayer_Pluvo::SHOP_ITEM_COUNT; ++item) {
+  for (int32_t item = 1; item <= game::SHOP_ITEM_COUNT; ++item) {
     EXPECT_GE(player.shop_level(item), 0);
     EXPECT_LE(player.shop_level(item), game::SHOP_LEVEL_LIMIT);
   }
@@ -67,7 +67,7 @@ void use(gPlayer_Pluvo &player) {
   player.count_two_star_levels();
   for (int32_t world = 1; world <= 3; ++world)
     player.world_medals(world);
-  for (int32_t item = 1; item <= gPlayer_Pluvo::SHOP_ITEM_COUNT; ++item) {
+  for (int32_t item = 1; item <= game::SHOP_ITEM_COUNT; ++item) {
     game::SHOP_ITEM_INPUT input;
     input.item = item;
     input.number_of_upgrades = 3;

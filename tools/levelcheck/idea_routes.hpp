@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/field/level_data.hpp"
+#include "game/level/tape.hpp"
 #include "levelcheck/campaign.hpp"
 
 namespace levelcheck {
@@ -34,10 +35,10 @@ constexpr double ROUTE_SLACK = 1.1;
 // beside them (pillars along the scrolling axis), and the level's idea lies
 // off every quick route.
 constexpr int32_t WALL_SIDESTEPS = 2;
-// The tape holds this many pieces; a full tape brings no more. On the level
-// that brings in the press, the spare pieces the belt brings along the
-// route take at least half of it: a player who never presses feels it.
-constexpr int32_t TAPE_PLACES = 12;
+// On the level that brings in the press, the spare pieces the belt brings
+// along the route take at least half of its places: a player who never
+// presses feels it.
+constexpr int32_t TAPE_PLACES = game::TAPE::PLACES;
 constexpr int32_t PRESS_SPARES = TAPE_PLACES / 2;
 
 // How the belt brings pieces: the weight of each type before the level's

@@ -15,9 +15,6 @@ namespace levelrun {
 namespace {
 
 constexpr int32_t RIGHT_BUTTON = 2;
-// The belt holds twelve pieces; then it stops feeding.
-constexpr size_t FULL_TAPE = 12;
-constexpr int32_t TAPE_STRIP_LENGTH = 760;
 
 // The placement is one the scene takes now: on the step's cell while the
 // tutorial points at one.
@@ -163,7 +160,7 @@ void TAPE_HAND::turn(int32_t x, int32_t y) {
 
 bool TAPE_HAND::give_back() {
   game::CScene_Level &scene = *harness_.scene();
-  harness_.click(scene.tape()->start_x() + TAPE_STRIP_LENGTH - 20,
+  harness_.click(scene.tape()->start_x() + game::TAPE::STRIP_LENGTH - 20,
                  int32_t(game::TAPE::ROW_Y));
   return !scene.has_piece_in_hand();
 }
@@ -295,7 +292,8 @@ TAPE_PLAY play_from_tape(LEVEL_HARNESS &harness,
         }
       if (scene->has_piece_in_hand() && hand.give_back())
         ++play.returns;
-    } else if (key == -1 && tape.pieces().size() >= FULL_TAPE &&
+    } else if (key == -1 &&
+               tape.pieces().size() >= size_t(game::TAPE::PLACES) &&
                scene->press()->state() == game::PRESS_READY &&
                hand.take(piece_to_spare(tape, play.missing))) {
       // A full tape feeds nothing more: the press takes a piece off it.

@@ -228,7 +228,8 @@ bool LEVEL_PLAYER::take_from_tape(game::CScene_Level &level, bool any) {
   }
   const game::PIPE_PIECE *take = any ? first : wanted;
   // A full tape of pieces nobody needs: the first goes to the press.
-  const bool tape_full = tape->pieces().size() >= 12 && !tape->is_moving();
+  const bool tape_full =
+      tape->pieces().size() >= size_t(game::TAPE::PLACES) && !tape->is_moving();
   if (!take && tape_full && first && level.press() &&
       level.press()->state() == game::PRESS_READY && !level.press_lock())
     take = first;

@@ -263,7 +263,7 @@ void add_limits_session(SCRIPT_RUNNER &runner, const SESSION_OPTIONS &options) {
         player->lastComicsShowed != game::gPlayer_Pluvo::LAST_STORY_STAGE ||
         player->sound_volume > 100.0f || player->music_volume > 100.0f)
       return false;
-    for (int32_t item = 1; item <= game::gPlayer_Pluvo::SHOP_ITEM_COUNT; ++item)
+    for (int32_t item = 1; item <= game::SHOP_ITEM_COUNT; ++item)
       if (player->shop_level(item) > game::SHOP_LEVEL_LIMIT)
         return false;
     return player->level_stars(1) == game::gPlayer_Pluvo::MAX_STARS;

@@ -233,6 +233,9 @@ private:
   void begin_level();
   void make_pack_pictures();
   bool is_pack_level() const;
+  // Where the water sends a pack level's grid before its close-up: a
+  // screen's height below the end origin, and the close-up offset further.
+  float close_up_target_y() const;
   void draw_pump(float waterMilliseconds);
   void draw_pack_pictures();
   void move_origin_by(float dx, float dy);
@@ -304,6 +307,9 @@ private:
   // Water.
   bool waterStarted_ = false;
   bool waterFinished_ = false;
+  // The scroll the water started towards the close-up target: its arrival,
+  // whichever way the last scroll ran, opens the close-up.
+  bool scrollingToCloseUp_ = false;
   VEX::XS_POINT scrollFront_;
 
   int32_t screenWidth_ = 1024; // logical width taken at set-up

@@ -40,7 +40,7 @@ void LEVEL_FIELD::restart() {
 
 // What set-up and restart share: everything that depends on the level.
 void LEVEL_FIELD::begin_level() {
-  waterFinished_ = waterStarted_ = false;
+  waterFinished_ = waterStarted_ = scrollingToCloseUp_ = false;
   lastPlaced_[0] = lastPlaced_[1] = VEX::XS_VECTOR2(-1.0f, -1.0f);
   centredOriginX_ = 0.0f;
   widthPixels_ = CELL_SIZE * data_->grid_width();
@@ -56,6 +56,10 @@ void LEVEL_FIELD::begin_level() {
 
 bool LEVEL_FIELD::is_pack_level() const {
   return host_->level_number() % 5 == 0;
+}
+
+float LEVEL_FIELD::close_up_target_y() const {
+  return endOrigin_.y + float(closeUpOffset_) + CLOSE_UP_DISTANCE;
 }
 
 // Packs 3 and 9 close up nearer, pack 6 a little; a pack's own background
@@ -111,10 +115,10 @@ void LEVEL_FIELD::update(float milliseconds) {
   }
   view_->update_timers(milliseconds);
   view_->update_water_animation(milliseconds);
-  if (arrived && is_pack_level() &&
-      scrollTarget_.y ==
-          endOrigin_.y + float(closeUpOffset_) + CLOSE_UP_DISTANCE)
+  if (arrived && scrollingToCloseUp_) {
+    scrollingToCloseUp_ = false;
     host_->open_close_up();
+  }
 }
 
 void LEVEL_FIELD::draw(float waterMilliseconds, float selectedX,

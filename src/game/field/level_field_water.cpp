@@ -134,11 +134,14 @@ void LEVEL_FIELD::flow_water() {
     return;
   waterFinished_ = true;
   host_->stop_sound(WATER_SOUND);
-  if (host_->level_number() % 5 != 0) {
+  if (!is_pack_level()) {
     host_->finish_level();
   } else {
-    scrollTarget_.y = endOrigin_.y + float(closeUpOffset_) + 768.0f;
+    // The last scroll direction stays: the close-up opens when this scroll
+    // arrives, whichever way it runs.
+    scrollTarget_.y = close_up_target_y();
     scrollState_ = FIELD_SCROLL_TO_TARGET;
+    scrollingToCloseUp_ = true;
   }
 }
 

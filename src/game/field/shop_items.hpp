@@ -32,6 +32,8 @@ enum SHOP_ITEM : int32_t {
   SHOP_VAULT_OF_COINS = 16,
 };
 
+constexpr int32_t SHOP_ITEM_COUNT = SHOP_VAULT_OF_COINS;
+
 // The configuration key of what an item's upgrade gives at that shop level:
 // "shop_<item>_upgrade<level>_value".
 inline std::string shop_upgrade_value_key(SHOP_ITEM item, int32_t level) {

@@ -30,6 +30,6 @@ enum TROPHY_ID : int32_t {
   TROPHY_LEVELS_WITH_PRESS = 18,
 };
 
-constexpr int32_t TROPHY_COUNT = 18;
+constexpr int32_t TROPHY_COUNT = TROPHY_LEVELS_WITH_PRESS;
 
 } // namespace game

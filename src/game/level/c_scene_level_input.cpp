@@ -22,7 +22,6 @@ constexpr int32_t KEY_RIGHT = 2;
 // Screen areas, limits inclusive: the field above (to FIELD_BOTTOM), the
 // tape strip below.
 constexpr int32_t TAPE_TOP = 654;
-constexpr int32_t TAPE_LENGTH = 760;
 constexpr int32_t SCREEN_BOTTOM = 768;
 
 bool is_developer_key(int32_t key) {
@@ -147,7 +146,7 @@ void CScene_Level::empty_hand() {
 void CScene_Level::click_with_piece(int32_t px, int32_t py) {
   // Each area is tried in turn; a success in one does not skip the next.
   const int32_t tapeLeft = tape_->start_x();
-  if (px >= tapeLeft && px <= tapeLeft + TAPE_LENGTH && py >= TAPE_TOP &&
+  if (px >= tapeLeft && px <= tapeLeft + TAPE::STRIP_LENGTH && py >= TAPE_TOP &&
       py <= SCREEN_BOTTOM && !tapeLock_ && handPiece_) {
     if (tape_->return_piece(handPiece_)) {
       empty_hand();
@@ -246,8 +245,12 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
     reward_bonus_piece(centre);
   else
     score_pipe(handPiece_->type(), centre);
-  if (field_->reward_exact_pipe(handPiece_.get(), px, py) > 0)
+  // The money sound marks the very pipe a coin expected, even where the
+  // coin left nothing to pay.
+  if (field_->piece_matches_special(handPiece_.get(), px, py)) {
+    field_->reward_exact_pipe(handPiece_.get(), px, py);
     services_->play_sound("sound_money_received", false, 0.0f, 0.0f);
+  }
   services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
   handPiece_->release_sprite();
   empty_hand();

@@ -18,7 +18,6 @@ constexpr int32_t LAST_PIPE_TYPE = 17;
 constexpr double STRIPE_PERIOD = 44.0;
 constexpr int32_t STRIPE_WIDTH = 748;
 constexpr float ENTRY_ZONE = 90.0f;
-constexpr float NEW_PIECE_OFFSET = 30.0f;
 constexpr float HIT_MARGIN = 3.0f;
 constexpr float HIT_HALF_HEIGHT = 50.0f;
 } // namespace
@@ -43,9 +42,9 @@ void TAPE::set_random_draw(TAPE_PIPE_CHOICE::RANDOM_DRAW draw) {
 void TAPE::compute_geometry() {
   const int32_t width = host_.screen_width();
   startX_ = width == 1024 ? 138 : width / 2 - 380;
-  endX_ = float(startX_) + 725.0f;
+  endX_ = float(startX_) + END;
   rowY_ = ROW_Y;
-  leftX_ = float(startX_) + 35.0f;
+  leftX_ = float(startX_) + LEFT_SLOT;
 }
 
 void TAPE::init(LEVEL_DATA &data) {
@@ -284,7 +283,7 @@ void TAPE::clear() {
   // A glide may target any piece: it ends before the pieces go.
   end_glide();
   pieces_.clear();
-  frontierX_ = float(startX_) + 35.0f;
+  frontierX_ = float(startX_) + LEFT_SLOT;
   generatedCount_ = 0;
 }
 

@@ -38,6 +38,17 @@ using TAPE_PIECES = std::map<int32_t, std::unique_ptr<PIPE_PIECE>>;
 class TAPE {
 public:
   static constexpr float SLOT = 60.0f;
+  // From start x: the left slot, the end x (a new piece appears before it
+  // by the offset, in the entry slot) and the end of the strip, a click on
+  // which gives a carried piece back.
+  static constexpr float LEFT_SLOT = 35.0f;
+  static constexpr float END = 725.0f;
+  static constexpr float NEW_PIECE_OFFSET = 30.0f;
+  static constexpr int32_t STRIP_LENGTH = 760;
+  // One piece a slot from the left slot to the entry slot: twelve, and a
+  // full belt brings no more.
+  static constexpr int32_t PLACES =
+      int32_t((END - NEW_PIECE_OFFSET - LEFT_SLOT) / SLOT) + 1;
   // A piece stops when its move would bring it closer than a slot to a
   // piece ahead by less than this.
   static constexpr float BLOCKING_WINDOW = 10.0f;

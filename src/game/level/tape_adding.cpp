@@ -51,7 +51,7 @@ void TAPE::add_random_piece() {
   piece->load_sprite(type);
   if (two_cell_pipe_parts(type) == 2)
     piece->rotate_clockwise();
-  piece->set_position(endX_ - 30.0f, rowY_);
+  piece->set_position(endX_ - NEW_PIECE_OFFSET, rowY_);
 
   const int32_t bonusDraw = draw_() % 100;
   int32_t limit = data_ ? data_->percentOfBonusPipesOnTape : 0;

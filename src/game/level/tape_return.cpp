@@ -70,7 +70,7 @@ bool TAPE::return_piece(std::unique_ptr<PIPE_PIECE> &piece) {
       if (wide(j))
         take(j);
   } else if (x0 < x[1]) {
-    if (x0 < float(startX_) + 760.0f)
+    if (x0 < float(startX_ + STRIP_LENGTH))
       for (int32_t j = 1; !found && j <= n + 1; ++j)
         if (wide(j))
           take(j);

@@ -6,6 +6,7 @@
 #include "framework/window_sounds.hpp"
 #include "game/field/field_host.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/level/rules/trophy_rules.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "game/menus/scene_shop_host.hpp"
 #include "game/menus/shop_level_host.hpp"
@@ -243,12 +244,13 @@ void MN_WINDOW_SHOP::buy(int32_t item) {
   if (host)
     host->on_shop_item_bought(item);
 
-  constexpr int32_t SHOP_TROPHY = 15;
-  const int32_t before = player->trophy_progress(SHOP_TROPHY);
-  player->add_trophy_progress(SHOP_TROPHY, 1);
-  const int32_t condition = config_int(L"trophy_15_rank1_condition");
-  if (before < condition && player->trophy_progress(SHOP_TROPHY) >= condition) {
-    player->award_trophy(SHOP_TROPHY);
+  constexpr TROPHY_ID TROPHY = TROPHY_SHOP_PURCHASES;
+  const int32_t before = player->trophy_progress(TROPHY);
+  player->add_trophy_progress(TROPHY, 1);
+  const int32_t condition =
+      VEX::fGetConfig()->get_int(trophy_condition_key(TROPHY, 1));
+  if (before < condition && player->trophy_progress(TROPHY) >= condition) {
+    player->award_trophy(TROPHY);
     if (!fGetApplication().get_level_scene())
       if (auto *panel = menu_window<MN_MAIN_PANEL>(MN_MAIN_PANEL::NAME))
         panel->show_new_trophy_mark();

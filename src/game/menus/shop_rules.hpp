@@ -13,11 +13,12 @@
 #include <optional>
 #include <string>
 
+#include "game/field/shop_items.hpp"
+
 namespace game {
 
-constexpr int32_t SHOP_ITEM_COUNT = 16;
-constexpr int32_t SHOP_DISCOUNT_ITEM = 11;
-constexpr int32_t SHOP_BONUS_CAP_ITEM = 8;
+constexpr int32_t SHOP_DISCOUNT_ITEM = SHOP_LOYAL_CUSTOMER;
+constexpr int32_t SHOP_BONUS_CAP_ITEM = SHOP_BIGGER_POCKETS;
 
 // The price of level k of the item, or none when it has no price.
 using SHOP_PRICE_LOOKUP = std::function<std::optional<int32_t>(int32_t k)>;

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "framework/g_player.hpp"
+#include "game/field/shop_items.hpp"
+#include "game/field/trophy_ids.hpp"
 #include "game/profile/player_level_record.hpp"
 
 namespace game {
@@ -29,8 +31,6 @@ class gPlayer_Pluvo : public VEX_GF::gPlayer {
 public:
   static constexpr int32_t LEVELS_PER_WORLD = 15;
   static constexpr int32_t LEVEL_COUNT = 45;
-  static constexpr int32_t TROPHY_COUNT = 18;
-  static constexpr int32_t SHOP_ITEM_COUNT = 16;
   static constexpr int32_t MAX_STARS = 3;
   static constexpr int32_t LAST_STORY_STAGE = 4;
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "PRIMITIVES/text_numbers.hpp"
+#include "game/field/trophy_ids.hpp"
 #include "game/profile/saturating_count.hpp"
 #include "game/profile/statistics_file.hpp"
 #include "platform/write_whole_file.hpp"
@@ -55,7 +56,7 @@ void write_player(pugi::xml_node element, int32_t index,
   element.append_attribute("isCustomCursor") =
       record.custom_cursor ? "true" : "false";
   pugi::xml_node trophies = element.append_child("trophies");
-  for (int32_t trophy = 1; trophy <= PLAYER_SAVES::TROPHY_COUNT; ++trophy) {
+  for (int32_t trophy = 1; trophy <= TROPHY_COUNT; ++trophy) {
     const auto found = record.trophies.find(trophy);
     trophies.append_attribute(numbered("trophy", trophy).c_str()) =
         found == record.trophies.end() ? 0 : found->second;
@@ -88,7 +89,7 @@ SAVED_PLAYER_RECORD read_player(const pugi::xml_node &element) {
   record.fullscreen = element.attribute("isFullscreen").as_bool();
   record.custom_cursor = element.attribute("isCustomCursor").as_bool();
   const pugi::xml_node trophies = element.child("trophies");
-  for (int32_t trophy = 1; trophy <= PLAYER_SAVES::TROPHY_COUNT; ++trophy)
+  for (int32_t trophy = 1; trophy <= TROPHY_COUNT; ++trophy)
     record.trophies[trophy] =
         trophies.attribute(numbered("trophy", trophy).c_str()).as_int();
   if (const pugi::xml_node goods = element.child("goods"))
@@ -105,7 +106,7 @@ SAVED_PLAYER_RECORD default_player() {
   record.completion_bonuses = config.get_int("startingNumberOfCompletionBonus");
   record.destruction_bonuses =
       config.get_int("startingNumberOfDestructionBonus");
-  for (int32_t trophy = 1; trophy <= PLAYER_SAVES::TROPHY_COUNT; ++trophy)
+  for (int32_t trophy = 1; trophy <= TROPHY_COUNT; ++trophy)
     record.trophies[trophy] = 0;
   return record;
 }

@@ -36,7 +36,6 @@ struct SAVED_PLAYER_RECORD {
 class PLAYER_SAVES {
 public:
   static constexpr int32_t MAX_PLAYERS = 8;
-  static constexpr int32_t TROPHY_COUNT = 18;
   static constexpr int32_t MAX_GOODS = 18;
 
   PLAYER_SAVES();
