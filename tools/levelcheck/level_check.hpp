@@ -69,6 +69,6 @@ std::string place_solution(
     game::LEVEL_FIELD &field, game::LEVEL_DATA &data, VEX::XS_POINT &pointer,
     const std::string &solutionPath,
     const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
-    int32_t screenWidth = game::SCREEN_WIDTH);
+    int32_t screenWidth = game::NARROW_SCREEN_WIDTH);
 
 } // namespace levelcheck
