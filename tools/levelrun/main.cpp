@@ -228,7 +228,7 @@ int main(int argc, char **argv) {
   options.seed = uint32_t(seed);
 
   if (!game::is_screen_width(options.width))
-    return usage("--width is 1024 or 1366");
+    return usage(("--width is " + VEX::screen_widths_text()).c_str());
   if (!pngFolder.empty() && checkWindows)
     return usage("--check-windows judges the recording device's draws: "
                  "not with --png-dir");
