@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/xs_random.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/xc_bot_blink_analog.hpp"
@@ -37,7 +38,8 @@ constexpr float LONG = 1.0e6f; // seconds: no bot ends during a run
 struct SCENE {
   explicit SCENE(int n) : transforms(n), values(n), meshes(n) {
     for (int i = 0; i < n; ++i)
-      transforms[i].set_position(float(i % 1024), float(i % 768), 0.0f);
+      transforms[i].set_position(float(i % NARROW_SCREEN_WIDTH),
+                                 float(i % SCREEN_HEIGHT), 0.0f);
   }
   std::vector<XS_TRANSFORM3> transforms;
   std::vector<float> values;

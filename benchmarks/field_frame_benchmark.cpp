@@ -18,6 +18,7 @@
 
 #include "field_view_support/field_view_fixture.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/field_view/game_effects.hpp"
 #include "game/field_view/game_field_view.hpp"
 #include "game_field/field_builder.hpp"
@@ -125,8 +126,8 @@ void BM_FieldFrame(benchmark::State &state, int32_t width, int32_t height,
   std::unique_ptr<VEX::XC_RENDERER> renderer;
   if (gl) {
     window = std::make_unique<VEX::XC_MAIN_WINDOW>();
-    window->client_width = 1024;
-    window->client_height = 768;
+    window->client_width = game::NARROW_SCREEN_WIDTH;
+    window->client_height = game::SCREEN_HEIGHT;
     if (window->create("Flumara field frame") != 1) {
       state.SkipWithError("no display");
       return;
@@ -141,7 +142,8 @@ void BM_FieldFrame(benchmark::State &state, int32_t width, int32_t height,
     return;
   }
   if (gl)
-    renderer->set_mode(1024, 768, false, false);
+    renderer->set_mode(game::NARROW_SCREEN_WIDTH, game::SCREEN_HEIGHT, false,
+                       false);
   run_frames(state, *renderer, width, height, scrolling);
 }
 

@@ -11,8 +11,8 @@
 // game_thread_cpu_ms, that of the game's own thread alone). Each timed
 // frame is the game's update and drawing at 1/60 s; the CPU time is the
 // whole process's (the software renderer's threads included). The window
-// is 1366 wide, or FLUMARA_BENCH_WIDTH (1024 or 1366) wide; the counter
-// `width` says which, and the label names the renderer. Counters: draw
+// is the wide screen's width, or FLUMARA_BENCH_WIDTH (either width) wide; the
+// counter `width` says which, and the label names the renderer. Counters: draw
 // calls and quads of the last frame, and over all timed frames the pixels
 // filled per screen pixel and frame as asked and as sent (of which
 // blended) and the share of the screen drawn again (a frame left as it was
@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +33,7 @@
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_network.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/shell/game_application.hpp"
 #include "game/shell/game_entry.hpp"
@@ -57,9 +57,11 @@ std::unique_ptr<menuwalk::MENU_WALK> gWalk;
 // The window's width, or 0 when FLUMARA_BENCH_WIDTH names none the game has.
 int32_t window_width() {
   const char *asked = std::getenv("FLUMARA_BENCH_WIDTH");
-  if (!asked || !*asked || std::strcmp(asked, "1366") == 0)
-    return 1366;
-  return std::strcmp(asked, "1024") == 0 ? 1024 : 0;
+  if (!asked || !*asked)
+    return game::WIDE_SCREEN_WIDTH;
+  const int32_t width = std::atoi(asked);
+  return game::is_screen_width(width) && std::to_string(width) == asked ? width
+                                                                        : 0;
 }
 
 game::CScene_Level *scene() {
@@ -257,8 +259,9 @@ int main(int argc, char **argv) {
     return 1;
   int status = 0;
   const int32_t width = window_width();
-  const std::string failure = width ? start_game(user, width)
-                                    : "FLUMARA_BENCH_WIDTH is not 1024 or 1366";
+  const std::string failure =
+      width ? start_game(user, width)
+            : "FLUMARA_BENCH_WIDTH is not " + VEX::screen_widths_text();
   if (failure.empty()) {
     benchmark::RunSpecifiedBenchmarks();
   } else {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "gui/xc_gui_listbox.hpp"
 #include "gui/xc_gui_slider13.hpp"
 #include "gui_shot/layout_scene.hpp"
@@ -36,8 +37,8 @@ void BM_ListBoxFrame(benchmark::State &state) {
   device->keep_geometry = false;
   XC_RENDERER renderer(std::move(owned));
   renderer.init(nullptr, 0.1f, 0.0f);
-  gui_shot::LAYOUT_SCENE scene(renderer, FLUMARA_TEST_DATA_DIR "/gui", 1024,
-                               file);
+  gui_shot::LAYOUT_SCENE scene(renderer, FLUMARA_TEST_DATA_DIR "/gui",
+                               NARROW_SCREEN_WIDTH, file);
   std::remove(file.c_str());
   if (!scene.error().empty()) {
     state.SkipWithError(scene.error().c_str());

@@ -1,6 +1,6 @@
 // One frame of the menus (the application's update and render) on the
 // recording device over the build's Resources: the title, each tab of the
-// main panel (worlds, levels, trophies, and the shop on the 1366-wide
+// main panel (worlds, levels, trophies, and the shop on the wide
 // screen) and a story comic with every picture shown. Each screen is
 // reached as a player reaches it: the title's play button, the worlds'
 // first world, the panel's shop and trophies buttons, the first comic by
@@ -16,6 +16,7 @@
 
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/menus/comics_window.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "game/menus/mn_window_title.hpp"
@@ -32,7 +33,6 @@ namespace {
 constexpr int64_t FRAMES = 512;
 // Time for any window's opening effect (1/64 s frames).
 constexpr int32_t SETTLE_FRAMES = 128;
-constexpr int32_t SCREEN_HEIGHT = 768;
 
 // Made by main: the data mounted on the recording device, the game's menus
 // loaded as at start-up, one player with some levels won.
@@ -78,8 +78,8 @@ template <typename WINDOW> WINDOW *shown(const std::string &name) {
 void set_screen_width(int32_t width) {
   const int32_t previous = game::gScreenSettings.width;
   game::gScreenSettings.width = width;
-  VEX::set_logical_screen_size(width, SCREEN_HEIGHT);
-  VEX::set_gui_screen_size(width, SCREEN_HEIGHT);
+  VEX::set_logical_screen_size(width, game::SCREEN_HEIGHT);
+  VEX::set_gui_screen_size(width, game::SCREEN_HEIGHT);
   game::fGetWindowManager().relayout_for_width(previous);
   game::fGetWindowManager().refresh_all();
 }
@@ -96,7 +96,8 @@ bool reach(SCREEN screen) {
     game::fGetWindowManager().close_all();
     settle();
   }
-  set_screen_width(screen == SCREEN::SHOP_1366 ? 1366 : 1024);
+  set_screen_width(screen == SCREEN::SHOP_1366 ? game::WIDE_SCREEN_WIDTH
+                                               : game::NARROW_SCREEN_WIDTH);
   game::fGetApplication().back_to_title();
   settle();
   auto *title = shown<game::MN_WINDOW_TITLE>("Title");

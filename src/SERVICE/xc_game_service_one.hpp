@@ -130,7 +130,7 @@ int32_t service_write_config(XC_GAME *game);
 // Reads the three values back, writing the file first when it is missing;
 // temporaries that killed saves left in the folder are removed first.
 // An attribute that is missing leaves its value alone; a resolution outside
-// 64 to 16384 on either axis gives the default 1024 x 768, reported. A file
+// 64 to 16384 on either axis gives the default narrow screen, reported. A file
 // that does not parse is moved aside as "config.xml.broken" (those moved
 // aside before it kept as ".broken.2" and on, a few at most), reported, and
 // written afresh from the values in force. 1 when the file was read or

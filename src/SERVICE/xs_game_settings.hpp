@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/xs_point.hpp"
 
 namespace VEX {
@@ -27,7 +28,7 @@ struct XS_GAME_SETTINGS {
   // Filled by service_init.
   XS_POINT desktop_size{0, 0};
   // The logical screen: the window's client size and the render target.
-  XS_POINT resolution{1024, 768};
+  XS_POINT resolution{NARROW_SCREEN_WIDTH, SCREEN_HEIGHT};
   // Frames drawn in the last completed one-second window.
   int32_t fps = 0;
   // Frames per second at most; 0 is no limit.

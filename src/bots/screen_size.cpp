@@ -1,9 +1,11 @@
 #include "bots/screen_size.hpp"
 
+#include "PRIMITIVES/screen_sizes.hpp"
+
 namespace VEX {
 namespace {
 
-XS_POINT screen{1024, 768};
+XS_POINT screen{NARROW_SCREEN_WIDTH, SCREEN_HEIGHT};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The logical screen size that behaviours zooming toward a screen point
 // measure against. The engine object sets it whenever its resolution changes;
-// until then it is 1024 x 768, the game's normal screen. Tests set it
-// directly. Main thread only.
+// until then it is the narrow screen. Tests set it directly. Main thread
+// only.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The engine's screen resolution as the framework reads it.
 //
 // The engine object publishes its resolution as the logical screen size at
-// start and on every display-mode change (1024 x 768 until then), so the
+// start and on every display-mode change (the narrow screen until then), so the
 // framework reads it there without depending on the engine module. Main
 // thread only.
 #pragma once

@@ -87,8 +87,6 @@ int32_t window_placement_from_name(const std::string &name);
 
 class G_WINDOW {
 public:
-  // Pixels a window shifts when the screen switches between 1024 and 1366.
-  static constexpr float WIDE_SCREEN_SHIFT = 171.0f;
   // Speed of an opening move whose duration is 0, in pixels a second.
   static constexpr float OPENING_SPEED = 50.0f;
 

@@ -3,6 +3,7 @@
 // slide, and re-placing the window when the screen width changes.
 #include <cstring>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/xc_bot.hpp"
 #include "bots/xc_bot_color.hpp"
@@ -17,6 +18,9 @@ namespace VEX_GF {
 namespace {
 
 constexpr const char *CLOSING_WAIT = "window_closing_wait";
+
+// Pixels a window shifts when the screen switches between its two widths.
+constexpr float WIDE_SHIFT = float(VEX::WIDE_SCREEN_SHIFT);
 
 // Off the top by a tenth of the screen beyond the window's own distance.
 constexpr float ABOVE_SCREEN = 0.1f;
@@ -43,11 +47,11 @@ void set_pixels(VEX::XS_AUTO_TRANSFORM &transform, float x, float y) {
 
 // The design x shifted for the screen the layout was first made for.
 bool design_shift(int32_t initial, int32_t current, float &shift) {
-  const bool known = (initial == 1024 || initial == 1366) &&
-                     (current == 1024 || current == 1366);
-  shift = initial == current ? 0.0f
-          : current == 1366  ? G_WINDOW::WIDE_SCREEN_SHIFT
-                             : -G_WINDOW::WIDE_SCREEN_SHIFT;
+  const bool known =
+      VEX::is_screen_width(initial) && VEX::is_screen_width(current);
+  shift = initial == current                  ? 0.0f
+          : current == VEX::WIDE_SCREEN_WIDTH ? WIDE_SHIFT
+                                              : -WIDE_SHIFT;
   return known;
 }
 
@@ -242,7 +246,7 @@ void G_WINDOW::relayout_for_width(int32_t previous_width) {
     window.set_relative_position(target.auto_x, target.auto_y);
   } else {
     window.position.x +=
-        current == 1366 ? WIDE_SCREEN_SHIFT : -WIDE_SCREEN_SHIFT;
+        current == VEX::WIDE_SCREEN_WIDTH ? WIDE_SHIFT : -WIDE_SHIFT;
   }
   float shift = 0.0f;
   if (type_pos == POS_MIDDLE_SCREEN &&

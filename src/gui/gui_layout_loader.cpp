@@ -1,5 +1,6 @@
 #include "gui/gui_layout_loader.hpp"
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "bots/screen_size.hpp"
 #include "gui/gui_builders.hpp"
 #include "gui/gui_layout_values.hpp"
@@ -9,8 +10,6 @@
 namespace VEX {
 
 namespace {
-
-constexpr int32_t WIDE_SCREEN = 1366;
 
 pugi::xml_node layout_root(const pugi::xml_node &node, const char *name) {
   if (!name)
@@ -103,7 +102,7 @@ void load_gui_common(XC_GUI_OBJECT &widget, const pugi::xml_node &element) {
     widget.set_enabled(attribute_flag(element, "ENABLE", true));
   if (has_attribute(element, "VISIBLE"))
     widget.set_visible(attribute_flag(element, "VISIBLE", true));
-  const bool wide = logical_screen_size().x == WIDE_SCREEN;
+  const bool wide = logical_screen_size().x == WIDE_SCREEN_WIDTH;
 
   if (const pugi::xml_node numbers = element.child("TRANSFORM")) {
     widget.layout_transform = number_list(numbers.child_value());

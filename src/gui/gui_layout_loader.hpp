@@ -37,7 +37,7 @@ std::unique_ptr<XC_GUI_OBJECT> create_gui_widget(const pugi::xml_node &element);
 std::string why_left_out(const pugi::xml_node &element);
 
 // The content every widget element shares, in this order: ENABLE, VISIBLE,
-// TRANSFORM, TRANSFORM_1366 (applied on the 1366-pixel screen only), SIZE,
+// TRANSFORM, TRANSFORM_1366 (applied on the wide screen only), SIZE,
 // POSITION, CONTEXT (nested widgets), SCRIPTS (DOWN, UP, ENTER, LEAVE
 // records).
 void load_gui_common(XC_GUI_OBJECT &widget, const pugi::xml_node &element);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "gui/gui_layout_values.hpp"
 #include "platform/xc_input.hpp"
 
@@ -298,9 +299,9 @@ XS_VECTOR2 XC_GUI_OBJECT::get_layout_position(bool for_1024) const {
 }
 
 void XC_GUI_OBJECT::apply_layout_transform(int32_t screen_width) {
-  if (screen_width == 1024)
+  if (screen_width == NARROW_SCREEN_WIDTH)
     apply_layout_numbers(transform, layout_transform);
-  else if (screen_width == 1366)
+  else if (screen_width == WIDE_SCREEN_WIDTH)
     apply_layout_numbers(transform, layout_transform_1366);
   set_position(transform.position.x, transform.position.y,
                transform.position.z);

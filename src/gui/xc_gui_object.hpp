@@ -134,10 +134,10 @@ public:
   // numbers of layout_transform (for_1024) or of layout_transform_1366; a
   // missing number reads 0.
   XS_VECTOR2 get_layout_position(bool for_1024) const;
-  // Width 1024 takes layout_transform, 1366 layout_transform_1366, any other
-  // no list. A list of 12 numbers or more is applied (the pivot numbers are
-  // added to the pivot, on every call); then set_position is called with the
-  // transform's position in every case.
+  // The narrow screen's width takes layout_transform, the wide one's
+  // layout_transform_1366, any other no list. A list of 12 numbers or more is
+  // applied (the pivot numbers are added to the pivot, on every call); then
+  // set_position is called with the transform's position in every case.
   void apply_layout_transform(int32_t screen_width);
 
   // --- Script records -------------------------------------------------------

@@ -2,13 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/text_numbers.hpp"
 
 namespace VEX {
 
 namespace {
 
-XS_POINT current_size{1024, 768};
+XS_POINT current_size{NARROW_SCREEN_WIDTH, SCREEN_HEIGHT};
 XS_POINT initial_size{0, 0};
 
 } // namespace

@@ -1,11 +1,11 @@
 // A transform whose position can be given as fractions of the GUI screen, so
 // that a window placed at, say, the middle stays there when the screen
-// switches between 1024 and 1366 pixels wide.
+// switches between the narrow and the wide width.
 //
 // The fractions are stored, not bound: the position follows them only when
 // set_relative_position (or load) runs. Two process-wide sizes serve it: the
-// current GUI screen size (1024 x 768 until set), which turns fractions into
-// pixels, and the initial one, the size of the first set_gui_screen_size
+// current GUI screen size (the narrow screen until set), which turns fractions
+// into pixels, and the initial one, the size of the first set_gui_screen_size
 // call (0 x 0 before it), which the window framework compares with the
 // current one when it places its windows again. Main thread only.
 #pragma once

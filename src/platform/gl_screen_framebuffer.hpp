@@ -2,7 +2,7 @@
 //
 // The window is made without depth or stencil buffers: a frame of this game
 // tests neither, and a software rasteriser keeps a screen-sized depth and
-// stencil buffer (4 MiB at 1366 x 768) in memory from the first clear on.
+// stencil buffer (4 MiB on the wide screen) in memory from the first clear on.
 // When a draw on the screen does test depth or stencil, the screen moves to
 // a framebuffer object of the window's size with both, holding the picture
 // drawn so far; from then on every frame is drawn there and each shown area

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/xs_point.hpp"
 #include "platform/xs_image.hpp"
 #include "platform/xs_letterbox.hpp"
@@ -84,8 +85,8 @@ public:
   uint64_t working_set() const;
   uint32_t working_set_mb() const { return uint32_t(working_set() >> 20); }
 
-  int32_t client_width = 1024;
-  int32_t client_height = 768;
+  int32_t client_width = NARROW_SCREEN_WIDTH;
+  int32_t client_height = SCREEN_HEIGHT;
   bool fullscreen = false;
   bool letterbox = false;
   bool caption = true;

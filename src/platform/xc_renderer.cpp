@@ -71,7 +71,7 @@ int32_t XC_RENDERER::init(XC_MAIN_WINDOW *window, float near, float far) {
     device = make_render_device(window);
   near_plane = near;
   far_plane = far;
-  set_mode(1024, 768, false, false);
+  set_mode(NARROW_SCREEN_WIDTH, SCREEN_HEIGHT, false, false);
   default_texture = create_blank_texture(16, 16);
   if (default_texture)
     default_texture->stand_in = true;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/xc_camera.hpp"
 #include "PRIMITIVES/xc_view_device.hpp"
 #include "PRIMITIVES/xs_color.hpp"
@@ -324,8 +325,9 @@ private:
   bool letterbox = false;
   bool mode_set = false;
   int32_t back_width = 0, back_height = 0;
-  int32_t requested_width = 1024, requested_height = 768;
-  int32_t target_width = 1024, target_height = 768;
+  int32_t requested_width = NARROW_SCREEN_WIDTH,
+          requested_height = SCREEN_HEIGHT;
+  int32_t target_width = NARROW_SCREEN_WIDTH, target_height = SCREEN_HEIGHT;
 };
 
 } // namespace VEX

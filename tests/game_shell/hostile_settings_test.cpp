@@ -34,7 +34,7 @@ TEST_F(ShellTest, DamagedSettingsFilesGiveOneOfTheTwoScreens) {
           "<window x=\"1\"/></screen>");
       file_fixtures::write_file(settings, damaged);
       game::load_screen_settings(settings);
-      EXPECT_TRUE(game::gScreenSettings.width == game::SCREEN_WIDTH ||
+      EXPECT_TRUE(game::gScreenSettings.width == game::NARROW_SCREEN_WIDTH ||
                   game::gScreenSettings.width == game::WIDE_SCREEN_WIDTH);
       EXPECT_EQ(game::gScreenSettings.height, game::SCREEN_HEIGHT);
       const bool aside = std::filesystem::exists(settings + ".damaged");

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "PRIMITIVES/screen_sizes.hpp"
+
 namespace datacheck {
 namespace {
 
@@ -198,7 +200,8 @@ const std::vector<picture_requirement> &required_pictures() {
         {"graphics/gui panel.png", any_size()},
         {"graphics/gui progress_bar.png", two_cells},
         // The menu windows of the shell: the backdrop fills the wide screen.
-        {"graphics/gui menu_back.png", exact(1366, 768)},
+        {"graphics/gui menu_back.png",
+         exact(VEX::WIDE_SCREEN_WIDTH, VEX::SCREEN_HEIGHT)},
         {"graphics/gui logo.png", any_size()},
         {"graphics/gui dialog.png", any_size()},
         {"graphics/gui linebox.png", any_size()},

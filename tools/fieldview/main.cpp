@@ -11,6 +11,7 @@
 #include "fieldview/tool_field_host.hpp"
 #include "game/field/game_random.hpp"
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "levelcheck/level_archive.hpp"
 #include "levelcheck/level_check.hpp"
 #include "platform/xc_file_system.hpp"
@@ -28,7 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t HEIGHT = 768;
 constexpr float FRAME_MS = 1000.0f / 60.0f;
 // Effects count 0 as a clock not yet read, so the clock starts later.
 constexpr float CLOCK_START_MS = 1000.0f;
@@ -36,7 +36,7 @@ constexpr float CLOCK_START_MS = 1000.0f;
 struct OPTIONS {
   std::string level, solution, data = "Resources", out;
   float time = 0.0f;
-  int32_t width = 1024;
+  int32_t width = game::NARROW_SCREEN_WIDTH;
   bool grid = false;
   bool whole = false;
 };
@@ -75,8 +75,7 @@ bool parse(int argc, char **argv, OPTIONS &options) {
       return false;
   }
   return !options.level.empty() && !options.out.empty() &&
-         (options.width == 1024 || options.width == 1366) &&
-         options.time >= 0.0f;
+         game::is_screen_width(options.width) && options.time >= 0.0f;
 }
 
 // One frame of the field at its present origin, with the effects when
@@ -172,13 +171,13 @@ int main(int argc, char **argv) {
 
   VEX::XC_MAIN_WINDOW window;
   window.client_width = options.width;
-  window.client_height = HEIGHT;
+  window.client_height = game::SCREEN_HEIGHT;
   if (window.create("Flumara field view") != 1)
     return fail("no window (is there a display?)");
   VEX::XC_RENDERER renderer;
   if (renderer.init(&window, 0.1f, 0.0f) != 1)
     return fail("no renderer");
-  renderer.set_mode(options.width, HEIGHT, false, false);
+  renderer.set_mode(options.width, game::SCREEN_HEIGHT, false, false);
   renderer.clear_color = VEX::XS_COLOR(0xFF000000u);
 
   VEX::XC_FILE_SYSTEM files(start);

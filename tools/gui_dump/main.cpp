@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "PRIMITIVES/screen_sizes.hpp"
+#include "common/tool_help.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "gui_dump/layout_fit.hpp"
-#include "common/tool_help.hpp"
 #include "gui_dump/layout_lint.hpp"
 #include "gui_dump/widget_tree_text.hpp"
 #include "gui_shot/layout_scene.hpp"
@@ -44,7 +45,7 @@ int main(int argc, char **argv) {
   if (tool_common::asked_for_help(argc, argv))
     return 0;
   std::string data, file;
-  int32_t width = 1024;
+  int32_t width = NARROW_SCREEN_WIDTH;
   bool lint = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)

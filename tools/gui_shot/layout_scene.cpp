@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/screen_size.hpp"
 #include "gui/gui_layout_loader.hpp"
@@ -17,8 +18,6 @@ namespace gui_shot {
 using namespace VEX;
 
 namespace {
-
-constexpr int32_t SCREEN_HEIGHT = 768;
 
 std::string absolute(const std::string &path) {
   char resolved[PATH_MAX];
@@ -45,8 +44,8 @@ void localise_labels(const XC_STRING_TABLE &table, XC_GUI_OBJECT &widget) {
 LAYOUT_SCENE::LAYOUT_SCENE(XC_RENDERER &renderer, const std::string &data,
                            int32_t screen_width, const std::string &file)
     : kept_folder(current_folder()) {
-  if (screen_width != 1024 && screen_width != 1366) {
-    failure = "the screen width is 1024 or 1366";
+  if (!is_screen_width(screen_width)) {
+    failure = "the screen width is " + screen_widths_text();
     return;
   }
   const std::string data_folder = absolute(data);
@@ -146,7 +145,7 @@ LAYOUT_SCENE::~LAYOUT_SCENE() {
     XC_FILE_SYSTEM::remove(scratch);
   if (!kept_folder.empty() && ::chdir(kept_folder.c_str()) != 0)
     kept_folder.clear();
-  set_logical_screen_size(1024, SCREEN_HEIGHT);
+  set_logical_screen_size(NARROW_SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 } // namespace gui_shot

@@ -1,6 +1,6 @@
 // One window layout on the screen, for looking at: a data folder mounted
 // with every folder below it, the GUI node of a window file built into a
-// container at a screen width of 1024 or 1366, its wide labels given the
+// container at the narrow or the wide screen width, its wide labels given the
 // texts of the folder's string table as the game gives them (when it has
 // one, xml/strings.xml), its textures loaded. Used by
 // gui_shot and by the gallery's display test.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "common/tool_help.hpp"
 #include "gui_shot/layout_scene.hpp"
 #include "platform/xc_main_window.hpp"
@@ -15,8 +16,6 @@
 using namespace VEX;
 
 namespace {
-
-constexpr int32_t HEIGHT = 768;
 
 int usage() {
   std::fprintf(stderr, "usage: gui_shot --data DIR [--width 1024|1366] "
@@ -41,7 +40,7 @@ int main(int argc, char **argv) {
   if (tool_common::asked_for_help(argc, argv))
     return 0;
   std::string data, file, output;
-  int32_t width = 1024;
+  int32_t width = NARROW_SCREEN_WIDTH;
   int32_t origin_x = 0, origin_y = 0;
   std::vector<INPUT_STEP> steps;
   for (int i = 1; i < argc; ++i) {
@@ -67,8 +66,7 @@ int main(int argc, char **argv) {
     else
       return usage();
   }
-  if (data.empty() || file.empty() || output.empty() ||
-      (width != 1024 && width != 1366))
+  if (data.empty() || file.empty() || output.empty() || !is_screen_width(width))
     return usage();
   set_message_hook([](const std::string &text, const std::string &caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -76,13 +74,13 @@ int main(int argc, char **argv) {
 
   XC_MAIN_WINDOW window;
   window.client_width = width;
-  window.client_height = HEIGHT;
+  window.client_height = SCREEN_HEIGHT;
   if (window.create("Flumara gui_shot") != 1)
     return fail("no window (is there a display?)");
   XC_RENDERER renderer;
   if (renderer.init(&window, 0.1f, 0.0f) != 1)
     return fail("no renderer");
-  renderer.set_mode(width, HEIGHT, false, false);
+  renderer.set_mode(width, SCREEN_HEIGHT, false, false);
   renderer.clear_color = XS_COLOR(0xFF20242Cu);
 
   gui_shot::LAYOUT_SCENE scene(renderer, data, width, file);

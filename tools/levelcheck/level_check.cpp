@@ -29,9 +29,10 @@ std::string lint_data(const game::LEVEL_DATA &data) {
   if (w < 1 || h < 1)
     return "size: the grid is empty";
   // The fixed axis must lie on screen whole, or cells cannot be clicked.
-  if ((kind == 0 || kind == 2) && w * game::CELL_SIZE > game::SCREEN_WIDTH)
+  if ((kind == 0 || kind == 2) &&
+      w * game::CELL_SIZE > game::NARROW_SCREEN_WIDTH)
     return "size: " + std::to_string(w) + " columns do not fit " +
-           std::to_string(game::SCREEN_WIDTH) + " pixels";
+           std::to_string(game::NARROW_SCREEN_WIDTH) + " pixels";
   if ((kind == 1 || kind == 3) && h * game::CELL_SIZE > game::FIELD_BOTTOM)
     return "size: " + std::to_string(h) + " rows do not fit " +
            std::to_string(game::FIELD_BOTTOM) + " pixels";

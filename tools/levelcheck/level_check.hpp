@@ -78,13 +78,13 @@ std::string place_solution(
     game::LEVEL_FIELD &field, VEX::XS_POINT &pointer,
     const std::vector<tool_common::PLACEMENT> &placements,
     const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
-    int32_t screenWidth = game::SCREEN_WIDTH);
+    int32_t screenWidth = game::NARROW_SCREEN_WIDTH);
 
 // The same for a solution file, read for the level (read_placements).
 std::string place_solution(
     game::LEVEL_FIELD &field, const game::LEVEL_DATA &data,
     VEX::XS_POINT &pointer, const std::string &solutionPath,
     const std::function<void(const game::PIPE_PIECE &)> &placed = nullptr,
-    int32_t screenWidth = game::SCREEN_WIDTH);
+    int32_t screenWidth = game::NARROW_SCREEN_WIDTH);
 
 } // namespace levelcheck

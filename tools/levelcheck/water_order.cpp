@@ -50,8 +50,9 @@ void show_cell(game::LEVEL_FIELD &field,
   const float top = origin.y + float(game::CELL_SIZE * y);
   const float middle = float(game::CELL_SIZE / 2);
   field.set_origin(
-      left < 0.0f || left + float(game::CELL_SIZE) > float(game::SCREEN_WIDTH)
-          ? origin.x - left + float(game::SCREEN_WIDTH / 2) - middle
+      left < 0.0f ||
+              left + float(game::CELL_SIZE) > float(game::NARROW_SCREEN_WIDTH)
+          ? origin.x - left + float(game::NARROW_SCREEN_WIDTH / 2) - middle
           : origin.x,
       top < 0.0f || top + float(game::CELL_SIZE) > float(game::FIELD_BOTTOM)
           ? origin.y - top + float(game::FIELD_BOTTOM / 2) - middle

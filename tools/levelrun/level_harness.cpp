@@ -66,8 +66,8 @@ std::string shared_shell(const HARNESS_OPTIONS &options) {
   if (data.start.empty())
     return data.error;
   const std::string &start = data.start;
-  if (options.width != 1024 && options.width != 1366)
-    return "the width is 1024 or 1366";
+  if (!game::is_screen_width(options.width))
+    return "the width is " + VEX::screen_widths_text();
   if (gShell.rig) {
     if (gShell.rig->options().data != start)
       return "the game's shell already runs over other data";

@@ -10,7 +10,7 @@
 // GAME_APPLICATION::start_level with the real level scene.
 //
 // Levels come from the data's level archive, or from a folder of level files
-// when one is given. The screen is 1024 or 1366 wide (a wide desktop and a
+// when one is given. The screen is narrow or wide (a wide desktop and a
 // full-screen player).
 //
 // The shell starts once a process (its objects are singletons): harnesses
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "field_view_support/drawn_quads.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "gui_dump/layout_fit.hpp"
 #include "platform/xc_renderer.hpp"
 
@@ -50,8 +51,8 @@ struct HARNESS_OPTIONS {
   // A folder of level_<n>.xml files read in place of the level archive;
   // empty for the archive.
   std::string levels;
-  // 1024 or 1366.
-  int32_t width = 1024;
+  // The narrow or the wide screen's width.
+  int32_t width = game::NARROW_SCREEN_WIDTH;
   // The current player, full screen, made in the fresh per-user folder when
   // the shell starts.
   std::wstring player = L"Tester";

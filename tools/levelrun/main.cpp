@@ -225,8 +225,8 @@ int main(int argc, char **argv) {
     return usage("--data and a --level of 1 to 45 are needed");
   options.seed = uint32_t(seed);
 
-  if (options.width != 1024 && options.width != 1366)
-    return usage("--width is 1024 or 1366");
+  if (!game::is_screen_width(options.width))
+    return usage(("--width is " + VEX::screen_widths_text()).c_str());
   if (!pngFolder.empty() && checkWindows)
     return usage("--check-windows judges the recording device's draws: "
                  "not with --png-dir");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/tool_help.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "menuwalk/menu_walk.hpp"
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_message_box.hpp"
@@ -16,7 +17,7 @@ int main(int argc, char **argv) {
   if (tool_common::asked_for_help(argc, argv))
     return 0;
   std::string walk_path, data, png_folder;
-  int32_t width = 1024;
+  int32_t width = game::NARROW_SCREEN_WIDTH;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--walk") == 0 && i + 1 < argc)
       walk_path = argv[++i];
@@ -32,7 +33,7 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
-  if (walk_path.empty() || (width != 1024 && width != 1366)) {
+  if (walk_path.empty() || !game::is_screen_width(width)) {
     std::fprintf(stderr, "usage: menuwalk --walk FILE [--data DIR] "
                          "[--png-dir DIR] [--width 1024|1366]\n");
     return 2;

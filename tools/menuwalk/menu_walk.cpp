@@ -10,7 +10,6 @@
 namespace menuwalk {
 namespace {
 
-constexpr int32_t HEIGHT = 768;
 constexpr int32_t LEFT_BUTTON = 1;
 
 } // namespace
@@ -27,7 +26,7 @@ MENU_WALK::~MENU_WALK() = default;
 bool MENU_WALK::start() {
   window = std::make_unique<VEX::XC_MAIN_WINDOW>();
   window->client_width = width;
-  window->client_height = HEIGHT;
+  window->client_height = game::SCREEN_HEIGHT;
   RIG_OPTIONS options;
   options.data = data_root;
   options.user_folder = user_folder;
@@ -37,7 +36,7 @@ bool MENU_WALK::start() {
   const bool opened = window->create("Flumara menuwalk") == 1;
   const bool drawing = opened && renderer->init(window.get(), 0.1f, 0.0f) == 1;
   if (drawing)
-    renderer->set_mode(width, HEIGHT, false, false);
+    renderer->set_mode(width, game::SCREEN_HEIGHT, false, false);
   rig_ = std::make_unique<SHELL_RIG>(options, std::move(renderer));
   if (!opened || !drawing) {
     error_text = opened ? "no renderer" : "no window (is there a display?)";

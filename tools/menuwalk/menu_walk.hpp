@@ -32,11 +32,11 @@ public:
   static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
   // `data_root` holds the Resources folder; `user_folder` becomes
-  // XDG_DATA_HOME; the window and the desktop are `width` (1024 or 1366)
-  // wide. Nothing starts until start(). Levels run the real level scene
+  // XDG_DATA_HOME; the window and the desktop are `width` (narrow or
+  // wide) wide. Nothing starts until start(). Levels run the real level scene
   // over the level archive.
   MENU_WALK(const std::string &data_root, const std::string &user_folder,
-            int32_t width = 1024);
+            int32_t width = game::NARROW_SCREEN_WIDTH);
   ~MENU_WALK();
   MENU_WALK(const MENU_WALK &) = delete;
   MENU_WALK &operator=(const MENU_WALK &) = delete;
@@ -101,7 +101,7 @@ private:
 //   expect_saved_shop_level ITEM N
 // Before the walk's start, `player NAME` lines (at the top) write a
 // players.xml with those players, the last one current. They play full
-// screen, so on the wide desktop the game runs 1366 wide.
+// screen, so on the wide desktop the game runs wide.
 struct WALK_RESULT {
   bool passed = false;
   int32_t line = 0;
@@ -110,6 +110,7 @@ struct WALK_RESULT {
 
 WALK_RESULT run_walk(const std::string &walk_text, const std::string &data_root,
                      const std::string &user_folder,
-                     const std::string &png_folder, int32_t width = 1024);
+                     const std::string &png_folder,
+                     int32_t width = game::NARROW_SCREEN_WIDTH);
 
 } // namespace menuwalk

@@ -42,7 +42,9 @@ class WALK_HOST : public game::SETTINGS_HOST {
 public:
   WALK_HOST(std::vector<DISPLAY_MODE> &modes, int32_t desktop_width)
       : modes(modes), desktop_width(desktop_width) {}
-  VEX::XS_POINT desktop_size() override { return {desktop_width, 768}; }
+  VEX::XS_POINT desktop_size() override {
+    return {desktop_width, game::SCREEN_HEIGHT};
+  }
   void set_desktop_width(int32_t width) { desktop_width = width; }
   int32_t screen_width() override { return engine().screen_width(); }
   void set_letterbox(bool on) override { engine().set_letterbox(on); }

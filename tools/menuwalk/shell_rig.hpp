@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/field/screen_geometry.hpp"
 #include "platform/xc_event_pump.hpp"
 
 namespace VEX {
@@ -43,9 +44,9 @@ struct RIG_OPTIONS {
   // when it ends.
   std::string user_folder;
   float frame_seconds = 1.0f / 60.0f;
-  // The desktop the settings see: 1366 makes a full-screen player's game
-  // run at the wide width.
-  int32_t desktop_width = 1024;
+  // The desktop the settings see: the wide width makes a full-screen
+  // player's game run at it.
+  int32_t desktop_width = game::NARROW_SCREEN_WIDTH;
   // A key skips each splash of the loading screen.
   bool skip_splashes = false;
 };
@@ -69,7 +70,7 @@ public:
 
   // The desktop becomes that wide and the current player's settings apply
   // again, as after a change of display: a full-screen player's game
-  // switches between 1024 and 1366.
+  // switches between the narrow and the wide width.
   void set_desktop_width(int32_t width);
   // Empties the records, for a new run on the started shell.
   void forget_records();

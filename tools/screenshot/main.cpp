@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "common/tool_help.hpp"
 #include "platform/xc_main_window.hpp"
 #include "platform/xc_message_box.hpp"
@@ -15,7 +16,7 @@ using namespace VEX;
 
 namespace {
 
-constexpr int32_t WIDTH = 1024, HEIGHT = 768;
+constexpr int32_t WIDTH = NARROW_SCREEN_WIDTH, HEIGHT = SCREEN_HEIGHT;
 
 XC_TEXTURE *solid_texture(XC_RENDERER &renderer, int32_t w, int32_t h,
                           uint32_t even, uint32_t odd, int32_t cell) {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "PRIMITIVES/xs_color.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "oggwriter/ogg_writer.hpp"
@@ -18,6 +19,10 @@ namespace {
 using VEX::XC_MESH;
 using VEX::XC_TEXTURE;
 using VEX::XS_COLOR;
+
+// The engine starts on the narrow screen, and the scene fills it.
+constexpr int32_t WIDTH = VEX::NARROW_SCREEN_WIDTH;
+constexpr int32_t HEIGHT = VEX::SCREEN_HEIGHT;
 
 // A texture whose pixels a function of (x, y) gives, as ARGB words.
 template <typename PATTERN>
@@ -67,23 +72,23 @@ SMOKE_SCENE::SMOKE_SCENE() {
   }
   if (textures.size() == 3 && textures[0] && textures[1] && textures[2]) {
     auto background = std::make_unique<XC_MESH>(textures[0]);
-    background->set_size(1024, 768);
+    background->set_size(WIDTH, HEIGHT);
     background->set_wrap(3);
     background->set_filter(0);
-    background->set_uv_rect(0, 0, 1024.0f / 64, 768.0f / 64);
+    background->set_uv_rect(0, 0, float(WIDTH) / 64, float(HEIGHT) / 64);
     meshes.push_back(std::move(background));
     for (int i = 0; i < 3; ++i) {
       auto quad = std::make_unique<XC_MESH>(textures[1]);
       quad->set_size(160, 160);
       quad->set_hot_spot(VEX::HS_MID, 0, 0);
-      quad->set_position(256.0f + 256.0f * float(i), 384.0f);
+      quad->set_position(float(WIDTH / 4 * (i + 1)), float(HEIGHT / 2));
       meshes.push_back(std::move(quad));
     }
     auto ring = std::make_unique<XC_MESH>(textures[2]);
     ring->render_state.word |= 0x04; // additive
     ring->set_size(96, 96);
     ring->set_hot_spot(VEX::HS_MID, 0, 0);
-    ring->set_position(512, 384);
+    ring->set_position(float(WIDTH / 2), float(HEIGHT / 2));
     meshes.push_back(std::move(ring));
   }
 

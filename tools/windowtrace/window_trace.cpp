@@ -7,6 +7,7 @@
 #include <ostream>
 #include <pugixml.hpp>
 
+#include "PRIMITIVES/screen_sizes.hpp"
 #include "SERVICE/xc_globals.hpp"
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
@@ -121,8 +122,8 @@ int trace_window(const std::string &file, float frame_seconds,
   probe.save_file(data.path("windows.xml").c_str());
 
   VEX::XC_INPUT input;
-  VEX::set_logical_screen_size(1024, 768);
-  VEX::set_gui_screen_size(1024, 768);
+  VEX::set_logical_screen_size(VEX::NARROW_SCREEN_WIDTH, VEX::SCREEN_HEIGHT);
+  VEX::set_gui_screen_size(VEX::NARROW_SCREEN_WIDTH, VEX::SCREEN_HEIGHT);
   VEX::XC_FILE_SYSTEM files(data.folder);
   VEX::XC_RESOURCE_MANAGER resources(files, nullptr, nullptr);
   resources.add_repository("");

@@ -2,7 +2,7 @@
 // game: its drawing object and effects, the pointer and the screen, the level
 // scene and the player. This base is the null host: a drawing object that
 // draws nothing, no effects, the live input state's mouse (or (0, 0) while
-// there is none), a 1024-pixel screen, level 1 still being played, no
+// there is none), the narrow screen, level 1 still being played, no
 // tutorial, and a scene and player that take money and coins without a
 // trace. Enough to run the field without a window; the game derives its own
 // host and tests override what they need.
@@ -39,8 +39,8 @@ public:
 
   // The pointer in logical screen pixels.
   virtual VEX::XS_POINT pointer_position() const;
-  // The logical screen width in pixels, 1024 or 1366.
-  virtual int32_t screen_width() const { return SCREEN_WIDTH; }
+  // The logical screen width in pixels, the narrow or the wide one.
+  virtual int32_t screen_width() const { return NARROW_SCREEN_WIDTH; }
 
   // The level scene.
   //

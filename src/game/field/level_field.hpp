@@ -179,7 +179,7 @@ public:
   bool scroll_step(int32_t direction, float pixelsPerSecond);
   // Sets a target that brings the frontier to its line on screen.
   void follow_open_connections();
-  // The screen switched between 1024 and 1366 pixels; the argument is the
+  // The screen switched between its narrow and wide widths; the argument is the
   // width before the switch. The field keeps its place relative to the
   // screen's centre.
   void shift_for_screen_width(int32_t previousWidth);
@@ -312,7 +312,7 @@ private:
   bool scrollingToCloseUp_ = false;
   VEX::XS_POINT scrollFront_;
 
-  int32_t screenWidth_ = 1024; // logical width taken at set-up
+  int32_t screenWidth_ = NARROW_SCREEN_WIDTH; // logical width taken at set-up
   int32_t closeUpOffset_ = 80; // pack levels: distance to the close-up
   bool hasStripe_ = false;     // pack levels' pictures
   bool hasPackBackground_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/field/screen_geometry.hpp"
 
 namespace game {
 
@@ -14,7 +15,8 @@ namespace {
 
 constexpr float FOLLOW_SPEED = 175.0f; // pixels per second
 constexpr float QUARTER_TURN = 1.5707964f;
-constexpr float CLOSE_UP_DISTANCE = 768.0f;
+// The grid leaves by a whole screen for its close-up.
+constexpr float CLOSE_UP_DISTANCE = float(SCREEN_HEIGHT);
 
 bool is_dark_pack(int32_t pack) {
   return pack == 3 || pack == 6 || pack == 9;

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t WIDTH_SHIFT = (WIDE_SCREEN_WIDTH - SCREEN_WIDTH) / 2;
 constexpr const char *INTRO_TIME_KEY = "timeOfScrollingFieldBeforeLevelStart";
 
 bool is_vertical(int32_t kind) {
@@ -175,8 +174,8 @@ void LEVEL_FIELD::shift_for_screen_width(int32_t previousWidth) {
     return;
   // Going to the wider screen moves everything right by half the extra
   // width, and back again.
-  const float s = previousWidth == WIDE_SCREEN_WIDTH ? -float(WIDTH_SHIFT)
-                                                     : float(WIDTH_SHIFT);
+  const float s = previousWidth == WIDE_SCREEN_WIDTH ? -float(WIDE_SCREEN_SHIFT)
+                                                     : float(WIDE_SCREEN_SHIFT);
   startOrigin_.x += s;
   endOrigin_.x += s;
   scrollTarget_.x += s;

@@ -60,13 +60,14 @@ VEX::XS_POINT LEVEL_FIELD::scroll_front_cell() const {
   const int32_t kind = data_ ? data_->scrollingType : -1;
   VEX::XS_VECTOR2 cell(-1.0f, -1.0f);
   if (kind == 0) {
-    cell = VEX::XS_VECTOR2(-1.0f, cell_at_point(width / 2, 768 + 50).y);
+    cell =
+        VEX::XS_VECTOR2(-1.0f, cell_at_point(width / 2, SCREEN_HEIGHT + 50).y);
   } else if (kind == 1) {
-    cell = cell_at_point(-50, 768 / 2);
+    cell = cell_at_point(-50, SCREEN_HEIGHT / 2);
   } else if (kind == 2) {
     cell = VEX::XS_VECTOR2(-1.0f, cell_at_point(width / 2, -50).y);
   } else if (kind == 3) {
-    cell = cell_at_point(width + 50, 768 / 2);
+    cell = cell_at_point(width + 50, SCREEN_HEIGHT / 2);
   }
   return VEX::XS_POINT(int32_t(cell.x), int32_t(cell.y));
 }

@@ -1,5 +1,5 @@
-// The screen the game is laid out for, in logical pixels: 768 high and 1024
-// wide, or 1366 on a wide desktop. The level's field takes the screen down
+// The screen the game is laid out for, in logical pixels: the engine's
+// narrow or wide one. The level's field takes the screen down
 // to y 650; the tape's strip lies below it, so a click there is no click on
 // the field. The game and every tool that plays or checks a level take these
 // numbers from here.
@@ -7,11 +7,16 @@
 
 #include <cstdint>
 
+#include "PRIMITIVES/screen_sizes.hpp"
+
 namespace game {
 
-constexpr int32_t SCREEN_WIDTH = 1024;
-constexpr int32_t WIDE_SCREEN_WIDTH = 1366;
-constexpr int32_t SCREEN_HEIGHT = 768;
+using VEX::is_screen_width;
+using VEX::NARROW_SCREEN_WIDTH;
+using VEX::SCREEN_HEIGHT;
+using VEX::WIDE_SCREEN_SHIFT;
+using VEX::WIDE_SCREEN_WIDTH;
+
 constexpr int32_t FIELD_BOTTOM = 650;
 
 // A click at screen height y falls on the field, the row FIELD_BOTTOM itself

@@ -50,7 +50,7 @@ void FIELD_RENDERER::draw_tiles() {
                reach(left, stepX, float(host_.screen_width())));
   const int32_t lastRow =
       std::max((levelData_->fieldHeight + 8) / tile_cells(tileHeight_),
-               reach(top, stepY, SCREEN_HEIGHT));
+               reach(top, stepY, float(SCREEN_HEIGHT)));
   for (int32_t r = firstRow; r <= lastRow; ++r)
     for (int32_t m = firstColumn; m <= lastColumn; ++m) {
       VEX::XC_MESH *tile = tile_sprite(tile_variant(m, r));

@@ -66,8 +66,6 @@ public:
   static constexpr float CULL_RIGHT = 1416.0f;
   static constexpr float CULL_TOP = -50.0f;
   static constexpr float CULL_BOTTOM = 850.0f;
-  // Both screen widths are this high.
-  static constexpr float SCREEN_HEIGHT = 768.0f;
 
   // The host (not owned) must outlive the renderer.
   explicit FIELD_RENDERER(const FIELD_HOST &host);

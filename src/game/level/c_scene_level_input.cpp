@@ -22,7 +22,6 @@ constexpr int32_t KEY_RIGHT = 2;
 // Screen areas, limits inclusive: the field above (to FIELD_BOTTOM), the
 // tape strip below.
 constexpr int32_t TAPE_TOP = 654;
-constexpr int32_t SCREEN_BOTTOM = 768;
 
 bool is_developer_key(int32_t key) {
   return key == 'F' || key == 'W' || key == 'S' || key == 'N' || key == 'B';
@@ -147,7 +146,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
   // Each area is tried in turn; a success in one does not skip the next.
   const int32_t tapeLeft = tape_->start_x();
   if (px >= tapeLeft && px <= tapeLeft + TAPE::STRIP_LENGTH && py >= TAPE_TOP &&
-      py <= SCREEN_BOTTOM && !tapeLock_ && handPiece_) {
+      py <= SCREEN_HEIGHT && !tapeLock_ && handPiece_) {
     if (tape_->return_piece(handPiece_)) {
       empty_hand();
       services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);

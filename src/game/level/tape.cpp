@@ -5,6 +5,7 @@
 
 #include "framework/g_window.hpp"
 #include "game/field/game_random.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/field/shop_items.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui/xc_gui_image.hpp"
@@ -41,7 +42,7 @@ void TAPE::set_random_draw(TAPE_PIPE_CHOICE::RANDOM_DRAW draw) {
 
 void TAPE::compute_geometry() {
   const int32_t width = host_.screen_width();
-  startX_ = width == 1024 ? 138 : width / 2 - 380;
+  startX_ = width == NARROW_SCREEN_WIDTH ? 138 : width / 2 - 380;
   endX_ = float(startX_) + END;
   rowY_ = ROW_Y;
   leftX_ = float(startX_) + LEFT_SLOT;
@@ -298,9 +299,9 @@ void TAPE::reset() {
 
 void TAPE::relayout(int32_t previousWidth) {
   compute_geometry();
-  const float shift = previousWidth == 1366
-                          ? -VEX_GF::G_WINDOW::WIDE_SCREEN_SHIFT
-                          : VEX_GF::G_WINDOW::WIDE_SCREEN_SHIFT;
+  const float shift = previousWidth == WIDE_SCREEN_WIDTH
+                          ? -float(WIDE_SCREEN_SHIFT)
+                          : float(WIDE_SCREEN_SHIFT);
   frontierX_ += shift;
   for (auto &entry : pieces_)
     entry.second->move_by(shift, 0.0f);

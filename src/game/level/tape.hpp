@@ -6,7 +6,7 @@
 // and the call button of the window "HUD_TAPE" and carries five locks
 // through which the tutorial limits it. Main thread only.
 //
-// Geometry in logical pixels: start x is 138 on the 1024 screen and
+// Geometry in logical pixels: start x is 138 on the narrow screen and
 // width / 2 - 380 otherwise; slots lie 60 px apart from left x = start x + 35
 // to the entry slot at end x - 30 = start x + 695, twelve in all; a piece in
 // the entry zone (x > end x - 90) keeps the next one out.

@@ -24,7 +24,7 @@ public:
   virtual VEX_GF::G_WINDOW *find_tape_window() { return nullptr; }
   // The pointer in logical screen pixels; (0, 0) without an input state.
   virtual VEX::XS_POINT pointer_position() const;
-  // The logical screen width, 1024 or 1366.
+  // The logical screen width, the narrow or the wide one.
   virtual int32_t screen_width() const;
 };
 

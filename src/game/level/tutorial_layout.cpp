@@ -1,8 +1,9 @@
 // Where each tutorial step puts its panel and its two arrows. Positions
 // read from the HUD (the water gauge, the completion button, the press) and
 // from the tape are read when the step is laid out; a missing window gives
-// (0, 0). The panel's base x is 272 on the 1024 screen, and half the screen
-// less 400 on the wide one; things on the bottom strip shift by 171 there.
+// (0, 0). The panel's base x is 272 on the narrow screen, and half the screen
+// less 400 on the wide one; things on the bottom strip shift by half the extra
+// width there.
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_button_completion.hpp"
@@ -14,9 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t NARROW_SCREEN = 1024;
 constexpr float NARROW_BASE_X = 272.0f;
-constexpr float WIDE_SHIFT = 171.0f;
+constexpr float WIDE_SHIFT = float(WIDE_SCREEN_SHIFT);
 // The gauge's arrow stands below it, pointing up.
 constexpr float BELOW_GAUGE = 50.0f;
 constexpr float UP_ANGLE = 270.0f;
@@ -58,8 +58,8 @@ void TUTORIAL::layout_step() {
 void TUTORIAL::fill_record(TUTORIAL_STEP &record) {
   const int32_t width = scene_.services().screen_width();
   const float base =
-      width == NARROW_SCREEN ? NARROW_BASE_X : float(width / 2 - 400);
-  const float wide = width == NARROW_SCREEN ? 0.0f : WIDE_SHIFT;
+      width == NARROW_SCREEN_WIDTH ? NARROW_BASE_X : float(width / 2 - 400);
+  const float wide = width == NARROW_SCREEN_WIDTH ? 0.0f : WIDE_SHIFT;
   TUTORIAL_ARROW &arrow1 = record.arrows[0];
   TUTORIAL_ARROW &arrow2 = record.arrows[1];
   const auto tape_piece = [&] {

@@ -3,6 +3,7 @@
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "framework/g_window_manager.hpp"
 #include "framework/window_sounds.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/menus/level_list_rules.hpp"
 #include "game/menus/mn_main_panel.hpp"
 #include "game/profile/g_player_pluvo.hpp"
@@ -50,8 +51,9 @@ bool MN_WINDOW_LEVELS::pressed_in_comic_band() {
       !picture->get_mesh()->get_transform())
     return false;
   const VEX::XC_MESH &mesh = *picture->get_mesh();
-  const float lower_edge =
-      mesh.get_transform()->get_position().y + mesh.height() / 2.0f + 384.0f;
+  // The picture stands in the window, whose origin is the screen's middle.
+  const float lower_edge = mesh.get_transform()->get_position().y +
+                           mesh.height() / 2.0f + float(SCREEN_HEIGHT / 2);
   return static_cast<float>(VEX::xcMOUSE->y) <= lower_edge;
 }
 

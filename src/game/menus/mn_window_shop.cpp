@@ -122,8 +122,9 @@ void MN_WINDOW_SHOP::read_panel_positions() {
 }
 
 void MN_WINDOW_SHOP::place_panels() {
-  const auto &positions =
-      gScreenSettings.width == 1366 ? positions_1366 : positions_1024;
+  const auto &positions = gScreenSettings.width == WIDE_SCREEN_WIDTH
+                              ? positions_1366
+                              : positions_1024;
   if (positions.empty())
     return;
   // In the menus item 5 takes the layout's first slot.

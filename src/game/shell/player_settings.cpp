@@ -11,7 +11,7 @@ namespace {
 constexpr float NO_PLAYER_VOLUME = 0.5f;
 
 int32_t screen_width_for(bool full_screen) {
-  return gWideDesktop && full_screen ? WIDE_SCREEN_WIDTH : SCREEN_WIDTH;
+  return gWideDesktop && full_screen ? WIDE_SCREEN_WIDTH : NARROW_SCREEN_WIDTH;
 }
 
 } // namespace

@@ -10,11 +10,11 @@ class gPlayer;
 
 namespace game {
 
-// With a player: its cursor choice and screen mode (1366 wide only on a
-// wide desktop in full screen), its volumes, and the listed player of its
+// With a player: its cursor choice and screen mode (the wide screen only on
+// a wide desktop in full screen), its volumes, and the listed player of its
 // name becomes current. Without one: full screen, the custom cursor, half
-// volumes, 1366 wide when the desktop is wide and Settings.xml asks for full
-// screen.
+// volumes, the wide screen when the desktop is wide and Settings.xml asks for
+// full screen.
 void apply_player_settings(VEX_GF::gPlayer *player);
 
 } // namespace game

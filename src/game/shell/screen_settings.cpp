@@ -73,7 +73,7 @@ void load_screen_settings(const std::string &path) {
   // screens.
   gScreenSettings.width = gWideDesktop && gScreenSettings.full_screen
                               ? WIDE_SCREEN_WIDTH
-                              : SCREEN_WIDTH;
+                              : NARROW_SCREEN_WIDTH;
   gScreenSettings.height = SCREEN_HEIGHT;
 }
 

@@ -1,6 +1,6 @@
 // The screen settings: Settings.xml in the per-user folder, the logical
 // screen size the game runs at, and whether the desktop is wide enough for
-// the 1366 x 768 mode.
+// the wide-screen mode.
 //
 // Only `fullscreen` of Settings.xml has an effect; the program never writes
 // the file but copies the game's default there when it is missing. A file
@@ -19,9 +19,9 @@ namespace game {
 struct SCREEN_SETTINGS {
   // Forced on by applying the settings without a player.
   bool full_screen = true;
-  // The logical screen: 1024, or 1366 in the wide-screen mode.
-  int32_t width = 1024;
-  int32_t height = 768;
+  // The logical screen: narrow, or wide in the wide-screen mode.
+  int32_t width = NARROW_SCREEN_WIDTH;
+  int32_t height = SCREEN_HEIGHT;
 };
 
 extern SCREEN_SETTINGS gScreenSettings;

@@ -24,7 +24,7 @@ public:
   virtual ~SETTINGS_HOST() = default;
 
   virtual VEX::XS_POINT desktop_size() = 0;
-  // The engine's logical screen width now (1024 or 1366).
+  // The engine's logical screen width now (the narrow or the wide one).
   virtual int32_t screen_width() = 0;
   virtual void set_letterbox(bool on) = 0;
   // Does nothing when the mode is the one in force.

@@ -2,6 +2,7 @@
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
 #include "framework/g_window_manager.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "game/level/hud/level_hud_host.hpp"
 #include "gui/xc_gui_image.hpp"
@@ -12,9 +13,9 @@ namespace game {
 namespace {
 
 // The frames are laid out in screen pixels inside a window centred on the
-// 1024 x 768 screen.
-constexpr float HALF_SCREEN_X = 512.0f;
-constexpr float HALF_SCREEN_Y = 384.0f;
+// narrow screen.
+constexpr float HALF_SCREEN_X = float(NARROW_SCREEN_WIDTH / 2);
+constexpr float HALF_SCREEN_Y = float(SCREEN_HEIGHT / 2);
 
 void move_by(VEX::XC_GUI_OBJECT &widget, float dx, float dy) {
   const VEX::XS_VECTOR3 at = widget.transform.position;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/g_window.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "game/level/level_hud_panels.hpp"
 
 namespace game {
@@ -52,7 +53,7 @@ private:
   float centreDelay = 0.0f;
   float startX = 0.0f;
   float endX = 0.0f;
-  int32_t screenWidth = 1024;
+  int32_t screenWidth = NARROW_SCREEN_WIDTH;
   int32_t phaseStart = -1;
 };
 

@@ -26,7 +26,7 @@ public:
   // The localised text of a key; "etwas" when the key or the table is
   // missing.
   virtual std::wstring text(const std::string &key) const;
-  // The logical screen width, 1024 or 1366.
+  // The logical screen width, the narrow or the wide one.
   virtual int32_t screen_width() const;
 
   // The level scene.
