@@ -179,8 +179,8 @@ public:
   bool scroll_step(int32_t direction, float pixelsPerSecond);
   // Sets a target that brings the frontier to its line on screen.
   void follow_open_connections();
-  // The screen switched between its narrow and wide widths; the argument is the
-  // width before the switch. The field keeps its place relative to the
+  // The screen switched between its narrow and wide widths; the argument is
+  // the width before the switch. The field keeps its place relative to the
   // screen's centre.
   void shift_for_screen_width(int32_t previousWidth);
   // Offered for tools: scrolls back to the start origin.
