@@ -255,61 +255,6 @@ TEST(Placement, TwoCellPiecesAnchorByThePointer) {
   }
 }
 
-// Three bends of a ring around (1..2, 1..2), waiting for the fourth at
-// (2, 2), and an end piece at (4, 4) whose opening keeps the field open.
-class TakeBackTest : public testing::Test {
-protected:
-  TakeBackTest() : data(test::make_level(6, 6)), field(&host) {
-    put_pipe(data, 1, 1, 4, 180);
-    put_pipe(data, 2, 1, 4, 270);
-    put_pipe(data, 1, 2, 4, 90);
-    put_pipe(data, 4, 4, 1, 0);
-  }
-  bool close_ring() {
-    field.setup(data);
-    field.set_origin(0.0f, 0.0f); // the grid at the screen corner
-    host.point_at(2, 2);
-    const auto bend = make_piece(4, 0.0f);
-    return field.place_piece(bend.get(), host.pointer.x, host.pointer.y);
-  }
-
-  test::TEST_FIELD_HOST host;
-  LEVEL_DATA data;
-  LEVEL_FIELD field;
-};
-
-TEST_F(TakeBackTest, AClosedRingIsTakenBackWhileTheFieldIsOpen) {
-  FIELD_CELL &coin = data.cell(2, 2);
-  coin.isSpecial = true;
-  coin.givesMoney = 9;
-  coin.targetPipeType = 4;
-  EXPECT_FALSE(close_ring());
-  EXPECT_EQ(coin.contentType, CELL_EMPTY);
-  EXPECT_EQ(field.open_connection_count(), 2); // (2, 2) and (3, 4)
-  EXPECT_EQ(field.open_connection_at(2, 2), 1);
-  EXPECT_THAT(field.last_placed_cell(0), IsVector(VEX::XS_VECTOR2(2.0f, 2.0f)));
-  // The coin still shows but is worth nothing, and nothing was paid.
-  EXPECT_TRUE(coin.isSpecial);
-  EXPECT_EQ(coin.givesMoney, 0);
-  EXPECT_EQ(coin.targetPipeType, 0);
-  EXPECT_EQ(host.playerMoney, 0);
-  EXPECT_TRUE(host.effects.empty()); // taken back without an explosion
-}
-
-TEST_F(TakeBackTest, ClosingTheLastGapStays) {
-  data.cell(4, 4) = FIELD_CELL();
-  EXPECT_TRUE(close_ring());
-  EXPECT_EQ(field.open_connection_count(), 0);
-}
-
-TEST_F(TakeBackTest, EquipmentKeepsARingUnlessItHoldsTheStart) {
-  put_block(data, 3, 2, CELL_PIPE, 15); // beside (2, 1) and (2, 2)
-  EXPECT_TRUE(close_ring());
-  data.cell(2, 2) = FIELD_CELL();
-  data.cell(1, 1).isStarting = true;
-  EXPECT_FALSE(close_ring());
-}
-
 // A coin pays whatever pipe lies on it; the shop's share goes to the
 // player, the level counts the coin at its own value. The cell keeps its
 // money for the reward of the very pipe it expected, which takes it once.

@@ -304,6 +304,9 @@ TEST(PipeNetworkDifferential, MatchesTheRecursiveNetworkOnRandomGrids) {
     LEVEL_FIELD field;
     field.setup(data);
     PIPE_NETWORK &linear = *field.network();
+    // Set up again: ids count from 1 as in the plain network, whatever the
+    // field asked while it set up.
+    linear.setup(&data, &field);
     RECURSIVE_NETWORK plain(data);
     const std::string where = "round " + std::to_string(round);
 

@@ -1,34 +1,41 @@
-// The taking-back rule on small fields, and the completion preview that
-// follows it: a cell the grey piece is shown on is one its placement keeps.
+// The taking-back rule on small fields, asked three ways: the click lays the
+// piece or takes it back, the held piece shows as fitting only where the
+// click lays it, and the completion bonus offers its grey piece only where
+// laying it stays.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/pipe_kinds.hpp"
 #include "piece_fixture.hpp"
 #include "test_field_host.hpp"
 
 namespace game {
 namespace {
 
-// The start's network runs from (0, 1) to the right along row 1 and waits
-// at (2, 1); a pump sits at (3..4, 1..2). The final pipe at (7, 0) opens
-// into (6, 0), the gap that stays open elsewhere. Three rows put the pump's
-// lower side on the grid's edge.
-LEVEL_DATA start_row(int32_t rows, bool pump = true) {
+// The start's network runs from (0, 1) to the right along row 1; a pump sits
+// at (3..4, 1..2). With `intoPump` the straight at (2, 1) already brings the
+// water into it, else the network waits at (2, 1). The final pipe at (7, 0)
+// opens into (6, 0), a gap of its own. Three rows put the pump's lower side
+// on the grid's edge.
+LEVEL_DATA start_row(int32_t rows, bool pump = true, bool intoPump = false) {
   LEVEL_DATA data = test::make_level(8, rows);
   test::put_pipe(data, 0, 1, 1, 180).isStarting = true; // opens right
   test::put_pipe(data, 1, 1, 5, 0);
   if (pump)
-    test::put_block(data, 3, 2, CELL_PIPE, 15);    // part 0 at its lower left
+    test::put_block(data, 3, 2, CELL_PIPE, 15); // part 0 at its lower left
+  if (intoPump)
+    test::put_pipe(data, 2, 1, 5, 0);
   test::put_pipe(data, 7, 0, 1, 0).isFinal = true; // opens left
   return data;
 }
 
-// Walls on every side of the pump that is not the grid's edge, except the
-// cells listed as open.
+// Walls on every side of the pump at (3..4, 1..2) but its entry (2, 1) and
+// the cells listed as open; sides off the grid stay as they are.
 void wall_in_pump(LEVEL_DATA &data, std::initializer_list<VEX::XS_POINT> open) {
   const VEX::XS_POINT around[] = {{3, 0}, {4, 0}, {5, 1}, {5, 2},
                                   {3, 3}, {4, 3}, {2, 2}};
@@ -41,25 +48,105 @@ void wall_in_pump(LEVEL_DATA &data, std::initializer_list<VEX::XS_POINT> open) {
   }
 }
 
+LEVEL_DATA pump_with_one_free_side(VEX::XS_POINT free) {
+  LEVEL_DATA data = start_row(4);
+  wall_in_pump(data, {free});
+  return data;
+}
+
 // Three bends of a ring around (1..2, 1..2) that waits for its fourth at
-// (2, 2); an end piece at (4, 4) opens into (3, 4), unless the ring's is
-// the last gap.
-LEVEL_DATA ring(bool otherGap) {
+// (2, 2); an end piece at `gap` opening left keeps another gap open.
+LEVEL_DATA ring(bool otherGap, VEX::XS_POINT gap = {4, 4}) {
   LEVEL_DATA data = test::make_level(6, 6);
   test::put_pipe(data, 1, 1, 4, 180);
   test::put_pipe(data, 2, 1, 4, 270);
   test::put_pipe(data, 1, 2, 4, 90);
   if (otherGap)
-    test::put_pipe(data, 4, 4, 1, 0);
+    test::put_pipe(data, gap.x, gap.y, 1, 0);
   return data;
 }
+
+// Two bends at (1, 1) and (1, 2) open to the right, where a two-cell piece
+// standing on (2, 1) and (2, 2) closes them into a ring; an end piece at
+// (4, 4) keeps another gap open.
+LEVEL_DATA two_cell_ring(bool holdsStart) {
+  LEVEL_DATA data = test::make_level(6, 6);
+  test::put_pipe(data, 1, 1, 4, 180).isStarting = holdsStart; // down, right
+  test::put_pipe(data, 1, 2, 4, 90);                          // up, right
+  test::put_pipe(data, 4, 4, 1, 0);
+  return data;
+}
+
+// The start's network forks at (1, 1) into (2, 1) and, through a bend at
+// (1, 2), into (2, 2), both beside a pump at (3..4, 1..2): a two-cell piece
+// standing there joins both branches to the pump, one way in.
+LEVEL_DATA fork_beside_a_pump() {
+  LEVEL_DATA data = start_row(4);
+  test::put_pipe(data, 1, 1, 2, 90); // right, down, left
+  test::put_pipe(data, 1, 2, 4, 90); // up, right
+  return data;
+}
+
+// The start's network waits in the pump, whose only free side is (5, 1);
+// the final pipe at (7, 1) comes to it through a straight at (6, 1).
+LEVEL_DATA final_beside_the_pumps_last_side() {
+  LEVEL_DATA data = start_row(3, true, true);
+  data.cell(7, 0) = FIELD_CELL();
+  wall_in_pump(data, {{5, 1}});
+  test::put_pipe(data, 7, 1, 1, 0).isFinal = true;
+  test::put_pipe(data, 6, 1, 5, 0);
+  return data;
+}
+
+// The start's network goes through a first pump at (3..4, 1..2) and waits
+// at its free side (5, 1), beside the final pipe's mouth; a second pump at
+// (3..4, 4..5) has a bend of its own at (2, 4) that opens up into (2, 3).
+LEVEL_DATA two_pumps() {
+  LEVEL_DATA data = start_row(6, true, true);
+  data.cell(7, 0) = FIELD_CELL();
+  test::put_pipe(data, 6, 1, 1, 0).isFinal = true; // opens into (5, 1)
+  test::put_block(data, 3, 5, CELL_PIPE, 16);
+  test::put_pipe(data, 2, 4, 4, 90); // up, right
+  return data;
+}
+
+// The start's network forks at (1, 1): down into a pump that nothing leaves,
+// right towards the final pipe at (3, 1), which waits at (2, 1).
+LEVEL_DATA fork_to_final_and_pump() {
+  LEVEL_DATA data = test::make_level(6, 6);
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
+  test::put_pipe(data, 1, 1, 2, 90); // right, down, left
+  test::put_pipe(data, 1, 2, 5, 90);
+  test::put_block(data, 1, 4, CELL_PIPE, 15); // (1..2, 3..4)
+  test::put_pipe(data, 3, 1, 1, 0).isFinal = true;
+  return data;
+}
+
+// The start's route to the final pipe, waiting at (2, 1).
+LEVEL_DATA route_to_final() {
+  LEVEL_DATA data = test::make_level(6, 4);
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
+  test::put_pipe(data, 1, 1, 5, 0);
+  test::put_pipe(data, 3, 1, 1, 0).isFinal = true;
+  return data;
+}
+
+// What the completion bonus shows on the cell: the piece laid in the row
+// (the one-cell pipe that opens exactly towards the pipes opening into the
+// cell), or another one where the row lays a piece the bonus would not.
+struct COMPLETION {
+  bool sameAsLaid = true;
+  int32_t type = 0, angle = 0;
+  bool shown = false;
+};
 
 struct CASE {
   const char *name;
   std::function<LEVEL_DATA()> build;
-  VEX::XS_POINT cell;
-  int32_t type, angle; // the piece laid, the one the completion fits there
+  VEX::XS_POINT cell; // under the pointer, at the cell's centre
+  int32_t type, angle;
   bool stays;
+  COMPLETION completion;
 };
 
 std::ostream &operator<<(std::ostream &out, const CASE &c) {
@@ -67,23 +154,53 @@ std::ostream &operator<<(std::ostream &out, const CASE &c) {
 }
 
 const CASE CASES[] = {
-    {"PipeIntoAPumpWithFreeSidesStays",
+    {"IntoAPumpWithFreeSidesStays",
      [] { return start_row(4); },
      {2, 1},
      5,
      0,
      true},
-    {"PipeIntoAPumpWithOneFreeSideStays",
+    {"IntoAPumpFreeOnlyAboveStays",
      [] {
-       LEVEL_DATA data = start_row(3);
-       wall_in_pump(data, {{5, 2}});
-       return data;
+       return pump_with_one_free_side({3, 0});
      },
      {2, 1},
      5,
      0,
      true},
-    {"PipeIntoAPumpBlockedOnEverySideIsTakenBack",
+    {"IntoAPumpFreeOnlyOnTheRightStays",
+     [] {
+       return pump_with_one_free_side({5, 2});
+     },
+     {2, 1},
+     5,
+     0,
+     true},
+    {"IntoAPumpFreeOnlyBelowStays",
+     [] {
+       return pump_with_one_free_side({4, 3});
+     },
+     {2, 1},
+     5,
+     0,
+     true},
+    {"IntoAPumpFreeOnlyOnTheLeftStays",
+     [] {
+       return pump_with_one_free_side({2, 2});
+     },
+     {2, 1},
+     5,
+     0,
+     true},
+    {"IntoAPumpByBothCellsOfOnePieceStays",
+     fork_beside_a_pump,
+     {2, 1},
+     7,
+     90,
+     true,
+     // The bonus's straight leaves (2, 2) open.
+     {false, 5, 0, true}},
+    {"IntoAWalledPumpIsTakenBack",
      [] {
        LEVEL_DATA data = start_row(3);
        wall_in_pump(data, {});
@@ -93,25 +210,48 @@ const CASE CASES[] = {
      5,
      0,
      false},
-    {"PipeIntoABlockedPumpClosingTheLastGapStays",
-     [] {
-       LEVEL_DATA data = start_row(3);
-       wall_in_pump(data, {});
-       data.cell(7, 0) = FIELD_CELL();
-       return data;
-     },
-     {2, 1},
-     5,
-     0,
-     true},
     {"EndPieceSealingTheStartsOnlyOpenEndIsTakenBack",
      [] { return start_row(4, false); },
      {2, 1},
      1,
      0,
      false},
+    {"TwoCellPieceSealingTheStartIsTakenBack",
+     [] { return two_cell_ring(true); },
+     {2, 1},
+     8,
+     90,
+     false,
+     // The bonus's end piece on (2, 1) leaves (2, 2) open.
+     {false, 1, 0, true}},
+    {"TwoCellPieceClosingARingIsTakenBackWhileAGapRemains",
+     [] { return two_cell_ring(false); },
+     {2, 1},
+     8,
+     90,
+     false,
+     // The bonus's end piece on (2, 1) leaves (2, 2) open.
+     {false, 1, 0, true}},
     {"RingAwayFromEquipmentIsTakenBackWhileAGapRemains",
      [] { return ring(true); },
+     {2, 2},
+     4,
+     0,
+     false},
+    {"RingWhoseOtherGapIsInTheBottomRowIsTakenBack",
+     [] {
+       return ring(true, {4, 5});
+     },
+     {2, 2},
+     4,
+     0,
+     false},
+    {"RingWhoseOtherGapIsInTheLastColumnIsTakenBack",
+     [] {
+       LEVEL_DATA data = ring(false);
+       test::put_pipe(data, 5, 4, 1, 90); // opens up into (5, 3)
+       return data;
+     },
      {2, 2},
      4,
      0,
@@ -122,6 +262,68 @@ const CASE CASES[] = {
      4,
      0,
      true},
+    {"RingBesideAPumpStays",
+     [] {
+       LEVEL_DATA data = ring(true);
+       test::put_block(data, 3, 2, CELL_PIPE, 15); // beside (2, 1), (2, 2)
+       return data;
+     },
+     {2, 2},
+     4,
+     0,
+     true,
+     // The bonus opens towards the pump as well.
+     {false, 2, 270, true}},
+    {"RingBesideAPumpHoldingTheStartIsTakenBack",
+     [] {
+       LEVEL_DATA data = ring(true);
+       test::put_block(data, 3, 2, CELL_PIPE, 15);
+       data.cell(1, 1).isStarting = true;
+       return data;
+     },
+     {2, 2},
+     4,
+     0,
+     false,
+     // Joined to the pump, the start's network goes on from its sides.
+     {false, 2, 270, true}},
+    {"JoiningTheFinalPipeStays", route_to_final, {2, 1}, 5, 0, true},
+    {"JoiningTheFinalWithAPumpLeftBehindStays",
+     fork_to_final_and_pump,
+     {2, 1},
+     5,
+     0,
+     true},
+    {"FinalsNetworkSealedWhileTheStartWaitsAtAPumpIsTakenBack",
+     [] { return start_row(4, true, true); },
+     {6, 0},
+     1,
+     180,
+     false},
+    {"RouteThatLeftAPumpCappedIsTakenBack",
+     [] {
+       LEVEL_DATA data = start_row(4, true, true);
+       test::put_pipe(data, 5, 1, 5, 0); // out of the pump to (6, 1)
+       return data;
+     },
+     {6, 1},
+     1,
+     0,
+     false},
+    {"PumpsLastFreeSideFilledWithoutJoiningItIsTakenBack",
+     final_beside_the_pumps_last_side,
+     {5, 1},
+     1,
+     180,
+     false,
+     // The bonus joins the pump to the final pipe: the level is won.
+     {false, 5, 0, true}},
+    {"ThroughAPumpToTheFinalWithAGapLeftElsewhereIsTakenBack",
+     two_pumps,
+     {5, 1},
+     5,
+     0,
+     false},
 };
 
 class TakeBack : public testing::TestWithParam<CASE> {
@@ -133,12 +335,32 @@ protected:
     host.point_at(GetParam().cell.x, GetParam().cell.y);
   }
 
+  // The field's contents and frontier as they stand.
+  std::vector<FIELD_CELL> cells() const {
+    std::vector<FIELD_CELL> all;
+    for (int32_t x = 0; x < data.fieldWidth; ++x)
+      for (int32_t y = 0; y < data.fieldHeight; ++y)
+        all.push_back(data.cell(x, y));
+    return all;
+  }
+
   test::TEST_FIELD_HOST host;
   LEVEL_DATA data;
   LEVEL_FIELD field{&host};
 };
 
-TEST_P(TakeBack, PlacementStaysOrIsTakenBack) {
+bool same_contents(const std::vector<FIELD_CELL> &a,
+                   const std::vector<FIELD_CELL> &b) {
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].contentType != b[i].contentType ||
+        a[i].pipeType != b[i].pipeType || a[i].pipeAngle != b[i].pipeAngle)
+      return false;
+  return true;
+}
+
+TEST_P(TakeBack, TheClickLaysOrTakesBack) {
   const CASE &c = GetParam();
   const auto piece = test::make_piece(c.type, float(c.angle));
   ASSERT_TRUE(field.can_place(piece.get(), host.pointer.x, host.pointer.y));
@@ -148,53 +370,112 @@ TEST_P(TakeBack, PlacementStaysOrIsTakenBack) {
             c.stays ? CELL_PIPE : CELL_EMPTY);
 }
 
-// The preview answers without laying anything: the cell stays empty and
-// the frontier as it was.
-TEST_P(TakeBack, CompletionPieceShownOnlyWhereItsPlacementStays) {
+// Asked without laying anything: the field stays as it was.
+TEST_P(TakeBack, TheHeldPieceFitsOnlyWhereTheClickLaysIt) {
   const CASE &c = GetParam();
+  const auto piece = test::make_piece(c.type, float(c.angle));
+  const std::vector<FIELD_CELL> before = cells();
   const int32_t gaps = field.open_connection_count();
-  const auto piece = test::make_piece(7, 90.0f);
-  field.auto_fit_piece(c.cell.x, c.cell.y, piece.get());
-  EXPECT_EQ(piece->is_visible(), c.stays);
-  if (c.stays) {
-    EXPECT_EQ(piece->type(), c.type);
-    EXPECT_EQ(piece->angle(), c.angle);
-  }
-  EXPECT_EQ(data.cell(c.cell.x, c.cell.y).contentType, CELL_EMPTY);
+  EXPECT_EQ(field.lays_piece(piece.get(), host.pointer.x, host.pointer.y),
+            c.stays);
+  EXPECT_TRUE(same_contents(cells(), before));
   EXPECT_EQ(field.open_connection_count(), gaps);
-  EXPECT_NE(field.open_connection_at(c.cell.x, c.cell.y), 0);
 }
 
-// A pipe laid into a pump before its far side leaves the start's network
-// no open connection; the view follows the pump's free side, not the final
-// pipe's mouth across the field.
-TEST(TakeBackView, APumpsFreeSideStaysInSightWhenItIsTheWayOn) {
-  LEVEL_DATA data = test::make_level(40, 4);
-  data.scrollingType = 1; // from the left
-  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
-  test::put_pipe(data, 1, 1, 5, 0);
-  test::put_block(data, 3, 2, CELL_PIPE, 15);
-  test::put_pipe(data, 39, 0, 1, 0).isFinal = true;
-  test::TEST_FIELD_HOST host;
-  LEVEL_FIELD field(&host);
-  field.setup(data);
-  field.compute_origins();
-  field.set_origin(0.0f, 0.0f); // the start's edge at the screen's
-  host.point_at(2, 1);
-  const auto piece = test::make_piece(5, 0.0f);
-  ASSERT_TRUE(field.place_piece(piece.get(), host.pointer.x, host.pointer.y));
-  ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET);
-  // The pump's free sides lie in columns 2 to 5.
-  const float left = field.scroll_target().x + 2 * 50.0f;
-  const float right = field.scroll_target().x + 6 * 50.0f;
-  EXPECT_GE(left, 0.0f);
-  EXPECT_LE(right, float(host.screen_width()));
+// The grey piece is shown where its click lays it and nowhere else: shown,
+// it stays when laid; hidden, the pipe that fits there is taken back.
+TEST_P(TakeBack, TheCompletionPieceIsShownOnlyWhereItsClickLaysIt) {
+  const CASE &c = GetParam();
+  const COMPLETION expected = c.completion.sameAsLaid
+                                  ? COMPLETION{true, c.type, c.angle, c.stays}
+                                  : c.completion;
+  ASSERT_NE(field.open_connection_at(c.cell.x, c.cell.y), 0);
+  const std::vector<FIELD_CELL> before = cells();
+  const auto grey = test::make_piece(7, 90.0f);
+  field.auto_fit_piece(c.cell.x, c.cell.y, grey.get());
+  EXPECT_TRUE(same_contents(cells(), before));
+  EXPECT_EQ(grey->is_visible(), expected.shown);
+  if (expected.shown) {
+    EXPECT_EQ(grey->type(), expected.type);
+    EXPECT_EQ(grey->angle(), expected.angle);
+    EXPECT_TRUE(field.place_piece(grey.get(), host.pointer.x, host.pointer.y));
+    return;
+  }
+  bool opens[4];
+  for (int32_t side = 0; side < 4; ++side)
+    opens[side] = field.neighbour_opens_towards(c.cell.x, c.cell.y, side);
+  int32_t type = 0;
+  float angle = 0.0f;
+  if (!pipe_for_open_sides(opens, type, angle))
+    return;
+  const auto fitting = test::make_piece(type, angle);
+  EXPECT_FALSE(
+      field.place_piece(fitting.get(), host.pointer.x, host.pointer.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, TakeBack, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<CASE> &info) {
                            return std::string(info.param.name);
                          });
+
+// Taken back, the piece has been laid and lifted again: the coin under it is
+// spent as by any removal, unpaid, and nothing explodes.
+TEST(TakeBackCoin, APieceTakenBackSpendsTheCoinUnpaid) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = ring(true);
+  FIELD_CELL &coin = data.cell(2, 2);
+  coin.isSpecial = true;
+  coin.givesMoney = 9;
+  coin.targetPipeType = 4;
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(0.0f, 0.0f);
+  host.point_at(2, 2);
+  const auto bend = test::make_piece(4, 0.0f);
+  EXPECT_FALSE(field.place_piece(bend.get(), host.pointer.x, host.pointer.y));
+  EXPECT_EQ(coin.contentType, CELL_EMPTY);
+  EXPECT_EQ(field.open_connection_count(), 2); // (2, 2) and (3, 4)
+  EXPECT_EQ(field.open_connection_at(2, 2), 1);
+  EXPECT_EQ(field.last_placed_cell(0).x, 2.0f);
+  EXPECT_EQ(field.last_placed_cell(0).y, 2.0f);
+  EXPECT_TRUE(coin.isSpecial);
+  EXPECT_EQ(coin.givesMoney, 0);
+  EXPECT_EQ(coin.targetPipeType, 0);
+  EXPECT_EQ(host.playerMoney, 0);
+  EXPECT_TRUE(host.effects.empty());
+}
+
+// The previews ask the network once for each cell and piece while the field
+// stands: drawn every frame, they cost nothing more until the contents
+// change.
+TEST(TakeBackAnswers, AreKeptUntilTheFieldChanges) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = start_row(4);
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(0.0f, 0.0f);
+  const auto grey = test::make_piece(5, 0.0f);
+  const auto held = test::make_piece(5, 0.0f);
+  host.point_at(2, 1);
+  const auto ask = [&] {
+    field.auto_fit_piece(2, 1, grey.get());
+    field.auto_fit_piece(6, 0, grey.get());
+    return field.lays_piece(held.get(), host.pointer.x, host.pointer.y);
+  };
+  ASSERT_TRUE(ask());
+  const int64_t fills = field.network()->fill_count();
+  for (int32_t frame = 0; frame < 3; ++frame)
+    ASSERT_TRUE(ask());
+  host.point_at(2, 1, 10, 40); // elsewhere in the same cell
+  ASSERT_TRUE(ask());
+  EXPECT_EQ(field.network()->fill_count(), fills);
+
+  host.point_at(2, 1);
+  ASSERT_TRUE(field.place_piece(held.get(), host.pointer.x, host.pointer.y));
+  const int64_t laid = field.network()->fill_count();
+  field.auto_fit_piece(6, 0, grey.get());
+  EXPECT_GT(field.network()->fill_count(), laid);
+}
 
 } // namespace
 } // namespace game

@@ -59,6 +59,49 @@ TEST_F(ScenePlay, FromTheIntroToTheFinishWindowByClicks) {
   EXPECT_EQ(scene->state(), LEVEL_STATE_WON);
 }
 
+// The held piece is lit only where its click lays it. On level 4 the start
+// opens up into (2, 10): a straight there is lit and laid; an end piece
+// over the straight's open end fits by its sides but would seal the start's
+// network, which the field takes back, so it shows grey and its click lays
+// nothing.
+TEST_F(ScenePlay, TheHeldPieceIsLitOnlyWhereItsClickLaysIt) {
+  start(4);
+  const auto hold_over = [&](int32_t type, int32_t angle, int32_t y) {
+    ASSERT_TRUE(scene->carry_piece(type, angle));
+    const VEX::XS_VECTOR2 centre = scene->field()->cell_centre(2, y);
+    services.pointer = VEX::XS_POINT(int32_t(centre.x), int32_t(centre.y));
+    scene->on_pointer_move();
+  };
+  hold_over(5, 90, 10);
+  EXPECT_FALSE(scene->hand_piece()->is_grey());
+  click_cell(2, 10);
+  ASSERT_FALSE(scene->has_piece_in_hand());
+
+  hold_over(1, 270, 9); // opens down, onto the straight
+  const VEX::XS_POINT at = services.pointer;
+  ASSERT_TRUE(scene->field()->can_place(scene->hand_piece(), at.x, at.y));
+  EXPECT_TRUE(scene->hand_piece()->is_grey());
+  click_cell(2, 9);
+  EXPECT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1);
+}
+
+// With the completion bonus armed the grey pieces are drawn every frame;
+// the field's network is asked about them once, until the field changes.
+TEST_F(ScenePlay, TheArmedCompletionBonusAsksTheNetworkOncePerChange) {
+  services.player.completion_bonuses = 1;
+  start(4);
+  scene->set_hand_mode(1);
+  scene->render();
+  const PIPE_NETWORK &network = *scene->field()->network();
+  const int64_t fills = network.fill_count();
+  for (int32_t frame = 0; frame < 5; ++frame) {
+    frames(1);
+    scene->render();
+  }
+  EXPECT_EQ(network.fill_count(), fills);
+}
+
 // Level 4's coin expects the straight pipe laid on it. With Golden coins
 // any pipe over it pays 8 and a quarter more; the very pipe it expected pays
 // its 8 again. The finish panel counts the coin once, at the 8 it holds.

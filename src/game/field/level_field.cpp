@@ -129,6 +129,11 @@ bool LEVEL_FIELD::neighbour_opens_towards(int32_t x, int32_t y,
 }
 
 VEX::XS_VECTOR2 LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
+  // A piece being weighed has its part 0 first.
+  for (int32_t part = 0; part < trial_.count; ++part)
+    if (trial_.cells[part].x == x && trial_.cells[part].y == y)
+      return VEX::XS_VECTOR2(float(trial_.cells[0].x),
+                             float(trial_.cells[0].y));
   VEX::XS_POINT part0;
   if (data_ && data_->content_part_cell(x, y, 0, part0))
     return VEX::XS_VECTOR2(float(part0.x), float(part0.y));
@@ -156,8 +161,10 @@ void LEVEL_FIELD::rebuild_open_connections() {
           open_connection_count();
     }
   }
+  takeBackAnswers_.clear();
+  find_way_on_through_pumps();
   if (view_)
-    view_->set_open_connections(connections_);
+    view_->set_open_connections(marked_cells());
 }
 
 bool LEVEL_FIELD::open_connection_sides(int32_t x, int32_t y,

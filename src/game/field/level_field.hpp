@@ -14,7 +14,9 @@
 // grid once.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -105,7 +107,8 @@ public:
   VEX::XS_VECTOR2 part0_cell(int32_t x, int32_t y) const;
   int32_t scroll_state() const { return scrollState_; }
 
-  // Open connections, ids from 1.
+  // Open connections, ids from 1. Every change of the field's contents
+  // rebuilds them.
   void rebuild_open_connections();
   const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
   int32_t open_connection_count() const { return int32_t(connections_.size()); }
@@ -115,6 +118,14 @@ public:
   VEX::XS_POINT open_connection_cell(int32_t id) const;
   // The entry's flag; false for an id outside 1..count.
   bool open_connection_flag(int32_t id) const;
+  // Where the start's network goes on only through a pump it has entered
+  // (none of its pipes opens into an empty cell, and it does not reach the
+  // final pipe yet): the empty cells beside that pump, which the view
+  // follows and the drawing marks as it marks open connections. Empty
+  // otherwise. Made with the open connections.
+  const std::vector<VEX::XS_POINT> &way_on_through_pumps() const {
+    return wayOnThroughPumps_;
+  }
 
   // Placing and removing pieces. Points are screen pixels; a piece is a pipe
   // of type 1 to 12 at 0, 90, 180 or 270 degrees. A two-cell piece covers
@@ -129,15 +140,28 @@ public:
   VEX::XS_VECTOR2 two_cell_anchor(int32_t type, int32_t angle, int32_t x,
                                   int32_t y) const;
   // Lays the piece where can_place accepts it; false, with nothing changed,
-  // where it does not. A piece that closes its network too early is taken
-  // back: false. Closed means no pipe of the network opens into an empty
-  // cell and no equipment pipe joined to it has an empty cell of the grid
-  // beside it, where a piece laid would join it; too early means the field
-  // still has open connections and the network has no equipment beside it
-  // or holds the starting pipe. Otherwise coin cells under it pay, whatever
-  // pipe is laid there, the scroll follows the frontier and running water
-  // takes in the new pipe; true.
+  // where it does not. A piece that would leave the level with no way to be
+  // won is taken back (laid and lifted again, spending a coin under it):
+  // false. The rule, in order, as the field would stand with the piece:
+  // - a piece that solves the level stays;
+  // - a piece that leaves the start's network no way on is taken back: no
+  //   pipe of it opens into an empty cell, and no pump it has entered and
+  //   left by no other side has an empty cell beside it
+  //   (PIPE_NETWORK::way_on_through_equipment), whichever network the
+  //   piece joined;
+  // - a piece that closes the last gap stays (only a field without a
+  //   starting pipe gets here unsolved);
+  // - a piece whose own network no pipe opens out of, and which lies beside
+  //   no equipment, is taken back: a ring, or the final pipe's network
+  //   sealed, while the start's network still has to go on.
+  // Otherwise coin cells under it pay, whatever pipe is laid there, the
+  // scroll follows the frontier and running water takes in the new pipe;
+  // true.
   bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
+  // The click would lay the piece as it is held over the point: it fits
+  // there (can_place) and is not taken back. Nothing is laid to find out,
+  // and an answer is kept until the field's contents change.
+  bool lays_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) const;
   // Removes the pipe or obstacle covering (x, y), with an explosion when
   // asked; answers the content type found (0 for an empty cell or one
   // outside the grid). The 2x2 special pipes stay. A coin cell emptied shows
@@ -177,8 +201,12 @@ public:
   // One frame of movement towards the side; true when the scroll target was
   // reached (the origin may overshoot it; callers clamp).
   bool scroll_step(int32_t direction, float pixelsPerSecond);
-  // Sets a target that brings the frontier to its line on screen.
+  // Sets a target that brings the frontier to its line on screen: the open
+  // connection, or the cell where the start's network goes on through a
+  // pump (way_on_through_pumps), furthest along the level's way.
   void follow_open_connections();
+  // The cell the last follow brought to its line; (-1, -1) before any.
+  VEX::XS_POINT followed_cell() const { return followedCell_; }
   // The screen switched between its narrow and wide widths; the argument is
   // the width before the switch. The field keeps its place relative to the
   // screen's centre.
@@ -250,9 +278,22 @@ private:
   int32_t side_fit(int32_t x, int32_t y, int32_t side, bool opens) const;
   // Whether place_piece takes back a piece of the type and angle laid on
   // the cells, asked before anything is written: the cells read as holding
-  // it meanwhile.
+  // it meanwhile. Answers are kept until the open connections are rebuilt.
   bool takes_back(const PIECE_CELLS &covered, int32_t type,
                   int32_t angle) const;
+  bool weigh_take_back(const PIECE_CELLS &covered, int32_t type,
+                       int32_t angle) const;
+  // The start's network as the field stands.
+  struct START_WAY {
+    bool exists = false;       // the level has a starting pipe
+    bool reachesFinal = false; // the final pipe lies in it
+    int32_t openEnds = 0;      // its pipes' openings into empty cells
+    std::vector<VEX::XS_POINT> throughPumps;
+    bool goes_on() const { return openEnds > 0 || !throughPumps.empty(); }
+  };
+  START_WAY start_way() const;
+  void find_way_on_through_pumps();
+  OPEN_CONNECTION_MAP marked_cells() const;
   // The sides on which a pipe other than equipment opens into the empty
   // cell (an open connection's); false for none or a cell not empty.
   bool open_connection_sides(int32_t x, int32_t y, bool sides[4]) const;
@@ -273,6 +314,9 @@ private:
   };
   class TRIAL_SCOPE;
   mutable TRIAL_PIECE trial_;
+  // takes_back's answers since the contents last changed, by the piece's
+  // cells, type and angle.
+  mutable std::map<std::array<int32_t, 7>, bool> takeBackAnswers_;
   template <typename MATCH>
   VEX::XS_POINT find_cell_upwards(int32_t px, int32_t py, int32_t lastColumn,
                                   MATCH match) const;
@@ -301,6 +345,8 @@ private:
   float centredOriginY_ = 0.0f; // horizontal kinds
 
   OPEN_CONNECTION_MAP connections_;
+  std::vector<VEX::XS_POINT> wayOnThroughPumps_;
+  VEX::XS_POINT followedCell_{-1, -1};
   std::vector<int32_t> connectionIds_; // id by cell, column after column
   std::unique_ptr<PIPE_NETWORK> network_;
 

@@ -44,6 +44,7 @@ void LEVEL_FIELD::restart() {
 void LEVEL_FIELD::begin_level() {
   waterFinished_ = waterStarted_ = scrollingToCloseUp_ = false;
   lastPlaced_[0] = lastPlaced_[1] = VEX::XS_VECTOR2(-1.0f, -1.0f);
+  followedCell_ = VEX::XS_POINT(-1, -1);
   centredOriginX_ = 0.0f;
   widthPixels_ = CELL_SIZE * data_->grid_width();
   heightPixels_ = CELL_SIZE * data_->grid_height();

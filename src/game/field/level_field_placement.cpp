@@ -160,24 +160,54 @@ bool LEVEL_FIELD::can_place(const PIPE_PIECE *piece, int32_t px,
   return joined;
 }
 
-// Closing a network before the last gap would leave water nowhere to go;
-// closing the last gap is the level's end and stays. A closed network is
-// kept only when it reaches equipment and does not hold the start; the
-// graph filled for the first question answers the second as well.
 bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
                              int32_t angle) const {
   if (covered.count == 0 || !network_)
     return false;
+  const VEX::XS_POINT second =
+      covered.count > 1 ? covered.cells[1] : VEX::XS_POINT(-1, -1);
+  const std::array<int32_t, 7> key = {covered.cells[0].x,
+                                      covered.cells[0].y,
+                                      second.x,
+                                      second.y,
+                                      covered.count,
+                                      type,
+                                      angle};
+  const auto known = takeBackAnswers_.find(key);
+  if (known != takeBackAnswers_.end())
+    return known->second;
+  const bool answer = weigh_take_back(covered, type, angle);
+  takeBackAnswers_.emplace(key, answer);
+  return answer;
+}
+
+// No placement may leave the level with no way to be won: the start's
+// network must still be able to grow until the level is solved, whichever
+// network the piece joined (a piece may fill a pump's last free side
+// without opening towards it). A pump the start's network has entered
+// counts as a way on until the network leaves it by another side; one it
+// has passed through leads nowhere it still has to go. Networks away from
+// the start's may not close while it still has to go on, unless equipment
+// keeps them, as a ring beside a pump.
+bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
+                                  int32_t angle) const {
   const TRIAL_SCOPE trial(*this, covered, type, angle);
-  if (!has_open_connection())
-    return false;
+  const bool gapLeft = has_open_connection();
+  const START_WAY start = start_way();
+  if (!gapLeft && start.reachesFinal)
+    return false; // solved
+  if (start.exists && !start.goes_on())
+    return true;
+  if (!gapLeft && start.throughPumps.empty())
+    return false; // the last gap
   const VEX::XS_POINT at = covered.cells[0];
-  if (!network_->is_closed(at.x, at.y) ||
-      network_->has_room_beside_equipment(1))
-    return false;
-  const VEX::XS_POINT start = network_->start_cell();
-  return !network_->touches_equipment() ||
-         network_->graph_contains(1, start.x, start.y);
+  return network_->is_closed(at.x, at.y) && !network_->touches_equipment();
+}
+
+bool LEVEL_FIELD::lays_piece(const PIPE_PIECE *piece, int32_t px,
+                             int32_t py) const {
+  return can_place(piece, px, py) &&
+         !takes_back(piece_cells(piece, px, py), piece->type(), piece->angle());
 }
 
 bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {

@@ -1,9 +1,9 @@
 // Following the frontier: after every laid piece the field sets a scroll
 // target that brings the open connection nearest the start side to its line
 // on screen (y 550 or 150, 20 % or 80 % of the screen width); a start network
-// that goes on only through a pump's free side counts that side too. The target
-// is kept within the end origin, and a sideways field within its start origin
-// too; the field's per-frame update moves towards it.
+// that goes on only through a pump it has entered counts that pump's free
+// sides too. The target is kept within the end origin, and a sideways field
+// within its start origin too; the field's per-frame update moves towards it.
 #include "game/field/level_field.hpp"
 
 #include <algorithm>
@@ -202,30 +202,30 @@ void LEVEL_FIELD::scroll_to_start() {
 }
 
 void LEVEL_FIELD::follow_open_connections() {
-  if (connections_.empty() || !data_)
+  if ((connections_.empty() && wayOnThroughPumps_.empty()) || !data_)
     return;
   const int32_t kind = data_->scrollingType;
   // The first among equals, open connections in id order before the rest.
-  VEX::XS_POINT chosen(connections_.front().x, connections_.front().y);
-  const auto consider = [&](int32_t x, int32_t y) {
+  VEX::XS_POINT chosen =
+      connections_.empty()
+          ? wayOnThroughPumps_.front()
+          : VEX::XS_POINT(connections_.front().x, connections_.front().y);
+  const auto consider = [&](const VEX::XS_POINT &at) {
     const bool better =
-        (kind == 0 && y > chosen.y) || (kind == 1 && x < chosen.x) ||
-        (kind == 2 && y < chosen.y) || (kind == 3 && x > chosen.x);
+        (kind == 0 && at.y > chosen.y) || (kind == 1 && at.x < chosen.x) ||
+        (kind == 2 && at.y < chosen.y) || (kind == 3 && at.x > chosen.x);
     if (better)
-      chosen = VEX::XS_POINT(x, y);
+      chosen = at;
   };
   for (const OPEN_CONNECTION &entry : connections_)
-    consider(entry.x, entry.y);
-  // A start network that goes on only through a pump's free side has no
-  // open connection of its own: that side is where the player lays next,
-  // so the view keeps it in sight rather than run on to the final pipe.
-  if (network_) {
-    const VEX::XS_POINT start = network_->start_cell();
-    if (data_->is_inside(start.x, start.y) &&
-        network_->is_closed(start.x, start.y))
-      for (const VEX::XS_POINT &at : network_->room_beside_equipment(1))
-        consider(at.x, at.y);
-  }
+    consider(VEX::XS_POINT(entry.x, entry.y));
+  // A start network that goes on only through a pump it has entered has no
+  // open connection of its own: that pump's free sides are where the player
+  // lays next, so the view keeps them in sight rather than run on to the
+  // final pipe.
+  for (const VEX::XS_POINT &at : wayOnThroughPumps_)
+    consider(at);
+  followedCell_ = chosen;
   const VEX::XS_VECTOR2 centre = cell_centre(chosen.x, chosen.y);
   const float width = float(screenWidth_);
   const float fifth = 0.2f * width;

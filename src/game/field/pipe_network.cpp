@@ -3,6 +3,7 @@
 #include "game/field/pipe_network.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/field/level_data.hpp"
 #include "game/field/level_field.hpp"
@@ -135,6 +136,7 @@ PIPE_NODE *PIPE_NETWORK::create_node(int32_t x, int32_t y, int32_t graph,
 // The cell a fill starts from gets a node whatever it holds; only its
 // neighbours are tested.
 void PIPE_NETWORK::flood_fill(int32_t x, int32_t y, bool record) {
+  ++fillCount_;
   prepare_cell_index();
   const int32_t graph = graph_count() + 1;
   PIPE_NODE_POOL &pool = record ? recordNodes_ : graphNodes_;
@@ -231,28 +233,54 @@ int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
   return count;
 }
 
-bool PIPE_NETWORK::has_room_beside_equipment(int32_t graph) const {
-  return !room_beside_equipment(graph).empty();
+std::vector<VEX::XS_POINT>
+PIPE_NETWORK::pipes_joining(const EQUIPMENT &equipment, int32_t graph) const {
+  std::vector<VEX::XS_POINT> pipes;
+  const auto is_part = [&equipment](const PIPE_NODE *node) {
+    return std::any_of(std::begin(equipment.parts), std::end(equipment.parts),
+                       [node](const VEX::XS_POINT &part) {
+                         return part.x == node->x && part.y == node->y;
+                       });
+  };
+  for (const VEX::XS_POINT &part : equipment.parts) {
+    const PIPE_NODE *node = node_in_graph(graph, part.x, part.y);
+    if (!node)
+      return {};
+    for (const PIPE_NODE *other : node->links) {
+      if (!other || is_part(other))
+        continue;
+      // A two-cell pipe may join with both its cells: it is one way in.
+      const VEX::XS_VECTOR2 first = field_->part0_cell(other->x, other->y);
+      const VEX::XS_POINT pipe(int32_t(first.x), int32_t(first.y));
+      if (std::none_of(pipes.begin(), pipes.end(),
+                       [&pipe](const VEX::XS_POINT &at) {
+                         return at.x == pipe.x && at.y == pipe.y;
+                       }))
+        pipes.push_back(pipe);
+    }
+  }
+  return pipes;
 }
 
 std::vector<VEX::XS_POINT>
-PIPE_NETWORK::room_beside_equipment(int32_t graph) const {
+PIPE_NETWORK::way_on_through_equipment(int32_t graph) const {
   std::vector<VEX::XS_POINT> room;
   if (graph < 1 || graph > graph_count() || !field_)
     return room;
-  const GRAPH &nodes = graphs_[size_t(graph - 1)];
-  for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
-    const PIPE_NODE *node = nodes.pool->at(i);
-    if (!field_->is_equipment_at(node->x, node->y))
+  for (const EQUIPMENT &equipment : equipment_) {
+    if (!node_in_graph(graph, equipment.parts[0].x, equipment.parts[0].y) ||
+        pipes_joining(equipment, graph).size() > 1)
       continue;
-    for (int32_t side = 0; side < 4; ++side) {
-      const VEX::XS_POINT other = neighbour_cell(node->x, node->y, side);
-      const bool known =
-          std::any_of(room.begin(), room.end(), [&](const VEX::XS_POINT &at) {
-            return at.x == other.x && at.y == other.y;
-          });
-      if (!known && field_->content_type_at(other.x, other.y) == CELL_EMPTY)
-        room.push_back(other);
+    for (const VEX::XS_POINT &part : equipment.parts) {
+      for (int32_t side = 0; side < 4; ++side) {
+        const VEX::XS_POINT other = neighbour_cell(part.x, part.y, side);
+        const bool known = std::any_of(
+            room.begin(), room.end(), [&other](const VEX::XS_POINT &at) {
+              return at.x == other.x && at.y == other.y;
+            });
+        if (!known && field_->content_type_at(other.x, other.y) == CELL_EMPTY)
+          room.push_back(other);
+      }
     }
   }
   return room;

@@ -82,12 +82,14 @@ public:
   // exist.
   int32_t open_end_count(int32_t graph);
   bool touches_equipment() const { return touchesEquipment_; }
-  // An equipment pipe of the graph lies beside an empty cell of the grid. It
-  // joins whatever piece is laid there, so the graph can still grow from it
-  // although no pipe of it opens into an empty cell.
-  bool has_room_beside_equipment(int32_t graph) const;
-  // Those empty cells, each once, in the graph's order.
-  std::vector<VEX::XS_POINT> room_beside_equipment(int32_t graph) const;
+  // The empty cells of the grid beside each equipment pipe of the graph that
+  // at most one pipe joins from outside: the way in, with no way out yet. A
+  // piece laid on such a cell joins the equipment, so the graph goes on from
+  // there although none of its pipes opens into an empty cell. Equipment
+  // that a second pipe joins has been passed through; its free sides lead
+  // nowhere the graph still has to go. Each cell once, equipment in map
+  // order, its parts and their sides in order.
+  std::vector<VEX::XS_POINT> way_on_through_equipment(int32_t graph) const;
 
   // Each clears the graphs and fills graph 1 from (x, y) first.
   bool is_closed(int32_t x, int32_t y);
@@ -117,6 +119,8 @@ public:
   void clear_discovery_order();
 
   int32_t graph_count() const { return int32_t(graphs_.size()); }
+  // Graphs filled since the network was made: what its questions have cost.
+  int64_t fill_count() const { return fillCount_; }
   // The node a graph was filled from; null for a graph that does not exist.
   const PIPE_NODE *first_node(int32_t graph) const;
   // A debug listing: for every node of the graph once, in the order the fill
@@ -150,6 +154,10 @@ private:
   void flood_fill(int32_t x, int32_t y, bool record);
   void link_neighbours(PIPE_NODE *first, int32_t graph, bool record);
   void map_equipment_parts();
+  // The pipes joined to the equipment from outside it, each by its part 0
+  // cell; none when a part is not in the graph.
+  std::vector<VEX::XS_POINT> pipes_joining(const EQUIPMENT &equipment,
+                                           int32_t graph) const;
   void set_equipment_active(const EQUIPMENT &equipment, bool active);
 
   LEVEL_DATA *data_ = nullptr;
@@ -191,6 +199,7 @@ private:
 
   bool touchesEquipment_ = false;
   bool equipmentReached_ = false;
+  int64_t fillCount_ = 0;
   std::vector<EQUIPMENT> equipment_;
 };
 

@@ -144,9 +144,17 @@ void PIPE_PIECE::set_white() {
   show_colour(colour_);
 }
 
+namespace {
+const VEX::XS_COLOR GREY(150, 100, 100, 100);
+} // namespace
+
 void PIPE_PIECE::set_grey() {
-  colour_ = VEX::XS_COLOR(150, 100, 100, 100);
+  colour_ = GREY;
   show_colour(colour_);
+}
+
+bool PIPE_PIECE::is_grey() const {
+  return colour_.get() == GREY.get();
 }
 
 void PIPE_PIECE::hide() {

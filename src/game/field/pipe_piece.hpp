@@ -67,6 +67,8 @@ public:
   void set_grey();
   void hide();
   void restore_colour();
+  // The remembered colour is set_grey's: shown as no fit.
+  bool is_grey() const;
   // The picture's first corner is not fully transparent.
   bool is_visible() const;
 

@@ -309,8 +309,10 @@ void CScene_Level::update_hand_piece() {
   const float x = float(pointer.x);
   const float y = float(pointer.y);
   handPiece_->set_position(x, y);
+  // Lit only where the click lays it as held: a piece the field would take
+  // back is no fit.
   if (is_on_field(pointer.y) &&
-      !field_->can_place(handPiece_.get(), pointer.x, pointer.y))
+      !field_->lays_piece(handPiece_.get(), pointer.x, pointer.y))
     handPiece_->set_grey();
   else
     handPiece_->set_white();
