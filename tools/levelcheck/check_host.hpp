@@ -1,5 +1,7 @@
 // The field's surroundings in the level check: no window, no sound, no
 // player, no configuration; the level counts as won once the check says so.
+// The screen is the narrow one unless a check lays the field out for the
+// wide one (set before the field's set-up, which takes it).
 #pragma once
 
 #include <cstdint>
@@ -18,11 +20,13 @@ public:
   void play_sound(const std::string &, bool, float, float) override {}
   void stop_sound(const std::string &) override {}
   VEX::XS_POINT pointer_position() const override { return pointer; }
+  int32_t screen_width() const override { return width; }
   bool data_file_exists(const std::string &) const override { return false; }
   bool is_level_won() const override { return won; }
   void finish_level() override { ++finished; }
 
   VEX::XS_POINT pointer;
+  int32_t width = game::NARROW_SCREEN_WIDTH;
   bool won = false;
   int32_t finished = 0;
 };

@@ -43,13 +43,19 @@ std::string lint_data(const game::LEVEL_DATA &data) {
 
 } // namespace
 
+std::string read_level_document(const std::string &path,
+                                pugi::xml_document &document) {
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  return parsed ? std::string() : "parse: " + std::string(parsed.description());
+}
+
 std::string load_level(const std::string &path,
                        game::LEVEL_DESCRIPTION &level) {
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed)
-    return "parse: " + std::string(parsed.description());
-  return load_level(document, std::max(1, level_number_of(path)), level);
+  const std::string error = read_level_document(path, document);
+  return error.empty()
+             ? load_level(document, std::max(1, level_number_of(path)), level)
+             : error;
 }
 
 std::string load_level(const pugi::xml_document &document, int32_t number,
@@ -102,32 +108,17 @@ std::string lint_document(const pugi::xml_document &document, int32_t number,
   return error;
 }
 
-std::string read_document(const std::string &path,
-                          pugi::xml_document &document) {
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  return parsed ? std::string() : "parse: " + std::string(parsed.description());
-}
-
 } // namespace
 
 std::string lint(const std::string &levelPath) {
   pugi::xml_document document;
-  const std::string error = read_document(levelPath, document);
+  const std::string error = read_level_document(levelPath, document);
   return error.empty() ? lint(document, level_number_of(levelPath)) : error;
 }
 
 std::string lint(const pugi::xml_document &document, int32_t number) {
   game::LEVEL_DESCRIPTION level;
   return lint_document(document, number, level);
-}
-
-std::string replay(const std::string &levelPath,
-                   const std::string &solutionPath) {
-  pugi::xml_document document;
-  const std::string error = read_document(levelPath, document);
-  return error.empty()
-             ? replay(document, level_number_of(levelPath), solutionPath)
-             : error;
 }
 
 std::string replay(const pugi::xml_document &document, int32_t number,

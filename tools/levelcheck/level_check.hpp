@@ -18,6 +18,11 @@
 
 namespace levelcheck {
 
+// Reads a level file's document; the empty text, or why it cannot be read
+// ("parse: ").
+std::string read_level_document(const std::string &path,
+                                pugi::xml_document &document);
+
 // Reads a level file; the empty text, or why it cannot be read ("parse: ").
 // The coin cells' pipes are hidden, as the game does after every load.
 std::string load_level(const std::string &path, game::LEVEL_DESCRIPTION &level);
@@ -46,11 +51,8 @@ std::string check_star_times(const pugi::xml_document &document);
 // two-cell piece takes the neighbour nearest the pointer). Each is clicked
 // where the field stands after the scroll of the one before. A cell outside
 // the grid or a pointer outside its cell is refused. Blank lines and lines
-// starting with '#' are skipped.
-std::string replay(const std::string &levelPath,
-                   const std::string &solutionPath);
-// The same for level `number` read from a document; on success the cells of
-// the start network that the water filled, when asked.
+// starting with '#' are skipped. Level `number` is read from a document; on
+// success the cells of the start network that the water filled, when asked.
 std::string replay(const pugi::xml_document &document, int32_t number,
                    const std::string &solutionPath,
                    int32_t *startNetworkSize = nullptr);

@@ -1,6 +1,7 @@
 // levelcheck: usage and options in help.txt beside this file (its --help).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common/tool_help.hpp"
+#include "game/field/screen_geometry.hpp"
 #include "levelcheck/campaign.hpp"
 #include "levelcheck/coin_check.hpp"
 #include "levelcheck/config_source.hpp"
@@ -16,7 +18,7 @@
 #include "levelcheck/level_check.hpp"
 #include "levelcheck/scripted_play.hpp"
 #include "levelcheck/wall_layout.hpp"
-#include "levelcheck/water_order.hpp"
+#include "levelcheck/water_order_replay.hpp"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +30,49 @@ int report(const std::string &name, const std::string &error) {
     return 0;
   }
   std::printf("%s: FAILED %s\n", name.c_str(), error.c_str());
+  return 1;
+}
+
+// One level's solution as `all` lays it: as written, then as the water runs.
+std::string replay_level(const std::string &levelPath,
+                         const std::string &solutionPath) {
+  pugi::xml_document document;
+  std::string error = levelcheck::read_level_document(levelPath, document);
+  if (!error.empty())
+    return error;
+  const int32_t number = levelcheck::level_number_of(levelPath);
+  error = levelcheck::replay(document, number, solutionPath);
+  if (error.empty())
+    error = levelcheck::replay_in_water_order(document, number, solutionPath);
+  return error;
+}
+
+// The solution's lines in the order a player laying from the water clicks
+// them on a screen of that width, as a solution file.
+int print_player_order(const std::string &levelPath,
+                       const std::string &solutionPath,
+                       const std::string &width) {
+  const int32_t screenWidth = std::atoi(width.c_str());
+  if (screenWidth != game::NARROW_SCREEN_WIDTH &&
+      screenWidth != game::WIDE_SCREEN_WIDTH) {
+    std::fprintf(stderr, "levelcheck: --width takes 1024 or 1366\n");
+    return 2;
+  }
+  pugi::xml_document document;
+  std::string error = levelcheck::read_level_document(levelPath, document);
+  std::vector<tool_common::PLACEMENT> laid;
+  if (error.empty())
+    error = levelcheck::player_order(document,
+                                     levelcheck::level_number_of(levelPath),
+                                     solutionPath, screenWidth, laid);
+  std::printf("# %s laid from the water onwards on a %d px wide screen\n",
+              fs::path(levelPath).filename().c_str(), int(screenWidth));
+  for (const tool_common::PLACEMENT &p : laid)
+    std::printf("%d %d %d %d %d %d\n", int(p.type), int(p.angle), int(p.x),
+                int(p.y), int(p.ox), int(p.oy));
+  if (error.empty())
+    return 0;
+  std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
   return 1;
 }
 
@@ -267,13 +312,16 @@ int main(int argc, char **argv) {
   if (args.size() == 2 && args[0] == "lint")
     return report(args[1], levelcheck::lint(args[1]));
   if (args.size() == 3 && args[0] == "replay")
-    return report(args[1], levelcheck::replay(args[1], args[2]));
+    return report(args[1], replay_level(args[1], args[2]));
+  if (args.size() == 5 && args[0] == "order" && args[3] == "--width")
+    return print_player_order(args[1], args[2], args[4]);
   if (args.size() == 2 && args[0] == "all")
     return check_folder(args[1]);
   if ((args.size() == 4 || (args.size() == 5 && args[4] == "--play")) &&
       args[0] == "all" && args[2] == "--data")
     return check_archive(args[1], args[3], args.size() == 5);
   std::fprintf(stderr, "usage: levelcheck lint LEVEL | replay LEVEL "
-                       "SOLUTION | all DIR [--data RESOURCES [--play]]\n");
+                       "SOLUTION | order LEVEL SOLUTION --width W | all DIR "
+                       "[--data RESOURCES [--play]]\n");
   return 2;
 }
