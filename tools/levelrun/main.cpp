@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -122,14 +123,15 @@ void watch_windows(levelrun::LEVEL_HARNESS &harness, int32_t width) {
 // A picture of the screen each time a tutorial step's panel has stood still
 // for a second at a new place: "level_<n>_<width>_step_<s>.png", then
 // "..._step_<s>_2.png" and on when the panel moves within the step.
-void picture_steps(levelrun::LEVEL_HARNESS &harness, const std::string &folder,
-                   int32_t level, int32_t width) {
+std::function<void()> picture_steps(levelrun::LEVEL_HARNESS &harness,
+                                    const std::string &folder, int32_t level,
+                                    int32_t width) {
   struct SEEN {
     int32_t step = game::TUTORIAL_DONE, shots = 0, still = 0;
     VEX::XS_VECTOR2 at, shot;
   };
   auto seen = std::make_shared<SEEN>();
-  harness.set_frame_watch([&harness, seen, folder, level, width] {
+  return [&harness, seen, folder, level, width] {
     game::CScene_Level *scene = harness.scene();
     VEX_GF::G_WINDOW *window =
         scene ? scene->hud().find("HUD_TUTORIAL") : nullptr;
@@ -162,7 +164,39 @@ void picture_steps(levelrun::LEVEL_HARNESS &harness, const std::string &folder,
       std::printf("picture: %s.png\n", name.c_str());
     ++seen->shots;
     seen->shot = at;
-  });
+  };
+}
+
+// A picture of the screen each time the field's view has stood still for a
+// second at a new place once play has begun, after the intro and after
+// every scroll that follows a piece: "level_<n>_<width>_view_<k>.png".
+std::function<void()> picture_views(levelrun::LEVEL_HARNESS &harness,
+                                    const std::string &folder, int32_t level,
+                                    int32_t width) {
+  struct SEEN {
+    int32_t shots = 0, still = 0;
+    VEX::XS_VECTOR2 at, shot;
+  };
+  auto seen = std::make_shared<SEEN>();
+  return [&harness, seen, folder, level, width] {
+    const game::CScene_Level *scene = harness.scene();
+    if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
+      return;
+    const VEX::XS_VECTOR2 at = scene->field()->origin();
+    seen->still =
+        at.x == seen->at.x && at.y == seen->at.y ? seen->still + 1 : 0;
+    seen->at = at;
+    const bool moved =
+        seen->shots == 0 || at.x != seen->shot.x || at.y != seen->shot.y;
+    if (seen->still < 64 || !moved)
+      return;
+    const std::string name = folder + "/level_" + std::to_string(level) + "_" +
+                             std::to_string(width) + "_view_" +
+                             std::to_string(++seen->shots) + ".png";
+    if (harness.write_png(name))
+      std::printf("picture: %s\n", name.c_str());
+    seen->shot = at;
+  };
 }
 
 // The process's CPU time, all threads.
@@ -245,7 +279,14 @@ int main(int argc, char **argv) {
   if (checkWindows)
     watch_windows(harness, options.width);
   if (!pngFolder.empty())
-    picture_steps(harness, pngFolder, int32_t(level), options.width);
+    harness.set_frame_watch(
+        [steps =
+             picture_steps(harness, pngFolder, int32_t(level), options.width),
+         views =
+             picture_views(harness, pngFolder, int32_t(level), options.width)] {
+          steps();
+          views();
+        });
   const double cpu_start = process_cpu_ms();
   long played = 0;
   if (!solutionPath.empty()) {
