@@ -510,14 +510,8 @@ void XC_RENDERER::release_texture(XC_TEXTURE *texture) {
 }
 
 void *XC_RENDERER::lock_texture(XC_TEXTURE *texture) {
-  if (!texture || !device || texture->handle == 0)
+  if (!texture || !read_texture(texture, texture->locked))
     return nullptr;
-  texture->locked.resize(size_t(texture->size.x) * size_t(texture->size.y) * 4);
-  if (!device->read_texture(texture->handle, texture->size.x, texture->size.y,
-                            texture->order, texture->locked.data())) {
-    texture->locked.clear();
-    return nullptr;
-  }
   return texture->locked.data();
 }
 
@@ -530,6 +524,19 @@ bool XC_RENDERER::unlock_texture(XC_TEXTURE *texture) {
   texture->locked.clear();
   texture->locked.shrink_to_fit();
   return written;
+}
+
+bool XC_RENDERER::read_texture(const XC_TEXTURE *texture,
+                               std::vector<uint8_t> &pixels) {
+  pixels.clear();
+  if (!texture || !device || texture->handle == 0)
+    return false;
+  pixels.resize(size_t(texture->size.x) * size_t(texture->size.y) * 4);
+  if (device->read_texture(texture->handle, texture->size.x, texture->size.y,
+                           texture->order, pixels.data()))
+    return true;
+  pixels.clear();
+  return false;
 }
 
 bool XC_RENDERER::upload_pixels(XC_TEXTURE *texture, const void *pixels) {

@@ -166,6 +166,9 @@ public:
   void *lock_texture(XC_TEXTURE *texture);
   bool unlock_texture(XC_TEXTURE *texture);
   bool upload_pixels(XC_TEXTURE *texture, const void *pixels);
+  // A copy of the texture's pixels in its byte order, the texture left as
+  // it is; false (pixels emptied) when the device cannot read it back.
+  bool read_texture(const XC_TEXTURE *texture, std::vector<uint8_t> &pixels);
   size_t texture_count() const { return textures.size(); }
   XC_TEXTURE *get_default_texture() const { return default_texture; }
 

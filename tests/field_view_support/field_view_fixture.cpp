@@ -90,7 +90,11 @@ FIELD_TEST_DATA::FIELD_TEST_DATA() {
   whole("graphics/main/interface pump_water.png", 40, 64);
   whole("graphics/main/interface stripe.png", 400, 20);
   whole("graphics/main/backs back1.png", 300, 200);
-  whole("graphics/main/backs back2.png", 320, 240);
+  // The second pack's background shows nothing along its edges, as a
+  // picture with clear parts: 1 px above, below and left, 19 px right.
+  SYNTHETIC_ATLAS back2(320);
+  back2.add("graphics/main/backs back2.png", 300, 238);
+  pictures.emplace("graphics/main/backs back2.png", back2);
 }
 
 FIELD_TEST_DATA::~FIELD_TEST_DATA() {

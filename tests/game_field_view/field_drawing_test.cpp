@@ -151,6 +151,56 @@ TEST_F(FieldDrawing, PackPicturesFollowTheLevel) {
   EXPECT_EQ(files.references("graphics/main/interface stripe.png"), 0);
 }
 
+// Where a pack picture shows anything is read from its pixels; the field
+// reports its pictures over the grid where it draws them, cut to that.
+TEST_F(FieldDrawing, PackPicturesShowWhereTheirPixelsAreNotClear) {
+  make_level();
+  drawingHost.level = 10; // pack 2: its background and the stripe
+  drawingHost.dataFiles.push_back("graphics/main/backs/back2.png");
+  drawingHost.screenWidth = 1024;
+  LEVEL_FIELD field(&drawingHost);
+  field.setup(data);
+  GAME_FIELD_VIEW &view = *drawingHost.probe;
+  const SHOWN_BOX back = view.pack_background_shown();
+  EXPECT_EQ(std::vector<float>({back.left, back.top, back.right, back.bottom}),
+            std::vector<float>({-159.0f, -119.0f, 141.0f, 119.0f}));
+  const SHOWN_BOX stripe = view.stripe_shown();
+  EXPECT_EQ(std::vector<float>(
+                {stripe.left, stripe.top, stripe.right, stripe.bottom}),
+            std::vector<float>({-200.0f, -10.0f, 200.0f, 10.0f}));
+
+  field.set_origin(100.0f, 30.0f); // the grid's top in sight
+  sprites();
+  field.draw(0.0f, -1.0f, -1.0f);
+  std::vector<std::string> drawn;
+  for (const DRAWN_SPRITE &sprite : sprites())
+    if (sprite.id == "graphics/main/interface stripe.png" ||
+        sprite.id == "graphics/main/backs back2.png")
+      drawn.push_back(sprite.id + " at " + std::to_string(int(sprite.x)) +
+                      ", " + std::to_string(int(sprite.y)));
+  std::vector<std::string> reported;
+  const auto name = [](const std::string &what) {
+    return what == "stripe" ? std::string("graphics/main/interface stripe.png")
+                            : std::string("graphics/main/backs back2.png");
+  };
+  for (const LEVEL_FIELD::PICTURE_OVER_GRID &picture :
+       field.pictures_over_grid()) {
+    const SHOWN_BOX &shown = picture.what == "stripe" ? stripe : back;
+    reported.push_back(name(picture.what) + " at " +
+                       std::to_string(int(picture.box.left - shown.left)) +
+                       ", " + std::to_string(int(picture.box.top - shown.top)));
+  }
+  // Centred across the screen; the stripe half the close-up offset above
+  // the grid, the background the whole offset.
+  EXPECT_EQ(drawn, (IDS{"graphics/main/interface stripe.png at 512, -10",
+                        "graphics/main/backs back2.png at 512, -170"}));
+  EXPECT_EQ(reported, drawn);
+
+  view.set_pack_pictures(std::string(), false);
+  EXPECT_TRUE(view.pack_background_shown().empty());
+  EXPECT_TRUE(view.stripe_shown().empty());
+}
+
 TEST_F(FieldDrawing, TimesAreCutToWholeMilliseconds) {
   make_level();
   GAME_FIELD_VIEW view(host, data);

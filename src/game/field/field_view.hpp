@@ -12,6 +12,13 @@
 
 namespace game {
 
+// Where a picture shows anything (its pixels that are not wholly clear), as
+// a box relative to the centre it is drawn at; empty for nothing.
+struct SHOWN_BOX {
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+  bool empty() const { return !(left < right && top < bottom); }
+};
+
 class FIELD_VIEW {
 public:
   virtual ~FIELD_VIEW() = default;
@@ -66,6 +73,10 @@ public:
   virtual float pack_background_height() const { return 0.0f; }
   virtual void draw_stripe(float /*x*/, float /*y*/) {}
   virtual void draw_pack_background(float /*x*/, float /*y*/) {}
+  // Where each pack picture shows anything; the checks of what the field
+  // draws over its own grid ask it.
+  virtual SHOWN_BOX stripe_shown() const { return {}; }
+  virtual SHOWN_BOX pack_background_shown() const { return {}; }
 };
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
@@ -73,6 +74,14 @@ public:
   // start network; 0 when none.
   int32_t update_equipment();
   int32_t close_up_offset() const { return closeUpOffset_; }
+  // A picture the field draws over its grid at this origin (a pack level's
+  // stripe and background, when they are in sight), by the screen box where
+  // it shows anything.
+  struct PICTURE_OVER_GRID {
+    std::string what; // "stripe", "pack background"
+    SHOWN_BOX box;
+  };
+  std::vector<PICTURE_OVER_GRID> pictures_over_grid() const;
 
   LEVEL_DATA *level_data() { return data_; }
   const LEVEL_DATA *level_data() const { return data_; }
@@ -266,6 +275,11 @@ private:
   float close_up_target_y() const;
   void draw_pump(float waterMilliseconds);
   void draw_pack_pictures();
+  // The pack pictures are drawn while the grid's top is near enough to the
+  // screen; each centred at its own point.
+  bool pack_pictures_in_sight() const;
+  VEX::XS_VECTOR2 stripe_centre() const;
+  VEX::XS_VECTOR2 pack_background_centre() const;
   void move_origin_by(float dx, float dy);
 
   // The cells a piece would cover: part 0 and, for a two-cell piece, part 1.

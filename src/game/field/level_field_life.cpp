@@ -166,17 +166,57 @@ void LEVEL_FIELD::draw_pump(float waterMilliseconds) {
 
 // The background stands above the grid's top edge and slides into view when
 // the grid scrolls down for the close-up.
-void LEVEL_FIELD::draw_pack_pictures() {
+bool LEVEL_FIELD::pack_pictures_in_sight() const {
   const float margin = is_dark_pack(host_->level_number() / 5) ? 100.0f : 0.0f;
-  if (!(endOrigin_.y > 0.0f ||
-        (endOrigin_.y == 0.0f && originY_ + margin > 0.0f)))
+  return endOrigin_.y > 0.0f ||
+         (endOrigin_.y == 0.0f && originY_ + margin > 0.0f);
+}
+
+VEX::XS_VECTOR2 LEVEL_FIELD::stripe_centre() const {
+  return VEX::XS_VECTOR2(float(host_->screen_width() / 2),
+                         originY_ - float(closeUpOffset_ / 2));
+}
+
+VEX::XS_VECTOR2 LEVEL_FIELD::pack_background_centre() const {
+  return VEX::XS_VECTOR2(float(host_->screen_width() / 2),
+                         originY_ - float(closeUpOffset_) -
+                             view_->pack_background_height() / 2.0f);
+}
+
+void LEVEL_FIELD::draw_pack_pictures() {
+  if (!pack_pictures_in_sight())
     return;
-  const float x = float(host_->screen_width() / 2);
+  if (hasStripe_) {
+    const VEX::XS_VECTOR2 at = stripe_centre();
+    view_->draw_stripe(at.x, at.y);
+  }
+  if (hasPackBackground_) {
+    const VEX::XS_VECTOR2 at = pack_background_centre();
+    view_->draw_pack_background(at.x, at.y);
+  }
+}
+
+std::vector<LEVEL_FIELD::PICTURE_OVER_GRID>
+LEVEL_FIELD::pictures_over_grid() const {
+  std::vector<PICTURE_OVER_GRID> pictures;
+  if (!view_ || !data_ || !is_pack_level() || !pack_pictures_in_sight())
+    return pictures;
+  const auto add = [&pictures](const char *what, const VEX::XS_VECTOR2 &at,
+                               SHOWN_BOX box) {
+    if (box.empty())
+      return;
+    box.left += at.x;
+    box.right += at.x;
+    box.top += at.y;
+    box.bottom += at.y;
+    pictures.push_back({what, box});
+  };
   if (hasStripe_)
-    view_->draw_stripe(x, originY_ - float(closeUpOffset_ / 2));
+    add("stripe", stripe_centre(), view_->stripe_shown());
   if (hasPackBackground_)
-    view_->draw_pack_background(x, originY_ - float(closeUpOffset_) -
-                                       view_->pack_background_height() / 2.0f);
+    add("pack background", pack_background_centre(),
+        view_->pack_background_shown());
+  return pictures;
 }
 
 VEX::XS_POINT LEVEL_FIELD::start_cell() const {

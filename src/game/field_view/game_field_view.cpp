@@ -1,5 +1,9 @@
 #include "game/field_view/game_field_view.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/xc_renderer.hpp"
 #include "platform/xc_texture.hpp"
 
 namespace game {
@@ -12,6 +16,40 @@ int32_t whole(float value, int32_t fallback) {
   if (!(value > -2147483648.0f && value < 2147483648.0f))
     return fallback;
   return int32_t(value);
+}
+
+// The box of the texture's pixels that are not wholly clear, scaled to the
+// picture as drawn centred. A texture the device cannot read back counts as
+// showing everywhere.
+SHOWN_BOX shown_box(const VEX::XC_MESH *picture) {
+  if (!picture)
+    return {};
+  const float w = picture->width();
+  const float h = picture->height();
+  const SHOWN_BOX whole{-w / 2.0f, -h / 2.0f, w / 2.0f, h / 2.0f};
+  const VEX::XC_TEXTURE *texture = picture->get_texture();
+  std::vector<uint8_t> pixels;
+  if (!texture || !VEX::XC_RENDERER::instance ||
+      !VEX::XC_RENDERER::instance->read_texture(texture, pixels))
+    return whole;
+  const int32_t columns = texture->size.x;
+  const int32_t rows = texture->size.y;
+  int32_t left = columns, top = rows, right = -1, bottom = -1;
+  for (int32_t y = 0; y < rows; ++y)
+    for (int32_t x = 0; x < columns; ++x)
+      if (pixels[(size_t(y) * size_t(columns) + size_t(x)) * 4 + 3] != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0)
+    return {};
+  const float across = w / float(columns);
+  const float down = h / float(rows);
+  return {whole.left + float(left) * across, whole.top + float(top) * down,
+          whole.left + float(right + 1) * across,
+          whole.top + float(bottom + 1) * down};
 }
 
 } // namespace
@@ -90,6 +128,8 @@ void GAME_FIELD_VIEW::set_pack_pictures(const std::string &background,
                                         bool stripe) {
   give_back_sprite(packBackground_);
   give_back_sprite(stripe_);
+  stripeShown_.reset();
+  packBackgroundShown_.reset();
   if (!background.empty())
     packBackground_ = take_picture(background, VEX::HS_MID);
   if (stripe)
@@ -155,6 +195,19 @@ void GAME_FIELD_VIEW::draw_stripe(float x, float y) {
 
 void GAME_FIELD_VIEW::draw_pack_background(float x, float y) {
   draw_turned(packBackground_.get(), x, y, 0.0f);
+}
+
+// Read back from the device once a picture: only the checks ask.
+SHOWN_BOX GAME_FIELD_VIEW::stripe_shown() const {
+  if (!stripeShown_)
+    stripeShown_ = shown_box(stripe_.get());
+  return *stripeShown_;
+}
+
+SHOWN_BOX GAME_FIELD_VIEW::pack_background_shown() const {
+  if (!packBackgroundShown_)
+    packBackgroundShown_ = shown_box(packBackground_.get());
+  return *packBackgroundShown_;
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
@@ -64,6 +65,8 @@ public:
   float pack_background_height() const override;
   void draw_stripe(float x, float y) override;
   void draw_pack_background(float x, float y) override;
+  SHOWN_BOX stripe_shown() const override;
+  SHOWN_BOX pack_background_shown() const override;
 
   FIELD_RENDERER &renderer() { return *renderer_; }
   const WATER_ANIMATION &water_animation() const { return waterAnimation_; }
@@ -89,6 +92,8 @@ private:
   int32_t pumpWaterHeight_ = 0;
   FIELD_SPRITE packBackground_;
   FIELD_SPRITE stripe_;
+  mutable std::optional<SHOWN_BOX> stripeShown_;
+  mutable std::optional<SHOWN_BOX> packBackgroundShown_;
   FIELD_DEBUG_GRID debugGrid_;
 };
 
