@@ -143,12 +143,7 @@ def stripe_svg():
         b += path("M%s 12 H%s" % (fmt(x + 4), fmt(x + bw - 4)),
                   stroke="#ffffff", stroke_width=2, opacity=0.35)
         x += bw
-    for i in range(40):
-        gx = rng.uniform(0, w)
-        b += path("M%s 72 l-3 -9 M%s 72 l1 -11 M%s 72 l4 -8" %
-                  (fmt(gx), fmt(gx + 2), fmt(gx + 4)),
-                  stroke=P["grass_dark"], stroke_width=2,
-                  stroke_linecap="round")
+    # No grass along it: the kerb stands in every world's close-up.
     return svg(w, h, b, defs)
 
 

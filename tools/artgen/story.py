@@ -730,10 +730,54 @@ def _plant(world, x, y, size, seed):
     return fir(x, y + size * 0.6, size / 32.0)
 
 
+# How far the grid of a world's last level reaches up into its pack's
+# background (the field draws the picture that much lower, with no kerb
+# between): that strip of the picture is left clear, so the grid's top row
+# and the final pipe standing there show whole under the scene.
+FOOT_OVER_GRID = {3: 40, 6: 20, 9: 40}
+
+
+def _ground_edge(y, w):
+    """The stone edge the scene's ground ends in, just above the grid."""
+    defs = linear("edge", [(0, P["stone_light"]), (0.5, P["stone_top"]),
+                           (1, P["stone_shade"])], 0, 0, 0, 1)
+    b = rect(0, y - 16, w, 16, fill="url(#edge)")
+    b += rect(0, y - 18, w, 3, fill=P["outline"], opacity=0.6)
+    b += rect(0, y - 3, w, 3, fill=P["outline"], opacity=0.6)
+    x = 0
+    rng = Rng(43)
+    while x < w:
+        bw = rng.uniform(60, 110)
+        b += path("M%s %s V%s" % (fmt(x), fmt(y - 15), fmt(y - 3)),
+                  stroke=P["stone_shade"], stroke_width=2, opacity=0.7)
+        b += path("M%s %s H%s" % (fmt(x + 4), fmt(y - 14), fmt(x + bw - 4)),
+                  stroke="#ffffff", stroke_width=2, opacity=0.35)
+        x += bw
+    return b, defs
+
+
 def back_svg(p):
     """Pack p's background (1366 x 768), standing above the field and seen
     when it scrolls away for the close-up: the pack's landmark, the one the
-    close-up shows, in its world; packs 3, 6, 9 end a world with stars."""
+    close-up shows, in its world; packs 3, 6, 9 end a world with stars and
+    stand over the top of the grid (FOOT_OVER_GRID)."""
+    body, defs = _back_scene(p)
+    w, h = 1366, 768
+    foot = FOOT_OVER_GRID.get(p, 0)
+    if not foot:
+        return svg(w, h, body, defs)
+    top = h - foot
+    # The whole scene a little lower in height, cut where the grid begins.
+    body = group(group(body, transform="scale(1 %s)" % fmt(top / float(h))),
+                 clip_path="url(#scene)")
+    edge, edge_defs = _ground_edge(top, w)
+    clip = '<clipPath id="scene"><rect x="0" y="0" width="%d" height="%d"/>' \
+           '</clipPath>' % (w, top)
+    return svg(w, h, body + edge, defs + edge_defs + clip)
+
+
+def _back_scene(p):
+    """(body, defs) of pack p's scene over the whole 1366 x 768."""
     world = CLOSEUP_WORLD[p]
     w, h = 1366, 768
     b, defs, gy = scene(w, h, world, 300 + p, horizon=0.66,
@@ -786,7 +830,7 @@ def back_svg(p):
             b += flower_shape(x, y, rng.uniform(7, 11), rng.choice(
                 ["#ffffff", "#ffd93b", P["red"], "#6b8df2"] if world == 0
                 else ["#ff9ec4", "#ffd93b", "#ff7a9a"]), "#f39c12")
-    return svg(w, h, b, defs)
+    return b, defs
 
 
 # ------------------------------------------------------------ levels window
