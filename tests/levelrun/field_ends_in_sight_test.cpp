@@ -1,10 +1,11 @@
 // Every campaign level, at both screen widths, on the game's own shell over
-// its built data: as play begins no widget of the level's windows lies over
-// the starting pipe, its water source or the cell it opens into, and once
-// the view has followed the pipes as far as it goes none lies over the final
-// pipe or the cell it opens into; and each of them is drawn whole on the
-// screen then. As play begins, the screen's edge cuts no cell of the final
-// pipe's end either: a final pipe in sight shows whole.
+// its built data: as play begins no widget of the level's windows and no
+// picture the field draws over its grid (a pack level's stripe and
+// background) lies over the starting pipe, its water source or the cell it
+// opens into, and once the view has followed the pipes as far as it goes
+// none lies over the final pipe or the cell it opens into; and each of them
+// is drawn whole on the screen then. As play begins, the screen's edge cuts no
+// cell of the final pipe's end either: a final pipe in sight shows whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool begin_level(LEVEL_HARNESS &harness, int32_t level) {
   return true;
 }
 
-TEST_P(FieldEnds, NoWindowCoversThemOnAnyLevel) {
+TEST_P(FieldEnds, NothingCoversThemOnAnyLevel) {
   const int32_t width = GetParam();
   for (int32_t level = 1; level <= CAMPAIGN_LEVELS; ++level) {
     SCOPED_TRACE(level_at_width(level, width));

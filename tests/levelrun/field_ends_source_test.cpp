@@ -1,15 +1,18 @@
 // The start's end of a level, as levelrun's check of the ends lists it: the
 // water source is the special pipe the water itself enters from (the
 // field's find_water_entry), also where it lies beside the other part of a
-// two-cell starting pipe only.
+// two-cell starting pipe only. And the final pipe of a world's last level
+// under the pack background the field draws into its grid's top.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "field_ends.hpp"
 #include "game/field/field_host.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/null_field_view.hpp"
 #include "game_field/field_builder.hpp"
 
 namespace levelrun {
@@ -42,6 +45,67 @@ TEST(FieldEndsSource, IsTheSpecialPipeTheWaterEntersFrom) {
   EXPECT_EQ(source, (std::vector<std::string>{
                         "water source (0, 2)", "water source (0, 1)",
                         "water source (1, 1)", "water source (1, 2)"}));
+}
+
+// A world's last level (15): its pack background, 1366 x 768, is drawn 40
+// px lower than the others, into the grid's top row, showing anything in
+// the given box around its centre.
+class PACK_BACKGROUND_VIEW : public game::NULL_FIELD_VIEW {
+public:
+  explicit PACK_BACKGROUND_VIEW(game::SHOWN_BOX shown) : shown_(shown) {}
+  float pack_background_height() const override { return 768.0f; }
+  game::SHOWN_BOX pack_background_shown() const override { return shown_; }
+
+private:
+  game::SHOWN_BOX shown_;
+};
+
+class WORLD_END_HOST : public game::FIELD_HOST {
+public:
+  explicit WORLD_END_HOST(game::SHOWN_BOX shown) : shown_(shown) {}
+  std::unique_ptr<game::FIELD_VIEW> create_view(game::LEVEL_DATA &) override {
+    return std::make_unique<PACK_BACKGROUND_VIEW>(shown_);
+  }
+  int32_t screen_width() const override { return 1366; }
+  int32_t level_number() const override { return 15; }
+
+private:
+  game::SHOWN_BOX shown_;
+};
+
+TEST(FieldEndsSource, FinalPipeUnderThePackBackgroundIsAFault) {
+  game::LEVEL_DATA data = game::test::make_level(6, 4);
+  game::test::put_pipe(data, 2, 3, 1, 90).isStarting = true;
+  // Opening down only, into (2, 1), which the background leaves free.
+  game::test::put_pipe(data, 2, 0, 1, 90).isFinal = true;
+  struct CASE {
+    const char *picture;
+    game::SHOWN_BOX shown;
+    bool covers;
+  };
+  for (const CASE &c : {
+           CASE{"wholly opaque", {-683.0f, -384.0f, 683.0f, 384.0f}, true},
+           CASE{"its lowest 40 rows clear",
+                {-683.0f, -384.0f, 683.0f, 344.0f},
+                false},
+       }) {
+    SCOPED_TRACE(c.picture);
+    WORLD_END_HOST host(c.shown);
+    game::LEVEL_FIELD field(&host);
+    field.setup(data);
+    const VEX::XS_VECTOR2 end = field.end_origin();
+    field.set_origin(end.x, end.y);
+    std::vector<std::string> expected;
+    if (c.covers) {
+      const std::string bottom = std::to_string(int(end.y) + 40);
+      expected.push_back("final pipe (2, 0) under the field's pack background "
+                         "(0, " +
+                         std::to_string(int(end.y) - 728) + ")-(1366, " +
+                         bottom + ")");
+    }
+    EXPECT_EQ(end_faults(field, ENDS_MOMENT::AT_END_ORIGIN, {}, 1366),
+              expected);
+  }
 }
 
 } // namespace

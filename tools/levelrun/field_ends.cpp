@@ -67,28 +67,53 @@ std::vector<END_CELL> end_cells(const game::LEVEL_FIELD &field, FIELD_END end) {
   return cells;
 }
 
+namespace {
+
+bool cell_under(const game::LEVEL_FIELD &field, const VEX::XS_POINT &cell,
+                float left, float top, float right, float bottom) {
+  const VEX::XS_VECTOR2 c = field.cell_centre(cell.x, cell.y);
+  return c.x - HALF_CELL < right && left < c.x + HALF_CELL &&
+         c.y - HALF_CELL < bottom && top < c.y + HALF_CELL;
+}
+
+std::string box_text(float left, float top, float right, float bottom) {
+  char box[96];
+  std::snprintf(box, sizeof box, " (%g, %g)-(%g, %g)", double(left),
+                double(top), double(right), double(bottom));
+  return box;
+}
+
+} // namespace
+
 std::vector<std::string>
 covered_cells(const game::LEVEL_FIELD &field,
               const std::vector<END_CELL> &cells,
               const std::vector<gui_dump::DRAWN_WIDGET> &widgets) {
   std::vector<std::string> faults;
-  for (const END_CELL &item : cells) {
-    const VEX::XS_VECTOR2 c = field.cell_centre(item.cell.x, item.cell.y);
-    for (const gui_dump::DRAWN_WIDGET &widget : widgets) {
-      const bool under =
-          c.x - HALF_CELL < widget.right && widget.left < c.x + HALF_CELL &&
-          c.y - HALF_CELL < widget.bottom && widget.top < c.y + HALF_CELL;
-      if (!under)
-        continue;
-      char box[96];
-      std::snprintf(box, sizeof box, " (%g, %g)-(%g, %g)", double(widget.left),
-                    double(widget.top), double(widget.right),
-                    double(widget.bottom));
-      faults.push_back(item.what + " " + cell_text(item.cell) + " under " +
-                       widget.window + " id " + std::to_string(widget.id) +
-                       box);
+  for (const END_CELL &item : cells)
+    for (const gui_dump::DRAWN_WIDGET &widget : widgets)
+      if (cell_under(field, item.cell, widget.left, widget.top, widget.right,
+                     widget.bottom))
+        faults.push_back(
+            item.what + " " + cell_text(item.cell) + " under " + widget.window +
+            " id " + std::to_string(widget.id) +
+            box_text(widget.left, widget.top, widget.right, widget.bottom));
+  return faults;
+}
+
+std::vector<std::string>
+cells_under_field_pictures(const game::LEVEL_FIELD &field,
+                           const std::vector<END_CELL> &cells) {
+  std::vector<std::string> faults;
+  for (const END_CELL &item : cells)
+    for (const game::LEVEL_FIELD::PICTURE_OVER_GRID &picture :
+         field.pictures_over_grid()) {
+      const game::SHOWN_BOX &b = picture.box;
+      if (cell_under(field, item.cell, b.left, b.top, b.right, b.bottom))
+        faults.push_back(item.what + " " + cell_text(item.cell) +
+                         " under the field's " + picture.what +
+                         box_text(b.left, b.top, b.right, b.bottom));
     }
-  }
   return faults;
 }
 
@@ -140,6 +165,7 @@ end_faults(const game::LEVEL_FIELD &field, ENDS_MOMENT moment,
   const FIELD_END end =
       moment == ENDS_MOMENT::PLAY_BEGINS ? FIELD_END::START : FIELD_END::FINAL;
   add(covered_cells(field, end_cells(field, end), widgets));
+  add(cells_under_field_pictures(field, end_cells(field, end)));
   add(off_screen_end_cells(field, end, screenWidth, false));
   // Where the start and the end share the screen, the edge cuts neither.
   if (moment == ENDS_MOMENT::PLAY_BEGINS)
