@@ -120,6 +120,24 @@ void watch_windows(levelrun::LEVEL_HARNESS &harness, int32_t width) {
   });
 }
 
+// Tells, fed a watched point once a frame, when it has stood still for a
+// second (64 frames) at a place no picture was taken of yet.
+struct STILL_WATCH {
+  int32_t shots = 0, still = 0;
+  VEX::XS_VECTOR2 at, shot;
+
+  bool picture_due(const VEX::XS_VECTOR2 &now) {
+    still = now.x == at.x && now.y == at.y ? still + 1 : 0;
+    at = now;
+    const bool moved = shots == 0 || now.x != shot.x || now.y != shot.y;
+    return still >= 64 && moved;
+  }
+  void taken() {
+    ++shots;
+    shot = at;
+  }
+};
+
 // A picture of the screen each time a tutorial step's panel has stood still
 // for a second at a new place: "level_<n>_<width>_step_<s>.png", then
 // "..._step_<s>_2.png" and on when the panel moves within the step.
@@ -127,8 +145,8 @@ std::function<void()> picture_steps(levelrun::LEVEL_HARNESS &harness,
                                     const std::string &folder, int32_t level,
                                     int32_t width) {
   struct SEEN {
-    int32_t step = game::TUTORIAL_DONE, shots = 0, still = 0;
-    VEX::XS_VECTOR2 at, shot;
+    int32_t step = game::TUTORIAL_DONE;
+    STILL_WATCH panel;
   };
   auto seen = std::make_shared<SEEN>();
   return [&harness, seen, folder, level, width] {
@@ -144,58 +162,43 @@ std::function<void()> picture_steps(levelrun::LEVEL_HARNESS &harness,
     }
     // A panel held back (behind a trophy pop-up) is not on the screen.
     if (!panel || !panel->visible || step == game::TUTORIAL_DONE) {
-      seen->still = 0;
+      seen->panel.still = 0;
       return;
     }
     const VEX::XS_VECTOR2 at(panel->transform.position.x,
                              panel->transform.position.y);
-    seen->still =
-        at.x == seen->at.x && at.y == seen->at.y ? seen->still + 1 : 0;
-    seen->at = at;
-    const bool moved =
-        seen->shots == 0 || at.x != seen->shot.x || at.y != seen->shot.y;
-    if (seen->still < 64 || !moved)
+    if (!seen->panel.picture_due(at))
       return;
     std::string name = folder + "/level_" + std::to_string(level) + "_" +
                        std::to_string(width) + "_step_" + std::to_string(step);
-    if (seen->shots > 0)
-      name += "_" + std::to_string(seen->shots + 1);
+    if (seen->panel.shots > 0)
+      name += "_" + std::to_string(seen->panel.shots + 1);
     if (harness.write_png(name + ".png"))
       std::printf("picture: %s.png\n", name.c_str());
-    ++seen->shots;
-    seen->shot = at;
+    seen->panel.taken();
   };
 }
 
 // A picture of the screen each time the field's view has stood still for a
-// second at a new place once play has begun, after the intro and after
-// every scroll that follows a piece: "level_<n>_<width>_view_<k>.png".
+// second at a new place once play has begun, after the intro, after every
+// scroll that follows a piece and, on a pack level, under its close-up:
+// "level_<n>_<width>_view_<k>.png".
 std::function<void()> picture_views(levelrun::LEVEL_HARNESS &harness,
                                     const std::string &folder, int32_t level,
                                     int32_t width) {
-  struct SEEN {
-    int32_t shots = 0, still = 0;
-    VEX::XS_VECTOR2 at, shot;
-  };
-  auto seen = std::make_shared<SEEN>();
-  return [&harness, seen, folder, level, width] {
+  auto view = std::make_shared<STILL_WATCH>();
+  return [&harness, view, folder, level, width] {
     const game::CScene_Level *scene = harness.scene();
-    if (!scene || scene->state() != game::LEVEL_STATE_PLAYING)
+    if (!scene || scene->state() == game::LEVEL_STATE_INTRO)
       return;
-    const VEX::XS_VECTOR2 at = scene->field()->origin();
-    seen->still =
-        at.x == seen->at.x && at.y == seen->at.y ? seen->still + 1 : 0;
-    seen->at = at;
-    const bool moved =
-        seen->shots == 0 || at.x != seen->shot.x || at.y != seen->shot.y;
-    if (seen->still < 64 || !moved)
+    if (!view->picture_due(scene->field()->origin()))
       return;
     const std::string name = folder + "/level_" + std::to_string(level) + "_" +
                              std::to_string(width) + "_view_" +
-                             std::to_string(++seen->shots) + ".png";
+                             std::to_string(view->shots + 1) + ".png";
     if (harness.write_png(name))
       std::printf("picture: %s\n", name.c_str());
-    seen->shot = at;
+    view->taken();
   };
 }
 
