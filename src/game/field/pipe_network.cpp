@@ -237,10 +237,9 @@ std::vector<VEX::XS_POINT>
 PIPE_NETWORK::pipes_joining(const EQUIPMENT &equipment, int32_t graph) const {
   std::vector<VEX::XS_POINT> pipes;
   const auto is_part = [&equipment](const PIPE_NODE *node) {
-    return std::any_of(std::begin(equipment.parts), std::end(equipment.parts),
-                       [node](const VEX::XS_POINT &part) {
-                         return part.x == node->x && part.y == node->y;
-                       });
+    return std::find(std::begin(equipment.parts), std::end(equipment.parts),
+                     VEX::XS_POINT(node->x, node->y)) !=
+           std::end(equipment.parts);
   };
   for (const VEX::XS_POINT &part : equipment.parts) {
     const PIPE_NODE *node = node_in_graph(graph, part.x, part.y);
@@ -252,10 +251,7 @@ PIPE_NETWORK::pipes_joining(const EQUIPMENT &equipment, int32_t graph) const {
       // A two-cell pipe may join with both its cells: it is one way in.
       const VEX::XS_VECTOR2 first = field_->part0_cell(other->x, other->y);
       const VEX::XS_POINT pipe(int32_t(first.x), int32_t(first.y));
-      if (std::none_of(pipes.begin(), pipes.end(),
-                       [&pipe](const VEX::XS_POINT &at) {
-                         return at.x == pipe.x && at.y == pipe.y;
-                       }))
+      if (std::find(pipes.begin(), pipes.end(), pipe) == pipes.end())
         pipes.push_back(pipe);
     }
   }
@@ -274,10 +270,8 @@ PIPE_NETWORK::way_on_through_equipment(int32_t graph) const {
     for (const VEX::XS_POINT &part : equipment.parts) {
       for (int32_t side = 0; side < 4; ++side) {
         const VEX::XS_POINT other = neighbour_cell(part.x, part.y, side);
-        const bool known = std::any_of(
-            room.begin(), room.end(), [&other](const VEX::XS_POINT &at) {
-              return at.x == other.x && at.y == other.y;
-            });
+        const bool known =
+            std::find(room.begin(), room.end(), other) != room.end();
         if (!known && field_->content_type_at(other.x, other.y) == CELL_EMPTY)
           room.push_back(other);
       }
