@@ -57,9 +57,9 @@ TEST_F(SidewaysPump, TheViewFollowsThePumpsFreeSideNotTheFinalPipe) {
   EXPECT_LE(field.scroll_target().x + 6 * 50.0f, float(host.screen_width()));
 }
 
-// The drawing gets the pump's free sides marked on their sides towards the
-// pump, beside the field's own open connections, which stay as they were:
-// only the final pipe's mouth.
+// The drawing gets the pump's free sides as marks of their own, each on its
+// sides towards the pump, beside the field's own open connections, which
+// stay as they were: only the final pipe's mouth.
 TEST_F(SidewaysPump, ThePumpsFreeSidesAreMarkedWhereTheStartGoesOnOnlyThere) {
   EXPECT_TRUE(field.way_on_through_pumps().empty());
   ASSERT_TRUE(lay_into_pump());
@@ -72,11 +72,10 @@ TEST_F(SidewaysPump, ThePumpsFreeSidesAreMarkedWhereTheStartGoesOnOnlyThere) {
   ASSERT_EQ(field.open_connection_count(), 1);
   EXPECT_EQ(field.open_connection_cell(1), VEX::XS_POINT(38, 0));
 
-  const OPEN_CONNECTION_MAP &marks = host.lastView->open_connections();
-  ASSERT_EQ(marks.size(), 1u + expected.size());
+  ASSERT_EQ(host.lastView->open_connections().size(), 1u);
+  const OPEN_CONNECTION_MAP &marks = host.lastView->pump_marks();
+  ASSERT_EQ(marks.size(), expected.size());
   for (const OPEN_CONNECTION &mark : marks) {
-    if (mark.x == 38)
-      continue;
     // Marked towards the pump only: (2, 2) on its right, (3, 0) below.
     const bool towardsPump[4] = {mark.y == 3, mark.x == 2, mark.y == 0,
                                  mark.x == 5};

@@ -131,6 +131,41 @@ LEVEL_DATA route_to_final() {
   return data;
 }
 
+// The final pipe at (5, 0) opens down into (5, 1), beside the pump's upper
+// right cell, and the start's network waits at (2, 1) or, with
+// `startInPump`, in the pump. With `broughtDown` a straight at (5, 1)
+// carries the final's network down past the pump to (5, 2).
+LEVEL_DATA final_beside_the_pump(bool broughtDown, bool startInPump) {
+  LEVEL_DATA data = start_row(4, true, startInPump);
+  data.cell(7, 0) = FIELD_CELL();
+  test::put_pipe(data, 5, 0, 1, 270).isFinal = true; // opens down
+  if (broughtDown)
+    test::put_pipe(data, 5, 1, 5, 90);
+  return data;
+}
+
+// A bend on the pump's top at (3, 0) opens down into it and right into
+// (4, 0): the first half of a U over the pump, laid before the route comes.
+LEVEL_DATA half_a_ring_over_the_pump() {
+  LEVEL_DATA data = start_row(4);
+  test::put_pipe(data, 3, 0, 4, 180); // down, right
+  return data;
+}
+
+// The start's network waits at (2, 1) before a pump at (3..4, 1..2); a
+// second pump at (5..6, 1..2) touches it, walled in on its free sides. The
+// final pipe at (0, 3) opens into (1, 3).
+LEVEL_DATA pump_touching_a_walled_one() {
+  LEVEL_DATA data = start_row(4);
+  data.cell(7, 0) = FIELD_CELL();
+  test::put_pipe(data, 0, 3, 1, 180).isFinal = true;
+  test::put_block(data, 5, 2, CELL_PIPE, 16);
+  for (const VEX::XS_POINT &at :
+       {VEX::XS_POINT{5, 0}, {6, 0}, {7, 1}, {7, 2}, {5, 3}, {6, 3}})
+    test::put_obstacle(data, at.x, at.y);
+  return data;
+}
+
 // What the completion bonus shows on the cell: the piece laid in the row
 // (the one-cell pipe that opens exactly towards the pipes opening into the
 // cell), or another one where the row lays a piece the bonus would not.
@@ -300,7 +335,9 @@ const CASE CASES[] = {
      1,
      180,
      false},
-    {"RouteThatLeftAPumpCappedIsTakenBack",
+    // The capped branch leads nowhere, so the pump waits for the route
+    // again: its free sides are where it goes on.
+    {"RouteThatLeftAPumpCappedGoesOnFromThePumpAndStays",
      [] {
        LEVEL_DATA data = start_row(4, true, true);
        test::put_pipe(data, 5, 1, 5, 0); // out of the pump to (6, 1)
@@ -309,7 +346,44 @@ const CASE CASES[] = {
      {6, 1},
      1,
      0,
+     true},
+    {"FinalsMouthCappedBesideAPumpIsTakenBack",
+     [] { return final_beside_the_pump(false, false); },
+     {5, 1},
+     1,
+     90,
+     false,
+     // The bonus's bend joins the final's network to the pump.
+     {false, 4, 0, true}},
+    {"FinalsNetworkBroughtDownBesideAPumpAndCappedIsTakenBack",
+     [] { return final_beside_the_pump(true, false); },
+     {5, 2},
+     1,
+     90,
+     false,
+     // The bonus's bend joins it to the pump, which it then waits in.
+     {false, 4, 0, true}},
+    {"FinalsNetworkCappedBesideThePumpTheStartWaitsInIsTakenBack",
+     [] { return final_beside_the_pump(true, true); },
+     {5, 2},
+     1,
+     90,
+     false,
+     // The bonus's bend joins both ends through the pump: the level is won.
+     {false, 4, 0, true}},
+    {"RingThroughAPumpsTwoSidesIsTakenBack",
+     half_a_ring_over_the_pump,
+     {4, 0},
+     4,
+     270,
      false},
+    // Pumps that touch are one pump: the route waits in both.
+    {"IntoAPumpTouchingAWalledOneStays",
+     pump_touching_a_walled_one,
+     {2, 1},
+     5,
+     0,
+     true},
     {"PumpsLastFreeSideFilledWithoutJoiningItIsTakenBack",
      final_beside_the_pumps_last_side,
      {5, 1},
@@ -318,12 +392,14 @@ const CASE CASES[] = {
      false,
      // The bonus joins the pump to the final pipe: the level is won.
      {false, 5, 0, true}},
-    {"ThroughAPumpToTheFinalWithAGapLeftElsewhereIsTakenBack",
+    // Both ends joined have nowhere left to go; the gap left is another
+    // network's, which its next piece closes.
+    {"ThroughAPumpToTheFinalWithAGapLeftElsewhereStays",
      two_pumps,
      {5, 1},
      5,
      0,
-     false},
+     true},
 };
 
 class TakeBack : public testing::TestWithParam<CASE> {

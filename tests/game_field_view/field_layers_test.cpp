@@ -113,6 +113,22 @@ TEST_F(FieldLayers, MarksPointToEverySideThatOpensIntoTheCell) {
   EXPECT_FLOAT_EQ(drawn[3].angle, 90.0f);
 }
 
+// Beside a pump the marks are plain, even on the row the glow leads on,
+// and they do not move the leading line: on a level climbed from the
+// bottom a pump's lowest free side is its back, towards the start.
+TEST_F(FieldLayers, PumpMarksAreNeverLit) {
+  data.scrollingType = 0;
+  start();
+  renderer_->set_open_connections({connection(5, 2)});
+  renderer_->set_pump_marks(
+      {connection(3, 9, {SIDE_UP}), connection(5, 2, {SIDE_LEFT})});
+  EXPECT_EQ(renderer_->leading_open_connection(), std::make_pair(-1, 2));
+  const std::vector<DRAWN_SPRITE> drawn = frame();
+  ASSERT_EQ(ids_of(drawn), (IDS{GLOW1, MARK, MARK}));
+  EXPECT_FLOAT_EQ(drawn[1].y, 50.0f + 475.0f);
+  EXPECT_FLOAT_EQ(drawn[2].angle, 270.0f);
+}
+
 TEST_F(FieldLayers, LeadingLineFollowsTheScroll) {
   start();
   const OPEN_CONNECTION_MAP map = {connection(2, 3), connection(2, 8),

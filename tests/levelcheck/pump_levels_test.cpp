@@ -1,9 +1,13 @@
-// Shipped levels laid from the water onwards into a pump, as the players who
-// sealed them laid them: the completion bonus never offers a piece that
-// leaves the level with no way to be won, and a piece that would is not
-// kept.
+// Shipped levels laid as the players who sealed them laid them, from the
+// water onwards and from the final pipe's side: the completion bonus never
+// offers a piece that seals an end's network, a piece that would is not
+// kept, and the marks and the view stay with the pump the route waits in.
+// Whether an end can still be joined is read off the cells alone
+// (test::CELL_ORACLE), never asked of the rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +16,14 @@
 #include "common/solution_file.hpp"
 #include "game/field/level_description.hpp"
 #include "game/field/level_field.hpp"
+#include "game/field/null_field_view.hpp"
+#include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_piece.hpp"
+#include "game/field/screen_geometry.hpp"
+#include "game_field/cell_oracle.hpp"
 #include "levelcheck/check_host.hpp"
 #include "levelcheck/level_check.hpp"
+#include "levelcheck/screen_view.hpp"
 
 namespace {
 
@@ -23,6 +32,13 @@ using tool_common::PLACEMENT;
 std::string level_path(int32_t number) {
   return std::string(FLUMARA_SOURCE_DIR) + "/data/levels/level_" +
          std::to_string(number) + ".xml";
+}
+
+std::unique_ptr<game::PIPE_PIECE> make_piece(int32_t type, int32_t angle) {
+  auto piece = std::make_unique<game::PIPE_PIECE>();
+  piece->load_sprite(type);
+  piece->set_angle(float(angle));
+  return piece;
 }
 
 // A level laid up to a point, as play begins and the clicks go on.
@@ -37,32 +53,37 @@ struct PLAY {
       return error;
     field.setup(level.data());
     levelcheck::skip_intro(field);
-    return levelcheck::place_solution(field, host.pointer, placements);
+    return levelcheck::place_solution(field, host.pointer, placements, nullptr,
+                                      host.width);
   }
 
-  // The one-cell piece to lay on the cell, grey as the bonus shows it; not
-  // visible when the bonus offers none there.
+  // The one-cell piece the bonus shows grey on the cell; not visible where
+  // it offers none.
   std::unique_ptr<game::PIPE_PIECE> completion_piece(VEX::XS_POINT cell) {
-    auto piece = std::make_unique<game::PIPE_PIECE>();
-    piece->load_sprite(5);
+    auto piece = make_piece(5, 0);
     field.auto_fit_piece(cell.x, cell.y, piece.get());
     return piece;
   }
 
-  bool click(const game::PIPE_PIECE &piece, VEX::XS_POINT cell) {
+  void point_at(VEX::XS_POINT cell) {
     const VEX::XS_VECTOR2 centre = field.cell_centre(cell.x, cell.y);
     host.pointer = VEX::XS_POINT(int32_t(centre.x), int32_t(centre.y));
+  }
+  // The held piece is lit over the cell: its click lays it there.
+  bool lit(const game::PIPE_PIECE &piece, VEX::XS_POINT cell) {
+    point_at(cell);
+    return field.lays_piece(&piece, host.pointer.x, host.pointer.y);
+  }
+  bool click(const game::PIPE_PIECE &piece, VEX::XS_POINT cell) {
+    point_at(cell);
     return field.place_piece(&piece, host.pointer.x, host.pointer.y);
   }
 
-  // Won, or the start's network can still grow: a pipe of it opens into an
-  // empty cell, or a pump it waits in has one beside it.
-  bool can_be_won() {
-    if (field.is_solved())
-      return true;
-    const VEX::XS_POINT start = field.start_cell();
-    return !field.network()->is_closed(start.x, start.y) ||
-           !field.way_on_through_pumps().empty();
+  // Won, or each end's network can still be joined, by the cells alone.
+  bool ends_alive() const {
+    const game::test::CELL_ORACLE oracle(level.data());
+    const game::test::CELL_ORACLE::STATE state = oracle.read(level.data());
+    return oracle.solved(state) || oracle.ends_alive(state);
   }
 };
 
@@ -83,46 +104,160 @@ std::vector<PLACEMENT> solution(int32_t number) {
   return placements;
 }
 
+// The solution's placements up to and with the one on the cell.
+std::vector<PLACEMENT> solution_up_to(int32_t number, VEX::XS_POINT cell) {
+  std::vector<PLACEMENT> placements = solution(number);
+  const auto last = std::find_if(
+      placements.begin(), placements.end(),
+      [&](const PLACEMENT &p) { return p.x == cell.x && p.y == cell.y; });
+  EXPECT_NE(last, placements.end());
+  placements.erase(last == placements.end() ? last : last + 1,
+                   placements.end());
+  return placements;
+}
+
+// Every grey piece the bonus shows, laid on a copy of the play, is kept and
+// leaves both ends alive.
+void expect_every_completion_piece_keeps_the_ends_alive(
+    int32_t number, const std::vector<PLACEMENT> &laid,
+    const std::string &when) {
+  PLAY play;
+  ASSERT_EQ(play.lay(number, laid), "") << when;
+  for (const VEX::XS_POINT &cell : open_cells(play.field)) {
+    if (!play.completion_piece(cell)->is_visible())
+      continue;
+    PLAY offered;
+    ASSERT_EQ(offered.lay(number, laid), "");
+    const auto piece = offered.completion_piece(cell);
+    EXPECT_TRUE(offered.click(*piece, cell))
+        << when << ": shown and taken back at " << cell.x << ", " << cell.y;
+    EXPECT_TRUE(offered.ends_alive()) << when << ": the bonus at " << cell.x
+                                      << ", " << cell.y << " sealed an end";
+  }
+}
+
 // Level 16's solution with the pipe into the pump (its line 16) laid before
 // the pump's top (line 15): after every placement, each grey piece the
-// bonus shows, laid, leaves the level winnable. Where the pipe has just
-// entered the pump, the final pipe's mouth gets none.
+// bonus shows, laid, leaves the level's ends alive.
 TEST(PumpLevels, Level16LaidIntoThePumpFirstIsNeverSealedByTheBonus) {
   std::vector<PLACEMENT> placements = solution(16);
   ASSERT_GE(placements.size(), 16u);
   ASSERT_EQ(placements[12].line, 15);
   std::swap(placements[12], placements[13]); // lines 15 and 16
-  for (size_t count = 1; count <= placements.size(); ++count) {
-    const std::vector<PLACEMENT> laid(placements.begin(),
-                                      placements.begin() + count);
-    PLAY play;
-    ASSERT_EQ(play.lay(16, laid), "") << count;
-    if (laid.back().line == 16)
-      EXPECT_FALSE(play.completion_piece({6, 1})->is_visible());
-    for (const VEX::XS_POINT &cell : open_cells(play.field)) {
-      if (!play.completion_piece(cell)->is_visible())
-        continue;
-      PLAY offered;
-      ASSERT_EQ(offered.lay(16, laid), "");
-      const auto piece = offered.completion_piece(cell);
-      EXPECT_TRUE(offered.click(*piece, cell))
-          << "shown and taken back at " << cell.x << ", " << cell.y;
-      EXPECT_TRUE(offered.can_be_won())
-          << "after " << count << " placements, the bonus at " << cell.x << ", "
-          << cell.y << " sealed the level";
+  for (size_t count = 1; count <= placements.size(); ++count)
+    expect_every_completion_piece_keeps_the_ends_alive(
+        16, {placements.begin(), placements.begin() + count},
+        "after " + std::to_string(count) + " placements");
+}
+
+// A U of two bends on level 16's pump top, laid before the route comes,
+// would be a ring through the pump: its top sides, the only way on through
+// row 15, held for good. The second bend is not kept, and the route then
+// goes through the pump as written.
+TEST(PumpLevels, Level16RingOverThePumpsTopIsNotKept) {
+  PLAY play;
+  ASSERT_EQ(play.lay(16, solution_up_to(16, {10, 19})), "");
+  const auto left = make_piece(4, 180);  // down, right
+  const auto right = make_piece(4, 270); // left, down
+  ASSERT_TRUE(play.click(*left, {14, 14}));
+  EXPECT_FALSE(play.lit(*right, {15, 14}));
+  EXPECT_FALSE(play.completion_piece({15, 14})->is_visible());
+  EXPECT_FALSE(play.click(*right, {15, 14}));
+  EXPECT_EQ(play.field.content_type_at(15, 14), game::CELL_EMPTY);
+}
+
+// Level 16 laid into the pump: its free sides go to the drawing as marks
+// of their own, apart from the open connections it lights the leading line
+// of, so none of them glows; that glow stood under the pump, pointing into
+// the closed area there.
+TEST(PumpLevels, Level16PumpMarksTakeNoGlow) {
+  std::vector<PLACEMENT> placements = solution(16);
+  std::swap(placements[12], placements[13]); // into the pump first
+  PLAY play;
+  ASSERT_EQ(play.lay(16, {placements.begin(), placements.begin() + 13}), "");
+  ASSERT_EQ(placements[12].line, 16);
+  const auto *view = dynamic_cast<game::NULL_FIELD_VIEW *>(play.field.view());
+  ASSERT_NE(view, nullptr);
+  const std::vector<VEX::XS_POINT> &sides = play.field.way_on_through_pumps();
+  ASSERT_FALSE(sides.empty());
+  EXPECT_EQ(view->pump_marks().size(), sides.size());
+  for (const game::OPEN_CONNECTION &lit : view->open_connections())
+    EXPECT_EQ(
+        std::find(sides.begin(), sides.end(), VEX::XS_POINT(lit.x, lit.y)),
+        sides.end())
+        << "a free side of the pump handed over to glow: " << lit.x << ", "
+        << lit.y;
+}
+
+// The empty cells from `from` to `to`, each beside the last, through cells
+// no pipe opens into (but `to`): the shortest such way, or none.
+std::vector<VEX::XS_POINT> free_way(const game::LEVEL_FIELD &field,
+                                    VEX::XS_POINT from, VEX::XS_POINT to) {
+  const auto free = [&](VEX::XS_POINT at) {
+    if (field.content_type_at(at.x, at.y) != game::CELL_EMPTY)
+      return false;
+    for (int32_t side = 0; side < 4; ++side)
+      if (field.neighbour_opens_towards(at.x, at.y, side) &&
+          !field.is_equipment_at(game::neighbour_cell(at.x, at.y, side).x,
+                                 game::neighbour_cell(at.x, at.y, side).y))
+        return at == to;
+    return true;
+  };
+  std::map<std::pair<int32_t, int32_t>, VEX::XS_POINT> cameFrom;
+  std::vector<VEX::XS_POINT> queue{from};
+  cameFrom[{from.x, from.y}] = from;
+  for (size_t next = 0; next < queue.size(); ++next) {
+    const VEX::XS_POINT at = queue[next];
+    if (at == to) {
+      std::vector<VEX::XS_POINT> way{at};
+      while (!(way.back() == from))
+        way.push_back(cameFrom[{way.back().x, way.back().y}]);
+      std::reverse(way.begin(), way.end());
+      return way;
+    }
+    for (int32_t side = 0; side < 4; ++side) {
+      const VEX::XS_POINT step = game::neighbour_cell(at.x, at.y, side);
+      if (free(step) &&
+          cameFrom.emplace(std::make_pair(step.x, step.y), at).second)
+        queue.push_back(step);
     }
   }
+  return {};
+}
+
+// The side of `from` on which `to` lies.
+int32_t side_towards(VEX::XS_POINT from, VEX::XS_POINT to) {
+  for (int32_t side = 0; side < 4; ++side)
+    if (game::neighbour_cell(from.x, from.y, side) == to)
+      return side;
+  return -1;
+}
+
+// Lays one-cell pipes along the way, each opening towards the cells before
+// and after it (`before` and `after` at the ends): true when all are kept.
+bool lay_along(PLAY &play, const std::vector<VEX::XS_POINT> &way,
+               VEX::XS_POINT before, VEX::XS_POINT after) {
+  for (size_t i = 0; i < way.size(); ++i) {
+    bool opens[4] = {false, false, false, false};
+    opens[side_towards(way[i], i == 0 ? before : way[i - 1])] = true;
+    opens[side_towards(way[i], i + 1 == way.size() ? after : way[i + 1])] =
+        true;
+    int32_t type = 0;
+    float angle = 0.0f;
+    if (!game::pipe_for_open_sides(opens, type, angle) ||
+        !play.click(*make_piece(type, int32_t(angle)), way[i]))
+      return false;
+  }
+  return true;
 }
 
 // Level 19 laid along row 9 into the pump, out of it along row 8 and up
-// column 14 to (14, 5): the end piece on the route's open end at (14, 4)
-// would cap it with only the pump's passed sides behind it.
-TEST(PumpLevels, Level19RouteOutOfThePumpIsNotCapped) {
-  const std::vector<PLACEMENT> written = solution(19);
-  ASSERT_GE(written.size(), 12u);
-  std::vector<PLACEMENT> route(written.begin(),
-                               written.begin() + 12); // to (9, 9)
-  ASSERT_EQ(route.back().x, 9);
+// column 14 to (14, 5), then capped at (14, 4): the capped branch leads
+// nowhere, so the route waits in the pump again. The cap is kept, the view
+// turns back to the pump's free sides, and a way from the pump's top to the
+// final pipe wins the level.
+TEST(PumpLevels, Level19RouteOutOfThePumpCappedGoesOnFromThePumpsTop) {
+  std::vector<PLACEMENT> route = solution_up_to(19, {9, 9});
   for (const PLACEMENT &next :
        {PLACEMENT{4, 0, 10, 9}, PLACEMENT{5, 0, 12, 8}, PLACEMENT{5, 0, 13, 8},
         PLACEMENT{4, 0, 14, 8}, PLACEMENT{5, 90, 14, 7},
@@ -130,13 +265,84 @@ TEST(PumpLevels, Level19RouteOutOfThePumpIsNotCapped) {
     route.push_back(next);
   PLAY play;
   ASSERT_EQ(play.lay(19, route), "");
-  ASSERT_NE(play.field.open_connection_at(14, 4), 0);
-  EXPECT_FALSE(play.completion_piece({14, 4})->is_visible());
-  game::PIPE_PIECE end;
-  end.load_sprite(1);
-  end.set_angle(270.0f); // opens down, onto the route
-  EXPECT_FALSE(play.click(end, {14, 4}));
-  EXPECT_TRUE(play.can_be_won());
+  const auto end = make_piece(1, 270); // opens down, onto the route
+  ASSERT_TRUE(play.completion_piece({14, 4})->is_visible());
+  ASSERT_TRUE(play.click(*end, {14, 4}));
+  const std::vector<VEX::XS_POINT> &sides = play.field.way_on_through_pumps();
+  EXPECT_NE(std::find(sides.begin(), sides.end(), VEX::XS_POINT(10, 6)),
+            sides.end());
+
+  const VEX::XS_POINT mouth(28, 5); // the final pipe (29, 5) opens into it
+  const std::vector<VEX::XS_POINT> way =
+      free_way(play.field, VEX::XS_POINT(10, 6), mouth);
+  ASSERT_FALSE(way.empty());
+  ASSERT_TRUE(lay_along(play, way, VEX::XS_POINT(10, 7), VEX::XS_POINT(29, 5)));
+  EXPECT_TRUE(play.field.is_solved());
+}
+
+// Level 43 laid in its own order up to the straight at (5, 5), then from the
+// final pipe down beside the pump without opening into it: the final's
+// network opens only at (5, 3), where an end piece would seal it.
+TEST(PumpLevels, Level43FinalsNetworkBesideThePumpIsNotSealed) {
+  std::vector<PLACEMENT> laid = solution_up_to(43, {5, 5});
+  for (const PLACEMENT &next : {PLACEMENT{4, 0, 7, 1}, PLACEMENT{5, 0, 6, 1},
+                                PLACEMENT{5, 0, 5, 1}, PLACEMENT{4, 180, 4, 1},
+                                PLACEMENT{5, 90, 4, 2}, PLACEMENT{4, 90, 4, 3}})
+    laid.push_back(next);
+  PLAY play;
+  ASSERT_EQ(play.lay(43, laid), "");
+  const auto end = make_piece(1, 0); // opens left, onto the bend at (4, 3)
+  EXPECT_FALSE(play.completion_piece({5, 3})->is_visible());
+  EXPECT_FALSE(play.lit(*end, {5, 3}));
+  EXPECT_FALSE(play.click(*end, {5, 3}));
+  EXPECT_TRUE(play.ends_alive());
+  expect_every_completion_piece_keeps_the_ends_alive(43, laid, "level 43");
+}
+
+// Level 24 laid from the water to (10, 18), then from the final pipe up to
+// (6, 20): its network opens at (7, 20), under the pump. An end piece there
+// would seal it.
+TEST(PumpLevels, Level24FinalsNetworkUnderThePumpIsNotSealed) {
+  std::vector<PLACEMENT> laid = solution_up_to(24, {10, 18});
+  for (const PLACEMENT &next :
+       {PLACEMENT{4, 270, 4, 22}, PLACEMENT{4, 90, 3, 22},
+        PLACEMENT{4, 180, 3, 21}, PLACEMENT{4, 0, 4, 21},
+        PLACEMENT{4, 180, 4, 20}, PLACEMENT{5, 0, 5, 20},
+        PLACEMENT{5, 0, 6, 20}})
+    laid.push_back(next);
+  PLAY play;
+  ASSERT_EQ(play.lay(24, laid), "");
+  const auto end = make_piece(1, 0); // opens left, onto the straight
+  EXPECT_FALSE(play.lit(*end, {7, 20}));
+  EXPECT_FALSE(play.click(*end, {7, 20}));
+  EXPECT_TRUE(play.ends_alive());
+  expect_every_completion_piece_keeps_the_ends_alive(24, laid, "level 24");
+}
+
+// Level 45's lower pumps touch: the route's pipe into the fan pump enters
+// both, and waits in both. The fan pump just entered is in sight above the
+// belt and marked, and the view follows its free side nearest the start.
+TEST(PumpLevels, Level45TouchingPumpsAreEnteredAsOne) {
+  for (int32_t width : {game::NARROW_SCREEN_WIDTH, game::WIDE_SCREEN_WIDTH}) {
+    PLAY play;
+    play.host.width = width;
+    ASSERT_EQ(play.lay(45, {PLACEMENT{5, 90, 7, 34}, PLACEMENT{4, 270, 7, 33},
+                            PLACEMENT{4, 90, 6, 33}}),
+              "");
+    EXPECT_EQ(play.field.followed_cell(), VEX::XS_POINT(5, 31));
+    for (const VEX::XS_POINT &at :
+         {VEX::XS_POINT{5, 31}, VEX::XS_POINT{5, 29}, VEX::XS_POINT{8, 30}})
+      EXPECT_NE(std::find(play.field.way_on_through_pumps().begin(),
+                          play.field.way_on_through_pumps().end(), at),
+                play.field.way_on_through_pumps().end())
+          << at.x << ", " << at.y;
+    for (const VEX::XS_POINT &fan :
+         {VEX::XS_POINT{6, 31}, VEX::XS_POINT{7, 31}, VEX::XS_POINT{6, 32},
+          VEX::XS_POINT{7, 32}, VEX::XS_POINT{5, 31}})
+      EXPECT_TRUE(levelcheck::shows_whole(play.field, width, fan))
+          << width << ": " << fan.x << ", " << fan.y << " off "
+          << levelcheck::describe_view(play.field, width);
+  }
 }
 
 } // namespace

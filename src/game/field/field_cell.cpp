@@ -6,6 +6,13 @@
 
 namespace game {
 
+void FIELD_CELL::lay_pipe(int32_t type, int32_t angle, int32_t part) {
+  contentType = CELL_PIPE;
+  pipeType = type;
+  pipeAngle = angle;
+  pipePartNumber = part;
+}
+
 void FIELD_CELL::clear() {
   const int32_t frame = activeFrame;
   const float alpha = fadeAlpha;

@@ -34,6 +34,9 @@ struct FIELD_CELL {
   // Back to the defaults, except the animation frame and the fade alpha,
   // which run on while the field removes the content.
   void clear();
+  // Part `part` of a pipe of the type at the angle, as a piece laid here
+  // leaves the cell; its coin and flags stay.
+  void lay_pipe(int32_t type, int32_t angle, int32_t part);
 
   // A pipe the player sees here. A coin cell's pipe is hidden until the
   // player lays it (the level's load keeps it as the coin's target), so the

@@ -32,6 +32,10 @@ public:
   virtual void set_hovered_cell(float x, float y) = 0;
   // Replaces the drawing's copy of the open-connection map.
   virtual void set_open_connections(const OPEN_CONNECTION_MAP &map) = 0;
+  // The free sides of a pump where a network goes on only through it, each
+  // marked on its sides towards the pump: drawn as open connections are,
+  // never with the glow of the leading line, which tells the route's front.
+  virtual void set_pump_marks(const OPEN_CONNECTION_MAP &marks) = 0;
   // Switches the drawing of the water inside the pipes on or off.
   virtual void set_water_visible(bool visible) = 0;
 

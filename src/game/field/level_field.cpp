@@ -145,6 +145,20 @@ VEX::XS_VECTOR2 LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
 // one neighbour opens into it; equipment pipes join whatever comes but make
 // no frontier of their own.
 void LEVEL_FIELD::rebuild_open_connections() {
+  contents_changed();
+}
+
+void LEVEL_FIELD::contents_changed() {
+  rebuild_connection_map();
+  takeBackAnswers_.clear();
+  find_way_on_through_pumps();
+  if (view_) {
+    view_->set_open_connections(connections_);
+    view_->set_pump_marks(pumpMarks_);
+  }
+}
+
+void LEVEL_FIELD::rebuild_connection_map() {
   connections_.clear();
   const int32_t width = data_ ? data_->grid_width() : 0;
   const int32_t height = data_ ? data_->grid_height() : 0;
@@ -161,10 +175,6 @@ void LEVEL_FIELD::rebuild_open_connections() {
           open_connection_count();
     }
   }
-  takeBackAnswers_.clear();
-  find_way_on_through_pumps();
-  if (view_)
-    view_->set_open_connections(marked_cells());
 }
 
 bool LEVEL_FIELD::open_connection_sides(int32_t x, int32_t y,

@@ -14,7 +14,6 @@
 // grid once.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -116,8 +115,9 @@ public:
   VEX::XS_VECTOR2 part0_cell(int32_t x, int32_t y) const;
   int32_t scroll_state() const { return scrollState_; }
 
-  // Open connections, ids from 1. Every change of the field's contents
-  // rebuilds them.
+  // Open connections, ids from 1. Every change of the field's contents ends
+  // in contents_changed, which makes them anew; rebuild_open_connections is
+  // the same for the scene and for cells written from outside the field.
   void rebuild_open_connections();
   const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
   int32_t open_connection_count() const { return int32_t(connections_.size()); }
@@ -127,14 +127,18 @@ public:
   VEX::XS_POINT open_connection_cell(int32_t id) const;
   // The entry's flag; false for an id outside 1..count.
   bool open_connection_flag(int32_t id) const;
-  // Where the start's network goes on only through a pump it has entered
-  // (none of its pipes opens into an empty cell, and it does not reach the
-  // final pipe yet): the empty cells beside that pump, which the view
-  // follows and the drawing marks as it marks open connections. Empty
-  // otherwise. Made with the open connections.
+  // Where the start's network goes on only through a pump it waits in (none
+  // of its pipes opens into an empty cell, and it does not reach the final
+  // pipe yet): the empty cells beside that pump (PIPE_NETWORK::WAY_ON),
+  // which the view follows. Empty otherwise. Found with the open
+  // connections.
   const std::vector<VEX::XS_POINT> &way_on_through_pumps() const {
     return wayOnThroughPumps_;
   }
+  // Those cells, and the same for the final pipe's network until the two
+  // are joined, each marked on its sides towards the pump: what the drawing
+  // shows beside the open connections, never with their glow.
+  const OPEN_CONNECTION_MAP &pump_marks() const { return pumpMarks_; }
 
   // Placing and removing pieces. Points are screen pixels; a piece is a pipe
   // of type 1 to 12 at 0, 90, 180 or 270 degrees. A two-cell piece covers
@@ -149,20 +153,14 @@ public:
   VEX::XS_VECTOR2 two_cell_anchor(int32_t type, int32_t angle, int32_t x,
                                   int32_t y) const;
   // Lays the piece where can_place accepts it; false, with nothing changed,
-  // where it does not. A piece that would leave the level with no way to be
-  // won is taken back (laid and lifted again, spending a coin under it):
-  // false. The rule, in order, as the field would stand with the piece:
-  // - a piece that solves the level stays;
-  // - a piece that leaves the start's network no way on is taken back: no
-  //   pipe of it opens into an empty cell, and no pump it has entered and
-  //   left by no other side has an empty cell beside it
-  //   (PIPE_NETWORK::way_on_through_equipment), whichever network the
-  //   piece joined;
-  // - a piece that closes the last gap stays (only a field without a
-  //   starting pipe gets here unsolved);
-  // - a piece whose own network no pipe opens out of, and which lies beside
-  //   no equipment, is taken back: a ring, or the final pipe's network
-  //   sealed, while the start's network still has to go on.
+  // where it does not. A piece that would seal the level for good is taken
+  // back (laid and lifted again, spending a coin under it): false. As the
+  // field would stand with the piece, unless it solves the level, the
+  // start's network, the final pipe's until the two are joined, and any
+  // network joined to a pump must each keep a way on (PIPE_NETWORK::WAY_ON);
+  // a network of the piece's own that no pipe opens out of and that lies
+  // beside no equipment is taken back while another gap remains
+  // (weigh_take_back, level_field_take_back.cpp, has the rule whole).
   // Otherwise coin cells under it pay, whatever pipe is laid there, the
   // scroll follows the frontier and running water takes in the new pipe;
   // true.
@@ -210,9 +208,11 @@ public:
   // One frame of movement towards the side; true when the scroll target was
   // reached (the origin may overshoot it; callers clamp).
   bool scroll_step(int32_t direction, float pixelsPerSecond);
-  // Sets a target that brings the frontier to its line on screen: the open
-  // connection, or the cell where the start's network goes on through a
-  // pump (way_on_through_pumps), furthest along the level's way.
+  // Sets a target that brings the frontier to its line on screen: of the
+  // open connections and the cells where the start's network goes on
+  // through a pump (way_on_through_pumps), the one nearest the level's
+  // start side (the lowest row on a level climbed from the bottom, the
+  // leftmost column on one scrolled from the left, and so on).
   void follow_open_connections();
   // The cell the last follow brought to its line; (-1, -1) before any.
   VEX::XS_POINT followed_cell() const { return followedCell_; }
@@ -292,22 +292,33 @@ private:
   int32_t side_fit(int32_t x, int32_t y, int32_t side, bool opens) const;
   // Whether place_piece takes back a piece of the type and angle laid on
   // the cells, asked before anything is written: the cells read as holding
-  // it meanwhile. Answers are kept until the open connections are rebuilt.
+  // it meanwhile. Answers are kept until the contents change.
   bool takes_back(const PIECE_CELLS &covered, int32_t type,
                   int32_t angle) const;
   bool weigh_take_back(const PIECE_CELLS &covered, int32_t type,
                        int32_t angle) const;
-  // The start's network as the field stands.
-  struct START_WAY {
-    bool exists = false;       // the level has a starting pipe
-    bool reachesFinal = false; // the final pipe lies in it
-    int32_t openEnds = 0;      // its pipes' openings into empty cells
-    std::vector<VEX::XS_POINT> throughPumps;
-    bool goes_on() const { return openEnds > 0 || !throughPumps.empty(); }
+  // One network as the field stands, filled from one of its cells.
+  struct NETWORK_WAY {
+    bool exists = false; // the cell lies in the grid
+    bool holdsStart = false;
+    bool holdsFinal = false;
+    bool touchesEquipment = false; // a cell of it lies beside equipment
+    PIPE_NETWORK::WAY_ON way;
+    bool holdsBothEnds() const { return holdsStart && holdsFinal; }
   };
-  START_WAY start_way() const;
+  // With cells to watch, the way on tells whether a ring through a pump
+  // runs through them (PIPE_NETWORK::way_on).
+  NETWORK_WAY
+  network_way(VEX::XS_POINT cell,
+              const std::vector<VEX::XS_POINT> &ringCells = {}) const;
+  // The start's network; nothing exists without a starting pipe.
+  NETWORK_WAY start_way() const;
+  // Every change of the contents ends here: the open connections are made
+  // anew, the kept take-back answers dropped, the way on through pumps
+  // found, and the drawing handed the open connections and the pump marks.
+  void contents_changed();
+  void rebuild_connection_map();
   void find_way_on_through_pumps();
-  OPEN_CONNECTION_MAP marked_cells() const;
   // The sides on which a pipe other than equipment opens into the empty
   // cell (an open connection's); false for none or a cell not empty.
   bool open_connection_sides(int32_t x, int32_t y, bool sides[4]) const;
@@ -328,9 +339,17 @@ private:
   };
   class TRIAL_SCOPE;
   mutable TRIAL_PIECE trial_;
-  // takes_back's answers since the contents last changed, by the piece's
-  // cells, type and angle.
-  mutable std::map<std::array<int32_t, 7>, bool> takeBackAnswers_;
+  // What a kept take-back answer is known by: the piece's cells, type and
+  // angle (a piece turned over the same cells is another question).
+  struct TAKE_BACK_KEY {
+    VEX::XS_POINT first;
+    VEX::XS_POINT second; // (-1, -1) for a one-cell piece
+    int32_t type;
+    int32_t angle;
+    bool operator<(const TAKE_BACK_KEY &other) const;
+  };
+  // takes_back's answers since the contents last changed.
+  mutable std::map<TAKE_BACK_KEY, bool> takeBackAnswers_;
   template <typename MATCH>
   VEX::XS_POINT find_cell_upwards(int32_t px, int32_t py, int32_t lastColumn,
                                   MATCH match) const;
@@ -360,6 +379,7 @@ private:
 
   OPEN_CONNECTION_MAP connections_;
   std::vector<VEX::XS_POINT> wayOnThroughPumps_;
+  OPEN_CONNECTION_MAP pumpMarks_;
   VEX::XS_POINT followedCell_{-1, -1};
   std::vector<int32_t> connectionIds_; // id by cell, column after column
   std::unique_ptr<PIPE_NETWORK> network_;

@@ -1,6 +1,7 @@
 // Placing and removing pieces: the side test, the two-cell anchor, laying
-// with its take-back and coins, removal, the completion fit and the solved
-// test.
+// with its coins, removal, the completion fit and the solved test. Whether a
+// laid piece is taken back is weighed in level_field_take_back.cpp. Every
+// change of the contents written here ends in contents_changed.
 #include "game/field/level_field.hpp"
 
 #include <cmath>
@@ -35,37 +36,7 @@ int32_t whole_coins(float amount) {
   return int32_t(amount);
 }
 
-void lay_into(FIELD_CELL &cell, int32_t type, int32_t angle, int32_t part) {
-  cell.contentType = CELL_PIPE;
-  cell.pipeType = type;
-  cell.pipeAngle = angle;
-  cell.pipePartNumber = part;
-}
-
 } // namespace
-
-// The piece's cells as they would read once it lies there, for as long as
-// the scope lasts.
-class LEVEL_FIELD::TRIAL_SCOPE {
-public:
-  TRIAL_SCOPE(const LEVEL_FIELD &field, const PIECE_CELLS &covered,
-              int32_t type, int32_t angle)
-      : trial_(field.trial_) {
-    for (int32_t part = 0; part < covered.count; ++part) {
-      const VEX::XS_POINT at = covered.cells[part];
-      trial_.cells[part] = at;
-      trial_.contents[part] = *field.cell_at(at.x, at.y);
-      lay_into(trial_.contents[part], type, angle, part);
-    }
-    trial_.count = covered.count;
-  }
-  ~TRIAL_SCOPE() { trial_.count = 0; }
-  TRIAL_SCOPE(const TRIAL_SCOPE &) = delete;
-  TRIAL_SCOPE &operator=(const TRIAL_SCOPE &) = delete;
-
-private:
-  TRIAL_PIECE &trial_;
-};
 
 // The neighbour on the side against the piece's own opening there.
 int32_t LEVEL_FIELD::side_fit(int32_t x, int32_t y, int32_t side,
@@ -160,56 +131,6 @@ bool LEVEL_FIELD::can_place(const PIPE_PIECE *piece, int32_t px,
   return joined;
 }
 
-bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
-                             int32_t angle) const {
-  if (covered.count == 0 || !network_)
-    return false;
-  const VEX::XS_POINT second =
-      covered.count > 1 ? covered.cells[1] : VEX::XS_POINT(-1, -1);
-  const std::array<int32_t, 7> key = {covered.cells[0].x,
-                                      covered.cells[0].y,
-                                      second.x,
-                                      second.y,
-                                      covered.count,
-                                      type,
-                                      angle};
-  const auto known = takeBackAnswers_.find(key);
-  if (known != takeBackAnswers_.end())
-    return known->second;
-  const bool answer = weigh_take_back(covered, type, angle);
-  takeBackAnswers_.emplace(key, answer);
-  return answer;
-}
-
-// No placement may leave the level with no way to be won: the start's
-// network must still be able to grow until the level is solved, whichever
-// network the piece joined (a piece may fill a pump's last free side
-// without opening towards it). A pump the start's network has entered
-// counts as a way on until the network leaves it by another side; one it
-// has passed through leads nowhere it still has to go. Networks away from
-// the start's may not close while it still has to go on, unless equipment
-// keeps them, as a ring beside a pump.
-bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
-                                  int32_t angle) const {
-  const TRIAL_SCOPE trial(*this, covered, type, angle);
-  const bool gapLeft = has_open_connection();
-  const START_WAY start = start_way();
-  if (!gapLeft && start.reachesFinal)
-    return false; // solved
-  if (start.exists && !start.goes_on())
-    return true;
-  if (!gapLeft && start.throughPumps.empty())
-    return false; // the last gap
-  const VEX::XS_POINT at = covered.cells[0];
-  return network_->is_closed(at.x, at.y) && !network_->touches_equipment();
-}
-
-bool LEVEL_FIELD::lays_piece(const PIPE_PIECE *piece, int32_t px,
-                             int32_t py) const {
-  return can_place(piece, px, py) &&
-         !takes_back(piece_cells(piece, px, py), piece->type(), piece->angle());
-}
-
 bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
   // The scene asks can_place first; a place it would refuse is refused
   // here as well, so a stray call cannot overwrite or split a content.
@@ -218,12 +139,12 @@ bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
   const PIECE_CELLS covered = piece_cells(piece, px, py);
   const bool takenBack = takes_back(covered, piece->type(), piece->angle());
   for (int32_t part = 0; part < covered.count; ++part) {
-    lay_into(data_->cell(covered.cells[part].x, covered.cells[part].y),
-             piece->type(), piece->angle(), part);
+    data_->cell(covered.cells[part].x, covered.cells[part].y)
+        .lay_pipe(piece->type(), piece->angle(), part);
     lastPlaced_[part] = VEX::XS_VECTOR2(float(covered.cells[part].x),
                                         float(covered.cells[part].y));
   }
-  rebuild_open_connections();
+  contents_changed();
   // A piece taken back is laid and lifted again, so a coin under it is
   // spent as by any removal.
   if (takenBack) {
@@ -328,7 +249,7 @@ int32_t LEVEL_FIELD::remove_content_cells(int32_t x, int32_t y, bool explode) {
 }
 
 void LEVEL_FIELD::after_removal() {
-  rebuild_open_connections();
+  contents_changed();
   network_->update_equipment();
   // The water runs along the recorded start network; a pipe taken out of
   // it must cut the flow there, so the record is made again.
@@ -339,7 +260,7 @@ void LEVEL_FIELD::after_removal() {
 int32_t LEVEL_FIELD::remove_content(int32_t x, int32_t y, bool explode) {
   const int32_t type = remove_content_cells(x, y, explode);
   if (type == CELL_OBSTACLE)
-    rebuild_open_connections();
+    contents_changed();
   else if (type == CELL_PIPE)
     after_removal();
   return type;

@@ -1,5 +1,6 @@
 // A drawing object that draws nothing: it keeps the origin, so cell centres
-// are right, and the last hovered cell, open-connection map and water switch,
+// are right, and the last hovered cell, open-connection map, pump marks and
+// water switch,
 // so tests can see what the field handed over.
 #pragma once
 
@@ -19,6 +20,9 @@ public:
   void set_open_connections(const OPEN_CONNECTION_MAP &map) override {
     connections_ = map;
   }
+  void set_pump_marks(const OPEN_CONNECTION_MAP &marks) override {
+    pumpMarks_ = marks;
+  }
   void set_water_visible(bool visible) override { waterVisible_ = visible; }
   // The restarted level starts dry.
   void restart() override { waterVisible_ = false; }
@@ -26,12 +30,14 @@ public:
   VEX::XS_VECTOR2 origin() const { return origin_; }
   VEX::XS_VECTOR2 hovered_cell() const { return hovered_; }
   const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
+  const OPEN_CONNECTION_MAP &pump_marks() const { return pumpMarks_; }
   bool is_water_visible() const { return waterVisible_; }
 
 private:
   VEX::XS_VECTOR2 origin_;
   VEX::XS_VECTOR2 hovered_;
   OPEN_CONNECTION_MAP connections_;
+  OPEN_CONNECTION_MAP pumpMarks_;
   bool waterVisible_ = false;
 };
 

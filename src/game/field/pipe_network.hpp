@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <unordered_map>
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
@@ -47,6 +48,11 @@ PIPE_ENDS find_pipe_ends(const LEVEL_DATA &data);
 
 class PIPE_NETWORK {
 public:
+  // The id of the graph the first fill after clear_graphs makes: the start
+  // network after build_start_network, else the network of the cell a
+  // question filled from.
+  static constexpr int32_t FIRST_GRAPH = 1;
+
   PIPE_NETWORK();
   PIPE_NETWORK(const PIPE_NETWORK &) = delete;
   PIPE_NETWORK &operator=(const PIPE_NETWORK &) = delete;
@@ -82,16 +88,32 @@ public:
   // exist.
   int32_t open_end_count(int32_t graph);
   bool touches_equipment() const { return touchesEquipment_; }
-  // The empty cells of the grid beside each equipment pipe of the graph that
-  // at most one pipe joins from outside: the way in, with no way out yet. A
-  // piece laid on such a cell joins the equipment, so the graph goes on from
-  // there although none of its pipes opens into an empty cell. Equipment
-  // that a second pipe joins has been passed through; its free sides lead
-  // nowhere the graph still has to go. Each cell once, equipment in map
-  // order, its parts and their sides in order.
-  std::vector<VEX::XS_POINT> way_on_through_equipment(int32_t graph) const;
+  // Where the graph can still grow: the openings of its pipes into empty
+  // cells, and the free sides of each pump it waits in. Taken out of the
+  // graph, a pump leaves its pipes in branches, each joining the pump by one
+  // or more pipes; a branch goes on when it holds the starting or the final
+  // pipe, a pipe opening into an empty cell, or another pump with an empty
+  // cell beside it. The graph waits in a pump with at most one branch that
+  // goes on: it has entered the pump and not left it towards anything, so a
+  // piece laid on an empty cell beside the pump is where it goes on,
+  // although none of its pipes opens there. A pump with two such branches
+  // has been passed through: its free sides lead nowhere the graph still
+  // has to go.
+  struct WAY_ON {
+    int32_t openEnds = 0;   // as open_end_count
+    bool joinsPump = false; // a pipe of the graph joins a pump
+    // A branch holding one of the cells asked about joins a pump by two
+    // pipes or more: a ring through the pump runs through those cells.
+    bool ringThroughPump = false;
+    // The free sides of the pumps it waits in, each once: pumps in map
+    // order, their cells and sides in order.
+    std::vector<VEX::XS_POINT> pumpSides;
+    bool goes_on() const { return openEnds > 0 || !pumpSides.empty(); }
+  };
+  WAY_ON way_on(int32_t graph,
+                const std::vector<VEX::XS_POINT> &ringCells = {});
 
-  // Each clears the graphs and fills graph 1 from (x, y) first.
+  // Each clears the graphs and fills FIRST_GRAPH from (x, y) first.
   bool is_closed(int32_t x, int32_t y);
   bool is_closed_with_start(int32_t x, int32_t y);
 
@@ -135,6 +157,13 @@ public:
     VEX::XS_POINT parts[4];
   };
   const std::vector<EQUIPMENT> &equipment() const { return equipment_; }
+  // Equipment pipes that touch join on every side, so water that enters one
+  // is in all of them at once: for the way on they are one pump. Each pump
+  // by its cells, in the order of its first equipment pipe in the map.
+  struct PUMP {
+    std::vector<VEX::XS_POINT> cells;
+  };
+  const std::vector<PUMP> &pumps() const { return pumps_; }
 
 private:
   struct FILL_FRAME {
@@ -154,10 +183,20 @@ private:
   void flood_fill(int32_t x, int32_t y, bool record);
   void link_neighbours(PIPE_NODE *first, int32_t graph, bool record);
   void map_equipment_parts();
-  // The pipes joined to the equipment from outside it, each by its part 0
-  // cell; none when a part is not in the graph.
-  std::vector<VEX::XS_POINT> pipes_joining(const EQUIPMENT &equipment,
-                                           int32_t graph) const;
+  void group_pumps();
+  // The graph's pipes around a pump, split where the pump is taken out
+  // (WAY_ON); none when no pipe of the graph joins the pump.
+  struct BRANCH {
+    bool goesOn = false;
+    std::vector<VEX::XS_POINT> pipes; // joining the pump, by part 0 cell
+  };
+  std::vector<BRANCH> branches_at(const PUMP &pump, int32_t graph);
+  // The branch of the last branches_at that holds the cell; none (-1) when
+  // the cell is in none of them.
+  int32_t branch_holding(int32_t graph, VEX::XS_POINT cell) const;
+  void walk_branch(const PIPE_NODE *from, const PUMP &pump, size_t index,
+                   BRANCH &branch);
+  bool goes_on_from(const PIPE_NODE &node, const PUMP &pump) const;
   void set_equipment_active(const EQUIPMENT &equipment, bool active);
 
   LEVEL_DATA *data_ = nullptr;
@@ -201,6 +240,8 @@ private:
   bool equipmentReached_ = false;
   int64_t fillCount_ = 0;
   std::vector<EQUIPMENT> equipment_;
+  std::vector<PUMP> pumps_;
+  std::unordered_map<const PIPE_NODE *, size_t> branchOf_; // branches_at
 };
 
 } // namespace game

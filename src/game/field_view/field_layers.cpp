@@ -147,17 +147,25 @@ void FIELD_RENDERER::draw_open_connections() {
   for (const OPEN_CONNECTION &connection : openConnections_) {
     const bool leading = (line.first != NONE && connection.x == line.first) ||
                          (line.second != NONE && connection.y == line.second);
-    VEX::XC_MESH *sprite =
-        leading ? glow_sprite(glowFrame_) : openConnectionSprite_.get();
-    if (!sprite)
-      continue;
-    const VEX::XS_VECTOR2 centre = cell_centre(connection.x, connection.y);
-    for (int32_t side = SIDE_UP; side <= SIDE_LEFT; ++side)
-      if (connection.sides[side]) {
-        place(*sprite, centre, side * 90);
-        sprite->draw();
-      }
+    draw_marks(connection,
+               leading ? glow_sprite(glowFrame_) : openConnectionSprite_.get());
   }
+  // The glow tells the route's front; beside a pump it would also light the
+  // side the route came from, so those marks are plain.
+  for (const OPEN_CONNECTION &mark : pumpMarks_)
+    draw_marks(mark, openConnectionSprite_.get());
+}
+
+void FIELD_RENDERER::draw_marks(const OPEN_CONNECTION &connection,
+                                VEX::XC_MESH *sprite) {
+  if (!sprite)
+    return;
+  const VEX::XS_VECTOR2 centre = cell_centre(connection.x, connection.y);
+  for (int32_t side = SIDE_UP; side <= SIDE_LEFT; ++side)
+    if (connection.sides[side]) {
+      place(*sprite, centre, side * 90);
+      sprite->draw();
+    }
 }
 
 bool FIELD_RENDERER::in_body_window(const VEX::XS_VECTOR2 &centre,

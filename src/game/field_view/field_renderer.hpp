@@ -115,6 +115,9 @@ public:
   void set_hovered_cell(int32_t x, int32_t y);
   void set_water_visible(bool visible) { waterVisible_ = visible; }
   void set_open_connections(const OPEN_CONNECTION_MAP &map);
+  // Marks beside a pump a network goes on through (FIELD_VIEW): drawn with
+  // the open connections' mark, never their glow.
+  void set_pump_marks(const OPEN_CONNECTION_MAP &marks) { pumpMarks_ = marks; }
 
   // --- Timers (level time in ms; -1 changes nothing) -------------------------
   void step_water_frame(int32_t time);
@@ -163,6 +166,7 @@ public:
   const OPEN_CONNECTION_MAP &open_connections() const {
     return openConnections_;
   }
+  const OPEN_CONNECTION_MAP &pump_marks() const { return pumpMarks_; }
   const OBSTACLE_PIECE_OFFSETS &piece_offsets() const { return pieceOffsets_; }
   int32_t side_blocks() const { return sideBlocks_; }
   const GRID_MAP &side_layout() const { return sideLayout_; }
@@ -224,6 +228,8 @@ private:
   int32_t tile_variant(int32_t column, int32_t row) const;
   void draw_decor();
   void draw_open_connections();
+  // The sprite turned to each flagged side of the cell.
+  void draw_marks(const OPEN_CONNECTION &connection, VEX::XC_MESH *sprite);
   void draw_special_pipes();
   void draw_pipes();
   bool in_body_window(const VEX::XS_VECTOR2 &centre, float leftMargin) const;
@@ -292,6 +298,7 @@ private:
   float hoveredX_ = 0.0f;
   float hoveredY_ = 0.0f;
   OPEN_CONNECTION_MAP openConnections_;
+  OPEN_CONNECTION_MAP pumpMarks_;
   std::map<int32_t, WATER_SPRITE_SIZE> waterSpriteSizes_;
   std::map<int32_t, std::map<int32_t, WATER_SPRITE_UV>> waterSpriteUV_;
   bool waterVisible_ = false;

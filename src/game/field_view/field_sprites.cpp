@@ -207,6 +207,7 @@ void FIELD_RENDERER::release_sprites() {
   tileLayout_.clear();
   pieceOffsets_.clear();
   openConnections_.clear();
+  pumpMarks_.clear();
   sideLayout_.clear();
   sideAngles_.clear();
 }

@@ -120,6 +120,10 @@ void GAME_FIELD_VIEW::set_open_connections(const OPEN_CONNECTION_MAP &map) {
   renderer_->set_open_connections(map);
 }
 
+void GAME_FIELD_VIEW::set_pump_marks(const OPEN_CONNECTION_MAP &marks) {
+  renderer_->set_pump_marks(marks);
+}
+
 void GAME_FIELD_VIEW::set_water_visible(bool visible) {
   renderer_->set_water_visible(visible);
 }

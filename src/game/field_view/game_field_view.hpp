@@ -45,6 +45,7 @@ public:
   VEX::XS_VECTOR2 cell_centre(int32_t x, int32_t y) const override;
   void set_hovered_cell(float x, float y) override;
   void set_open_connections(const OPEN_CONNECTION_MAP &map) override;
+  void set_pump_marks(const OPEN_CONNECTION_MAP &marks) override;
   void set_water_visible(bool visible) override;
 
   void restart() override;
