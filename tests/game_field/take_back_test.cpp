@@ -553,5 +553,39 @@ TEST(TakeBackAnswers, AreKeptUntilTheFieldChanges) {
   EXPECT_GT(field.network()->fill_count(), laid);
 }
 
+// A pump at (3..4, 0..1) with a bend at (3, 2) opening up into it and right
+// into (4, 2): there a bend opening left and up closes a ring through the
+// pump, one opening left and down goes on. The kept answers are told apart
+// by the angle: whichever is weighed first, the other is weighed anew, held
+// and clicked.
+TEST(TakeBackAnswers, AreToldApartByTheAngle) {
+  for (const bool ringFirst : {true, false}) {
+    test::TEST_FIELD_HOST host;
+    LEVEL_DATA data = test::make_level(6, 5);
+    test::put_block(data, 3, 1, CELL_PIPE, 15);
+    test::put_pipe(data, 3, 2, 4, 90); // right, up
+    LEVEL_FIELD field(&host);
+    field.setup(data);
+    field.set_origin(0.0f, 0.0f);
+    host.point_at(4, 2);
+    const auto ring = test::make_piece(4, 0.0f);     // up, left
+    const auto goesOn = test::make_piece(4, 270.0f); // left, down
+    const auto held = [&](const PIPE_PIECE &piece) {
+      return field.lays_piece(&piece, host.pointer.x, host.pointer.y);
+    };
+    if (ringFirst) {
+      EXPECT_FALSE(held(*ring));
+      EXPECT_TRUE(held(*goesOn));
+      EXPECT_TRUE(
+          field.place_piece(goesOn.get(), host.pointer.x, host.pointer.y));
+    } else {
+      EXPECT_TRUE(held(*goesOn));
+      EXPECT_FALSE(held(*ring));
+      EXPECT_FALSE(
+          field.place_piece(ring.get(), host.pointer.x, host.pointer.y));
+    }
+  }
+}
+
 } // namespace
 } // namespace game
