@@ -42,4 +42,24 @@ TEST(water_order, a_two_cell_piece_joins_by_either_cell) {
       (std::vector<size_t>{1, 0}));
 }
 
+// Grown from both ends of the row, the start at (0, 0) and the final pipe
+// at (4, 0): a placement laid from the final's side waits for the start's
+// network, which goes on through it once it arrives.
+TEST(water_order, grows_from_both_ends_and_meets) {
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {
+      {{1, 0}}, {{2, 0}}, {{3, 0}}};
+  const levelcheck::CELL_JOINS joins = row_joins();
+  levelcheck::WATER_FRONT front(
+      placements, {VEX::XS_POINT(0, 0), VEX::XS_POINT(4, 0)}, joins);
+  EXPECT_EQ(front.joining(0), (std::vector<size_t>{0}));
+  EXPECT_EQ(front.joining(1), (std::vector<size_t>{2}));
+  front.lay(2);
+  EXPECT_EQ(front.joining(1), (std::vector<size_t>{1}));
+  EXPECT_EQ(front.joining(0), (std::vector<size_t>{0}));
+  front.lay(0);
+  EXPECT_EQ(front.joining(0), (std::vector<size_t>{1}));
+  front.lay(1);
+  EXPECT_TRUE(front.next().empty());
+}
+
 } // namespace

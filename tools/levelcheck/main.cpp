@@ -33,7 +33,17 @@ int report(const std::string &name, const std::string &error) {
   return 1;
 }
 
-// One level's solution as `all` lays it: as written, then as the water runs.
+// The solution laid as players lay it: from the water, and from both ends.
+std::string replay_as_players(const pugi::xml_document &document,
+                              int32_t number, const std::string &solution) {
+  std::string error =
+      levelcheck::replay_in_water_order(document, number, solution);
+  if (error.empty())
+    error = levelcheck::replay_from_both_ends(document, number, solution);
+  return error;
+}
+
+// One level's solution as `all` lays it: as written, then as players do.
 std::string replay_level(const std::string &levelPath,
                          const std::string &solutionPath) {
   pugi::xml_document document;
@@ -43,15 +53,15 @@ std::string replay_level(const std::string &levelPath,
   const int32_t number = levelcheck::level_number_of(levelPath);
   error = levelcheck::replay(document, number, solutionPath);
   if (error.empty())
-    error = levelcheck::replay_in_water_order(document, number, solutionPath);
+    error = replay_as_players(document, number, solutionPath);
   return error;
 }
 
-// The solution's lines in the order a player laying from the water clicks
-// them on a screen of that width, as a solution file.
+// The solution's lines in the order a player laying from the water, or
+// from both ends, clicks them on a screen of that width, as a solution file.
 int print_player_order(const std::string &levelPath,
                        const std::string &solutionPath,
-                       const std::string &width) {
+                       const std::string &width, bool bothEnds) {
   const int32_t screenWidth = std::atoi(width.c_str());
   if (screenWidth != game::NARROW_SCREEN_WIDTH &&
       screenWidth != game::WIDE_SCREEN_WIDTH) {
@@ -64,9 +74,12 @@ int print_player_order(const std::string &levelPath,
   if (error.empty())
     error = levelcheck::player_order(document,
                                      levelcheck::level_number_of(levelPath),
-                                     solutionPath, screenWidth, laid);
-  std::printf("# %s laid from the water onwards on a %d px wide screen\n",
-              fs::path(levelPath).filename().c_str(), int(screenWidth));
+                                     solutionPath, screenWidth, bothEnds, laid);
+  std::printf("# %s laid %s on a %d px wide screen\n",
+              fs::path(levelPath).filename().c_str(),
+              bothEnds ? "from both ends, the final pipe's side first"
+                       : "from the water onwards",
+              int(screenWidth));
   for (const tool_common::PLACEMENT &p : laid)
     std::printf("%d %d %d %d %d %d\n", int(p.type), int(p.angle), int(p.x),
                 int(p.y), int(p.ox), int(p.oy));
@@ -161,7 +174,7 @@ private:
     if (error.empty())
       error = levelcheck::replay(document, number, solution, &network);
     if (error.empty())
-      error = levelcheck::replay_in_water_order(document, number, solution);
+      error = replay_as_players(document, number, solution);
     if (error.empty())
       error = levelcheck::check_coins(document, number, solution);
     const pugi::xml_node root = document.child("level");
@@ -313,15 +326,18 @@ int main(int argc, char **argv) {
     return report(args[1], levelcheck::lint(args[1]));
   if (args.size() == 3 && args[0] == "replay")
     return report(args[1], replay_level(args[1], args[2]));
-  if (args.size() == 5 && args[0] == "order" && args[3] == "--width")
-    return print_player_order(args[1], args[2], args[4]);
+  if ((args.size() == 5 || (args.size() == 6 && args[5] == "--both-ends")) &&
+      args[0] == "order" && args[3] == "--width")
+    return print_player_order(args[1], args[2], args[4], args.size() == 6);
   if (args.size() == 2 && args[0] == "all")
     return check_folder(args[1]);
   if ((args.size() == 4 || (args.size() == 5 && args[4] == "--play")) &&
       args[0] == "all" && args[2] == "--data")
     return check_archive(args[1], args[3], args.size() == 5);
-  std::fprintf(stderr, "usage: levelcheck lint LEVEL | replay LEVEL "
-                       "SOLUTION | order LEVEL SOLUTION --width W | all DIR "
-                       "[--data RESOURCES [--play]]\n");
+  std::fprintf(
+      stderr,
+      "usage: levelcheck lint LEVEL | replay LEVEL "
+      "SOLUTION | order LEVEL SOLUTION --width W [--both-ends] | all DIR "
+      "[--data RESOURCES [--play]]\n");
   return 2;
 }

@@ -90,34 +90,66 @@ std::string placement_text(const tool_common::PLACEMENT &placement) {
          " " + std::to_string(placement.y) + ")";
 }
 
-// Lays the solution in the water's order on a screen of that width, each
+// "water order" from the start alone, "both ends" from the final pipe's
+// side first and then from each end in turn.
+struct PLAYER {
+  const char *name;
+  const char *reach; // what the placements laid next join
+  bool bothEnds;
+};
+const PLAYER FROM_THE_WATER{"water order", "the water reaches", false};
+const PLAYER FROM_BOTH_ENDS{"both ends", "either end reaches", true};
+
+// The placements the player may lay next, each with the end it grows: the
+// end whose turn it is first, then the other; once none joins an end's
+// network, those no network reaches (end 0).
+std::vector<std::pair<size_t, size_t>>
+next_placements(const WATER_FRONT &front, size_t ends, size_t turn) {
+  std::vector<std::pair<size_t, size_t>> next;
+  for (size_t step = 0; step < ends; ++step) {
+    const size_t end = (turn + step) % ends;
+    for (size_t index : front.joining(end))
+      next.emplace_back(index, end);
+  }
+  if (next.empty())
+    for (size_t index : front.next())
+      next.emplace_back(index, 0);
+  return next;
+}
+
+// Lays the solution as the player does on a screen of that width, each
 // placement laid going to `laid` when given; the empty text, or why not,
 // without the width.
-std::string lay_in_water_order(const pugi::xml_document &document,
-                               int32_t number, const LAID_SOLUTION &solution,
-                               int32_t screenWidth,
-                               std::vector<tool_common::PLACEMENT> *laid) {
+std::string lay_as_player(const pugi::xml_document &document, int32_t number,
+                          const LAID_SOLUTION &solution, int32_t screenWidth,
+                          const PLAYER &player,
+                          std::vector<tool_common::PLACEMENT> *laid) {
   PLAY play(screenWidth);
   const std::string error = begin_play(document, number, play);
   if (!error.empty())
     return error;
-  const auto on_screen = [&](size_t index) {
-    return std::all_of(solution.cells[index].begin(),
-                       solution.cells[index].end(),
+  const auto on_screen = [&](const std::pair<size_t, size_t> &next) {
+    return std::all_of(solution.cells[next.first].begin(),
+                       solution.cells[next.first].end(),
                        [&](const VEX::XS_POINT &cell) {
                          return shows_whole(play.field, screenWidth, cell);
                        });
   };
-  WATER_FRONT front(solution.cells, play.field.start_cell(), solution.joins);
-  for (std::vector<size_t> next = front.next(); !next.empty();
-       next = front.next()) {
+  std::vector<VEX::XS_POINT> ends{play.field.start_cell()};
+  if (player.bothEnds)
+    ends.push_back(play.field.final_cell());
+  WATER_FRONT front(solution.cells, ends, solution.joins);
+  size_t turn = ends.size() - 1;
+  for (auto next = next_placements(front, ends.size(), turn); !next.empty();
+       next = next_placements(front, ends.size(), turn)) {
     const auto shown = std::find_if(next.begin(), next.end(), on_screen);
     if (shown == next.end())
-      return "no placement the water reaches is on the screen: the next, " +
-             placement_text(solution.placements[next.front()]) +
+      return "no placement " + std::string(player.reach) +
+             " is on the screen: the next, " +
+             placement_text(solution.placements[next.front().first]) +
              ", lies off it; the view stands at " +
              describe_view(play.field, screenWidth);
-    const tool_common::PLACEMENT &placement = solution.placements[*shown];
+    const tool_common::PLACEMENT &placement = solution.placements[shown->first];
     std::string refused = place_solution(play.field, play.host.pointer,
                                          {placement}, nullptr, screenWidth);
     if (!refused.empty()) {
@@ -126,21 +158,21 @@ std::string lay_in_water_order(const pugi::xml_document &document,
           "placement: line " + std::to_string(placement.line) + ": ";
       if (refused.compare(0, where.size(), where) == 0)
         refused.erase(0, where.size());
-      return placement_text(placement) +
-             ", the first on the screen of those the water reaches: " + refused;
+      return placement_text(placement) + ", the first on the screen of those " +
+             player.reach + ": " + refused;
     }
-    front.lay(*shown);
+    front.lay(shown->first);
+    turn = (shown->second + 1) % ends.size();
     if (laid)
       laid->push_back(placement);
   }
   return std::string();
 }
 
-} // namespace
-
-std::string replay_in_water_order(const pugi::xml_document &document,
-                                  int32_t number,
-                                  const std::string &solutionPath) {
+// Lays the solution as written, then as the player does at each width.
+std::string replay_as_player(const pugi::xml_document &document, int32_t number,
+                             const std::string &solutionPath,
+                             const PLAYER &player) {
   LAID_SOLUTION solution;
   const std::string error =
       lay_as_written(document, number, solutionPath, solution);
@@ -149,24 +181,39 @@ std::string replay_in_water_order(const pugi::xml_document &document,
   std::string failures;
   for (int32_t width : {game::NARROW_SCREEN_WIDTH, game::WIDE_SCREEN_WIDTH}) {
     const std::string failure =
-        lay_in_water_order(document, number, solution, width, nullptr);
+        lay_as_player(document, number, solution, width, player, nullptr);
     if (!failure.empty())
-      failures += (failures.empty() ? "" : "; ") +
-                  std::string("water order at ") + std::to_string(width) +
-                  " px wide: " + failure;
+      failures += (failures.empty() ? "" : "; ") + std::string(player.name) +
+                  " at " + std::to_string(width) + " px wide: " + failure;
   }
   return failures;
 }
 
+} // namespace
+
+std::string replay_in_water_order(const pugi::xml_document &document,
+                                  int32_t number,
+                                  const std::string &solutionPath) {
+  return replay_as_player(document, number, solutionPath, FROM_THE_WATER);
+}
+
+std::string replay_from_both_ends(const pugi::xml_document &document,
+                                  int32_t number,
+                                  const std::string &solutionPath) {
+  return replay_as_player(document, number, solutionPath, FROM_BOTH_ENDS);
+}
+
 std::string player_order(const pugi::xml_document &document, int32_t number,
                          const std::string &solutionPath, int32_t screenWidth,
+                         bool bothEnds,
                          std::vector<tool_common::PLACEMENT> &laid) {
   LAID_SOLUTION solution;
   const std::string error =
       lay_as_written(document, number, solutionPath, solution);
-  return error.empty() ? lay_in_water_order(document, number, solution,
-                                            screenWidth, &laid)
-                       : error;
+  return error.empty()
+             ? lay_as_player(document, number, solution, screenWidth,
+                             bothEnds ? FROM_BOTH_ENDS : FROM_THE_WATER, &laid)
+             : error;
 }
 
 } // namespace levelcheck

@@ -35,11 +35,23 @@ std::string replay_in_water_order(const pugi::xml_document &document,
                                   int32_t number,
                                   const std::string &solutionPath);
 
-// The same lay on a screen of one width, the placements going to `laid` in
-// the order the player laid them: the solution a player laying from the
-// water clicks (for levelrun --play). The empty text, or why it stopped.
+// The same referee for a player who builds from both ends: each step the
+// first placement on the screen that joins the final pipe's network, or
+// the start's, the final pipe's side first and then each end in turn (once
+// the two networks meet, they grow as one). Its failures begin "both ends
+// at 1024 px wide: ", and "no placement either end reaches is on the
+// screen" where the view strands the player.
+std::string replay_from_both_ends(const pugi::xml_document &document,
+                                  int32_t number,
+                                  const std::string &solutionPath);
+
+// The same lay on a screen of one width, from the water or from both ends,
+// the placements going to `laid` in the order the player laid them: the
+// solution that player clicks (for levelrun --play). The empty text, or why
+// it stopped.
 std::string player_order(const pugi::xml_document &document, int32_t number,
                          const std::string &solutionPath, int32_t screenWidth,
+                         bool bothEnds,
                          std::vector<tool_common::PLACEMENT> &laid);
 
 } // namespace levelcheck
