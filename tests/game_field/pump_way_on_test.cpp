@@ -1,6 +1,7 @@
-// Where the start's network goes on only through a pump it has entered, the
-// view follows that pump's free sides and the field marks them as it marks
-// open connections; a pump the route has gone through no longer counts.
+// Where the start's network goes on only through a pump it waits in, the
+// view follows that pump's free sides as it follows open connections, the
+// one nearest the level's start side, and the field marks them for the
+// drawing; a pump the route has gone through no longer counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ protected:
 TEST_F(SidewaysPump, TheViewFollowsThePumpsFreeSideNotTheFinalPipe) {
   ASSERT_TRUE(lay_into_pump());
   ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET);
-  // The free side furthest back along the level's way: left of the pump.
+  // The free side nearest the level's start side: left of the pump.
   EXPECT_EQ(field.followed_cell().x, 2);
   EXPECT_EQ(field.followed_cell().y, 2);
   // The pump's free sides lie in columns 2 to 5.
@@ -128,7 +129,8 @@ TEST(PumpWayOn, TheViewKeepsThePumpJustEnteredNotTheOneGoneThrough) {
   host.point_at(4, 7);
   const auto piece = test::make_piece(5, 90.0f);
   ASSERT_TRUE(field.place_piece(piece.get(), host.pointer.x, host.pointer.y));
-  // The second pump's lowest free side, beside the straight just laid.
+  // The free side nearest the start side, the bottom, of the second pump:
+  // beside the straight just laid.
   EXPECT_EQ(field.followed_cell().x, 3);
   EXPECT_EQ(field.followed_cell().y, 7);
   EXPECT_FALSE(has_cell(field.way_on_through_pumps(), VEX::XS_POINT(4, 33)));
@@ -140,6 +142,32 @@ TEST(PumpWayOn, TheViewKeepsThePumpJustEnteredNotTheOneGoneThrough) {
     EXPECT_LE(top + float(CELL_SIZE), float(FIELD_BOTTOM))
         << at.x << ", " << at.y;
   }
+}
+
+// Through a first pump to the final pipe while a gap remains at (2, 3),
+// where a bend of a second pump's opens: the ends joined have nowhere left
+// to go, so no pump is marked and the view turns to the gap left.
+TEST(PumpWayOn, EndsJoinedWithAGapLeftTheViewFollowsTheGap) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(8, 6);
+  test::put_pipe(data, 0, 1, 1, 180).isStarting = true;
+  test::put_pipe(data, 1, 1, 5, 0);
+  test::put_pipe(data, 2, 1, 5, 0);
+  test::put_block(data, 3, 2, CELL_PIPE, 15);      // (3..4, 1..2)
+  test::put_pipe(data, 6, 1, 1, 0).isFinal = true; // opens into (5, 1)
+  test::put_block(data, 3, 5, CELL_PIPE, 16);      // (3..4, 4..5)
+  test::put_pipe(data, 2, 4, 4, 90);               // up, right
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(0.0f, 0.0f);
+  ASSERT_FALSE(field.way_on_through_pumps().empty());
+  host.point_at(5, 1);
+  const auto straight = test::make_piece(5, 0.0f);
+  ASSERT_TRUE(
+      field.place_piece(straight.get(), host.pointer.x, host.pointer.y));
+  EXPECT_TRUE(field.way_on_through_pumps().empty());
+  EXPECT_TRUE(host.lastView->pump_marks().empty());
+  EXPECT_EQ(field.followed_cell(), VEX::XS_POINT(2, 3));
 }
 
 } // namespace

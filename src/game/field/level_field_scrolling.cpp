@@ -219,7 +219,7 @@ void LEVEL_FIELD::follow_open_connections() {
   };
   for (const OPEN_CONNECTION &entry : connections_)
     consider(VEX::XS_POINT(entry.x, entry.y));
-  // A start network that goes on only through a pump it has entered has no
+  // A start network that goes on only through a pump it waits in has no
   // open connection of its own: that pump's free sides are where the player
   // lays next, so the view keeps them in sight rather than run on to the
   // final pipe.
