@@ -156,6 +156,34 @@ TEST_F(LIFE, EveryPackLevelOpensItsCloseUpOnceTheWaterHasSentTheGridAway) {
   }
 }
 
+// A pack level restarted while its grid scrolls away for the close-up: the
+// close-up is called off with that scroll, and the restarted play's first
+// scroll only scrolls.
+TEST_F(LIFE, ARestartDuringTheScrollToTheCloseUpCallsTheCloseUpOff) {
+  set_up(10, 2);
+  field.scroll_to_start(); // the last scroll ran down, as the grid leaves
+  host.won = true;
+  field.start_water();
+  for (int32_t frames = 0; frames < 2000 && !field.is_water_finished();
+       ++frames)
+    field.update(16.0f);
+  ASSERT_TRUE(field.is_water_finished());
+  field.update(16.0f);
+  ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET) << "on its way";
+  ASSERT_EQ(host.closeUps, 0);
+
+  host.won = false;
+  field.restart();
+  field.scroll_to_start();
+  for (int32_t frames = 0;
+       frames < 2000 && field.scroll_state() == FIELD_SCROLL_TO_TARGET;
+       ++frames)
+    field.update(16.0f);
+  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_STILL);
+  EXPECT_THAT(field.origin(), IsVector(field.start_origin()));
+  EXPECT_EQ(host.closeUps, 0);
+}
+
 TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {
   set_up(7);
   field.toggle_debug_grid();
