@@ -108,6 +108,8 @@ public:
   }
   int32_t screen_width() const override { return 1366; }
   int32_t level_number() const override { return 15; }
+  // The level's own background is in the data.
+  bool data_file_exists(const std::string &) const override { return true; }
 
 private:
   game::SHOWN_BOX shown_;
