@@ -76,6 +76,10 @@ TEST_F(LIFE, PumpFillsUpToTheThreeStarTime) {
   EXPECT_EQ(view->log[3], "pump water 512 550 0 1 60");
 }
 
+// Each pack's own background; one the data lacks is told by name. The
+// first pack's stands in for it, but not at a world's end (packs 3, 6 and
+// 9), whose background reaches into the grid's top row: there the level goes
+// on without one.
 TEST_F(LIFE, PackPicturesAndCloseUpOffsets) {
   const struct {
     int32_t level;
@@ -83,22 +87,32 @@ TEST_F(LIFE, PackPicturesAndCloseUpOffsets) {
     int32_t offset;
     const char *background;
     bool stripe;
+    const char *told;
   } cases[] = {
-      {10, true, 80, "graphics/main/backs back2.png", true},
-      {15, true, -40, "graphics/main/backs back3.png", false},
-      {15, false, -40, "graphics/main/backs back1.png", true}, // fallback
-      {30, true, -20, "graphics/main/backs back6.png", false},
-      {12, true, 80, "", false},
+      {10, true, 80, "graphics/main/backs back2.png", true, nullptr},
+      {10, false, 80, "graphics/main/backs back1.png", true,
+       "graphics/main/backs back2.png"},
+      {15, true, -40, "graphics/main/backs back3.png", false, nullptr},
+      {15, false, -40, "", false, "graphics/main/backs back3.png"},
+      {30, true, -20, "graphics/main/backs back6.png", false, nullptr},
+      {30, false, -20, "", false, "graphics/main/backs back6.png"},
+      {45, false, -40, "", false, "graphics/main/backs back9.png"},
+      {12, true, 80, "", false, nullptr},
+      {12, false, 80, "", false, nullptr},
   };
   for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) +
+                 (c.ownFile ? " with its own background" : " without it"));
     host.dataFiles.clear();
     if (c.ownFile)
       host.dataFiles.push_back("graphics/main/backs/back" +
                                std::to_string(c.level / 5) + ".png");
+    host.told.clear();
     set_up(c.level);
-    EXPECT_EQ(field.close_up_offset(), c.offset) << c.level;
-    EXPECT_EQ(view->packBackground, c.background) << c.level;
-    EXPECT_EQ(view->packStripe, c.stripe) << c.level;
+    EXPECT_EQ(field.close_up_offset(), c.offset);
+    EXPECT_EQ(view->packBackground, c.background);
+    EXPECT_EQ(view->packStripe, c.stripe);
+    EXPECT_EQ(host.told, c.told ? LOG{c.told} : LOG{});
   }
 }
 
@@ -154,6 +168,34 @@ TEST_F(LIFE, EveryPackLevelOpensItsCloseUpOnceTheWaterHasSentTheGridAway) {
     EXPECT_EQ(host.closeUps, 1) << "opened again";
     EXPECT_EQ(host.finished, 0);
   }
+}
+
+// A pack level restarted while its grid scrolls away for the close-up: the
+// close-up is called off with that scroll, and the restarted play's first
+// scroll only scrolls.
+TEST_F(LIFE, ARestartDuringTheScrollToTheCloseUpCallsTheCloseUpOff) {
+  set_up(10, 2);
+  field.scroll_to_start(); // the last scroll ran down, as the grid leaves
+  host.won = true;
+  field.start_water();
+  for (int32_t frames = 0; frames < 2000 && !field.is_water_finished();
+       ++frames)
+    field.update(16.0f);
+  ASSERT_TRUE(field.is_water_finished());
+  field.update(16.0f);
+  ASSERT_EQ(field.scroll_state(), FIELD_SCROLL_TO_TARGET) << "on its way";
+  ASSERT_EQ(host.closeUps, 0);
+
+  host.won = false;
+  field.restart();
+  field.scroll_to_start();
+  for (int32_t frames = 0;
+       frames < 2000 && field.scroll_state() == FIELD_SCROLL_TO_TARGET;
+       ++frames)
+    field.update(16.0f);
+  EXPECT_EQ(field.scroll_state(), FIELD_SCROLL_STILL);
+  EXPECT_THAT(field.origin(), IsVector(field.start_origin()));
+  EXPECT_EQ(host.closeUps, 0);
 }
 
 TEST_F(LIFE, RestartSilencesTheWaterAndStartsTheIntroAgain) {

@@ -1,6 +1,7 @@
 // A field host for the placement and water tests: the pointer, the frame
 // time, configuration values, shop levels and the scene's state are set by
-// the test; effects, money, coins, sounds and the level's end are recorded.
+// the test; effects, money, coins, sounds, missing pictures and the level's
+// end are recorded.
 #pragma once
 
 #include <map>
@@ -53,6 +54,12 @@ public:
         return true;
     return false;
   }
+  // Noted, then passed on to the resource manager's teller as the game's
+  // host passes it (none while no manager is the engine's).
+  void tell_missing_file(const std::string &name) override {
+    told.push_back(name);
+    FIELD_HOST::tell_missing_file(name);
+  }
   void move_effects(float dx, float dy) override { moves.push_back({dx, dy}); }
   void update_tutorial_arrows(float dy, bool forced) override {
     arrows.push_back({dy, forced ? 1.0f : 0.0f});
@@ -97,6 +104,7 @@ public:
   int32_t playerMoney = 0;
   std::vector<VEX::XS_POINT> coins;
   std::vector<std::string> dataFiles;
+  std::vector<std::string> told; // the missing pictures, by name
   struct PAIR {
     float a, b;
   };

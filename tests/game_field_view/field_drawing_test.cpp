@@ -201,6 +201,35 @@ TEST_F(FieldDrawing, PackPicturesShowWhereTheirPixelsAreNotClear) {
   EXPECT_TRUE(view.stripe_shown().empty());
 }
 
+// The data lacks level 15's own background (only the first two packs' are
+// there; the fixture's other gaps aside): the player hears of it once, by the
+// name a picture that cannot be loaded is told by, however often the level
+// restarts, and the field draws neither the first pack's background nor the
+// stripe over its grid.
+TEST_F(FieldDrawing, AWorldEndBackgroundTheDataLacksIsToldOnceAndLeftOut) {
+  make_level();
+  std::vector<std::string> told;
+  files.manager->set_missing_file_teller([&told](const std::string &name) {
+    if (name.rfind("graphics/main/backs", 0) == 0)
+      told.push_back(name);
+  });
+  drawingHost.level = 15;
+  LEVEL_FIELD field(&drawingHost);
+  field.setup(data);
+  field.restart();
+  field.restart();
+  EXPECT_EQ(told, (IDS{"graphics/main/backs back3.png"}));
+
+  field.set_origin(100.0f, 30.0f); // the grid's top in sight
+  sprites();
+  field.draw(0.0f, -1.0f, -1.0f);
+  for (const DRAWN_SPRITE &sprite : sprites()) {
+    EXPECT_NE(sprite.id, "graphics/main/interface stripe.png");
+    EXPECT_NE(sprite.id, "graphics/main/backs back1.png");
+  }
+  EXPECT_TRUE(field.pictures_over_grid().empty());
+}
+
 TEST_F(FieldDrawing, TimesAreCutToWholeMilliseconds) {
   make_level();
   GAME_FIELD_VIEW view(host, data);

@@ -2,14 +2,16 @@
 // the widgets its code looks up; every filled label's text has as many
 // "%d" as the code fills in; every item has levels, prices that are whole
 // numbers and descriptions; the comic times are positive; the level
-// buttons lie below the band of the comic pictures. And every text that
-// states a number or a rule says what the configuration and the rules do:
-// the trophies' names, goals and rewards, the shop's effects, the pieces
-// the tutorial names, the star the hurry line names and the rule of winning.
+// buttons lie below the band of the comic pictures, each with its lock mark
+// and stars on it. And every text that states a number or a rule says what
+// the configuration and the rules do: the trophies' names, goals and
+// rewards, the shop's effects, the pieces the tutorial names, the star the
+// hurry line names and the rule of winning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -36,6 +38,7 @@
 #include "gui/xc_gui_image.hpp"
 #include "gui/xc_gui_panel.hpp"
 #include "gui/xc_gui_wlabel.hpp"
+#include "vector_matcher.hpp"
 
 namespace menu_tests {
 namespace {
@@ -430,6 +433,34 @@ TEST_F(ShippedPanels, LevelButtonsLieBelowTheBandOfComicPictures) {
   for (int32_t i = 1; i <= 15; ++i) {
     const VEX::XC_GUI_OBJECT *button = levels.get_gui().find(i);
     EXPECT_GT(button->transform.get_position().y - 96.0f / 2.0f, lower) << i;
+  }
+}
+
+// Each tile of the level maps carries its own lock mark and stars: the lock
+// stands on the tile it locks and each star on the tile whose result it
+// shows, so a player reads every mark off the tile it belongs to. The three
+// worlds' maps share these tiles.
+TEST_F(ShippedPanels, EachTilesLockAndStarsStandOnThatTile) {
+  using game::MN_WINDOW_LEVELS;
+  show(MN_WINDOW_LEVELS::NAME);
+  settle();
+  VEX_GF::G_WINDOW &levels = *find(MN_WINDOW_LEVELS::NAME);
+  const auto centre = [&levels](int32_t id) {
+    const VEX::XC_GUI_OBJECT *widget = levels.get_gui().find(id);
+    EXPECT_NE(widget, nullptr) << "no widget " << id;
+    return widget ? widget->transform.get_position() : VEX::XS_VECTOR2();
+  };
+  constexpr float TILE_HALF = 96.0f / 2.0f;
+  for (int32_t tile = 1; tile <= 15; ++tile) {
+    SCOPED_TRACE("tile " + std::to_string(tile));
+    const VEX::XS_VECTOR2 at = centre(tile);
+    EXPECT_THAT(centre(MN_WINDOW_LEVELS::lock_id(tile)), IsVector(at));
+    for (int32_t star = 1; star <= 3; ++star) {
+      const VEX::XS_VECTOR2 shown =
+          centre(MN_WINDOW_LEVELS::star_id(tile, star));
+      EXPECT_LT(std::fabs(shown.x - at.x), TILE_HALF) << "star " << star;
+      EXPECT_LT(std::fabs(shown.y - at.y), TILE_HALF) << "star " << star;
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 // The start's end of a level, as levelrun's check of the ends lists it: the
 // water source is the special pipe the water itself enters from (the
 // field's find_water_entry), also where it lies beside the other part of a
-// two-cell starting pipe only. And the final pipe of a world's last level
-// under the pack background the field draws into its grid's top.
+// two-cell starting pipe only. A final pipe that either edge of the screen
+// cuts as play begins. And the final pipe of a world's last level under the
+// pack background the field draws into its grid's top.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,6 +48,45 @@ TEST(FieldEndsSource, IsTheSpecialPipeTheWaterEntersFrom) {
                         "water source (1, 1)", "water source (1, 2)"}));
 }
 
+// As play begins, a final pipe in sight shows whole: one that either edge of
+// the screen cuts is a fault, one wholly on or wholly off the screen is not.
+// The field, 30 columns on the 1024 screen, starts in its middle; its final
+// pipe lies at one end and opens into the cell beside it, inwards.
+TEST(FieldEndsSource, FinalPipeTheScreensEdgeCutsAsPlayBeginsIsAFault) {
+  struct ROW {
+    const char *where;
+    int32_t finalColumn, finalAngle;
+    float originX;
+    const char *fault; // null for none
+  };
+  const ROW rows[] = {
+      {"cut by the left edge", 0, 180, -25.0f,
+       "final pipe (0, 2) runs off the 1024 x 768 screen at x -25 to 25, "
+       "y 100 to 150"},
+      {"cut by the right edge", 29, 0, -451.0f,
+       "final pipe (29, 2) runs off the 1024 x 768 screen at x 999 to 1049, "
+       "y 100 to 150"},
+      {"whole at the left edge", 0, 180, 0.0f, nullptr},
+      {"wholly off the left edge", 0, 180, -50.0f, nullptr},
+      {"wholly off the right edge", 29, 0, -426.0f, nullptr},
+  };
+  for (const ROW &row : rows) {
+    SCOPED_TRACE(row.where);
+    game::LEVEL_DATA data = game::test::make_level(30, 4);
+    game::test::put_pipe(data, 15, 1, 1, 90).isStarting = true;
+    game::test::put_pipe(data, row.finalColumn, 2, 1, row.finalAngle).isFinal =
+        true;
+    game::FIELD_HOST host;
+    game::LEVEL_FIELD field(&host);
+    field.setup(data);
+    field.set_origin(row.originX, 0.0f);
+    std::vector<std::string> expected;
+    if (row.fault)
+      expected.push_back(row.fault);
+    EXPECT_EQ(end_faults(field, ENDS_MOMENT::PLAY_BEGINS, {}, 1024), expected);
+  }
+}
+
 // A world's last level (15): its pack background, 1366 x 768, is drawn 40
 // px lower than the others, into the grid's top row, showing anything in
 // the given box around its centre.
@@ -68,6 +108,8 @@ public:
   }
   int32_t screen_width() const override { return 1366; }
   int32_t level_number() const override { return 15; }
+  // The level's own background is in the data.
+  bool data_file_exists(const std::string &) const override { return true; }
 
 private:
   game::SHOWN_BOX shown_;

@@ -5,6 +5,7 @@
 #include "platform/xc_file_system.hpp"
 #include "platform/xc_input.hpp"
 #include "resources/text_helpers.hpp"
+#include "resources/xc_resource_manager.hpp"
 
 namespace game {
 
@@ -21,6 +22,11 @@ VEX::XS_POINT FIELD_HOST::pointer_position() const {
 bool FIELD_HOST::data_file_exists(const std::string &path) const {
   return VEX::xcFILE_SYSTEM &&
          VEX::file_exists(VEX::xcFILE_SYSTEM->get_resources_folder() + path);
+}
+
+void FIELD_HOST::tell_missing_file(const std::string &name) {
+  if (VEX::xcRESOURCE_MANAGER)
+    VEX::xcRESOURCE_MANAGER->tell_missing(name);
 }
 
 void FIELD_HOST::move_effects(float, float) {}

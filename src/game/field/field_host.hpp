@@ -36,6 +36,10 @@ public:
 
   // A file below the data folder exists (a relative path with slashes).
   virtual bool data_file_exists(const std::string &path) const;
+  // A picture the data lacks, by its resource name: the player is told once
+  // that the game goes on without it, as for a picture that cannot be loaded
+  // (through the resource manager's teller).
+  virtual void tell_missing_file(const std::string &name);
 
   // The pointer in logical screen pixels.
   virtual VEX::XS_POINT pointer_position() const;

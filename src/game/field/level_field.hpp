@@ -396,7 +396,7 @@ private:
   int32_t closeUpOffset_ = 80; // pack levels: distance to the close-up
   bool hasStripe_ = false;     // pack levels' pictures
   bool hasPackBackground_ = false;
-  int32_t packPicture_ = 0; // the pack number the pictures show
+  int32_t packPicture_ = 0; // the pack number the pictures show; 0: none
 };
 
 } // namespace game

@@ -18,8 +18,18 @@ constexpr float QUARTER_TURN = 1.5707964f;
 // The grid leaves by a whole screen for its close-up.
 constexpr float CLOSE_UP_DISTANCE = float(SCREEN_HEIGHT);
 
+// A world's last pack.
 bool is_dark_pack(int32_t pack) {
   return pack == 3 || pack == 6 || pack == 9;
+}
+
+std::string pack_background_name(int32_t pack) {
+  return "graphics/main/backs back" + std::to_string(pack) + ".png";
+}
+
+// The same picture as a file below the data folder.
+std::string pack_background_file(int32_t pack) {
+  return "graphics/main/backs/back" + std::to_string(pack) + ".png";
 }
 
 } // namespace
@@ -65,8 +75,12 @@ float LEVEL_FIELD::close_up_target_y() const {
   return endOrigin_.y + float(closeUpOffset_) + CLOSE_UP_DISTANCE;
 }
 
-// Packs 3 and 9 close up nearer, pack 6 a little; a pack's own background
-// stands in for the first one's when its file is there.
+// Packs 3 and 9 close up nearer, pack 6 a little. Every pack has a
+// background of its own; one the data lacks is told once, by the name a
+// picture that cannot be loaded is told by. The first pack's background then
+// stands in, but not at a world's end: there the background reaches into the
+// grid's top row, where the first pack's would hide the final pipe, so the
+// level goes on without one, as it does when the picture cannot be loaded.
 void LEVEL_FIELD::make_pack_pictures() {
   const int32_t pack = host_->level_number() / 5;
   closeUpOffset_ = pack == 3 || pack == 9 ? -40 : pack == 6 ? -20 : 80;
@@ -76,16 +90,16 @@ void LEVEL_FIELD::make_pack_pictures() {
     view_->set_pack_pictures(std::string(), false);
     return;
   }
-  const std::string number = std::to_string(pack);
-  packPicture_ =
-      host_->data_file_exists("graphics/main/backs/back" + number + ".png")
-          ? pack
-          : 1;
-  hasPackBackground_ = true;
-  hasStripe_ = !is_dark_pack(packPicture_);
-  view_->set_pack_pictures("graphics/main/backs back" +
-                               std::to_string(packPicture_) + ".png",
-                           hasStripe_);
+  packPicture_ = pack;
+  if (!host_->data_file_exists(pack_background_file(pack))) {
+    host_->tell_missing_file(pack_background_name(pack));
+    packPicture_ = is_dark_pack(pack) ? 0 : 1;
+  }
+  hasPackBackground_ = packPicture_ != 0;
+  hasStripe_ = hasPackBackground_ && !is_dark_pack(packPicture_);
+  view_->set_pack_pictures(
+      hasPackBackground_ ? pack_background_name(packPicture_) : std::string(),
+      hasStripe_);
 }
 
 void LEVEL_FIELD::update(float milliseconds) {
