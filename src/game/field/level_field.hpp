@@ -156,10 +156,11 @@ public:
   // where it does not. A piece that would seal the level for good is taken
   // back (laid and lifted again, spending a coin under it): false. As the
   // field would stand with the piece, unless it solves the level, the
-  // start's network, the final pipe's until the two are joined, and any
-  // network joined to a pump must each keep a way on (PIPE_NETWORK::WAY_ON);
-  // a network of the piece's own that no pipe opens out of and that lies
-  // beside no equipment is taken back while another gap remains
+  // start's network and the final pipe's, until the two are joined, must
+  // each keep a way on (PIPE_NETWORK::WAY_ON); the piece may not close a
+  // ring through a pump in a network short of both ends with no open end;
+  // and a network of its own that no pipe opens out of, beside no equipment
+  // and short of both ends, is taken back while another gap remains
   // (weigh_take_back, level_field_take_back.cpp, has the rule whole).
   // Otherwise coin cells under it pay, whatever pipe is laid there, the
   // scroll follows the frontier and running water takes in the new pipe;
