@@ -19,7 +19,6 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -5,7 +5,6 @@
 // state of the field's contents.
 #include "game/field/level_field.hpp"
 
-#include <cstdlib>
 #include <tuple>
 
 #include "game/field/pipe_piece.hpp"

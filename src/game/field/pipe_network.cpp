@@ -363,7 +363,6 @@ PIPE_NETWORK::way_on(int32_t graph,
     const std::vector<BRANCH> branches = branches_at(pump, graph);
     if (branches.empty())
       continue;
-    way.joinsPump = true;
     size_t goingOn = 0;
     for (const BRANCH &branch : branches)
       goingOn += branch.goesOn ? 1 : 0;

@@ -100,8 +100,7 @@ public:
   // has been passed through: its free sides lead nowhere the graph still
   // has to go.
   struct WAY_ON {
-    int32_t openEnds = 0;   // as open_end_count
-    bool joinsPump = false; // a pipe of the graph joins a pump
+    int32_t openEnds = 0; // as open_end_count
     // A branch holding one of the cells asked about joins a pump by two
     // pipes or more: a ring through the pump runs through those cells.
     bool ringThroughPump = false;
@@ -163,7 +162,6 @@ public:
   struct PUMP {
     std::vector<VEX::XS_POINT> cells;
   };
-  const std::vector<PUMP> &pumps() const { return pumps_; }
 
 private:
   struct FILL_FRAME {
