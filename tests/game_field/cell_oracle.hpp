@@ -84,10 +84,11 @@ public:
     return index(next.x, next.y);
   }
 
-  // The side test: every opening meets an empty cell, a pipe opening back
-  // or equipment; every closed side meets no pipe opening towards it; at
-  // least one opening joins.
-  bool fits(const STATE &state, int32_t at, CELL_CODE sides) const {
+  // The side test of one cell: every opening meets an empty cell, a pipe
+  // opening back or equipment; every closed side meets no pipe opening
+  // towards it. REFUSED, else whether an opening joins.
+  enum SIDE_TEST { REFUSED, ACCEPTED, JOINED };
+  SIDE_TEST side_test(const STATE &state, int32_t at, CELL_CODE sides) const {
     bool joined = false;
     for (int32_t side = 0; side < 4; ++side) {
       const int32_t next = neighbour(at, side);
@@ -97,12 +98,24 @@ public:
       if (other == EMPTY_CELL)
         continue;
       if (open && !back)
-        return false;
+        return REFUSED;
       if (!open && back && other != EQUIPMENT_CELL)
-        return false;
+        return REFUSED;
       joined = joined || (open && back);
     }
-    return joined;
+    return joined ? JOINED : ACCEPTED;
+  }
+
+  // A piece fits on empty cells when each passes the side test, its other
+  // cell still reading empty, and one of them joins.
+  bool fits(const STATE &state, int32_t at, CELL_CODE sides) const {
+    return side_test(state, at, sides) == JOINED;
+  }
+  bool fits(const STATE &state, int32_t first, CELL_CODE firstSides,
+            int32_t second, CELL_CODE secondSides) const {
+    const SIDE_TEST a = side_test(state, first, firstSides);
+    const SIDE_TEST b = side_test(state, second, secondSides);
+    return a != REFUSED && b != REFUSED && (a == JOINED || b == JOINED);
   }
 
   // The cells joined to `at`, `at` included; none for -1.
@@ -130,14 +143,11 @@ public:
 
   // No cell of the network opens into an empty cell.
   bool sealed(const STATE &state, const std::vector<bool> &in) const {
-    for (size_t cell = 0; cell < state.size(); ++cell)
-      for (int32_t side = 0; side < 4 && in[cell]; ++side) {
-        const int32_t next = neighbour(int32_t(cell), side);
-        if (next >= 0 && state[size_t(next)] == EMPTY_CELL &&
-            code_opens(state[cell], side))
-          return false;
-      }
-    return true;
+    return !opens_out(state, in, true);
+  }
+  // A pipe of the network, not a pump, opens into an empty cell.
+  bool has_open_end(const STATE &state, const std::vector<bool> &in) const {
+    return opens_out(state, in, false);
   }
 
   // No pipe opens into an empty cell, and the ends are joined.
@@ -161,6 +171,16 @@ public:
     return !sealed(state, start) && !sealed(state, network(state, final_));
   }
 
+  // While the ends are apart, the start's network or the final pipe's can
+  // grow only beside its pumps: none of its pipes opens into an empty cell.
+  bool an_end_waits_in_pumps(const STATE &state) const {
+    const std::vector<bool> start = network(state, start_);
+    if (final_ < 0 || start[size_t(final_)])
+      return false;
+    return !has_open_end(state, start) ||
+           !has_open_end(state, network(state, final_));
+  }
+
   // The field drawn in box characters, the ends as S and F, pumps as P.
   std::string picture(const STATE &state) const {
     static const char *const glyphs[] = {" ", "╵", "╶", "└", "╷", "│",
@@ -181,6 +201,21 @@ public:
   }
 
 private:
+  bool opens_out(const STATE &state, const std::vector<bool> &in,
+                 bool pumpsCount) const {
+    for (size_t cell = 0; cell < state.size(); ++cell) {
+      if (!in[cell] || (!pumpsCount && state[cell] == EQUIPMENT_CELL))
+        continue;
+      for (int32_t side = 0; side < 4; ++side) {
+        const int32_t next = neighbour(int32_t(cell), side);
+        if (next >= 0 && state[size_t(next)] == EMPTY_CELL &&
+            code_opens(state[cell], side))
+          return true;
+      }
+    }
+    return false;
+  }
+
   int32_t width_, height_;
   int32_t start_ = -1, final_ = -1;
 };

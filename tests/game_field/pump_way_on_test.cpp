@@ -145,8 +145,9 @@ TEST(PumpWayOn, TheViewKeepsThePumpJustEnteredNotTheOneGoneThrough) {
 }
 
 // Through a first pump to the final pipe while a gap remains at (2, 3),
-// where a bend of a second pump's opens: the ends joined have nowhere left
-// to go, so no pump is marked and the view turns to the gap left.
+// where an end piece split off from everything opens: the ends joined have
+// nowhere left to go, so no pump is marked and the view turns to the gap
+// left.
 TEST(PumpWayOn, EndsJoinedWithAGapLeftTheViewFollowsTheGap) {
   test::TEST_FIELD_HOST host;
   LEVEL_DATA data = test::make_level(8, 6);
@@ -155,8 +156,7 @@ TEST(PumpWayOn, EndsJoinedWithAGapLeftTheViewFollowsTheGap) {
   test::put_pipe(data, 2, 1, 5, 0);
   test::put_block(data, 3, 2, CELL_PIPE, 15);      // (3..4, 1..2)
   test::put_pipe(data, 6, 1, 1, 0).isFinal = true; // opens into (5, 1)
-  test::put_block(data, 3, 5, CELL_PIPE, 16);      // (3..4, 4..5)
-  test::put_pipe(data, 2, 4, 4, 90);               // up, right
+  test::put_pipe(data, 2, 4, 1, 90);               // opens up
   LEVEL_FIELD field(&host);
   field.setup(data);
   field.set_origin(0.0f, 0.0f);
@@ -168,6 +168,36 @@ TEST(PumpWayOn, EndsJoinedWithAGapLeftTheViewFollowsTheGap) {
   EXPECT_TRUE(field.way_on_through_pumps().empty());
   EXPECT_TRUE(host.lastView->pump_marks().empty());
   EXPECT_EQ(field.followed_cell(), VEX::XS_POINT(2, 3));
+}
+
+// The final pipe's route comes down column 1 through a first pump at (1..2,
+// 2..3) into a second at (1..2, 5..6), where it waits; the start's network
+// opens far off at (6, 9). The first pump has been passed through towards
+// the final pipe: only the second one's free sides are marked.
+TEST(PumpWayOn, APumpTheFinalsRouteHasPassedThroughIsNotMarked) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(8, 10);
+  test::put_pipe(data, 1, 0, 1, 270).isFinal = true; // opens down
+  test::put_pipe(data, 1, 1, 5, 90);
+  test::put_block(data, 1, 3, CELL_PIPE, 15); // (1..2, 2..3)
+  test::put_pipe(data, 1, 4, 5, 90);
+  test::put_block(data, 1, 6, CELL_PIPE, 16);         // (1..2, 5..6)
+  test::put_pipe(data, 7, 9, 1, 0).isStarting = true; // opens left
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  const OPEN_CONNECTION_MAP &marks = host.lastView->pump_marks();
+  const auto marked = [&](int32_t x, int32_t y) {
+    return std::any_of(marks.begin(), marks.end(), [&](const auto &mark) {
+      return mark.x == x && mark.y == y;
+    });
+  };
+  for (const VEX::XS_POINT &second :
+       {VEX::XS_POINT{0, 5}, {3, 5}, {0, 6}, {3, 6}, {1, 7}, {2, 7}, {2, 4}})
+    EXPECT_TRUE(marked(second.x, second.y)) << second.x << ", " << second.y;
+  for (const VEX::XS_POINT &first :
+       {VEX::XS_POINT{0, 2}, {3, 2}, {0, 3}, {3, 3}, {2, 1}})
+    EXPECT_FALSE(marked(first.x, first.y)) << first.x << ", " << first.y;
+  EXPECT_TRUE(field.way_on_through_pumps().empty()); // the start's open end
 }
 
 } // namespace

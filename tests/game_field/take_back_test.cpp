@@ -48,32 +48,51 @@ void wall_in_pump(LEVEL_DATA &data, std::initializer_list<VEX::XS_POINT> open) {
   }
 }
 
-LEVEL_DATA pump_with_one_free_side(VEX::XS_POINT free) {
+// The pump's one free side, and the final pipe moved to (x, y) opening
+// right; where it is not moved it opens into (6, 0), which the walls keep
+// from the pump's sides above and on the left.
+LEVEL_DATA pump_with_one_free_side(VEX::XS_POINT free,
+                                   VEX::XS_POINT final = {7, 0}) {
   LEVEL_DATA data = start_row(4);
   wall_in_pump(data, {free});
+  if (final.x != 7) {
+    data.cell(7, 0) = FIELD_CELL();
+    test::put_pipe(data, final.x, final.y, 1, 180).isFinal = true;
+  }
   return data;
 }
 
+// What keeps another gap open beside a ring: nothing, the start pipe's
+// mouth, or a piece the destruction bonus split off from everything.
+enum class OTHER_GAP { NONE, START, SPLIT_OFF };
+
+// An end piece at `at` opening left: the start pipe or a split-off piece.
+void put_other_gap(LEVEL_DATA &data, OTHER_GAP gap, VEX::XS_POINT at) {
+  if (gap != OTHER_GAP::NONE)
+    test::put_pipe(data, at.x, at.y, 1, 0).isStarting = gap == OTHER_GAP::START;
+}
+
 // Three bends of a ring around (1..2, 1..2) that waits for its fourth at
-// (2, 2); an end piece at `gap` opening left keeps another gap open.
-LEVEL_DATA ring(bool otherGap, VEX::XS_POINT gap = {4, 4}) {
+// (2, 2), split off from the ends; the other gap opens at `gap` - (1, 0).
+LEVEL_DATA ring(OTHER_GAP other, VEX::XS_POINT gap = {4, 4}) {
   LEVEL_DATA data = test::make_level(6, 6);
   test::put_pipe(data, 1, 1, 4, 180);
   test::put_pipe(data, 2, 1, 4, 270);
   test::put_pipe(data, 1, 2, 4, 90);
-  if (otherGap)
-    test::put_pipe(data, gap.x, gap.y, 1, 0);
+  put_other_gap(data, other, gap);
   return data;
 }
 
 // Two bends at (1, 1) and (1, 2) open to the right, where a two-cell piece
-// standing on (2, 1) and (2, 2) closes them into a ring; an end piece at
-// (4, 4) keeps another gap open.
+// standing on (2, 1) and (2, 2) closes them into a ring; the start pipe's
+// mouth at (3, 4) keeps another gap open, or the start is the bend at
+// (1, 1) and a split-off piece keeps it.
 LEVEL_DATA two_cell_ring(bool holdsStart) {
   LEVEL_DATA data = test::make_level(6, 6);
   test::put_pipe(data, 1, 1, 4, 180).isStarting = holdsStart; // down, right
   test::put_pipe(data, 1, 2, 4, 90);                          // up, right
-  test::put_pipe(data, 4, 4, 1, 0);
+  put_other_gap(data, holdsStart ? OTHER_GAP::SPLIT_OFF : OTHER_GAP::START,
+                {4, 4});
   return data;
 }
 
@@ -146,6 +165,7 @@ LEVEL_DATA final_beside_the_pump(bool broughtDown, bool startInPump) {
 
 // A bend on the pump's top at (3, 0) opens down into it and right into
 // (4, 0): the first half of a U over the pump, laid before the route comes.
+// Its other free sides lead on.
 LEVEL_DATA half_a_ring_over_the_pump() {
   LEVEL_DATA data = start_row(4);
   test::put_pipe(data, 3, 0, 4, 180); // down, right
@@ -175,6 +195,16 @@ struct COMPLETION {
   bool shown = false;
 };
 
+// The bonus shows a piece of its own, not the one the row lays.
+COMPLETION offers(int32_t type, int32_t angle) {
+  COMPLETION completion;
+  completion.sameAsLaid = false;
+  completion.type = type;
+  completion.angle = angle;
+  completion.shown = true;
+  return completion;
+}
+
 struct CASE {
   const char *name;
   std::function<LEVEL_DATA()> build;
@@ -197,7 +227,7 @@ const CASE CASES[] = {
      true},
     {"IntoAPumpFreeOnlyAboveStays",
      [] {
-       return pump_with_one_free_side({3, 0});
+       return pump_with_one_free_side({3, 0}, {0, 0});
      },
      {2, 1},
      5,
@@ -221,12 +251,22 @@ const CASE CASES[] = {
      true},
     {"IntoAPumpFreeOnlyOnTheLeftStays",
      [] {
-       return pump_with_one_free_side({2, 2});
+       return pump_with_one_free_side({2, 2}, {0, 3});
      },
      {2, 1},
      5,
      0,
      true},
+    // The pump's one free side opens into a pocket the final pipe lies
+    // outside of: entered, the start's network could never go on.
+    {"IntoAPumpWhoseOnlyFreeSideLeadsNowhereIsTakenBack",
+     [] {
+       return pump_with_one_free_side({3, 0});
+     },
+     {2, 1},
+     5,
+     0,
+     false},
     {"IntoAPumpByBothCellsOfOnePieceStays",
      fork_beside_a_pump,
      {2, 1},
@@ -234,7 +274,7 @@ const CASE CASES[] = {
      90,
      true,
      // The bonus's straight leaves (2, 2) open.
-     {false, 5, 0, true}},
+     offers(5, 0)},
     {"IntoAWalledPumpIsTakenBack",
      [] {
        LEVEL_DATA data = start_row(3);
@@ -258,7 +298,7 @@ const CASE CASES[] = {
      90,
      false,
      // The bonus's end piece on (2, 1) leaves (2, 2) open.
-     {false, 1, 0, true}},
+     offers(1, 0)},
     {"TwoCellPieceClosingARingIsTakenBackWhileAGapRemains",
      [] { return two_cell_ring(false); },
      {2, 1},
@@ -266,16 +306,16 @@ const CASE CASES[] = {
      90,
      false,
      // The bonus's end piece on (2, 1) leaves (2, 2) open.
-     {false, 1, 0, true}},
+     offers(1, 0)},
     {"RingAwayFromEquipmentIsTakenBackWhileAGapRemains",
-     [] { return ring(true); },
+     [] { return ring(OTHER_GAP::START); },
      {2, 2},
      4,
      0,
      false},
     {"RingWhoseOtherGapIsInTheBottomRowIsTakenBack",
      [] {
-       return ring(true, {4, 5});
+       return ring(OTHER_GAP::START, {4, 5});
      },
      {2, 2},
      4,
@@ -283,8 +323,8 @@ const CASE CASES[] = {
      false},
     {"RingWhoseOtherGapIsInTheLastColumnIsTakenBack",
      [] {
-       LEVEL_DATA data = ring(false);
-       test::put_pipe(data, 5, 4, 1, 90); // opens up into (5, 3)
+       LEVEL_DATA data = ring(OTHER_GAP::NONE);
+       test::put_pipe(data, 5, 4, 1, 90).isStarting = true; // up into (5, 3)
        return data;
      },
      {2, 2},
@@ -292,14 +332,22 @@ const CASE CASES[] = {
      0,
      false},
     {"RingClosingTheLastGapStays",
-     [] { return ring(false); },
+     [] { return ring(OTHER_GAP::NONE); },
+     {2, 2},
+     4,
+     0,
+     true},
+    // What the destruction bonus split off holds neither end nor a pump:
+    // its gaps only wait to be capped, in any order.
+    {"RingBesideASplitOffPiecesGapStays",
+     [] { return ring(OTHER_GAP::SPLIT_OFF); },
      {2, 2},
      4,
      0,
      true},
     {"RingBesideAPumpStays",
      [] {
-       LEVEL_DATA data = ring(true);
+       LEVEL_DATA data = ring(OTHER_GAP::START);
        test::put_block(data, 3, 2, CELL_PIPE, 15); // beside (2, 1), (2, 2)
        return data;
      },
@@ -308,10 +356,10 @@ const CASE CASES[] = {
      0,
      true,
      // The bonus opens towards the pump as well.
-     {false, 2, 270, true}},
+     offers(2, 270)},
     {"RingBesideAPumpHoldingTheStartIsTakenBack",
      [] {
-       LEVEL_DATA data = ring(true);
+       LEVEL_DATA data = ring(OTHER_GAP::SPLIT_OFF);
        test::put_block(data, 3, 2, CELL_PIPE, 15);
        data.cell(1, 1).isStarting = true;
        return data;
@@ -321,7 +369,7 @@ const CASE CASES[] = {
      0,
      false,
      // Joined to the pump, the start's network goes on from its sides.
-     {false, 2, 270, true}},
+     offers(2, 270)},
     {"JoiningTheFinalPipeStays", route_to_final, {2, 1}, 5, 0, true},
     {"JoiningTheFinalWithAPumpLeftBehindStays",
      fork_to_final_and_pump,
@@ -354,7 +402,7 @@ const CASE CASES[] = {
      90,
      false,
      // The bonus's bend joins the final's network to the pump.
-     {false, 4, 0, true}},
+     offers(4, 0)},
     {"FinalsNetworkBroughtDownBesideAPumpAndCappedIsTakenBack",
      [] { return final_beside_the_pump(true, false); },
      {5, 2},
@@ -362,7 +410,7 @@ const CASE CASES[] = {
      90,
      false,
      // The bonus's bend joins it to the pump, which it then waits in.
-     {false, 4, 0, true}},
+     offers(4, 0)},
     {"FinalsNetworkCappedBesideThePumpTheStartWaitsInIsTakenBack",
      [] { return final_beside_the_pump(true, true); },
      {5, 2},
@@ -370,13 +418,15 @@ const CASE CASES[] = {
      90,
      false,
      // The bonus's bend joins both ends through the pump: the level is won.
-     {false, 4, 0, true}},
-    {"RingThroughAPumpsTwoSidesIsTakenBack",
+     offers(4, 0)},
+    // Like a route aimed into a corner, a U over a pump is the player's to
+    // lay: it holds those sides, not the others.
+    {"RingThroughAPumpsTwoSidesStays",
      half_a_ring_over_the_pump,
      {4, 0},
      4,
      270,
-     false},
+     true},
     // Pumps that touch are one pump: the route waits in both.
     {"IntoAPumpTouchingAWalledOneStays",
      pump_touching_a_walled_one,
@@ -391,12 +441,23 @@ const CASE CASES[] = {
      180,
      false,
      // The bonus joins the pump to the final pipe: the level is won.
-     {false, 5, 0, true}},
-    // Both ends joined have nowhere left to go; the gap left is another
-    // network's, which its next piece closes.
-    {"ThroughAPumpToTheFinalWithAGapLeftElsewhereStays",
+     offers(5, 0)},
+    // The level is won by its last gap: the second pump's bend can close
+    // first.
+    {"ThroughAPumpToTheFinalWhileAPumpsGapRemainsIsTakenBack",
      two_pumps,
      {5, 1},
+     5,
+     0,
+     false},
+    // A gap of a piece split off from everything waits for nothing.
+    {"JoiningTheFinalBesideASplitOffPiecesGapStays",
+     [] {
+       LEVEL_DATA data = route_to_final();
+       put_other_gap(data, OTHER_GAP::SPLIT_OFF, {5, 3});
+       return data;
+     },
+     {2, 1},
      5,
      0,
      true},
@@ -498,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, TakeBack, testing::ValuesIn(CASES),
 // spent as by any removal, unpaid, and nothing explodes.
 TEST(TakeBackCoin, APieceTakenBackSpendsTheCoinUnpaid) {
   test::TEST_FIELD_HOST host;
-  LEVEL_DATA data = ring(true);
+  LEVEL_DATA data = ring(OTHER_GAP::START);
   FIELD_CELL &coin = data.cell(2, 2);
   coin.isSpecial = true;
   coin.givesMoney = 9;
@@ -553,36 +614,41 @@ TEST(TakeBackAnswers, AreKeptUntilTheFieldChanges) {
   EXPECT_GT(field.network()->fill_count(), laid);
 }
 
-// A pump at (3..4, 0..1) with a bend at (3, 2) opening up into it and right
-// into (4, 2): there a bend opening left and up closes a ring through the
-// pump, one opening left and down goes on. The kept answers are told apart
-// by the angle: whichever is weighed first, the other is weighed anew, held
-// and clicked.
+// The start pipe at (1, 0) opens down into (1, 1), beside a pump at (2..3,
+// 1..2) walled in on every other side; the final pipe at (0, 4) opens up.
+// At (1, 1) a bend opening up and right enters the pump, where the start's
+// network could never go on; one opening up and left goes on. The kept
+// answers are told apart by the angle: whichever is weighed first, the
+// other is weighed anew, held and clicked.
 TEST(TakeBackAnswers, AreToldApartByTheAngle) {
-  for (const bool ringFirst : {true, false}) {
+  for (const bool intoPumpFirst : {true, false}) {
     test::TEST_FIELD_HOST host;
-    LEVEL_DATA data = test::make_level(6, 5);
-    test::put_block(data, 3, 1, CELL_PIPE, 15);
-    test::put_pipe(data, 3, 2, 4, 90); // right, up
+    LEVEL_DATA data = test::make_level(5, 5);
+    test::put_pipe(data, 1, 0, 1, 270).isStarting = true; // opens down
+    test::put_block(data, 2, 2, CELL_PIPE, 15);
+    for (const VEX::XS_POINT &at :
+         {VEX::XS_POINT{2, 0}, {3, 0}, {4, 1}, {4, 2}, {2, 3}, {3, 3}, {1, 2}})
+      test::put_obstacle(data, at.x, at.y);
+    test::put_pipe(data, 0, 4, 1, 90).isFinal = true; // opens up
     LEVEL_FIELD field(&host);
     field.setup(data);
     field.set_origin(0.0f, 0.0f);
-    host.point_at(4, 2);
-    const auto ring = test::make_piece(4, 0.0f);     // up, left
-    const auto goesOn = test::make_piece(4, 270.0f); // left, down
+    host.point_at(1, 1);
+    const auto intoPump = test::make_piece(4, 90.0f); // up, right
+    const auto goesOn = test::make_piece(4, 0.0f);    // up, left
     const auto held = [&](const PIPE_PIECE &piece) {
       return field.lays_piece(&piece, host.pointer.x, host.pointer.y);
     };
-    if (ringFirst) {
-      EXPECT_FALSE(held(*ring));
+    if (intoPumpFirst) {
+      EXPECT_FALSE(held(*intoPump));
       EXPECT_TRUE(held(*goesOn));
       EXPECT_TRUE(
           field.place_piece(goesOn.get(), host.pointer.x, host.pointer.y));
     } else {
       EXPECT_TRUE(held(*goesOn));
-      EXPECT_FALSE(held(*ring));
+      EXPECT_FALSE(held(*intoPump));
       EXPECT_FALSE(
-          field.place_piece(ring.get(), host.pointer.x, host.pointer.y));
+          field.place_piece(intoPump.get(), host.pointer.x, host.pointer.y));
     }
   }
 }

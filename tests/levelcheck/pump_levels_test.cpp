@@ -1,7 +1,8 @@
 // Shipped levels laid as the players who sealed them laid them, from the
 // water onwards and from the final pipe's side: the completion bonus never
 // offers a piece that seals an end's network, a piece that would is not
-// kept, and the marks and the view stay with the pump the route waits in.
+// kept, and the marks and the view stay with the free sides that lead on of
+// the pump the route waits in.
 // Whether an end can still be joined is read off the cells alone
 // (test::CELL_ORACLE), never asked of the rule.
 #include <gtest/gtest.h>
@@ -150,20 +151,92 @@ TEST(PumpLevels, Level16LaidIntoThePumpFirstIsNeverSealedByTheBonus) {
         "after " + std::to_string(count) + " placements");
 }
 
-// A U of two bends on level 16's pump top, laid before the route comes,
-// would be a ring through the pump: its top sides, the only way on through
-// row 15, held for good. The second bend is not kept, and the route then
-// goes through the pump as written.
-TEST(PumpLevels, Level16RingOverThePumpsTopIsNotKept) {
-  PLAY play;
-  ASSERT_EQ(play.lay(16, solution_up_to(16, {10, 19})), "");
-  const auto left = make_piece(4, 180);  // down, right
-  const auto right = make_piece(4, 270); // left, down
-  ASSERT_TRUE(play.click(*left, {14, 14}));
-  EXPECT_FALSE(play.lit(*right, {15, 14}));
-  EXPECT_FALSE(play.completion_piece({15, 14})->is_visible());
-  EXPECT_FALSE(play.click(*right, {15, 14}));
-  EXPECT_EQ(play.field.content_type_at(15, 14), game::CELL_EMPTY);
+// Level 16 laid from the water into the pump's left side at (13, 16).
+void lay_16_into_the_pump(PLAY &play) {
+  std::vector<PLACEMENT> laid = solution_up_to(16, {12, 16});
+  laid.push_back(PLACEMENT{5, 0, 13, 16});
+  ASSERT_EQ(play.lay(16, laid), "");
+}
+
+// Level 16's pump is the route's only way up: under it lies the area the
+// route came through, right of its top a pocket the rock at (15, 12) shuts.
+// A route out of the pump's top capped there, straight up or turned right,
+// would leave the start's network only those sides, which lead nowhere: the
+// cap is neither lit nor offered by the completion bonus, nor laid.
+TEST(PumpLevels, Level16CappedPastThePumpIsRefused) {
+  struct EXIT {
+    const char *name;
+    std::vector<PLACEMENT> route;
+    VEX::XS_POINT cap;
+  };
+  const EXIT exits[] = {
+      {"straight up", {PLACEMENT{5, 90, 14, 14}}, {14, 13}},
+      {"turned right",
+       {PLACEMENT{4, 180, 14, 14}, PLACEMENT{4, 0, 15, 14}},
+       {15, 13}},
+  };
+  for (const EXIT &exit : exits) {
+    SCOPED_TRACE(exit.name);
+    PLAY play;
+    lay_16_into_the_pump(play);
+    for (const PLACEMENT &next : exit.route)
+      ASSERT_TRUE(
+          play.click(*make_piece(next.type, next.angle), {next.x, next.y}));
+    const auto cap = make_piece(1, 270); // opens down, onto the route
+    EXPECT_FALSE(play.completion_piece(exit.cap)->is_visible());
+    EXPECT_FALSE(play.lit(*cap, exit.cap));
+    EXPECT_FALSE(play.click(*cap, exit.cap));
+    EXPECT_EQ(play.field.content_type_at(exit.cap.x, exit.cap.y),
+              game::CELL_EMPTY);
+  }
+}
+
+// Entered from the left, level 16's pump leads on only from its top: its
+// sides under it open into the area the route came through. Only the top's
+// are marked, and the view follows them, at both widths.
+TEST(PumpLevels, Level16EnteredFromTheLeftMarksThePumpsTopOnly) {
+  for (int32_t width : {game::NARROW_SCREEN_WIDTH, game::WIDE_SCREEN_WIDTH}) {
+    PLAY play;
+    play.host.width = width;
+    lay_16_into_the_pump(play);
+    const std::vector<VEX::XS_POINT> top = {{14, 14}, {15, 14}};
+    EXPECT_EQ(play.field.way_on_through_pumps(), top) << width;
+    const auto *view = dynamic_cast<game::NULL_FIELD_VIEW *>(play.field.view());
+    ASSERT_NE(view, nullptr);
+    std::vector<VEX::XS_POINT> marked;
+    for (const game::OPEN_CONNECTION &mark : view->pump_marks())
+      marked.push_back(VEX::XS_POINT(mark.x, mark.y));
+    EXPECT_EQ(marked, top) << width;
+    EXPECT_EQ(play.field.followed_cell().y, 14) << width;
+  }
+}
+
+// A U of two bends over level 16's pump top and the route's entry straight
+// laid into the pump, both ahead of the route, in either order: like a
+// route aimed into a corner, the U is the player's to lay, though it holds
+// the only way up. Both bends are kept, and so is the completion bonus's
+// cap on the straight's open end.
+TEST(PumpLevels, Level16UOverThePumpIsThePlayersOwn) {
+  for (const bool entryFirst : {true, false}) {
+    SCOPED_TRACE(entryFirst ? "entry first" : "U first");
+    PLAY play;
+    ASSERT_EQ(play.lay(16, solution_up_to(16, {10, 19})), "");
+    const auto entry = make_piece(5, 0);
+    if (entryFirst)
+      ASSERT_TRUE(play.click(*entry, {13, 16}));
+    const auto left = make_piece(4, 180);  // down, right
+    const auto right = make_piece(4, 270); // left, down
+    EXPECT_TRUE(play.lit(*left, {14, 14}));
+    ASSERT_TRUE(play.click(*left, {14, 14}));
+    EXPECT_TRUE(play.lit(*right, {15, 14}));
+    EXPECT_TRUE(play.completion_piece({15, 14})->is_visible());
+    ASSERT_TRUE(play.click(*right, {15, 14}));
+    if (!entryFirst)
+      ASSERT_TRUE(play.click(*entry, {13, 16}));
+    const auto cap = play.completion_piece({12, 16});
+    ASSERT_TRUE(cap->is_visible());
+    EXPECT_TRUE(play.click(*cap, {12, 16}));
+  }
 }
 
 // Level 16 laid into the pump: its free sides go to the drawing as marks

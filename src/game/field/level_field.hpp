@@ -129,9 +129,9 @@ public:
   bool open_connection_flag(int32_t id) const;
   // Where the start's network goes on only through a pump it waits in (none
   // of its pipes opens into an empty cell, and it does not reach the final
-  // pipe yet): the empty cells beside that pump (PIPE_NETWORK::WAY_ON),
-  // which the view follows. Empty otherwise. Found with the open
-  // connections.
+  // pipe yet): the empty cells beside that pump from which a route can
+  // still reach the final pipe's network (PIPE_NETWORK::WAY_ON), which the
+  // view follows. Empty otherwise. Found with the open connections.
   const std::vector<VEX::XS_POINT> &way_on_through_pumps() const {
     return wayOnThroughPumps_;
   }
@@ -157,10 +157,9 @@ public:
   // back (laid and lifted again, spending a coin under it): false. As the
   // field would stand with the piece, unless it solves the level, the
   // start's network and the final pipe's, until the two are joined, must
-  // each keep a way on (PIPE_NETWORK::WAY_ON); the piece may not close a
-  // ring through a pump in a network short of both ends with no open end;
-  // and a network of its own that no pipe opens out of, beside no equipment
-  // and short of both ends, is taken back while another gap remains
+  // each keep a way on (PIPE_NETWORK::WAY_ON); and while an open connection
+  // remains, a network of its own that no pipe opens out of is taken back
+  // where it lies beside no equipment or holds the starting pipe
   // (weigh_take_back, level_field_take_back.cpp, has the rule whole).
   // Otherwise coin cells under it pay, whatever pipe is laid there, the
   // scroll follows the frontier and running water takes in the new pipe;
@@ -298,22 +297,32 @@ private:
                   int32_t angle) const;
   bool weigh_take_back(const PIECE_CELLS &covered, int32_t type,
                        int32_t angle) const;
-  // One network as the field stands, filled from one of its cells.
-  struct NETWORK_WAY {
-    bool exists = false; // the cell lies in the grid
-    bool holdsStart = false;
-    bool holdsFinal = false;
-    bool touchesEquipment = false; // a cell of it lies beside equipment
-    PIPE_NETWORK::WAY_ON way;
-    bool holdsBothEnds() const { return holdsStart && holdsFinal; }
+  bool has_gap_beyond_split_off_pieces() const;
+  // The start's network and the final pipe's as the field stands: whether
+  // they are joined and, while they are apart, each one's way on towards
+  // the other (PIPE_NETWORK::WAY_ON). A level without one of the pipes has
+  // no way on asked of it.
+  struct ENDS_WAY {
+    bool hasStart = false;
+    bool hasFinal = false;
+    bool joined = false;
+    PIPE_NETWORK::WAY_ON start;
+    PIPE_NETWORK::WAY_ON final;
+    // Each end the level has, while the two are apart, can still grow.
+    bool both_go_on() const {
+      return joined ||
+             ((!hasStart || start.goes_on()) && (!hasFinal || final.goes_on()));
+    }
   };
-  // With cells to watch, the way on tells whether a ring through a pump
-  // runs through them (PIPE_NETWORK::way_on).
-  NETWORK_WAY
-  network_way(VEX::XS_POINT cell,
-              const std::vector<VEX::XS_POINT> &ringCells = {}) const;
-  // The start's network; nothing exists without a starting pipe.
-  NETWORK_WAY start_way() const;
+  ENDS_WAY ends_way() const;
+  // The start's network and the final pipe's filled as the first graphs of
+  // the network: their ids, the same when joined, 0 for a pipe the level
+  // lacks.
+  struct END_GRAPHS {
+    int32_t start = 0;
+    int32_t final = 0;
+  };
+  END_GRAPHS fill_end_networks() const;
   // Every change of the contents ends here: the open connections are made
   // anew, the kept take-back answers dropped, the way on through pumps
   // found, and the drawing handed the open connections and the pump marks.

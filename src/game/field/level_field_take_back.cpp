@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "game/field/pipe_kinds.hpp"
 #include "game/field/pipe_piece.hpp"
 
 namespace game {
@@ -40,29 +41,6 @@ bool LEVEL_FIELD::TAKE_BACK_KEY::operator<(const TAKE_BACK_KEY &other) const {
                   other.type, other.angle);
 }
 
-LEVEL_FIELD::NETWORK_WAY
-LEVEL_FIELD::network_way(VEX::XS_POINT cell,
-                         const std::vector<VEX::XS_POINT> &ringCells) const {
-  NETWORK_WAY network;
-  if (!network_ || !is_inside(cell.x, cell.y))
-    return network;
-  constexpr int32_t graph = PIPE_NETWORK::FIRST_GRAPH;
-  network.exists = true;
-  network_->clear_graphs();
-  network_->fill_from(cell.x, cell.y);
-  network.way = network_->way_on(graph, ringCells);
-  network.touchesEquipment = network_->touches_equipment();
-  const VEX::XS_POINT start = network_->start_cell();
-  const VEX::XS_POINT final = network_->final_cell();
-  network.holdsStart = network_->graph_contains(graph, start.x, start.y);
-  network.holdsFinal = network_->graph_contains(graph, final.x, final.y);
-  return network;
-}
-
-LEVEL_FIELD::NETWORK_WAY LEVEL_FIELD::start_way() const {
-  return network_ ? network_way(network_->start_cell()) : NETWORK_WAY();
-}
-
 bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
                              int32_t angle) const {
   if (covered.count == 0 || !network_)
@@ -79,43 +57,82 @@ bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
   return answer;
 }
 
-// No placement may leave a network the level still needs with no way on.
+// An open connection that a network opens into which holds an end of the
+// level or lies beside a pump: a gap that can close at any time or must
+// close for the ends to meet. A piece the destruction bonus split off, with
+// neither, leaves gaps that only wait to be capped.
+bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
+  fill_end_networks(); // the first graphs: each needed
+  std::vector<bool> needed(size_t(network_->graph_count()) + 1, true);
+  const int32_t width = data_->grid_width();
+  const int32_t height = data_->grid_height();
+  bool sides[4];
+  for (int32_t x = 0; x < width; ++x)
+    for (int32_t y = 0; y < height; ++y) {
+      if (!open_connection_sides(x, y, sides))
+        continue;
+      for (int32_t side = 0; side < 4; ++side) {
+        if (!sides[side])
+          continue;
+        const VEX::XS_POINT opener = neighbour_cell(x, y, side);
+        int32_t graph = 1;
+        while (graph <= network_->graph_count() &&
+               !network_->graph_contains(graph, opener.x, opener.y))
+          ++graph;
+        if (graph > network_->graph_count()) {
+          network_->fill_from(opener.x, opener.y);
+          network_->open_end_count(graph);
+          needed.push_back(network_->touches_equipment());
+        }
+        if (needed[size_t(graph)])
+          return true;
+      }
+    }
+  return false;
+}
+
 // As the field would stand with the piece, unless it solves the level:
-// - the start's network, and the final pipe's until the two are joined,
+// - The start's network, and the final pipe's until the two are joined,
 //   each keep a way on (PIPE_NETWORK::WAY_ON), whichever network the piece
-//   joined: a piece may fill a pump's last free side without opening
-//   towards it;
-// - a piece that closes a ring through a pump, in a network short of both
-//   ends with no open end of its own, is taken back: the ring would hold
-//   the pump's sides for good;
-// - the piece's own network, when no pipe of it opens out and it lies
-//   beside no equipment, is taken back while another gap remains: a ring
-//   away from the pumps. A ring that merely lies beside a pump stays, and
-//   so does the network that holds both ends: the gap left is another
-//   network's, which may have to close last (a ring through a pump).
-// The way on is the network's own, not a path to the other end: a route
-// aimed into a corner that no route leads out of is laid, a mistake left to
-// the player.
+//   joined. The placement rules judge only the piece's own network and
+//   count a network beside a pump as open, or, holding the start, as shut
+//   even where it goes on through the pump; so a piece could fill a pump's
+//   last free side without opening towards it, seal the final pipe's mouth
+//   beside a pump, or cap a route beyond a pump whose other sides lie in a
+//   pocket (level 16's pump, capped out of its top), each leaving an end
+//   that nothing can ever join again, while no pipe could enter a pump
+//   from the water's side as long as the final pipe's mouth stood open. An
+//   open end is a way on wherever it points; a pump's free side only where
+//   a route can still go on from it.
+// - While a gap remains, the piece's own network with no open end is taken
+//   back where it touches no equipment (a ring closed away from the pumps)
+//   or holds both ends (the level is won by its last gap), as the placement
+//   rules have it. A ring through or beside a pump stays: like a route
+//   aimed into a corner, a U over the only pump a route could pass is the
+//   player's to lay. The gaps of pieces the destruction bonus split off
+//   count for nothing here: two of them, or one and the ends' last gap,
+//   each waited for the other to close first (the search's field
+//   WithoutAPump).
 bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
                                   int32_t angle) const {
   const TRIAL_SCOPE trial(*this, covered, type, angle);
   const bool gapLeft = has_open_connection();
-  const NETWORK_WAY start = start_way();
-  const bool endsJoined = start.holdsFinal;
-  if (endsJoined && !gapLeft)
+  const ENDS_WAY ends = ends_way();
+  if (ends.joined && !gapLeft)
     return false; // solved
-  if (start.exists && !endsJoined && !start.way.goes_on())
+  if (!ends.both_go_on())
     return true;
-  if (!endsJoined) {
-    const NETWORK_WAY final = network_way(network_->final_cell());
-    if (final.exists && !final.way.goes_on())
-      return true;
-  }
-  const std::vector<VEX::XS_POINT> laid(covered.cells,
-                                        covered.cells + covered.count);
-  const NETWORK_WAY own = network_way(covered.cells[0], laid);
-  return own.way.openEnds == 0 && !own.holdsBothEnds() &&
-         (own.way.ringThroughPump || (!own.touchesEquipment && gapLeft));
+  const VEX::XS_POINT at = covered.cells[0];
+  if (!gapLeft || !network_->is_closed(at.x, at.y))
+    return false;
+  const VEX::XS_POINT start = network_->start_cell();
+  const VEX::XS_POINT final = network_->final_cell();
+  constexpr int32_t own = PIPE_NETWORK::FIRST_GRAPH;
+  const bool holdsBothEnds = network_->graph_contains(own, start.x, start.y) &&
+                             network_->graph_contains(own, final.x, final.y);
+  if (!holdsBothEnds && network_->touches_equipment())
+    return false;
+  return has_gap_beyond_split_off_pieces();
 }
 
 bool LEVEL_FIELD::lays_piece(const PIPE_PIECE *piece, int32_t px,

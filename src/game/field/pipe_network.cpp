@@ -1,10 +1,7 @@
 // Contents: set-up and equipment map; cell index; fill; questions on graphs;
-// equipment activation.
+// equipment activation. The way on (pumps, their branches and the cells a
+// route can still reach) is in pipe_network_way_on.cpp.
 #include "game/field/pipe_network.hpp"
-
-#include <algorithm>
-#include <cstdlib>
-#include <iterator>
 
 #include "game/field/level_data.hpp"
 #include "game/field/level_field.hpp"
@@ -73,40 +70,6 @@ void PIPE_NETWORK::map_equipment_parts() {
     }
   }
   group_pumps();
-}
-
-// Each equipment pipe joins the pump of the first earlier pipe it touches,
-// merging any later pump it touches as well, so a pump keeps the place of
-// its first pipe in the map.
-void PIPE_NETWORK::group_pumps() {
-  pumps_.clear();
-  const auto touches = [](const PUMP &pump, const EQUIPMENT &equipment) {
-    for (const VEX::XS_POINT &cell : pump.cells)
-      for (const VEX::XS_POINT &part : equipment.parts)
-        if (std::abs(cell.x - part.x) + std::abs(cell.y - part.y) == 1)
-          return true;
-    return false;
-  };
-  for (const EQUIPMENT &equipment : equipment_) {
-    PUMP *first = nullptr;
-    for (size_t i = 0; i < pumps_.size();) {
-      if (!touches(pumps_[i], equipment)) {
-        ++i;
-      } else if (!first) {
-        first = &pumps_[i++];
-      } else {
-        first->cells.insert(first->cells.end(), pumps_[i].cells.begin(),
-                            pumps_[i].cells.end());
-        pumps_.erase(pumps_.begin() + std::ptrdiff_t(i));
-      }
-    }
-    if (!first) {
-      pumps_.emplace_back();
-      first = &pumps_.back();
-    }
-    first->cells.insert(first->cells.end(), std::begin(equipment.parts),
-                        std::end(equipment.parts));
-  }
 }
 
 bool PIPE_NETWORK::is_joined(int32_t x, int32_t y, int32_t side) const {
@@ -267,123 +230,6 @@ int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
     }
   }
   return count;
-}
-
-namespace {
-
-bool holds_cell(const PIPE_NETWORK::PUMP &pump, int32_t x, int32_t y) {
-  return std::find(pump.cells.begin(), pump.cells.end(), VEX::XS_POINT(x, y)) !=
-         pump.cells.end();
-}
-
-} // namespace
-
-// Each branch is walked from the first of its pipes met around the pump,
-// which stay out of every walk.
-std::vector<PIPE_NETWORK::BRANCH> PIPE_NETWORK::branches_at(const PUMP &pump,
-                                                            int32_t graph) {
-  std::vector<BRANCH> branches;
-  std::vector<const PIPE_NODE *> inPump;
-  for (const VEX::XS_POINT &cell : pump.cells) {
-    const PIPE_NODE *node = node_in_graph(graph, cell.x, cell.y);
-    if (!node)
-      return branches;
-    inPump.push_back(node);
-  }
-  branchOf_.clear();
-  for (const PIPE_NODE *node : inPump) {
-    for (const PIPE_NODE *other : node->links) {
-      if (!other || holds_cell(pump, other->x, other->y))
-        continue;
-      const auto known = branchOf_.find(other);
-      size_t index = branches.size();
-      if (known != branchOf_.end()) {
-        index = known->second;
-      } else {
-        branches.emplace_back();
-        walk_branch(other, pump, index, branches.back());
-      }
-      // A two-cell pipe may join with both its cells: it is one way in.
-      const VEX::XS_VECTOR2 first = field_->part0_cell(other->x, other->y);
-      const VEX::XS_POINT pipe(int32_t(first.x), int32_t(first.y));
-      std::vector<VEX::XS_POINT> &pipes = branches[index].pipes;
-      if (std::find(pipes.begin(), pipes.end(), pipe) == pipes.end())
-        pipes.push_back(pipe);
-    }
-  }
-  return branches;
-}
-
-void PIPE_NETWORK::walk_branch(const PIPE_NODE *from, const PUMP &pump,
-                               size_t index, BRANCH &branch) {
-  searchStack_.clear();
-  branchOf_.emplace(from, index);
-  searchStack_.push_back({from, 0});
-  while (!searchStack_.empty()) {
-    const PIPE_NODE *node = searchStack_.back().node;
-    searchStack_.pop_back();
-    branch.goesOn = branch.goesOn || goes_on_from(*node, pump);
-    for (const PIPE_NODE *next : node->links)
-      if (next && !holds_cell(pump, next->x, next->y) &&
-          branchOf_.emplace(next, index).second)
-        searchStack_.push_back({next, 0});
-  }
-}
-
-bool PIPE_NETWORK::goes_on_from(const PIPE_NODE &node, const PUMP &pump) const {
-  const VEX::XS_POINT cell(node.x, node.y);
-  if (cell == start_ || cell == final_)
-    return true;
-  const bool otherPump = field_->is_equipment_at(node.x, node.y) &&
-                         !holds_cell(pump, node.x, node.y);
-  for (int32_t side = 0; side < 4; ++side) {
-    const VEX::XS_POINT next = neighbour_cell(node.x, node.y, side);
-    if (field_->leaks_on_side(node.x, node.y, side) ||
-        (otherPump && field_->content_type_at(next.x, next.y) == CELL_EMPTY))
-      return true;
-  }
-  return false;
-}
-
-int32_t PIPE_NETWORK::branch_holding(int32_t graph, VEX::XS_POINT cell) const {
-  const PIPE_NODE *node = node_in_graph(graph, cell.x, cell.y);
-  const auto found = node ? branchOf_.find(node) : branchOf_.end();
-  return found == branchOf_.end() ? -1 : int32_t(found->second);
-}
-
-PIPE_NETWORK::WAY_ON
-PIPE_NETWORK::way_on(int32_t graph,
-                     const std::vector<VEX::XS_POINT> &ringCells) {
-  WAY_ON way;
-  way.openEnds = open_end_count(graph);
-  if (!field_)
-    return way;
-  std::vector<VEX::XS_POINT> &sides = way.pumpSides;
-  for (const PUMP &pump : pumps_) {
-    const std::vector<BRANCH> branches = branches_at(pump, graph);
-    if (branches.empty())
-      continue;
-    size_t goingOn = 0;
-    for (const BRANCH &branch : branches)
-      goingOn += branch.goesOn ? 1 : 0;
-    for (const VEX::XS_POINT &cell : ringCells) {
-      const int32_t branch = branch_holding(graph, cell);
-      way.ringThroughPump =
-          way.ringThroughPump ||
-          (branch >= 0 && branches[size_t(branch)].pipes.size() > 1);
-    }
-    if (goingOn > 1)
-      continue;
-    for (const VEX::XS_POINT &cell : pump.cells) {
-      for (int32_t side = 0; side < 4; ++side) {
-        const VEX::XS_POINT other = neighbour_cell(cell.x, cell.y, side);
-        if (field_->content_type_at(other.x, other.y) == CELL_EMPTY &&
-            std::find(sides.begin(), sides.end(), other) == sides.end())
-          sides.push_back(other);
-      }
-    }
-  }
-  return way;
 }
 
 bool PIPE_NETWORK::is_closed(int32_t x, int32_t y) {

@@ -1,13 +1,21 @@
 // The pipes lying on the field as graphs of joined cells. It answers whether
 // a piece closed its network, whether the starting and the final pipe are
-// joined, in which order water reaches the cells of the start network, and
-// which equipment pipes are joined to it.
+// joined, in which order water reaches the cells of the start network,
+// which equipment pipes are joined to it, and where a network can still grow
+// (its way on: open ends, and the free sides of the pumps it waits in, with
+// the pumps that touch grouped as one and the branches each pump leaves its
+// network in).
 //
 // Two cells side by side are joined when the neighbour holds a plain pipe
 // (types 1 to 12) or an equipment pipe (15 to 17) and each opens towards the
 // other; equipment opens on every side, types 13 and 14 on none. A fill
 // visits the cells depth first, sides up, right, down, left, so the start
 // network is recorded in depth-first pre-order from the starting pipe.
+//
+// Graph questions (fills, open ends, the way on) read the cells only through
+// the field's cell queries, never the level data: a piece the field is
+// weighing reads there as laid. Set-up and the equipment flags use the
+// level data.
 //
 // Graphs are rebuilt from the cells on every question. A fill is linear in
 // the number of cells it reaches: a cell index finds the node of a cell in
@@ -24,7 +32,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <unordered_map>
 #include <vector>
 
 #include "PRIMITIVES/xs_point.hpp"
@@ -88,29 +95,33 @@ public:
   // exist.
   int32_t open_end_count(int32_t graph);
   bool touches_equipment() const { return touchesEquipment_; }
-  // Where the graph can still grow: the openings of its pipes into empty
-  // cells, and the free sides of each pump it waits in. Taken out of the
-  // graph, a pump leaves its pipes in branches, each joining the pump by one
-  // or more pipes; a branch goes on when it holds the starting or the final
-  // pipe, a pipe opening into an empty cell, or another pump with an empty
-  // cell beside it. The graph waits in a pump with at most one branch that
-  // goes on: it has entered the pump and not left it towards anything, so a
-  // piece laid on an empty cell beside the pump is where it goes on,
-  // although none of its pipes opens there. A pump with two such branches
-  // has been passed through: its free sides lead nowhere the graph still
-  // has to go.
+  // Where the graph can still grow towards the network it has to join (the
+  // graph `toward`; 0 where the level has no such network): its pipes'
+  // openings into empty cells and, where it has none, the free sides of the
+  // pumps it waits in from which new pipes could still reach `toward`.
+  //
+  // An opening counts wherever it points, as the placement rules always
+  // had it: a route aimed into a corner is the player's to lay. A pump's
+  // free side counts only where a route can go on from it, through empty
+  // cells and through pumps and pipes that neither graph holds, to an empty
+  // cell that `toward` opens into (any side of its pumps): the other sides
+  // of a pump the route waits in may all lie in a pocket it has shut.
+  //
+  // Taken out of the graph, a pump leaves its pipes in branches. A branch
+  // goes on when it holds the starting or the final pipe, or another pump
+  // with a free side that leads on. The graph waits in a pump with at most
+  // one branch that goes on: it has entered the pump and not left it
+  // towards anything. A pump with two such branches has been passed
+  // through, and the route goes on beyond it, not from its sides.
   struct WAY_ON {
     int32_t openEnds = 0; // as open_end_count
-    // A branch holding one of the cells asked about joins a pump by two
-    // pipes or more: a ring through the pump runs through those cells.
-    bool ringThroughPump = false;
-    // The free sides of the pumps it waits in, each once: pumps in map
-    // order, their cells and sides in order.
+    // The free sides that lead on, each once, of the pumps the graph waits
+    // in: pumps in map order, their cells and sides in order. Only looked
+    // for where the graph has no open end.
     std::vector<VEX::XS_POINT> pumpSides;
     bool goes_on() const { return openEnds > 0 || !pumpSides.empty(); }
   };
-  WAY_ON way_on(int32_t graph,
-                const std::vector<VEX::XS_POINT> &ringCells = {});
+  WAY_ON way_on(int32_t graph, int32_t toward);
 
   // Each clears the graphs and fills FIRST_GRAPH from (x, y) first.
   bool is_closed(int32_t x, int32_t y);
@@ -183,18 +194,19 @@ private:
   void map_equipment_parts();
   void group_pumps();
   // The graph's pipes around a pump, split where the pump is taken out
-  // (WAY_ON); none when no pipe of the graph joins the pump.
-  struct BRANCH {
-    bool goesOn = false;
-    std::vector<VEX::XS_POINT> pipes; // joining the pump, by part 0 cell
-  };
-  std::vector<BRANCH> branches_at(const PUMP &pump, int32_t graph);
-  // The branch of the last branches_at that holds the cell; none (-1) when
-  // the cell is in none of them.
-  int32_t branch_holding(int32_t graph, VEX::XS_POINT cell) const;
-  void walk_branch(const PIPE_NODE *from, const PUMP &pump, size_t index,
-                   BRANCH &branch);
-  bool goes_on_from(const PIPE_NODE &node, const PUMP &pump) const;
+  // (WAY_ON): whether each branch goes on; none when no pipe of the graph
+  // joins the pump.
+  std::vector<bool> branches_going_on(const PUMP &pump, int32_t graph);
+  bool branch_goes_on(const PIPE_NODE *from, const PUMP &pump);
+  // Marks the empty cells from which new pipes could reach graph `toward`
+  // without passing through `own` (leads_on).
+  void find_reach(int32_t toward, int32_t own);
+  bool leads_on(VEX::XS_POINT cell) const;
+  void reach(VEX::XS_POINT cell);
+  bool is_in_graphs(VEX::XS_POINT cell, int32_t toward, int32_t own) const;
+  size_t cell_index(int32_t x, int32_t y) const;
+  void free_sides_leading_on(const PUMP &pump,
+                             std::vector<VEX::XS_POINT> &sides) const;
   void set_equipment_active(const EQUIPMENT &equipment, bool active);
 
   LEVEL_DATA *data_ = nullptr;
@@ -239,7 +251,11 @@ private:
   int64_t fillCount_ = 0;
   std::vector<EQUIPMENT> equipment_;
   std::vector<PUMP> pumps_;
-  std::unordered_map<const PIPE_NODE *, size_t> branchOf_; // branches_at
+  // find_reach: the cells reached, by their epoch, and the cells waiting.
+  std::vector<uint64_t> reached_; // column after column
+  uint64_t reachEpoch_ = 0;
+  bool reachAll_ = false; // no graph to reach: every free side leads on
+  std::vector<VEX::XS_POINT> reachQueue_;
 };
 
 } // namespace game
