@@ -34,6 +34,18 @@ TEST(water_order, lays_each_placement_once_the_start_network_reaches_it) {
       (std::vector<size_t>{3, 1, 0, 4, 2}));
 }
 
+// Laid where no network reaches, a piece joins the start's network at once:
+// the piece joined to it comes next, before one listed earlier that nothing
+// joins.
+TEST(water_order, a_piece_laid_where_no_network_reaches_joins_the_starts) {
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {
+      {{9, 9}}, {{7, 7}}, {{9, 8}}};
+  levelcheck::CELL_JOINS joins = row_joins();
+  join(joins, VEX::XS_POINT(9, 9), VEX::XS_POINT(9, 8));
+  EXPECT_EQ(levelcheck::water_order(placements, VEX::XS_POINT(0, 0), joins),
+            (std::vector<size_t>{0, 2, 1}));
+}
+
 TEST(water_order, a_two_cell_piece_joins_by_either_cell) {
   // Its part 0 lies away from the start, its part 1 beside it.
   const std::vector<std::vector<VEX::XS_POINT>> placements = {{{3, 0}},
