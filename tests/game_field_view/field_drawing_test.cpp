@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -266,15 +267,20 @@ TEST_F(FieldDrawing, ReferencesBalancedOverARestart) {
     PROBING_VIEW *view = drawingHost.probe;
     ASSERT_NE(view->pack_background(), nullptr);
     ASSERT_NE(view->stripe(), nullptr);
-    const VEX::XC_MESH *gutter = view->pump_gutter();
-    const FIELD_RENDERER *first = &view->renderer();
+    // Marks what the restart keeps and what it makes anew, each by its own
+    // state: an address tells nothing, since the allocator may hand a freed
+    // block to the next. A new renderer's set-up turns every layer on, and
+    // the field never switches one; a gutter taken anew is white.
+    constexpr uint32_t TINT = 0xff336699u;
+    view->pump_gutter()->set_color(TINT);
+    view->renderer().drawTiles = false;
     drawingHost.won = true;
     field.start_water();
     const int32_t held = files.picture_references();
     field.restart();
     EXPECT_EQ(drawingHost.views, 1);
-    EXPECT_EQ(view->pump_gutter(), gutter);
-    EXPECT_NE(&view->renderer(), first);
+    EXPECT_EQ(view->pump_gutter()->get_vertex_color(0), TINT);
+    EXPECT_TRUE(view->renderer().drawTiles);
     EXPECT_FALSE(view->renderer().is_water_visible());
     EXPECT_EQ(files.picture_references(), held);
     field.draw(0.0f, -1.0f, -1.0f);

@@ -1,9 +1,11 @@
 // The water-order replay referees a level as a player lays it: outwards from
 // the water, clicking only what the screen shows, the view where the game's
 // own scroll leaves it, on small levels whose start shows as play begins.
+// The player who builds from both ends is followed on shipped levels.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -60,6 +62,36 @@ TEST(WaterOrderReplay, FailsWhereTheViewStrandsThePlayer) {
 // lies off the screen.
 TEST(WaterOrderReplay, GrowsTheWaterFromTheStart) {
   EXPECT_EQ(replay_fixture(4), "");
+}
+
+// Where the final pipe's side shows as play begins, the player building from
+// both ends lays beside the final pipe first, though every solution lists
+// the start's side first and a piece by the start shows too.
+TEST(WaterOrderReplay, FromBothEndsBeginsAtTheFinalPipesSide) {
+  const struct {
+    int32_t level, width;
+    int32_t line, x, y; // the placement laid first
+  } cases[] = {
+      {3, 1024, 15, 6, 0}, // the final pipe at (7, 0), the start at (2, 9)
+      {3, 1366, 15, 6, 0},
+      {9, 1366, 41, 26, 4}, // scrolls right to the final pipe at (26, 3)
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " at " +
+                 std::to_string(c.width) + " px wide");
+    const std::string level =
+        FLUMARA_SOURCE_DIR "/data/levels/level_" + std::to_string(c.level);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((level + ".xml").c_str()));
+    std::vector<tool_common::PLACEMENT> laid;
+    ASSERT_EQ(levelcheck::player_order(document, c.level, level + ".solution",
+                                       c.width, true, laid),
+              "");
+    ASSERT_FALSE(laid.empty());
+    EXPECT_EQ(laid.front().line, c.line);
+    EXPECT_EQ(laid.front().x, c.x);
+    EXPECT_EQ(laid.front().y, c.y);
+  }
 }
 
 } // namespace

@@ -9,18 +9,19 @@
 
 namespace {
 
+void join(levelcheck::CELL_JOINS &joins, VEX::XS_POINT a, VEX::XS_POINT b) {
+  joins[{a.x, a.y}].push_back(b);
+  joins[{b.x, b.y}].push_back(a);
+}
+
 // A row of cells joined left to right from the start at (0, 0), with one
 // cell below the start joined to it; the level's own pipe at (2, 0) joins
 // once water reaches it.
 levelcheck::CELL_JOINS row_joins() {
   levelcheck::CELL_JOINS joins;
-  const auto join = [&joins](VEX::XS_POINT a, VEX::XS_POINT b) {
-    joins[{a.x, a.y}].push_back(b);
-    joins[{b.x, b.y}].push_back(a);
-  };
   for (int32_t x = 0; x < 4; ++x)
-    join(VEX::XS_POINT(x, 0), VEX::XS_POINT(x + 1, 0));
-  join(VEX::XS_POINT(0, 0), VEX::XS_POINT(0, 1));
+    join(joins, VEX::XS_POINT(x, 0), VEX::XS_POINT(x + 1, 0));
+  join(joins, VEX::XS_POINT(0, 0), VEX::XS_POINT(0, 1));
   return joins;
 }
 
@@ -31,6 +32,18 @@ TEST(water_order, lays_each_placement_once_the_start_network_reaches_it) {
   EXPECT_EQ(
       levelcheck::water_order(placements, VEX::XS_POINT(0, 0), row_joins()),
       (std::vector<size_t>{3, 1, 0, 4, 2}));
+}
+
+// Laid where no network reaches, a piece joins the start's network at once:
+// the piece joined to it comes next, before one listed earlier that nothing
+// joins.
+TEST(water_order, a_piece_laid_where_no_network_reaches_joins_the_starts) {
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {
+      {{9, 9}}, {{7, 7}}, {{9, 8}}};
+  levelcheck::CELL_JOINS joins = row_joins();
+  join(joins, VEX::XS_POINT(9, 9), VEX::XS_POINT(9, 8));
+  EXPECT_EQ(levelcheck::water_order(placements, VEX::XS_POINT(0, 0), joins),
+            (std::vector<size_t>{0, 2, 1}));
 }
 
 TEST(water_order, a_two_cell_piece_joins_by_either_cell) {
@@ -60,6 +73,26 @@ TEST(water_order, grows_from_both_ends_and_meets) {
   EXPECT_EQ(front.joining(0), (std::vector<size_t>{1}));
   front.lay(1);
   EXPECT_TRUE(front.next().empty());
+}
+
+// The same row with a cell hanging below (1, 0) and one below (3, 0): once
+// the middle piece joins the two networks, each goes on through the pieces
+// the other laid, so both reach both branches and grow as one.
+TEST(water_order, networks_that_meet_go_on_through_each_others_pieces) {
+  const std::vector<std::vector<VEX::XS_POINT>> placements = {
+      {{1, 0}}, {{2, 0}}, {{3, 0}}, {{1, 1}}, {{3, 1}}};
+  levelcheck::CELL_JOINS joins = row_joins();
+  join(joins, VEX::XS_POINT(1, 0), VEX::XS_POINT(1, 1));
+  join(joins, VEX::XS_POINT(3, 0), VEX::XS_POINT(3, 1));
+  levelcheck::WATER_FRONT front(
+      placements, {VEX::XS_POINT(0, 0), VEX::XS_POINT(4, 0)}, joins);
+  front.lay(0);
+  front.lay(2);
+  EXPECT_EQ(front.joining(0), (std::vector<size_t>{1, 3}));
+  EXPECT_EQ(front.joining(1), (std::vector<size_t>{1, 4}));
+  front.lay(1);
+  EXPECT_EQ(front.joining(0), (std::vector<size_t>{3, 4}));
+  EXPECT_EQ(front.joining(1), (std::vector<size_t>{3, 4}));
 }
 
 } // namespace

@@ -40,8 +40,9 @@ std::vector<size_t> WATER_FRONT::next() const {
 }
 
 // A placement no network reaches yet is laid all the same (those the water
-// never reaches come last); it then holds the water of the first network
-// that reaches it.
+// never reaches come last) and joins the start's network at once, so what
+// joins it comes next; another network that reaches it later goes on
+// through it.
 void WATER_FRONT::lay(size_t index) {
   bool reached = false;
   for (size_t end = 0; end < reached_.size(); ++end) {

@@ -24,7 +24,8 @@ using CELL_JOINS =
 // pipe, and for a player building from both ends the final pipe) along the
 // joins as placements (each the cells it covers) are laid: the level's own
 // pipes join as soon as a network reaches them, a placement's cells once it
-// is laid and a network reaches it.
+// is laid and a network reaches it (one laid where none reaches joins the
+// start's).
 class WATER_FRONT {
 public:
   WATER_FRONT(const std::vector<std::vector<VEX::XS_POINT>> &placements,

@@ -100,20 +100,31 @@ struct PLAYER {
 const PLAYER FROM_THE_WATER{"water order", "the water reaches", false};
 const PLAYER FROM_BOTH_ENDS{"both ends", "either end reaches", true};
 
+// The ends by their index in WATER_FRONT: the start always, the final pipe
+// for a player who builds from both ends. The start must come first, as
+// WATER_FRONT::next() follows end 0 and lays what no end reaches into it.
+constexpr size_t START_END = 0;
+constexpr size_t FINAL_END = 1;
+
+// The end whose turn comes after `end`'s: the other, or the start again
+// where it grows alone.
+size_t end_after(size_t end, size_t ends) {
+  return (end + 1) % ends;
+}
+
 // The placements the player may lay next, each with the end it grows: the
 // end whose turn it is first, then the other; once none joins an end's
-// network, those no network reaches (end 0).
+// network, those no network reaches (counted to the start).
 std::vector<std::pair<size_t, size_t>>
 next_placements(const WATER_FRONT &front, size_t ends, size_t turn) {
   std::vector<std::pair<size_t, size_t>> next;
-  for (size_t step = 0; step < ends; ++step) {
-    const size_t end = (turn + step) % ends;
+  size_t end = turn;
+  for (size_t step = 0; step < ends; ++step, end = end_after(end, ends))
     for (size_t index : front.joining(end))
       next.emplace_back(index, end);
-  }
   if (next.empty())
     for (size_t index : front.next())
-      next.emplace_back(index, 0);
+      next.emplace_back(index, START_END);
   return next;
 }
 
@@ -135,11 +146,12 @@ std::string lay_as_player(const pugi::xml_document &document, int32_t number,
                          return shows_whole(play.field, screenWidth, cell);
                        });
   };
-  std::vector<VEX::XS_POINT> ends{play.field.start_cell()};
+  std::vector<VEX::XS_POINT> ends{play.field.start_cell()}; // START_END
   if (player.bothEnds)
-    ends.push_back(play.field.final_cell());
+    ends.push_back(play.field.final_cell()); // FINAL_END
   WATER_FRONT front(solution.cells, ends, solution.joins);
-  size_t turn = ends.size() - 1;
+  // From both ends the final pipe's side goes first.
+  size_t turn = player.bothEnds ? FINAL_END : START_END;
   for (auto next = next_placements(front, ends.size(), turn); !next.empty();
        next = next_placements(front, ends.size(), turn)) {
     const auto shown = std::find_if(next.begin(), next.end(), on_screen);
@@ -162,7 +174,7 @@ std::string lay_as_player(const pugi::xml_document &document, int32_t number,
              player.reach + ": " + refused;
     }
     front.lay(shown->first);
-    turn = (shown->second + 1) % ends.size();
+    turn = end_after(shown->second, ends.size());
     if (laid)
       laid->push_back(placement);
   }
