@@ -614,6 +614,42 @@ TEST(TakeBackAnswers, AreKeptUntilTheFieldChanges) {
   EXPECT_GT(field.network()->fill_count(), laid);
 }
 
+// The start pipe at (0, 2) opens into (1, 2), beside a pump at (2..3,
+// 1..2). Above the pump a pocket reaches the final pipe's mouth at (5, 0)
+// only through a rock at (4, 0); a second rock at (1, 1) stands on the
+// pump's left side. Each rock blown away weighs the pieces around it
+// afresh: the kept answers and the pump's marks follow the cells.
+TEST(TakeBackAnswers, AreWeighedAfreshWhenARockIsBlownAway) {
+  test::TEST_FIELD_HOST host;
+  LEVEL_DATA data = test::make_level(6, 3);
+  test::put_pipe(data, 0, 2, 1, 180).isStarting = true; // opens right
+  test::put_block(data, 2, 2, CELL_PIPE, 15);
+  for (const VEX::XS_POINT &at :
+       {VEX::XS_POINT{0, 1}, {4, 1}, {4, 2}, {5, 2}, {1, 1}, {4, 0}})
+    test::put_obstacle(data, at.x, at.y);
+  test::put_pipe(data, 5, 1, 1, 90).isFinal = true; // opens up
+  LEVEL_FIELD field(&host);
+  field.setup(data);
+  field.set_origin(0.0f, 0.0f);
+  host.point_at(1, 2);
+  const auto entry = test::make_piece(5, 0.0f);
+  ASSERT_FALSE(field.lays_piece(entry.get(), host.pointer.x, host.pointer.y));
+
+  ASSERT_EQ(field.remove_content(4, 0, true), CELL_OBSTACLE);
+  EXPECT_TRUE(field.lays_piece(entry.get(), host.pointer.x, host.pointer.y));
+  ASSERT_TRUE(field.place_piece(entry.get(), host.pointer.x, host.pointer.y));
+  const auto marked = [&] {
+    std::vector<VEX::XS_POINT> cells;
+    for (const OPEN_CONNECTION &mark : host.lastView->pump_marks())
+      cells.push_back(VEX::XS_POINT(mark.x, mark.y));
+    return cells;
+  };
+  EXPECT_EQ(marked(), (std::vector<VEX::XS_POINT>{{2, 0}, {3, 0}}));
+
+  ASSERT_EQ(field.remove_content(1, 1, true), CELL_OBSTACLE);
+  EXPECT_EQ(marked(), (std::vector<VEX::XS_POINT>{{2, 0}, {1, 1}, {3, 0}}));
+}
+
 // The start pipe at (1, 0) opens down into (1, 1), beside a pump at (2..3,
 // 1..2) walled in on every other side; the final pipe at (0, 4) opens up.
 // At (1, 1) a bend opening up and right enters the pump, where the start's

@@ -141,14 +141,7 @@ VEX::XS_VECTOR2 LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
   return VEX::XS_VECTOR2(none, none);
 }
 
-// Entries are numbered in scan order, an entry made for a cell as soon as
-// one neighbour opens into it; equipment pipes join whatever comes but make
-// no frontier of their own.
 void LEVEL_FIELD::rebuild_open_connections() {
-  contents_changed();
-}
-
-void LEVEL_FIELD::contents_changed() {
   rebuild_connection_map();
   takeBackAnswers_.clear();
   find_way_on_through_pumps();
@@ -158,6 +151,9 @@ void LEVEL_FIELD::contents_changed() {
   }
 }
 
+// Entries are numbered in scan order, an entry made for a cell as soon as
+// one neighbour opens into it; equipment pipes join whatever comes but make
+// no frontier of their own.
 void LEVEL_FIELD::rebuild_connection_map() {
   connections_.clear();
   const int32_t width = data_ ? data_->grid_width() : 0;

@@ -116,8 +116,10 @@ public:
   int32_t scroll_state() const { return scrollState_; }
 
   // Open connections, ids from 1. Every change of the field's contents ends
-  // in contents_changed, which makes them anew; rebuild_open_connections is
-  // the same for the scene and for cells written from outside the field.
+  // here, laying, taking back, removal and set-up, and so do cells written
+  // from outside the field: the open connections are made anew, the kept
+  // take-back answers dropped, the way on through pumps found, and the
+  // drawing handed the open connections and the pump marks.
   void rebuild_open_connections();
   const OPEN_CONNECTION_MAP &open_connections() const { return connections_; }
   int32_t open_connection_count() const { return int32_t(connections_.size()); }
@@ -323,10 +325,6 @@ private:
     int32_t final = 0;
   };
   END_GRAPHS fill_end_networks() const;
-  // Every change of the contents ends here: the open connections are made
-  // anew, the kept take-back answers dropped, the way on through pumps
-  // found, and the drawing handed the open connections and the pump marks.
-  void contents_changed();
   void rebuild_connection_map();
   void find_way_on_through_pumps();
   // The sides on which a pipe other than equipment opens into the empty

@@ -62,7 +62,7 @@ void LEVEL_FIELD::begin_level() {
   compute_origins();
   network_ = std::make_unique<PIPE_NETWORK>();
   network_->setup(data_, this);
-  contents_changed();
+  rebuild_open_connections();
   make_pack_pictures();
   scrollState_ = FIELD_SCROLL_INTRO;
 }

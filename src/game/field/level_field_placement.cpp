@@ -1,7 +1,7 @@
 // Placing and removing pieces: the side test, the two-cell anchor, laying
 // with its coins, removal, the completion fit and the solved test. Whether a
 // laid piece is taken back is weighed in level_field_take_back.cpp. Every
-// change of the contents written here ends in contents_changed.
+// change of the contents written here ends in rebuild_open_connections.
 #include "game/field/level_field.hpp"
 
 #include <cmath>
@@ -144,7 +144,7 @@ bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
     lastPlaced_[part] = VEX::XS_VECTOR2(float(covered.cells[part].x),
                                         float(covered.cells[part].y));
   }
-  contents_changed();
+  rebuild_open_connections();
   // A piece taken back is laid and lifted again, so a coin under it is
   // spent as by any removal.
   if (takenBack) {
@@ -249,7 +249,7 @@ int32_t LEVEL_FIELD::remove_content_cells(int32_t x, int32_t y, bool explode) {
 }
 
 void LEVEL_FIELD::after_removal() {
-  contents_changed();
+  rebuild_open_connections();
   network_->update_equipment();
   // The water runs along the recorded start network; a pipe taken out of
   // it must cut the flow there, so the record is made again.
@@ -260,7 +260,7 @@ void LEVEL_FIELD::after_removal() {
 int32_t LEVEL_FIELD::remove_content(int32_t x, int32_t y, bool explode) {
   const int32_t type = remove_content_cells(x, y, explode);
   if (type == CELL_OBSTACLE)
-    contents_changed();
+    rebuild_open_connections();
   else if (type == CELL_PIPE)
     after_removal();
   return type;
