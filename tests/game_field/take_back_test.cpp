@@ -96,6 +96,20 @@ LEVEL_DATA two_cell_ring(bool holdsStart) {
   return data;
 }
 
+// The pump's one free side (5, 1) reaches the final pipe's mouth at (7, 2)
+// only through a straight at (6, 1) that no end's network holds: a route
+// joins it there and leaves it on its other side.
+LEVEL_DATA way_on_through_a_laid_pipe() {
+  LEVEL_DATA data = start_row(4);
+  data.cell(7, 0) = FIELD_CELL();
+  wall_in_pump(data, {{5, 1}});
+  for (const VEX::XS_POINT &at : {VEX::XS_POINT{5, 0}, {6, 0}, {7, 0}, {6, 2}})
+    test::put_obstacle(data, at.x, at.y);
+  test::put_pipe(data, 6, 1, 5, 0);
+  test::put_pipe(data, 7, 3, 1, 90).isFinal = true; // opens up
+  return data;
+}
+
 // The start's network forks at (1, 1) into (2, 1) and, through a bend at
 // (1, 2), into (2, 2), both beside a pump at (3..4, 1..2): a two-cell piece
 // standing there joins both branches to the pump, one way in.
@@ -253,6 +267,12 @@ const CASE CASES[] = {
      [] {
        return pump_with_one_free_side({2, 2}, {0, 3});
      },
+     {2, 1},
+     5,
+     0,
+     true},
+    {"IntoAPumpWhoseWayOnPassesALaidPipeStays",
+     way_on_through_a_laid_pipe,
      {2, 1},
      5,
      0,

@@ -92,27 +92,31 @@ bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
 }
 
 // As the field would stand with the piece, unless it solves the level:
-// - The start's network, and the final pipe's until the two are joined,
-//   each keep a way on (PIPE_NETWORK::WAY_ON), whichever network the piece
-//   joined. The placement rules judge only the piece's own network and
-//   count a network beside a pump as open, or, holding the start, as shut
-//   even where it goes on through the pump; so a piece could fill a pump's
-//   last free side without opening towards it, seal the final pipe's mouth
-//   beside a pump, or cap a route beyond a pump whose other sides lie in a
-//   pocket (level 16's pump, capped out of its top), each leaving an end
-//   that nothing can ever join again, while no pipe could enter a pump
-//   from the water's side as long as the final pipe's mouth stood open. An
-//   open end is a way on wherever it points; a pump's free side only where
-//   a route can still go on from it.
-// - While a gap remains, the piece's own network with no open end is taken
-//   back where it touches no equipment (a ring closed away from the pumps)
-//   or holds both ends (the level is won by its last gap), as the placement
-//   rules have it. A ring through or beside a pump stays: like a route
-//   aimed into a corner, a U over the only pump a route could pass is the
-//   player's to lay. The gaps of pieces the destruction bonus split off
-//   count for nothing here: two of them, or one and the ends' last gap,
-//   each waited for the other to close first (the search's field
-//   WithoutAPump).
+// 1. The start's network, and the final pipe's until the two are joined,
+//    each keep a way on (PIPE_NETWORK::WAY_ON), whichever network the piece
+//    joined: an open end, wherever it points, or a free side of a pump it
+//    waits in from which a route can still reach the other end. The
+//    placement rules asked only whether the piece's own network kept an
+//    open end, which fails at the pumps both ways: beside a pump a network
+//    counted as open, so the final pipe's mouth could be sealed there or a
+//    pump's last free side filled without opening towards it; holding the
+//    start it counted as shut though it went on through the pump, so no
+//    pipe could enter a pump from the water's side while the final pipe's
+//    mouth stood open (levels 16 and 45 could not be laid from the water).
+//    A pump's side counts only where it leads on: every field of the
+//    search with a pump but one lost winnable levels to pieces that left
+//    an end only sides opening into a pocket, as level 16's route capped
+//    out of the pump's top does.
+// 2. While a gap remains, the piece's own network with no open end is
+//    taken back where it touches no equipment (a ring closed away from the
+//    pumps) or holds both ends (the level is won by its last gap), as the
+//    placement rules have it. A ring through or beside a pump stays: like a
+//    route aimed into a corner, a U over the only pump a route could pass is
+//    the player's to lay. The gaps of pieces the destruction bonus split
+//    off from both ends and the pumps count for nothing here: such a piece
+//    can only be capped, and two of them, or one and the ends' last gap,
+//    waited for each other for ever (the search's fields WithoutAPump,
+//    Sideways and FinalOpeningBesideAPump).
 bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
                                   int32_t angle) const {
   const TRIAL_SCOPE trial(*this, covered, type, angle);
