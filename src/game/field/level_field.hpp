@@ -159,10 +159,11 @@ public:
   // back (laid and lifted again, spending a coin under it): false. As the
   // field would stand with the piece, unless it solves the level, the
   // start's network and the final pipe's, until the two are joined, must
-  // each keep a way on (PIPE_NETWORK::WAY_ON); and while an open connection
-  // remains, a network of its own that no pipe opens out of is taken back
-  // where it lies beside no equipment or holds the starting pipe
-  // (weigh_take_back, level_field_take_back.cpp, has the rule whole).
+  // each keep a way on (PIPE_NETWORK::WAY_ON); and while a gap remains
+  // that is not only a split-off piece's, a network of its own that no pipe
+  // opens out of is taken back where it lies beside no equipment or holds
+  // both ends (weigh_take_back, level_field_take_back.cpp, has the rule
+  // whole).
   // Otherwise coin cells under it pay, whatever pipe is laid there, the
   // scroll follows the frontier and running water takes in the new pipe;
   // true.
