@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/field/level_data.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -85,6 +87,44 @@ inline void put_serpentine(LEVEL_DATA &data) {
     else
       put_pipe(data, out, y, 4, rightward ? 270 : 180); // on and down
   }
+}
+
+} // namespace test
+} // namespace game
+
+namespace game {
+namespace test {
+
+// The end piece's angle for the side it opens on (it opens left at 0).
+inline int32_t end_piece_angle(int32_t side) {
+  return (side - SIDE_LEFT + 4) % 4 * 90;
+}
+
+// A field drawn as rows: '.' empty, '#' a rock, 'P' a pump cell (a 2x2
+// block, each new block the next equipment type), '>' '<' 'v' '^' the
+// starting pipe, an end piece opening that way, and 'r' 'l' 'd' 'u' the
+// final pipe alike.
+inline LEVEL_DATA drawn_level(const std::vector<std::string> &rows) {
+  const int32_t height = int32_t(rows.size());
+  const int32_t width = int32_t(rows.front().size());
+  LEVEL_DATA data = make_level(width, height);
+  const std::string starts = "^>v<", finals = "urdl";
+  int32_t pumpType = 15;
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) {
+      const char mark = rows[size_t(y)][size_t(x)];
+      if (mark == '#')
+        put_obstacle(data, x, y);
+      else if (starts.find(mark) != std::string::npos)
+        put_pipe(data, x, y, 1, end_piece_angle(int32_t(starts.find(mark))))
+            .isStarting = true;
+      else if (finals.find(mark) != std::string::npos)
+        put_pipe(data, x, y, 1, end_piece_angle(int32_t(finals.find(mark))))
+            .isFinal = true;
+      else if (mark == 'P' && data.cell(x, y).contentType == CELL_EMPTY)
+        put_block(data, x, y + 1, CELL_PIPE, pumpType++);
+    }
+  return data;
 }
 
 } // namespace test

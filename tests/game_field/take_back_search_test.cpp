@@ -108,11 +108,8 @@ private:
   std::unordered_map<std::string, bool> wins_;
 };
 
-// A fixture field drawn as rows: '.' empty, '#' a rock, 'P' a pump cell (a
-// 2x2 block, each new block the next equipment type), '>' '<' 'v' '^' the
-// starting pipe, an end piece opening that way, and 'r' 'l' 'd' 'u' the
-// final pipe alike. With `twoCellPieces` the belt's two-cell pieces are
-// laid as well.
+// A fixture field drawn as rows (test::drawn_level). With `twoCellPieces`
+// the belt's two-cell pieces are laid as well.
 struct FIELD_PLAN {
   const char *name;
   std::vector<std::string> rows;
@@ -121,34 +118,6 @@ struct FIELD_PLAN {
 
 std::ostream &operator<<(std::ostream &out, const FIELD_PLAN &plan) {
   return out << plan.name;
-}
-
-// The end piece's angle for the side it opens on (it opens left at 0).
-int32_t end_angle(int32_t side) {
-  return (side - SIDE_LEFT + 4) % 4 * 90;
-}
-
-LEVEL_DATA build(const FIELD_PLAN &plan) {
-  const int32_t height = int32_t(plan.rows.size());
-  const int32_t width = int32_t(plan.rows.front().size());
-  LEVEL_DATA data = test::make_level(width, height);
-  const std::string starts = "^>v<", finals = "urdl";
-  int32_t pumpType = 15;
-  for (int32_t y = 0; y < height; ++y)
-    for (int32_t x = 0; x < width; ++x) {
-      const char mark = plan.rows[size_t(y)][size_t(x)];
-      if (mark == '#')
-        test::put_obstacle(data, x, y);
-      else if (starts.find(mark) != std::string::npos)
-        test::put_pipe(data, x, y, 1, end_angle(int32_t(starts.find(mark))))
-            .isStarting = true;
-      else if (finals.find(mark) != std::string::npos)
-        test::put_pipe(data, x, y, 1, end_angle(int32_t(finals.find(mark))))
-            .isFinal = true;
-      else if (mark == 'P' && data.cell(x, y).contentType == CELL_EMPTY)
-        test::put_block(data, x, y + 1, CELL_PIPE, pumpType++);
-    }
-  return data;
 }
 
 // A piece as the player holds it over a cell: the pointer's place inside
@@ -206,7 +175,7 @@ struct NODE {
 class TakeBackSearch : public testing::TestWithParam<FIELD_PLAN> {
 protected:
   TakeBackSearch()
-      : data(build(GetParam())), play(data), free(data),
+      : data(test::drawn_level(GetParam().rows)), play(data), free(data),
         pieces(pieces_to_try(GetParam().twoCellPieces)) {
     field.setup(data);
     field.set_origin(0.0f, 0.0f);
@@ -432,8 +401,7 @@ protected:
   std::string firstPocket;
 };
 
-TEST_P(TakeBackSearch,
-       NoSealNoLossAtAPumpNoDeadEnd) {
+TEST_P(TakeBackSearch, NoSealNoLossAtAPumpNoDeadEnd) {
   STATE start = cells();
   ASSERT_TRUE(play.can_win(start)) << "the fixture can be won";
   reach(snapshot());

@@ -641,13 +641,9 @@ TEST(TakeBackAnswers, AreKeptUntilTheFieldChanges) {
 // afresh: the kept answers and the pump's marks follow the cells.
 TEST(TakeBackAnswers, AreWeighedAfreshWhenARockIsBlownAway) {
   test::TEST_FIELD_HOST host;
-  LEVEL_DATA data = test::make_level(6, 3);
-  test::put_pipe(data, 0, 2, 1, 180).isStarting = true; // opens right
-  test::put_block(data, 2, 2, CELL_PIPE, 15);
-  for (const VEX::XS_POINT &at :
-       {VEX::XS_POINT{0, 1}, {4, 1}, {4, 2}, {5, 2}, {1, 1}, {4, 0}})
-    test::put_obstacle(data, at.x, at.y);
-  test::put_pipe(data, 5, 1, 1, 90).isFinal = true; // opens up
+  LEVEL_DATA data = test::drawn_level({"....#.", //
+                                       "##PP#u", //
+                                       ">.PP##"});
   LEVEL_FIELD field(&host);
   field.setup(data);
   field.set_origin(0.0f, 0.0f);
@@ -679,13 +675,11 @@ TEST(TakeBackAnswers, AreWeighedAfreshWhenARockIsBlownAway) {
 TEST(TakeBackAnswers, AreToldApartByTheAngle) {
   for (const bool intoPumpFirst : {true, false}) {
     test::TEST_FIELD_HOST host;
-    LEVEL_DATA data = test::make_level(5, 5);
-    test::put_pipe(data, 1, 0, 1, 270).isStarting = true; // opens down
-    test::put_block(data, 2, 2, CELL_PIPE, 15);
-    for (const VEX::XS_POINT &at :
-         {VEX::XS_POINT{2, 0}, {3, 0}, {4, 1}, {4, 2}, {2, 3}, {3, 3}, {1, 2}})
-      test::put_obstacle(data, at.x, at.y);
-    test::put_pipe(data, 0, 4, 1, 90).isFinal = true; // opens up
+    LEVEL_DATA data = test::drawn_level({".v##.", //
+                                         "..PP#", //
+                                         ".#PP#", //
+                                         "..##.", //
+                                         "u...."});
     LEVEL_FIELD field(&host);
     field.setup(data);
     field.set_origin(0.0f, 0.0f);
