@@ -129,11 +129,6 @@ bool LEVEL_FIELD::neighbour_opens_towards(int32_t x, int32_t y,
 }
 
 VEX::XS_VECTOR2 LEVEL_FIELD::part0_cell(int32_t x, int32_t y) const {
-  // A piece being weighed has its part 0 first.
-  for (int32_t part = 0; part < trial_.count; ++part)
-    if (trial_.cells[part].x == x && trial_.cells[part].y == y)
-      return VEX::XS_VECTOR2(float(trial_.cells[0].x),
-                             float(trial_.cells[0].y));
   VEX::XS_POINT part0;
   if (data_ && data_->content_part_cell(x, y, 0, part0))
     return VEX::XS_VECTOR2(float(part0.x), float(part0.y));
