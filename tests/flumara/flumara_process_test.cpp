@@ -46,9 +46,6 @@ bool exists(const std::string &path) {
 class FlumaraProcess : public testing::Test {
 protected:
   void SetUp() override {
-    // The display and sound libraries keep memory until the process ends;
-    // the game's own allocations stay checked.
-    setenv("LSAN_OPTIONS", "suppressions=" FLUMARA_LSAN_SUPPRESSIONS, 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("XDG_DATA_HOME", temp.file("xdg").c_str(), 1);
   }

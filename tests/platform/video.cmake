@@ -12,13 +12,11 @@ flumara_add_test(video_logic_test
 
 flumara_add_test(event_pump_test
   SOURCES xc_event_pump_test.cpp xc_event_queue_feed_test.cpp
-          lsan_suppressions.cpp
   LIBS vex_platform PkgConfig::SDL2)
 
 flumara_add_test(video_gl_test
   SOURCES xc_gl_device_test.cpp kept_picture_gl_test.cpp
-          kept_picture_random_gl_test.cpp gl_leak_check.cpp
-          window_pixel.cpp
+          kept_picture_random_gl_test.cpp window_pixel.cpp
   LIBS vex_platform vex_mesh PkgConfig::SDL2 OpenGL::OpenGL
   LABELS gl)
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SERVICE/xc_game_service_one.hpp"
@@ -33,9 +34,10 @@ std::string slurp(const std::string &path) {
   return text.str();
 }
 
-RUN run_smoke(const tool_tests::scratch_folder &temp,
-              std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), SMOKE_PROGRAM);
+RUN run_program(const tool_tests::scratch_folder &temp,
+                const std::string &program,
+                std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), program);
   std::vector<char *> argv;
   for (std::string &word : arguments)
     argv.push_back(word.data());
@@ -49,7 +51,7 @@ RUN run_smoke(const tool_tests::scratch_folder &temp,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t child = 0;
   RUN run;
-  const int started = posix_spawn(&child, SMOKE_PROGRAM, &actions, nullptr,
+  const int started = posix_spawn(&child, program.c_str(), &actions, nullptr,
                                   argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
@@ -64,12 +66,14 @@ RUN run_smoke(const tool_tests::scratch_folder &temp,
   return run;
 }
 
+RUN run_smoke(const tool_tests::scratch_folder &temp,
+              std::vector<std::string> arguments) {
+  return run_program(temp, SMOKE_PROGRAM, std::move(arguments));
+}
+
 class SmokeRun : public testing::Test {
 protected:
   void SetUp() override {
-    // The display and sound libraries keep memory until the process ends;
-    // the program's own allocations stay checked.
-    setenv("LSAN_OPTIONS", "suppressions=" SMOKE_LSAN_SUPPRESSIONS, 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     unsetenv("FLUMARA_SMOKE_FRAMES");
   }
@@ -85,6 +89,32 @@ TEST_F(SmokeRun, TwentyRunsInARowEndWithStatusZero) {
         << run.out;
     EXPECT_NE(run.out.find("sound=on"), std::string::npos) << run.out;
   }
+}
+
+// The twenty runs above pass the leak check with the blocks the system's
+// libraries keep; a block of our own lost beside them fails the run, named
+// where it was made.
+TEST_F(SmokeRun, ALeakOfOurOwnFailsTheRunBesideTheSystemLibrariesBlocks) {
+#ifndef FLUMARA_LEAK_CHECK
+  GTEST_SKIP() << "a build without the leak check";
+#endif
+  const RUN run = run_program(temp, LEAKING_SMOKE_PROGRAM, {});
+  EXPECT_NE(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("flumara_smoke: frames=5 "), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.err.find("LeakSanitizer: detected memory leaks"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("Direct leak of 48 byte(s) in 1 object(s)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("leaking_smoke_main.cpp"), std::string::npos)
+      << run.err;
+  // Nothing else is reported: the system's blocks are all told apart.
+  EXPECT_NE(run.err.find("SUMMARY: AddressSanitizer: 48 byte(s) leaked in 1 "
+                         "allocation(s)."),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(SmokeRun, WithoutADisplayItEndsAtOnceWithAMessageAndAFailure) {

@@ -10,20 +10,6 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-// Fontconfig, Pango and GLib keep process-wide caches that they never free;
-// the leak checker of sanitized builds is told not to count them.
-extern "C" const char *__lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n"
-         "leak:libpango\n"
-         "leak:libglib-2.0.so\n"
-         "leak:libgobject-2.0.so\n"
-         "leak:libharfbuzz.so\n"
-         "leak:librsvg-2.so\n";
-}
-extern "C" const char *__lsan_default_options() {
-  return "print_suppressions=0";
-}
-
 namespace svgrender {
 namespace {
 
