@@ -47,6 +47,18 @@ cd "$(dirname "$0")/.."
 runs=${1:-3}
 build=${FLUMARA_BENCH_BUILD:-build/bench}
 base=${FLUMARA_BENCH_BASE:-}
+# Folders as given, absolute or from the repository's root; from here on
+# absolute, as the X authority file below must be.
+if [ -n "${FLUMARA_BENCH_BUILD:-}" ] && [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "FLUMARA_BENCH_BUILD: $build is not a configured build folder" >&2
+  exit 2
+fi
+if [ -n "$base" ] && { [ ! -x "$base/flumara" ] || [ ! -x "$base/playthrough" ]; }; then
+  echo "FLUMARA_BENCH_BASE: $base holds no built flumara and playthrough" >&2
+  exit 2
+fi
+build=$(realpath -m "$build")
+if [ -n "$base" ]; then base=$(realpath "$base"); fi
 jobs=${FLUMARA_BENCH_JOBS:-3}
 two_cpus=${FLUMARA_BENCH_TWO_CPUS:-0,1}
 peer=/usr/games/pipewalker
@@ -69,7 +81,7 @@ if [ -z "${FLUMARA_WHOLE_BENCH_MEASURE:-}" ]; then
     # The X authority file of our own: every program of the run opens the
     # display, the last one minutes after the first. An absolute path: the
     # server reads it from a folder of its own.
-    exec xvfb-run -a -f "$PWD/$build/whole_game_benchmark.xauth" \
+    exec xvfb-run -a -f "$build/whole_game_benchmark.xauth" \
       -s "-screen 0 1366x768x24" "$0" "$runs"
   fi
   exec "$0" "$runs"
