@@ -164,6 +164,17 @@ LEVEL_DATA route_to_final() {
   return data;
 }
 
+// The start's route to the final pipe, waiting at (2, 1), beside a line laid
+// in advance along the bottom row as levels 1 and 2 lay theirs: straights at
+// (1, 3) and (3, 3) that hold neither end nor a pump, with gaps at (0, 3),
+// (2, 3) and (4, 3).
+LEVEL_DATA route_beside_a_pre_laid_line() {
+  LEVEL_DATA data = route_to_final();
+  test::put_pipe(data, 1, 3, 5, 0);
+  test::put_pipe(data, 3, 3, 5, 0);
+  return data;
+}
+
 // The final pipe at (5, 0) opens down into (5, 1), beside the pump's upper
 // right cell, and the start's network waits at (2, 1) or, with
 // `startInPump`, in the pump. With `broughtDown` a straight at (5, 1)
@@ -477,6 +488,14 @@ const CASE CASES[] = {
        put_other_gap(data, OTHER_GAP::SPLIT_OFF, {5, 3});
        return data;
      },
+     {2, 1},
+     5,
+     0,
+     true},
+    // Nor do the gaps of a line a level lays in advance apart from the ends
+    // and the pumps: they close in any order.
+    {"JoiningTheFinalBesideAPreLaidLinesGapsStays",
+     route_beside_a_pre_laid_line,
      {2, 1},
      5,
      0,

@@ -59,10 +59,12 @@ bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
 
 // An open connection that a network opens into which holds an end of the
 // level or lies beside a pump: a gap that can close at any time or must
-// close for the ends to meet. A piece the destruction bonus split off, with
-// neither, leaves gaps that only wait to be capped. Each graph is weighed
-// once, by its own facts.
-bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
+// close for the ends to meet. Loose pieces, which hold neither, open gaps
+// that may close in any order: the lines of pipes a level lays in advance
+// with gaps between them for the player to fill (levels 1 and 2), and
+// pieces the destruction bonus split off from the ends and the pumps. Each
+// graph is weighed once, by its own facts.
+bool LEVEL_FIELD::has_gap_beyond_loose_pieces() const {
   network_->clear_graphs();
   std::vector<bool> waitedFor; // by graph id, from 1
   const int32_t width = data_->grid_width();
@@ -113,9 +115,10 @@ bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
 //    pumps) or holds both ends (the level is won by its last gap), as the
 //    placement rules have it. A ring through or beside a pump stays: like a
 //    route aimed into a corner, a U over the only pump a route could pass is
-//    the player's to lay. The gaps of pieces the destruction bonus split
-//    off from both ends and the pumps count for nothing here: such a piece
-//    can only be capped, and two of them, or one and the ends' last gap,
+//    the player's to lay. The gaps of loose pieces, which hold neither end
+//    nor a pump (a level's lines laid in advance, or what the destruction
+//    bonus split off), count for nothing here: they may close in any
+//    order, and counted, two of them, or one and the ends' last gap,
 //    waited for each other for ever (the search's fields WithoutAPump,
 //    Sideways and FinalOpeningBesideAPump).
 bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
@@ -137,7 +140,7 @@ bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
     return false;
   if (own.touchesEquipment && !own.holds_both_ends())
     return false;
-  return has_gap_beyond_split_off_pieces();
+  return has_gap_beyond_loose_pieces();
 }
 
 bool LEVEL_FIELD::lays_piece(const PIPE_PIECE *piece, int32_t px,
