@@ -211,6 +211,20 @@ LEVEL_DATA pump_touching_a_walled_one() {
   return data;
 }
 
+// The start pipe at (0, 1) opens into a pump at (1..2, 1..2) whose lower
+// sides lead to the final pipe's mouth at (1, 3). A straight at (3, 1) leads
+// out of its right side towards a second pump at (5..6, 1..2), walled in but
+// for a pocket above it at (5..6, 0).
+LEVEL_DATA branch_towards_a_pocketed_pump() {
+  LEVEL_DATA data = test::drawn_level({"#####..#", //
+                                       ">PP..PP#", //
+                                       "#PP##PP#", //
+                                       "#..#####", //
+                                       "#u######"});
+  test::put_pipe(data, 3, 1, 5, 0);
+  return data;
+}
+
 // What the completion bonus shows on the cell: the piece laid in the row
 // (the one-cell pipe that opens exactly towards the pipes opening into the
 // cell), or another one where the row lays a piece the bonus would not.
@@ -424,6 +438,15 @@ const CASE CASES[] = {
      },
      {6, 1},
      1,
+     0,
+     true},
+    // A branch into a second pump whose free sides all lie in a pocket
+    // leads nowhere, however many empty sides that pump has: the route
+    // still waits in the first pump and goes on from its lower sides.
+    {"BranchIntoAPumpFreeOnlyIntoAPocketStays",
+     branch_towards_a_pocketed_pump,
+     {4, 1},
+     5,
      0,
      true},
     {"FinalsMouthCappedBesideAPumpIsTakenBack",
