@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "field_builder.hpp"
@@ -145,6 +146,38 @@ TEST(PipeNetwork, EquipmentBesideAGraphIsNoticedWithoutAJoin) {
   EXPECT_FALSE(network.is_closed(1, 1));
   EXPECT_TRUE(network.touches_equipment());
   EXPECT_TRUE(network.is_closed(0, 0)); // an empty cell: one lone node
+  EXPECT_FALSE(network.touches_equipment());
+}
+
+// What the taking-back rule weighs of a graph is that graph's own, asked in
+// any order, and asking it leaves open_end_count's flag as it was.
+TEST(PipeNetwork, EachGraphsFactsAreItsOwnInAnyOrder) {
+  LEVEL_DATA data = test::make_level(6, 4);
+  put_pipe(data, 0, 1, 1, 180).isStarting = true; // opens right
+  put_pipe(data, 1, 1, 5);                        // into (2, 1)
+  put_block(data, 4, 3, CELL_PIPE, 15);           // (4..5, 2..3)
+  put_pipe(data, 3, 3, 1).isFinal = true;         // opens left, beside it
+  LEVEL_FIELD field;
+  field.setup(data);
+  PIPE_NETWORK &network = *field.network();
+  const auto facts = [&](int32_t graph) {
+    const PIPE_NETWORK::GRAPH_FACTS f = network.facts_of(graph);
+    return std::make_tuple(f.openEnds, f.touchesEquipment, f.holdsStart,
+                           f.holdsFinal);
+  };
+  const auto none = std::make_tuple(0, false, false, false);
+  network.clear_graphs(); // the field's set-up asked its own questions
+  ASSERT_EQ(network.fill_from(3, 3), 1);
+  ASSERT_EQ(network.fill_from(0, 1), 2);
+  ASSERT_EQ(network.fill_from(0, 3), 3); // an empty cell: one lone node
+  EXPECT_EQ(network.open_end_count(1), 1);
+  EXPECT_TRUE(network.touches_equipment());
+  EXPECT_EQ(facts(2), std::make_tuple(1, false, true, false));
+  EXPECT_EQ(facts(1), std::make_tuple(1, true, false, true));
+  EXPECT_EQ(facts(3), none);
+  EXPECT_EQ(facts(4), none);
+  EXPECT_TRUE(network.touches_equipment());
+  EXPECT_EQ(network.open_end_count(2), 1);
   EXPECT_FALSE(network.touches_equipment());
 }
 

@@ -164,6 +164,17 @@ LEVEL_DATA route_to_final() {
   return data;
 }
 
+// The start's route to the final pipe, waiting at (2, 1), beside a line laid
+// in advance along the bottom row as levels 1 and 2 lay theirs: straights at
+// (1, 3) and (3, 3) that hold neither end nor a pump, with gaps at (0, 3),
+// (2, 3) and (4, 3).
+LEVEL_DATA route_beside_a_pre_laid_line() {
+  LEVEL_DATA data = route_to_final();
+  test::put_pipe(data, 1, 3, 5, 0);
+  test::put_pipe(data, 3, 3, 5, 0);
+  return data;
+}
+
 // The final pipe at (5, 0) opens down into (5, 1), beside the pump's upper
 // right cell, and the start's network waits at (2, 1) or, with
 // `startInPump`, in the pump. With `broughtDown` a straight at (5, 1)
@@ -197,6 +208,20 @@ LEVEL_DATA pump_touching_a_walled_one() {
   for (const VEX::XS_POINT &at :
        {VEX::XS_POINT{5, 0}, {6, 0}, {7, 1}, {7, 2}, {5, 3}, {6, 3}})
     test::put_obstacle(data, at.x, at.y);
+  return data;
+}
+
+// The start pipe at (0, 1) opens into a pump at (1..2, 1..2) whose lower
+// sides lead to the final pipe's mouth at (1, 3). A straight at (3, 1) leads
+// out of its right side towards a second pump at (5..6, 1..2), walled in but
+// for a pocket above it at (5..6, 0).
+LEVEL_DATA branch_towards_a_pocketed_pump() {
+  LEVEL_DATA data = test::drawn_level({"#####..#", //
+                                       ">PP..PP#", //
+                                       "#PP##PP#", //
+                                       "#..#####", //
+                                       "#u######"});
+  test::put_pipe(data, 3, 1, 5, 0);
   return data;
 }
 
@@ -415,6 +440,15 @@ const CASE CASES[] = {
      1,
      0,
      true},
+    // A branch into a second pump whose free sides all lie in a pocket
+    // leads nowhere, however many empty sides that pump has: the route
+    // still waits in the first pump and goes on from its lower sides.
+    {"BranchIntoAPumpFreeOnlyIntoAPocketStays",
+     branch_towards_a_pocketed_pump,
+     {4, 1},
+     5,
+     0,
+     true},
     {"FinalsMouthCappedBesideAPumpIsTakenBack",
      [] { return final_beside_the_pump(false, false); },
      {5, 1},
@@ -477,6 +511,14 @@ const CASE CASES[] = {
        put_other_gap(data, OTHER_GAP::SPLIT_OFF, {5, 3});
        return data;
      },
+     {2, 1},
+     5,
+     0,
+     true},
+    // Nor do the gaps of a line a level lays in advance apart from the ends
+    // and the pumps: they close in any order.
+    {"JoiningTheFinalBesideAPreLaidLinesGapsStays",
+     route_beside_a_pre_laid_line,
      {2, 1},
      5,
      0,

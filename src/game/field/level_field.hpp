@@ -160,10 +160,11 @@ public:
   // field would stand with the piece, unless it solves the level, the
   // start's network and the final pipe's, until the two are joined, must
   // each keep a way on (PIPE_NETWORK::WAY_ON); and while a gap remains
-  // that is not only a split-off piece's, a network of its own that no pipe
-  // opens out of is taken back where it lies beside no equipment or holds
-  // both ends (weigh_take_back, level_field_take_back.cpp, has the rule
-  // whole).
+  // that is not only loose pieces' (pieces that hold neither end nor a
+  // pump: the lines of pipes a level lays in advance, or what the
+  // destruction bonus split off), a network of its own that no pipe opens
+  // out of is taken back where it lies beside no equipment or holds both
+  // ends (weigh_take_back, level_field_take_back.cpp, has the rule whole).
   // Otherwise coin cells under it pay, whatever pipe is laid there, the
   // scroll follows the frontier and running water takes in the new pipe;
   // true.
@@ -300,7 +301,7 @@ private:
                   int32_t angle) const;
   bool weigh_take_back(const PIECE_CELLS &covered, int32_t type,
                        int32_t angle) const;
-  bool has_gap_beyond_split_off_pieces() const;
+  bool has_gap_beyond_loose_pieces() const;
   // The start's network and the final pipe's as the field stands: whether
   // they are joined and, while they are apart, each one's way on towards
   // the other (PIPE_NETWORK::WAY_ON). A level without one of the pipes has

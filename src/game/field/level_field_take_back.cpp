@@ -59,11 +59,14 @@ bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
 
 // An open connection that a network opens into which holds an end of the
 // level or lies beside a pump: a gap that can close at any time or must
-// close for the ends to meet. A piece the destruction bonus split off, with
-// neither, leaves gaps that only wait to be capped.
-bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
-  fill_end_networks(); // the first graphs: each needed
-  std::vector<bool> needed(size_t(network_->graph_count()) + 1, true);
+// close for the ends to meet. Loose pieces, which hold neither, open gaps
+// that may close in any order: the lines of pipes a level lays in advance
+// with gaps between them for the player to fill (levels 1 and 2), and
+// pieces the destruction bonus split off from the ends and the pumps. Each
+// graph is weighed once, by its own facts.
+bool LEVEL_FIELD::has_gap_beyond_loose_pieces() const {
+  network_->clear_graphs();
+  std::vector<bool> waitedFor; // by graph id, from 1
   const int32_t width = data_->grid_width();
   const int32_t height = data_->grid_height();
   bool sides[4];
@@ -80,11 +83,11 @@ bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
                !network_->graph_contains(graph, opener.x, opener.y))
           ++graph;
         if (graph > network_->graph_count()) {
-          network_->fill_from(opener.x, opener.y);
-          network_->open_end_count(graph);
-          needed.push_back(network_->touches_equipment());
+          graph = network_->fill_from(opener.x, opener.y);
+          const PIPE_NETWORK::GRAPH_FACTS facts = network_->facts_of(graph);
+          waitedFor.push_back(facts.holds_an_end() || facts.touchesEquipment);
         }
-        if (needed[size_t(graph)])
+        if (waitedFor[size_t(graph - 1)])
           return true;
       }
     }
@@ -112,9 +115,10 @@ bool LEVEL_FIELD::has_gap_beyond_split_off_pieces() const {
 //    pumps) or holds both ends (the level is won by its last gap), as the
 //    placement rules have it. A ring through or beside a pump stays: like a
 //    route aimed into a corner, a U over the only pump a route could pass is
-//    the player's to lay. The gaps of pieces the destruction bonus split
-//    off from both ends and the pumps count for nothing here: such a piece
-//    can only be capped, and two of them, or one and the ends' last gap,
+//    the player's to lay. The gaps of loose pieces, which hold neither end
+//    nor a pump (a level's lines laid in advance, or what the destruction
+//    bonus split off), count for nothing here: they may close in any
+//    order, and counted, two of them, or one and the ends' last gap,
 //    waited for each other for ever (the search's fields WithoutAPump,
 //    Sideways and FinalOpeningBesideAPump).
 bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
@@ -126,17 +130,17 @@ bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
     return false; // solved
   if (!ends.both_go_on())
     return true;
+  if (!gapLeft)
+    return false;
   const VEX::XS_POINT at = covered.cells[0];
-  if (!gapLeft || !network_->is_closed(at.x, at.y))
+  network_->clear_graphs();
+  const PIPE_NETWORK::GRAPH_FACTS own =
+      network_->facts_of(network_->fill_from(at.x, at.y));
+  if (own.openEnds > 0)
     return false;
-  const VEX::XS_POINT start = network_->start_cell();
-  const VEX::XS_POINT final = network_->final_cell();
-  constexpr int32_t own = PIPE_NETWORK::FIRST_GRAPH;
-  const bool holdsBothEnds = network_->graph_contains(own, start.x, start.y) &&
-                             network_->graph_contains(own, final.x, final.y);
-  if (!holdsBothEnds && network_->touches_equipment())
+  if (own.touchesEquipment && !own.holds_both_ends())
     return false;
-  return has_gap_beyond_split_off_pieces();
+  return has_gap_beyond_loose_pieces();
 }
 
 bool LEVEL_FIELD::lays_piece(const PIPE_PIECE *piece, int32_t px,

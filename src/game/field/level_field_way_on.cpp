@@ -25,17 +25,14 @@ LEVEL_FIELD::END_GRAPHS LEVEL_FIELD::fill_end_networks() const {
   network_->clear_graphs();
   const VEX::XS_POINT start = network_->start_cell();
   const VEX::XS_POINT final = network_->final_cell();
-  if (is_inside(start.x, start.y)) {
-    network_->fill_from(start.x, start.y);
-    graphs.start = network_->graph_count();
-  }
+  if (is_inside(start.x, start.y))
+    graphs.start = network_->fill_from(start.x, start.y);
   if (is_inside(final.x, final.y)) {
     if (graphs.start != 0 &&
         network_->graph_contains(graphs.start, final.x, final.y)) {
       graphs.final = graphs.start;
     } else {
-      network_->fill_from(final.x, final.y);
-      graphs.final = network_->graph_count();
+      graphs.final = network_->fill_from(final.x, final.y);
     }
   }
   return graphs;

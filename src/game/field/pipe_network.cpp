@@ -194,8 +194,9 @@ const PIPE_NODE *PIPE_NETWORK::discovered_node(int32_t index) const {
   return record_[size_t(index - 1)];
 }
 
-void PIPE_NETWORK::fill_from(int32_t x, int32_t y) {
+int32_t PIPE_NETWORK::fill_from(int32_t x, int32_t y) {
   flood_fill(x, y, false);
+  return graph_count();
 }
 
 bool PIPE_NETWORK::graph_contains(int32_t graph, int32_t x, int32_t y) {
@@ -211,25 +212,34 @@ bool PIPE_NETWORK::is_start_joined_to_final() {
          graph_contains(FIRST_GRAPH, final_.x, final_.y);
 }
 
+int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
+  clear_visited();
+  const GRAPH_FACTS facts = facts_of(graph);
+  touchesEquipment_ = facts.touchesEquipment;
+  return facts.openEnds;
+}
+
 // Every node of the graph once, in the order they were made; the order does
 // not change the count or the flag.
-int32_t PIPE_NETWORK::open_end_count(int32_t graph) {
-  touchesEquipment_ = false;
-  clear_visited();
-  if (graph < 1 || graph > graph_count() || !field_)
-    return 0;
+PIPE_NETWORK::GRAPH_FACTS PIPE_NETWORK::facts_of(int32_t graph) const {
+  GRAPH_FACTS facts;
+  if (graph < 1 || graph > graph_count())
+    return facts;
+  facts.holdsStart = node_in_graph(graph, start_.x, start_.y) != nullptr;
+  facts.holdsFinal = node_in_graph(graph, final_.x, final_.y) != nullptr;
+  if (!field_)
+    return facts;
   const GRAPH &nodes = graphs_[size_t(graph - 1)];
-  int32_t count = 0;
   for (size_t i = nodes.begin; i < nodes.begin + nodes.count; ++i) {
     const PIPE_NODE *node = nodes.pool->at(i);
     for (int32_t side = 0; side < 4; ++side) {
       if (field_->leaks_on_side(node->x, node->y, side))
-        ++count;
+        ++facts.openEnds;
       else if (field_->equipment_on_side(node->x, node->y, side))
-        touchesEquipment_ = true;
+        facts.touchesEquipment = true;
     }
   }
-  return count;
+  return facts;
 }
 
 bool PIPE_NETWORK::is_closed(int32_t x, int32_t y) {

@@ -82,9 +82,9 @@ public:
   // The index-th node (from 1) of the record; null outside 1..size.
   const PIPE_NODE *discovered_node(int32_t index) const;
 
-  // Adds one graph filled from (x, y); the cell itself gets a node whatever
-  // it holds. Cells in other graphs are not looked at.
-  void fill_from(int32_t x, int32_t y);
+  // Adds one graph filled from (x, y) and answers its id; the cell itself
+  // gets a node whatever it holds. Cells in other graphs are not looked at.
+  int32_t fill_from(int32_t x, int32_t y);
   bool graph_contains(int32_t graph, int32_t x, int32_t y);
   // The starting and then the final pipe lie in graph 1.
   bool is_start_joined_to_final();
@@ -95,6 +95,19 @@ public:
   // exist.
   int32_t open_end_count(int32_t graph);
   bool touches_equipment() const { return touchesEquipment_; }
+  // What the taking-back rule weighs of one graph, as values of that graph:
+  // asking leaves nothing behind for another question to read, so no order
+  // of questions can change an answer. None of them for a graph that does
+  // not exist.
+  struct GRAPH_FACTS {
+    int32_t openEnds = 0;          // as open_end_count
+    bool touchesEquipment = false; // as touches_equipment after it
+    bool holdsStart = false;
+    bool holdsFinal = false;
+    bool holds_an_end() const { return holdsStart || holdsFinal; }
+    bool holds_both_ends() const { return holdsStart && holdsFinal; }
+  };
+  GRAPH_FACTS facts_of(int32_t graph) const;
   // Where the graph can still grow towards the network it has to join (the
   // graph `toward`; 0 where the level has no such network): its pipes'
   // openings into empty cells and, where it has none, the free sides of the
