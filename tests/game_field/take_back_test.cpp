@@ -225,6 +225,29 @@ LEVEL_DATA branch_towards_a_pocketed_pump() {
   return data;
 }
 
+// The pump at (3..4, 1..2) is the only way from the start pipe at (0, 1) to
+// the final pipe at (8, 1), walled in but for its entry (2, 1) and its exit
+// (5, 1). A straight laid out of the exit ahead of the route opens into
+// (6, 1).
+LEVEL_DATA pipe_out_of_the_only_pump_ahead_of_the_route() {
+  LEVEL_DATA data = test::drawn_level({"#########", //
+                                       ">..PP...l", //
+                                       "###PP####"});
+  test::put_pipe(data, 5, 1, 5, 0);
+  return data;
+}
+
+// A ring of three bends around (1..2, 1..2) beside a pump at (3..4, 1..2)
+// waits for its last piece at (2, 2); the start pipe at (0, 4) and the
+// final pipe at (2, 4) both open into (1, 4).
+LEVEL_DATA ends_apart_by_one_beside_a_ring_at_a_pump() {
+  LEVEL_DATA data = ring(OTHER_GAP::NONE);
+  test::put_block(data, 3, 2, CELL_PIPE, 15);
+  test::put_pipe(data, 0, 4, 1, 180).isStarting = true; // opens right
+  test::put_pipe(data, 2, 4, 1, 0).isFinal = true;      // opens left
+  return data;
+}
+
 // What the completion bonus shows on the cell: the piece laid in the row
 // (the one-cell pipe that opens exactly towards the pipes opening into the
 // cell), or another one where the row lays a piece the bonus would not.
@@ -481,6 +504,15 @@ const CASE CASES[] = {
      4,
      270,
      true},
+    // An end piece on a pipe out of the pump the route has to pass, laid
+    // before the route comes: it shuts the only way through, and like a U
+    // over that pump it is the player's to lay (and to blast away).
+    {"EndPieceAheadOfTheRouteOnItsOnlyPassageThroughAPumpStays",
+     pipe_out_of_the_only_pump_ahead_of_the_route,
+     {6, 1},
+     1,
+     0,
+     true},
     // Pumps that touch are one pump: the route waits in both.
     {"IntoAPumpTouchingAWalledOneStays",
      pump_touching_a_walled_one,
@@ -501,6 +533,14 @@ const CASE CASES[] = {
     {"ThroughAPumpToTheFinalWhileAPumpsGapRemainsIsTakenBack",
      two_pumps,
      {5, 1},
+     5,
+     0,
+     false},
+    // Nor can the last piece of the route close while a ring beside a pump
+    // still waits for its own.
+    {"JoiningTheEndsWhileARingAtAPumpWaitsForItsLastGapIsTakenBack",
+     ends_apart_by_one_beside_a_ring_at_a_pump,
+     {1, 4},
      5,
      0,
      false},
