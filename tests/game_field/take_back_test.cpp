@@ -164,6 +164,14 @@ LEVEL_DATA route_to_final() {
   return data;
 }
 
+// The start's route to the final pipe, waiting at (2, 1), with a stray
+// branch down from a T at (1, 1) into (1, 2).
+LEVEL_DATA route_with_a_stray_branch_to_final() {
+  LEVEL_DATA data = route_to_final();
+  test::put_pipe(data, 1, 1, 2, 90); // right, down, left
+  return data;
+}
+
 // The start's route to the final pipe, waiting at (2, 1), beside a line laid
 // in advance along the bottom row as levels 1 and 2 lay theirs: straights at
 // (1, 3) and (3, 3) that hold neither end nor a pump, with gaps at (0, 3),
@@ -536,8 +544,16 @@ const CASE CASES[] = {
      5,
      0,
      false},
-    // Nor can the last piece of the route close while a ring beside a pump
-    // still waits for its own.
+    // A stray branch of the route keeps the level going, not the route
+    // from closing.
+    {"JoiningTheEndsBesideAStrayBranchOfTheRouteStays",
+     route_with_a_stray_branch_to_final,
+     {2, 1},
+     5,
+     0,
+     true},
+    // But the last piece of the route cannot close while a ring beside a
+    // pump still waits for its own.
     {"JoiningTheEndsWhileARingAtAPumpWaitsForItsLastGapIsTakenBack",
      ends_apart_by_one_beside_a_ring_at_a_pump,
      {1, 4},
