@@ -164,6 +164,14 @@ LEVEL_DATA route_to_final() {
   return data;
 }
 
+// The start's route to the final pipe, waiting at (2, 1), with a stray
+// branch down from a T at (1, 1) into (1, 2).
+LEVEL_DATA route_with_a_stray_branch_to_final() {
+  LEVEL_DATA data = route_to_final();
+  test::put_pipe(data, 1, 1, 2, 90); // right, down, left
+  return data;
+}
+
 // The start's route to the final pipe, waiting at (2, 1), beside a line laid
 // in advance along the bottom row as levels 1 and 2 lay theirs: straights at
 // (1, 3) and (3, 3) that hold neither end nor a pump, with gaps at (0, 3),
@@ -222,6 +230,29 @@ LEVEL_DATA branch_towards_a_pocketed_pump() {
                                        "#..#####", //
                                        "#u######"});
   test::put_pipe(data, 3, 1, 5, 0);
+  return data;
+}
+
+// The pump at (3..4, 1..2) is the only way from the start pipe at (0, 1) to
+// the final pipe at (8, 1), walled in but for its entry (2, 1) and its exit
+// (5, 1). A straight laid out of the exit ahead of the route opens into
+// (6, 1).
+LEVEL_DATA pipe_out_of_the_only_pump_ahead_of_the_route() {
+  LEVEL_DATA data = test::drawn_level({"#########", //
+                                       ">..PP...l", //
+                                       "###PP####"});
+  test::put_pipe(data, 5, 1, 5, 0);
+  return data;
+}
+
+// A ring of three bends around (1..2, 1..2) beside a pump at (3..4, 1..2)
+// waits for its last piece at (2, 2); the start pipe at (0, 4) and the
+// final pipe at (2, 4) both open into (1, 4).
+LEVEL_DATA ends_apart_by_one_beside_a_ring_at_a_pump() {
+  LEVEL_DATA data = ring(OTHER_GAP::NONE);
+  test::put_block(data, 3, 2, CELL_PIPE, 15);
+  test::put_pipe(data, 0, 4, 1, 180).isStarting = true; // opens right
+  test::put_pipe(data, 2, 4, 1, 0).isFinal = true;      // opens left
   return data;
 }
 
@@ -481,6 +512,15 @@ const CASE CASES[] = {
      4,
      270,
      true},
+    // An end piece on a pipe out of the pump the route has to pass, laid
+    // before the route comes: it shuts the only way through, and like a U
+    // over that pump it is the player's to lay (and to blast away).
+    {"EndPieceAheadOfTheRouteOnItsOnlyPassageThroughAPumpStays",
+     pipe_out_of_the_only_pump_ahead_of_the_route,
+     {6, 1},
+     1,
+     0,
+     true},
     // Pumps that touch are one pump: the route waits in both.
     {"IntoAPumpTouchingAWalledOneStays",
      pump_touching_a_walled_one,
@@ -501,6 +541,22 @@ const CASE CASES[] = {
     {"ThroughAPumpToTheFinalWhileAPumpsGapRemainsIsTakenBack",
      two_pumps,
      {5, 1},
+     5,
+     0,
+     false},
+    // A stray branch of the route keeps the level going, not the route
+    // from closing.
+    {"JoiningTheEndsBesideAStrayBranchOfTheRouteStays",
+     route_with_a_stray_branch_to_final,
+     {2, 1},
+     5,
+     0,
+     true},
+    // But the last piece of the route cannot close while a ring beside a
+    // pump still waits for its own.
+    {"JoiningTheEndsWhileARingAtAPumpWaitsForItsLastGapIsTakenBack",
+     ends_apart_by_one_beside_a_ring_at_a_pump,
+     {1, 4},
      5,
      0,
      false},

@@ -1,11 +1,14 @@
 // Rules of the played level that a player meets on every level: the field
 // moving two steps a played frame, a piece that fits nowhere, the water time
 // that connected equipment gives back, the bonus piece's reward, the strong
-// obstacle block under the destruction bonus, and the completion piece taken
-// with its confirm button, with the tutorial's step 6 around it.
+// obstacle block and a laid pipe under the destruction bonus, a full belt
+// that keeps the carried piece out, and the completion piece taken with its
+// confirm button, with the tutorial's step 6 around it.
 #include <gtest/gtest.h>
 
 #include "game/field/pipe_kinds.hpp"
+#include "game/level/hud/hud_button_destruction.hpp"
+#include "gui/xc_gui_container.hpp"
 #include "play_fixture.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -219,6 +222,59 @@ TEST_F(SceneRules, AStrongBlockBreaksIntoFourObstaclesWeakenedOneByOne) {
         << part;
   }
   EXPECT_EQ(services.player.destruction_bonuses, 1);
+}
+
+// The destruction bonus blasts a pipe the player laid as it blasts a rock:
+// clicked with an empty hand, the pipe gets the confirm button, and a
+// second click lifts it, spends a bonus and opens its gap again. Level 4's
+// coin cell is not destructible, nor are the level's own pipes: a pipe laid
+// on the coin stays, and so does the starting pipe.
+TEST_F(SceneRules, APipeLaidOffTheCoinsIsBlownAwayLikeARock) {
+  services.player.destruction_bonuses = 2;
+  start(4);
+  for (int32_t y = 10; y >= 5; --y) {
+    ASSERT_TRUE(scene->carry_piece(5, 90));
+    click_cell(2, y);
+    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  }
+  const VEX::XC_GUI_OBJECT &confirm =
+      *scene->hud_windows().confirmButtons->get_gui().find(
+          HUD_BUTTON_DESTRUCTION::BUTTON_DESTRUCTION);
+  for (const VEX::XS_POINT &kept : {VEX::XS_POINT{2, 5}, {2, 11}}) {
+    click_cell(kept.x, kept.y);
+    EXPECT_FALSE(confirm.visible) << "row " << kept.y;
+    click_cell(kept.x, kept.y);
+    EXPECT_EQ(scene->field()->content_type_at(kept.x, kept.y), CELL_PIPE)
+        << "row " << kept.y;
+  }
+  click_cell(2, 7);
+  EXPECT_TRUE(confirm.visible);
+  click_cell(2, 7);
+  EXPECT_EQ(scene->field()->content_type_at(2, 7), CELL_EMPTY);
+  EXPECT_NE(scene->field()->open_connection_at(2, 7), 0);
+  EXPECT_FALSE(confirm.visible);
+  EXPECT_EQ(services.player.destruction_bonuses, 1);
+  EXPECT_EQ(services.count_sound("sound_bonus_destroy"), 1);
+}
+
+// A carried piece goes back onto the belt only where there is room between
+// its pieces: a click on a full belt is refused as a refused placement is,
+// and the piece stays in the hand.
+TEST_F(SceneRules, AFullBeltLeavesTheCarriedPieceInTheHand) {
+  start(3);
+  const TAPE &belt = *scene->tape();
+  for (int32_t i = 0; i < 20000 && belt.pieces().size() < size_t(TAPE::PLACES);
+       ++i)
+    frames(1);
+  ASSERT_EQ(belt.pieces().size(), size_t(TAPE::PLACES));
+  frames(200); // the last piece slides into its slot
+  ASSERT_TRUE(scene->carry_piece(5, 0));
+  click_at(float(belt.start_x()) + float(TAPE::STRIP_LENGTH) / 2.0f,
+           TAPE::ROW_Y);
+  EXPECT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1);
+  EXPECT_EQ(services.count_sound("sound_tube_place"), 0);
+  EXPECT_EQ(belt.pieces().size(), size_t(TAPE::PLACES));
 }
 
 TEST_F(SceneRules, TheConfirmButtonSpendsOneCompletionBonusUnlessStepSixHolds) {

@@ -239,6 +239,28 @@ TEST(PumpLevels, Level16UOverThePumpIsThePlayersOwn) {
   }
 }
 
+// Two end pieces laid down into level 16's pump top ahead of the route shut
+// its only way up; like the U over it, they are the player's to lay. The
+// route's pipe into the pump is then neither lit nor laid, for the route
+// could never go on from there, until the destruction bonus blasts one of
+// them away.
+TEST(PumpLevels, Level16EndPiecesOnThePumpsTopStayUntilOneIsBlownAway) {
+  PLAY play;
+  ASSERT_EQ(play.lay(16, solution_up_to(16, {12, 16})), "");
+  const auto cap = make_piece(1, 270); // opens down, into the pump
+  for (const VEX::XS_POINT &top : {VEX::XS_POINT{14, 14}, {15, 14}}) {
+    EXPECT_TRUE(play.lit(*cap, top)) << top.x;
+    ASSERT_TRUE(play.click(*cap, top)) << top.x;
+  }
+  const auto entry = make_piece(5, 0);
+  EXPECT_FALSE(play.lit(*entry, {13, 16}));
+  EXPECT_FALSE(play.click(*entry, {13, 16}));
+
+  ASSERT_EQ(play.field.remove_content(15, 14, true), game::CELL_PIPE);
+  EXPECT_TRUE(play.lit(*entry, {13, 16}));
+  EXPECT_TRUE(play.click(*entry, {13, 16}));
+}
+
 // Level 16 laid into the pump: its free sides go to the drawing as marks
 // of their own, apart from the open connections it lights the leading line
 // of, so none of them glows; that glow stood under the pump, pointing into
