@@ -10,6 +10,9 @@
 
 #include "game/field/pipe_kinds.hpp"
 #include "game/field/trophy_ids.hpp"
+#include "game/level/hud/hud_button_destruction.hpp"
+#include "game/level/hud/hud_widgets.hpp"
+#include "gui/xc_gui_button5.hpp"
 #include "play_fixture.hpp"
 
 namespace game {
@@ -84,6 +87,76 @@ TEST_F(ScenePlay, TheHeldPieceIsLitOnlyWhereItsClickLaysIt) {
   click_cell(2, 9);
   EXPECT_TRUE(scene->has_piece_in_hand());
   EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1);
+}
+
+// The completion bonus lays whatever it offers. On level 4 a straight laid
+// up from the start leaves the gap (2, 9) above it. Alone, the pipe that
+// fits there is an end piece, which would seal the start's network: the
+// field takes it back. Under a straight at (2, 8) it is a straight, which is
+// laid. An empty hand's click on the gap stands the confirm button only
+// where pressing it lays the piece, and is refused as a held piece's click
+// is elsewhere; with the bonus armed from its own button, the click lays the
+// piece or is refused alike.
+TEST_F(ScenePlay, TheCompletionBonusOffersOnlyWhatItLays) {
+  const struct {
+    const char *label;
+    bool straightAbove; // the piece is laid
+    bool armed;         // from the bonus's own button, not by the click
+  } rows[] = {
+      {"end piece, clicked", false, false},
+      {"straight, clicked", true, false},
+      {"end piece, armed", false, true},
+      {"straight, armed", true, true},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.label);
+    scene.reset();
+    remove_level_hud_windows();
+    services.sounds.clear();
+    services.player.completion_bonuses = 2;
+    start(4);
+    ASSERT_TRUE(scene->carry_piece(5, 90));
+    click_cell(2, 10);
+    ASSERT_FALSE(scene->has_piece_in_hand());
+    if (row.straightAbove) {
+      FIELD_CELL *above = scene->description()->data().cell_at(2, 8);
+      ASSERT_NE(above, nullptr);
+      above->lay_pipe(5, 90, 0);
+    }
+    if (row.armed)
+      scene->use_bonus(1); // as the bonus's own button arms it
+    // An armed click lays only once the view has come to rest.
+    for (int32_t i = 0; i < 2000 && scene->field()->scroll_state() != 0; ++i)
+      frames(1);
+    ASSERT_EQ(scene->hand_mode(), row.armed ? 1 : 0);
+    HUD_BUTTON_DESTRUCTION *buttons = scene->hud_windows().confirmButtons;
+    ASSERT_NE(buttons, nullptr);
+    const VEX::XC_GUI_BUTTON5 *button =
+        find_button(*buttons, HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+    ASSERT_NE(button, nullptr);
+
+    click_cell(2, 9);
+    EXPECT_EQ(services.count_sound("sound_tube_wrong"),
+              row.straightAbove ? 0 : 1);
+    const bool offered = row.straightAbove && !row.armed;
+    EXPECT_EQ(button->visible, offered);
+    if (offered) {
+      EXPECT_EQ(scene->field()->content_type_at(2, 9), CELL_EMPTY);
+      // Pressed: the fixture's buttons have no pictures to be hit, so the
+      // press comes as the button hands it on.
+      buttons->on_gui_event(HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+      EXPECT_FALSE(button->visible);
+    }
+    EXPECT_EQ(scene->field()->content_type_at(2, 9),
+              row.straightAbove ? CELL_PIPE : CELL_EMPTY);
+    if (row.straightAbove)
+      EXPECT_EQ(scene->description()->data().cell_at(2, 9)->pipeType, 5);
+    EXPECT_EQ(services.player.completion_bonuses, row.straightAbove ? 1 : 2);
+    EXPECT_EQ(services.count_sound("sound_bonus_fill"),
+              row.straightAbove ? 1 : 0);
+    // A refused click leaves the hand as it was.
+    EXPECT_EQ(scene->hand_mode(), row.armed && !row.straightAbove ? 1 : 0);
+  }
 }
 
 // With the completion bonus armed the grey pieces are drawn every frame;

@@ -177,6 +177,8 @@ public:
   void set_hand_mode(int32_t mode);
   // 1 takes or drops the completion piece, 2 destroys the selected cell.
   void use_bonus(int32_t kind);
+  // The confirm button stands beside the gap only where pressing it lays
+  // the completion piece; a gap it would not be laid on refuses the click.
   void select_for_completion(int32_t x, int32_t y);
   void select_for_destruction(int32_t x, int32_t y);
   void apply_completion_piece();
@@ -220,6 +222,9 @@ protected:
   void place_hand_piece(int32_t px, int32_t py);
   void place_completion_piece(int32_t px, int32_t py);
   void take_piece_from_tape(int32_t key);
+  // What every refused click tells the player: "sound_tube_wrong"; whatever
+  // was in hand stays there.
+  void refuse_click();
   // Placement rewards shared by the hand and the completion piece.
   void connect_equipment();
   void score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre);
@@ -227,6 +232,9 @@ protected:
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
   void hide_confirm_buttons(bool shop_and_destruction_only);
+  // The completion piece, fitted to the gap, would be laid there: the
+  // field's own answer, with nothing laid to find out.
+  bool completion_piece_lays_at(int32_t x, int32_t y);
   // Tutorial gates and step ends (c_scene_level_tutorial.cpp).
   bool tutorial_allows_placement(const VEX::XS_POINT &cell) const;
   void tutorial_after_placement();

@@ -145,7 +145,23 @@ void CScene_Level::cancel_completion_selection() {
   hide_confirm_buttons(false);
 }
 
+bool CScene_Level::completion_piece_lays_at(int32_t x, int32_t y) {
+  // The field hides the fitted piece where no pipe fits the gap or where it
+  // would take the piece back: the answer the grey pieces show.
+  PIPE_PIECE probe(services_->pictures());
+  probe.load_sprite(1);
+  field_->auto_fit_piece(x, y, &probe);
+  return probe.is_visible();
+}
+
 void CScene_Level::select_for_completion(int32_t x, int32_t y) {
+  // No button may stand over a gap where pressing it would lay nothing:
+  // the click is refused there, as a held piece's would be.
+  if (!completion_piece_lays_at(x, y)) {
+    cancel_completion_selection();
+    refuse_click();
+    return;
+  }
   cancel_destruction_selection();
   services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
   completionSelection_ = true;

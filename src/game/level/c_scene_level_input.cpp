@@ -151,7 +151,7 @@ void CScene_Level::click_with_piece(int32_t px, int32_t py) {
       empty_hand();
       services_->play_sound("sound_tube_place", false, 0.0f, 0.0f);
     } else {
-      services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+      refuse_click();
     }
   }
   const VEX::XS_VECTOR2 at = press_->panel_rest_position();
@@ -222,7 +222,7 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
 
 void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   if (!handPiece_) {
-    services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+    refuse_click();
     return;
   }
   // Up to four turns: the first angle that fits, or back where it began.
@@ -233,7 +233,7 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   if (!tutorial_allows_placement(cell) ||
       !field_->can_place(handPiece_.get(), px, py) ||
       !field_->place_piece(handPiece_.get(), px, py)) {
-    services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
+    refuse_click();
     return;
   }
   ++gPiecesPlacedCount;
@@ -256,6 +256,10 @@ void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
   add_trophy_progress(TROPHY_PIPES_LAID, -1);
   if (field_->is_solved())
     win_level(true);
+}
+
+void CScene_Level::refuse_click() {
+  services_->play_sound("sound_tube_wrong", false, 0.0f, 0.0f);
 }
 
 void CScene_Level::connect_equipment() {
@@ -312,9 +316,13 @@ void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
   field_->auto_fit_piece(cell.x, cell.y, completionPiece_.get());
   if (!tutorial_allows_completion_at(cell))
     return;
+  // A glowing gap without a grey piece is one the piece would not be laid
+  // on: the click is refused.
   if (!completionPiece_->is_visible() ||
-      !field_->place_piece(completionPiece_.get(), px, py))
+      !field_->place_piece(completionPiece_.get(), px, py)) {
+    refuse_click();
     return;
+  }
   if (tutorial_at(6))
     tutorial_->end_step();
   completionPiece_->hide();
