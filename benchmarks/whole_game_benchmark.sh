@@ -41,6 +41,7 @@
 # FLUMARA_BENCH_BUILD=DIR measures an existing benchmark build instead of
 # configuring build/bench. FLUMARA_BENCH_BASE=DIR adds a column for another
 # benchmark build (say, of main), measured in the same runs, turn by turn.
+# Either folder may be absolute or given from the repository's root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
