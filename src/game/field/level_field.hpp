@@ -183,6 +183,10 @@ public:
   // hidden when no such pipe exists or place_piece would take it back
   // there. Nothing is laid to find out.
   void auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece);
+  // The pipe auto_fit_piece shows at (x, y), by its type and angle; false
+  // where it shows none.
+  bool completion_pipe_at(int32_t x, int32_t y, int32_t &type,
+                          float &angle) const;
   // After laying: the cells under the piece hold the pipe their coin
   // expected (FIELD_CELL::holds_expected_pipe).
   bool piece_matches_special(const PIPE_PIECE *piece, int32_t px,

@@ -276,22 +276,27 @@ void LEVEL_FIELD::clear_all() {
   after_removal();
 }
 
+bool LEVEL_FIELD::completion_pipe_at(int32_t x, int32_t y, int32_t &type,
+                                     float &angle) const {
+  if (content_type_at(x, y) != CELL_EMPTY)
+    return false;
+  bool flags[4];
+  for (int32_t side = 0; side < 4; ++side)
+    flags[side] = neighbour_opens_towards(x, y, side);
+  PIECE_CELLS covered;
+  covered.count = 1;
+  covered.cells[0] = VEX::XS_POINT(x, y);
+  return pipe_for_open_sides(flags, type, angle) &&
+         !takes_back(covered, type, int32_t(angle));
+}
+
 void LEVEL_FIELD::auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece) {
   if (!piece)
     return;
   piece->hide();
-  if (content_type_at(x, y) != CELL_EMPTY)
-    return;
-  bool flags[4];
-  for (int32_t side = 0; side < 4; ++side)
-    flags[side] = neighbour_opens_towards(x, y, side);
   int32_t type = 0;
   float angle = 0.0f;
-  PIECE_CELLS covered;
-  covered.count = 1;
-  covered.cells[0] = VEX::XS_POINT(x, y);
-  if (!pipe_for_open_sides(flags, type, angle) ||
-      takes_back(covered, type, int32_t(angle)))
+  if (!completion_pipe_at(x, y, type, angle))
     return;
   piece->set_type(type);
   piece->set_angle(angle);

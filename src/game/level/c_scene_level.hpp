@@ -232,9 +232,6 @@ protected:
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
   void hide_confirm_buttons(bool shop_and_destruction_only);
-  // The completion piece, fitted to the gap, would be laid there: the
-  // field's own answer, with nothing laid to find out.
-  bool completion_piece_lays_at(int32_t x, int32_t y);
   // Tutorial gates and step ends (c_scene_level_tutorial.cpp).
   bool tutorial_allows_placement(const VEX::XS_POINT &cell) const;
   void tutorial_after_placement();

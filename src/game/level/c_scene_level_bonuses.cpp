@@ -145,19 +145,13 @@ void CScene_Level::cancel_completion_selection() {
   hide_confirm_buttons(false);
 }
 
-bool CScene_Level::completion_piece_lays_at(int32_t x, int32_t y) {
-  // The field hides the fitted piece where no pipe fits the gap or where it
-  // would take the piece back: the answer the grey pieces show.
-  PIPE_PIECE probe(services_->pictures());
-  probe.load_sprite(1);
-  field_->auto_fit_piece(x, y, &probe);
-  return probe.is_visible();
-}
-
 void CScene_Level::select_for_completion(int32_t x, int32_t y) {
-  // No button may stand over a gap where pressing it would lay nothing:
-  // the click is refused there, as a held piece's would be.
-  if (!completion_piece_lays_at(x, y)) {
+  // No button may stand over a gap where pressing it would lay nothing (the
+  // gap that shows no grey piece): the click is refused there, as a held
+  // piece's would be.
+  int32_t type = 0;
+  float angle = 0.0f;
+  if (!field_->completion_pipe_at(x, y, type, angle)) {
     cancel_completion_selection();
     refuse_click();
     return;
