@@ -20,7 +20,8 @@
 //    free side is a way on only where it leads on.
 // A kept placement that loses a winnable level while both ends still have
 // open ends of their own (a route aimed into a pocket) is the player's own
-// mistake: those are counted and printed, not failed.
+// mistake: those are counted and printed, not failed. And a placement taken
+// back changes no value of any cell, though a coin lies under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "cell_oracle.hpp"
+#include "cell_records.hpp"
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -263,11 +265,23 @@ protected:
     if (!fits)
       return -1;
     const bool lit = field.lays_piece(&piece, host.pointer.x, host.pointer.y);
+    // A coin under a piece the field refuses: the refusal takes nothing,
+    // not even the coin.
+    FIELD_CELL &under = data.cell(cell.x, cell.y);
+    const FIELD_CELL bare = under;
+    if (!lit) {
+      under.isSpecial = true;
+      under.givesMoney = 1;
+    }
+    const std::vector<FIELD_CELL> records = test::cell_records(data);
     const bool kept = field.place_piece(&piece, host.pointer.x, host.pointer.y);
     EXPECT_EQ(lit, kept) << "held and clicked at " << cell.x << ", " << cell.y
                          << oracle().picture(state);
     if (!kept) {
-      EXPECT_EQ(cells(), state) << "a piece taken back stays";
+      EXPECT_TRUE(test::identical_cells(test::cell_records(data), records))
+          << "a piece taken back at " << cell.x << ", " << cell.y
+          << " changed the cells" << oracle().picture(state);
+      under = bare;
       return -1;
     }
     STATE after = cells();

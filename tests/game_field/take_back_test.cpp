@@ -7,7 +7,11 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "cell_records.hpp"
 #include "field_builder.hpp"
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
@@ -276,6 +280,12 @@ COMPLETION offers(int32_t type, int32_t angle) {
 }
 
 struct CASE {
+  // Most rows leave the completion bonus to show the piece they lay.
+  CASE(const char *name, std::function<LEVEL_DATA()> build, VEX::XS_POINT cell,
+       int32_t type, int32_t angle, bool stays, COMPLETION completion = {})
+      : name(name), build(std::move(build)), cell(cell), type(type),
+        angle(angle), stays(stays), completion(completion) {}
+
   const char *name;
   std::function<LEVEL_DATA()> build;
   VEX::XS_POINT cell; // under the pointer, at the cell's centre
@@ -591,12 +601,36 @@ protected:
   }
 
   // The field's contents and frontier as they stand.
-  std::vector<FIELD_CELL> cells() const {
-    std::vector<FIELD_CELL> all;
+  std::vector<FIELD_CELL> cells() const { return test::cell_records(data); }
+
+  // What the field answers as it stands: the gap of every cell, the pipe
+  // the completion bonus offers there, the pumps' marks and whether the
+  // piece held under the pointer would be laid.
+  struct ANSWERS {
+    std::vector<int32_t> gaps;
+    std::vector<std::tuple<bool, int32_t, float>> completion;
+    std::vector<std::pair<int32_t, int32_t>> pumpMarks;
+    bool held = false;
+    bool operator==(const ANSWERS &other) const {
+      return std::tie(gaps, completion, pumpMarks, held) ==
+             std::tie(other.gaps, other.completion, other.pumpMarks,
+                      other.held);
+    }
+  };
+  ANSWERS answers(const PIPE_PIECE &piece) const {
+    ANSWERS asked;
     for (int32_t x = 0; x < data.fieldWidth; ++x)
-      for (int32_t y = 0; y < data.fieldHeight; ++y)
-        all.push_back(data.cell(x, y));
-    return all;
+      for (int32_t y = 0; y < data.fieldHeight; ++y) {
+        asked.gaps.push_back(field.open_connection_at(x, y));
+        int32_t type = 0;
+        float angle = 0.0f;
+        const bool offered = field.completion_pipe_at(x, y, type, angle);
+        asked.completion.emplace_back(offered, type, angle);
+      }
+    for (const OPEN_CONNECTION &mark : host.lastView->pump_marks())
+      asked.pumpMarks.emplace_back(mark.x, mark.y);
+    asked.held = field.lays_piece(&piece, host.pointer.x, host.pointer.y);
+    return asked;
   }
 
   test::TEST_FIELD_HOST host;
@@ -615,14 +649,34 @@ bool same_contents(const std::vector<FIELD_CELL> &a,
   return true;
 }
 
-TEST_P(TakeBack, TheClickLaysOrTakesBack) {
+// Each row's cell holds a coin. Laid, the piece pays it; taken back, the
+// piece takes nothing: no cell, no coin and no answer of the field changes,
+// and the coin pays in full once a piece stays there.
+TEST_P(TakeBack, TheClickLaysOrTakesBackTakingNothing) {
   const CASE &c = GetParam();
+  FIELD_CELL &coin = data.cell(c.cell.x, c.cell.y);
+  coin.isSpecial = true;
+  coin.givesMoney = 9;
+  coin.targetPipeType = c.type;
+  coin.targetPipeAngle = c.angle;
   const auto piece = test::make_piece(c.type, float(c.angle));
   ASSERT_TRUE(field.can_place(piece.get(), host.pointer.x, host.pointer.y));
+  const std::vector<FIELD_CELL> before = cells();
+  const ANSWERS asked = answers(*piece);
   EXPECT_EQ(field.place_piece(piece.get(), host.pointer.x, host.pointer.y),
             c.stays);
-  EXPECT_EQ(data.cell(c.cell.x, c.cell.y).contentType,
-            c.stays ? CELL_PIPE : CELL_EMPTY);
+  if (c.stays) {
+    EXPECT_EQ(coin.contentType, CELL_PIPE);
+    EXPECT_EQ(host.playerMoney, 9);
+    return;
+  }
+  EXPECT_TRUE(test::identical_cells(cells(), before));
+  EXPECT_EQ(answers(*piece), asked);
+  EXPECT_EQ(host.playerMoney, 0);
+  EXPECT_TRUE(host.effects.empty());
+  // The one record of the piece: the last placed cells name it.
+  EXPECT_EQ(field.last_placed_cell(0).x, float(c.cell.x));
+  EXPECT_EQ(field.last_placed_cell(0).y, float(c.cell.y));
 }
 
 // Asked without laying anything: the field stays as it was.
@@ -672,33 +726,6 @@ INSTANTIATE_TEST_SUITE_P(Fields, TakeBack, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<CASE> &info) {
                            return std::string(info.param.name);
                          });
-
-// Taken back, the piece has been laid and lifted again: the coin under it is
-// spent as by any removal, unpaid, and nothing explodes.
-TEST(TakeBackCoin, APieceTakenBackSpendsTheCoinUnpaid) {
-  test::TEST_FIELD_HOST host;
-  LEVEL_DATA data = ring(OTHER_GAP::START);
-  FIELD_CELL &coin = data.cell(2, 2);
-  coin.isSpecial = true;
-  coin.givesMoney = 9;
-  coin.targetPipeType = 4;
-  LEVEL_FIELD field(&host);
-  field.setup(data);
-  field.set_origin(0.0f, 0.0f);
-  host.point_at(2, 2);
-  const auto bend = test::make_piece(4, 0.0f);
-  EXPECT_FALSE(field.place_piece(bend.get(), host.pointer.x, host.pointer.y));
-  EXPECT_EQ(coin.contentType, CELL_EMPTY);
-  EXPECT_EQ(field.open_connection_count(), 2); // (2, 2) and (3, 4)
-  EXPECT_EQ(field.open_connection_at(2, 2), 1);
-  EXPECT_EQ(field.last_placed_cell(0).x, 2.0f);
-  EXPECT_EQ(field.last_placed_cell(0).y, 2.0f);
-  EXPECT_TRUE(coin.isSpecial);
-  EXPECT_EQ(coin.givesMoney, 0);
-  EXPECT_EQ(coin.targetPipeType, 0);
-  EXPECT_EQ(host.playerMoney, 0);
-  EXPECT_TRUE(host.effects.empty());
-}
 
 // The previews ask the network once for each cell and piece while the field
 // stands: drawn every frame, they cost nothing more until the contents

@@ -156,18 +156,19 @@ public:
                                   int32_t y) const;
   // Lays the piece where can_place accepts it; false, with nothing changed,
   // where it does not. A piece that would seal the level for good is taken
-  // back (laid and lifted again, spending a coin under it): false. As the
-  // field would stand with the piece, unless it solves the level, the
-  // start's network and the final pipe's, until the two are joined, must
-  // each keep a way on (PIPE_NETWORK::WAY_ON); and while a gap remains
-  // that is not only loose pieces' (pieces that hold neither end nor a
-  // pump: the lines of pipes a level lays in advance, or what the
-  // destruction bonus split off), a network of its own that no pipe opens
-  // out of is taken back where it lies beside no equipment or holds both
-  // ends (weigh_take_back, level_field_take_back.cpp, has the rule whole).
-  // Otherwise coin cells under it pay, whatever pipe is laid there, the
-  // scroll follows the frontier and running water takes in the new pipe;
-  // true.
+  // back: it is weighed as it would lie and never written, so the cells,
+  // their coins and the frontier stay as they were (only the last placed
+  // cells name it): false. As the field would stand with the piece, unless
+  // it solves the level, the start's network and the final pipe's, until
+  // the two are joined, must each keep a way on (PIPE_NETWORK::WAY_ON); and
+  // while a gap remains that is not only loose pieces' (pieces that hold
+  // neither end nor a pump: the lines of pipes a level lays in advance, or
+  // what the destruction bonus split off), a network of its own that no
+  // pipe opens out of is taken back where it lies beside no equipment or
+  // holds both ends (weigh_take_back, level_field_take_back.cpp, has the
+  // rule whole). Otherwise coin cells under it pay, whatever pipe is laid
+  // there, the scroll follows the frontier and running water takes in the
+  // new pipe; true.
   bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // The click would lay the piece as it is held over the point: it fits
   // there (can_place) and is not taken back. Nothing is laid to find out,
@@ -187,6 +188,8 @@ public:
   // where it shows none.
   bool completion_pipe_at(int32_t x, int32_t y, int32_t &type,
                           float &angle) const;
+  // The completion bonus lays a pipe at (x, y): the grey piece shows there.
+  bool offers_completion_at(int32_t x, int32_t y) const;
   // After laying: the cells under the piece hold the pipe their coin
   // expected (FIELD_CELL::holds_expected_pipe).
   bool piece_matches_special(const PIPE_PIECE *piece, int32_t px,
@@ -250,8 +253,8 @@ public:
   // Offered for tools; the game does not use them.
   void toggle_debug_grid() { showDebugGrid_ = !showDebugGrid_; }
   bool is_debug_grid_shown() const { return showDebugGrid_; }
-  // Part 0 or 1 of the last piece laid; (-1, -1) before any or for another
-  // part.
+  // Part 0 or 1 of the last piece the field laid or took back; (-1, -1)
+  // before any or for another part.
   VEX::XS_VECTOR2 last_placed_cell(int32_t part) const;
   // No empty coin cell is left and every coin cell holding a pipe holds
   // exactly the pipe it expects.

@@ -137,20 +137,17 @@ bool LEVEL_FIELD::place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) {
   if (!can_place(piece, px, py))
     return false;
   const PIECE_CELLS covered = piece_cells(piece, px, py);
-  const bool takenBack = takes_back(covered, piece->type(), piece->angle());
-  for (int32_t part = 0; part < covered.count; ++part) {
-    data_->cell(covered.cells[part].x, covered.cells[part].y)
-        .lay_pipe(piece->type(), piece->angle(), part);
+  for (int32_t part = 0; part < covered.count; ++part)
     lastPlaced_[part] = VEX::XS_VECTOR2(float(covered.cells[part].x),
                                         float(covered.cells[part].y));
-  }
-  rebuild_open_connections();
-  // A piece taken back is laid and lifted again, so a coin under it is
-  // spent as by any removal.
-  if (takenBack) {
-    remove_content(covered.cells[0].x, covered.cells[0].y, false);
+  // Weighed as it would lie, before anything is written: a piece taken back
+  // takes nothing with it, not even the coin under it.
+  if (takes_back(covered, piece->type(), piece->angle()))
     return false;
-  }
+  for (int32_t part = 0; part < covered.count; ++part)
+    data_->cell(covered.cells[part].x, covered.cells[part].y)
+        .lay_pipe(piece->type(), piece->angle(), part);
+  rebuild_open_connections();
   pay_coins(covered);
   follow_open_connections();
   if (waterStarted_)
@@ -288,6 +285,12 @@ bool LEVEL_FIELD::completion_pipe_at(int32_t x, int32_t y, int32_t &type,
   covered.cells[0] = VEX::XS_POINT(x, y);
   return pipe_for_open_sides(flags, type, angle) &&
          !takes_back(covered, type, int32_t(angle));
+}
+
+bool LEVEL_FIELD::offers_completion_at(int32_t x, int32_t y) const {
+  int32_t type = 0;
+  float angle = 0.0f;
+  return completion_pipe_at(x, y, type, angle);
 }
 
 void LEVEL_FIELD::auto_fit_piece(int32_t x, int32_t y, PIPE_PIECE *piece) {
