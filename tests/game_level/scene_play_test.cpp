@@ -93,27 +93,34 @@ TEST_F(ScenePlay, TheHeldPieceIsLitOnlyWhereItsClickLaysIt) {
 // up from the start leaves the gap (2, 9) above it. Alone, the pipe that
 // fits there is an end piece, which would seal the start's network: the
 // field takes it back. Under a straight at (2, 8) it is a straight, which is
-// laid. An empty hand's click on the gap stands the confirm button only
-// where pressing it lays the piece, and is refused as a held piece's click
-// is elsewhere; with the bonus armed from its own button, the click lays the
-// piece or is refused alike.
+// laid. An empty hand's click on the gap stands the confirm button (the
+// shop button with no bonus left) only where pressing it lays the piece,
+// and is refused as a held piece's click is elsewhere; a second click on
+// the gap, once the view has come to rest, lays it as the button does.
+// With the bonus armed from its own button, the click lays the piece or is
+// refused alike.
 TEST_F(ScenePlay, TheCompletionBonusOffersOnlyWhatItLays) {
   const struct {
     const char *label;
     bool straightAbove; // the piece is laid
     bool armed;         // from the bonus's own button, not by the click
+    int32_t bonuses;
+    bool clickedAgain = false; // confirmed on the gap, not by the button
   } rows[] = {
-      {"end piece, clicked", false, false},
-      {"straight, clicked", true, false},
-      {"end piece, armed", false, true},
-      {"straight, armed", true, true},
+      {"end piece, clicked", false, false, 2},
+      {"straight, clicked", true, false, 2},
+      {"straight, clicked twice", true, false, 2, true},
+      {"end piece, armed", false, true, 2},
+      {"straight, armed", true, true, 2},
+      {"end piece, clicked with no bonus", false, false, 0},
+      {"straight, clicked with no bonus", true, false, 0},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.label);
     scene.reset();
     remove_level_hud_windows();
     services.sounds.clear();
-    services.player.completion_bonuses = 2;
+    services.player.completion_bonuses = row.bonuses;
     start(4);
     ASSERT_TRUE(scene->carry_piece(5, 90));
     click_cell(2, 10);
@@ -133,30 +140,77 @@ TEST_F(ScenePlay, TheCompletionBonusOffersOnlyWhatItLays) {
     ASSERT_NE(buttons, nullptr);
     const VEX::XC_GUI_BUTTON5 *button =
         find_button(*buttons, HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+    const VEX::XC_GUI_BUTTON5 *shop =
+        find_button(*buttons, HUD_BUTTON_DESTRUCTION::BUTTON_SHOP);
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(shop, nullptr);
 
     click_cell(2, 9);
     EXPECT_EQ(services.count_sound("sound_tube_wrong"),
               row.straightAbove ? 0 : 1);
     const bool offered = row.straightAbove && !row.armed;
-    EXPECT_EQ(button->visible, offered);
+    const bool laid = row.straightAbove && row.bonuses > 0;
+    EXPECT_EQ(button->visible, offered && row.bonuses > 0);
+    EXPECT_EQ(shop->visible, offered && row.bonuses == 0);
     if (offered) {
+      // The selecting click has not laid the piece, though the view stood
+      // still: the selection set it moving after the gaps.
       EXPECT_EQ(scene->field()->content_type_at(2, 9), CELL_EMPTY);
-      // Pressed: the fixture's buttons have no pictures to be hit, so the
-      // press comes as the button hands it on.
-      buttons->on_gui_event(HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
-      EXPECT_FALSE(button->visible);
+      if (row.clickedAgain) {
+        for (int32_t i = 0; i < 2000 && scene->field()->scroll_state() != 0;
+             ++i)
+          frames(1);
+        click_cell(2, 9);
+        EXPECT_FALSE(button->visible);
+      } else if (row.bonuses > 0) {
+        // Pressed: the fixture's buttons have no pictures to be hit, so the
+        // press comes as the button hands it on.
+        buttons->on_gui_event(HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+        EXPECT_FALSE(button->visible);
+      }
     }
     EXPECT_EQ(scene->field()->content_type_at(2, 9),
-              row.straightAbove ? CELL_PIPE : CELL_EMPTY);
-    if (row.straightAbove)
+              laid ? CELL_PIPE : CELL_EMPTY);
+    if (laid) {
       EXPECT_EQ(scene->description()->data().cell_at(2, 9)->pipeType, 5);
-    EXPECT_EQ(services.player.completion_bonuses, row.straightAbove ? 1 : 2);
-    EXPECT_EQ(services.count_sound("sound_bonus_fill"),
-              row.straightAbove ? 1 : 0);
+    }
+    EXPECT_EQ(services.player.completion_bonuses, row.bonuses - (laid ? 1 : 0));
+    EXPECT_EQ(services.count_sound("sound_bonus_fill"), laid ? 1 : 0);
     // A refused click leaves the hand as it was.
     EXPECT_EQ(scene->hand_mode(), row.armed && !row.straightAbove ? 1 : 0);
   }
+}
+
+// The confirm button lays the piece as the armed click does, and a press
+// that lays nothing is told as every refusal is: the straight that made the
+// gap (2, 9) take a straight is gone before the press, so only an end piece
+// would fit there, which the field would take back.
+TEST_F(ScenePlay, APressOfTheConfirmButtonThatLaysNothingIsRefused) {
+  services.player.completion_bonuses = 2;
+  start(4);
+  ASSERT_TRUE(scene->carry_piece(5, 90));
+  click_cell(2, 10);
+  ASSERT_FALSE(scene->has_piece_in_hand());
+  FIELD_CELL *above = scene->description()->data().cell_at(2, 8);
+  ASSERT_NE(above, nullptr);
+  above->lay_pipe(5, 90, 0);
+  click_cell(2, 9);
+  HUD_BUTTON_DESTRUCTION *buttons = scene->hud_windows().confirmButtons;
+  ASSERT_NE(buttons, nullptr);
+  const VEX::XC_GUI_BUTTON5 *button =
+      find_button(*buttons, HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->visible);
+
+  above->clear();
+  scene->field()->rebuild_open_connections();
+  buttons->on_gui_event(HUD_BUTTON_DESTRUCTION::BUTTON_COMPLETION);
+  EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1);
+  EXPECT_EQ(services.count_sound("sound_bonus_fill"), 0);
+  EXPECT_EQ(scene->field()->content_type_at(2, 9), CELL_EMPTY);
+  EXPECT_EQ(services.player.completion_bonuses, 2);
+  EXPECT_EQ(scene->result().bonusesUsed, 0);
+  EXPECT_FALSE(button->visible);
 }
 
 // With the completion bonus armed the grey pieces are drawn every frame;
@@ -208,6 +262,36 @@ TEST_F(ScenePlay, TheExactPipePaysItsCoinTwiceAndThePanelCountsItOnce) {
     until_playing();
   }
   EXPECT_EQ(services.player.level_record(4)->coins.size(), 2u);
+}
+
+// Level 4's coin at (2, 5) lies where the route up column 2 points. An end
+// piece there would shut the water's pipes in with the final pipe's mouth
+// still open: refused, it takes nothing, and the straight the coin expects,
+// laid there next, is paid the coin and the coin's money once more.
+TEST_F(ScenePlay, ARefusedPieceOnACoinLeavesItsMoneyForThePipeLaidNext) {
+  start(4);
+  for (int32_t y = 10; y >= 6; --y) {
+    scene->carry_piece(5, 0);
+    click_cell(2, y);
+    ASSERT_FALSE(scene->has_piece_in_hand()) << "row " << y;
+  }
+  const int32_t money = services.player.money;
+  ASSERT_TRUE(scene->carry_piece(1, 270)); // opens down
+  click_cell(2, 5);
+  ASSERT_TRUE(scene->has_piece_in_hand());
+  EXPECT_EQ(services.count_sound("sound_tube_wrong"), 1);
+  EXPECT_EQ(scene->field()->content_type_at(2, 5), CELL_EMPTY);
+  const VEX::XS_VECTOR2 rest = scene->press()->panel_rest_position();
+  const VEX::XS_VECTOR2 size = scene->press()->panel_picture_size();
+  click_at(rest.x + size.x / 2, rest.y + size.y / 2);
+  ASSERT_FALSE(scene->has_piece_in_hand());
+
+  scene->carry_piece(5, 0);
+  click_cell(2, 5);
+  ASSERT_FALSE(scene->has_piece_in_hand());
+  EXPECT_EQ(services.player.money, money + 8 + 8);
+  EXPECT_EQ(scene->result().moneyCollected, 8);
+  EXPECT_EQ(services.count_sound("sound_money_received"), 2);
 }
 
 // The money sound marks the pipe a coin expected, not the money: on a coin

@@ -177,10 +177,12 @@ public:
   void set_hand_mode(int32_t mode);
   // 1 takes or drops the completion piece, 2 destroys the selected cell.
   void use_bonus(int32_t kind);
-  // The confirm button stands beside the gap only where pressing it lays
-  // the completion piece; a gap it would not be laid on refuses the click.
+  // Arms the completion piece for the gap, with its confirm button beside
+  // it (the shop button with no bonus left), only where the field offers
+  // the piece there; any other gap refuses the click.
   void select_for_completion(int32_t x, int32_t y);
   void select_for_destruction(int32_t x, int32_t y);
+  // The confirm button: lays the completion piece on the selected gap.
   void apply_completion_piece();
   // One bonus of the hand mode spent, or given back under its cap.
   void spend_bonus(bool spent);
@@ -220,7 +222,12 @@ protected:
   void click_with_piece(int32_t px, int32_t py);
   void click_without_piece(int32_t px, int32_t py);
   void place_hand_piece(int32_t px, int32_t py);
+  // The armed click on a gap: lays the completion piece there.
   void place_completion_piece(int32_t px, int32_t py);
+  // The completion piece laid on the gap and accounted, for the armed click
+  // and the confirm button alike; where the field would not lay it there,
+  // nothing is laid and the click is refused.
+  bool lay_completion_piece(const VEX::XS_POINT &gap);
   void take_piece_from_tape(int32_t key);
   // What every refused click tells the player: "sound_tube_wrong"; whatever
   // was in hand stays there.

@@ -147,11 +147,9 @@ void CScene_Level::cancel_completion_selection() {
 
 void CScene_Level::select_for_completion(int32_t x, int32_t y) {
   // No button may stand over a gap where pressing it would lay nothing (the
-  // gap that shows no grey piece): the click is refused there, as a held
-  // piece's would be.
-  int32_t type = 0;
-  float angle = 0.0f;
-  if (!field_->completion_pipe_at(x, y, type, angle)) {
+  // gap that shows no grey piece), not even the shop's: the click is refused
+  // there, as a held piece's would be.
+  if (!field_->offers_completion_at(x, y)) {
     cancel_completion_selection();
     refuse_click();
     return;
@@ -210,37 +208,46 @@ void CScene_Level::select_for_destruction(int32_t x, int32_t y) {
 
 void CScene_Level::apply_completion_piece() {
   if (completionPiece_) {
-    const int32_t x = completionX_;
-    const int32_t y = completionY_;
-    field_->auto_fit_piece(x, y, completionPiece_.get());
-    const VEX::XS_VECTOR2 centre = field_->cell_centre(x, y);
+    const VEX::XS_POINT target(completionX_, completionY_);
     // Step 6 takes the piece only on its cell; elsewhere nothing happens,
     // the selection stays.
-    if (completionPiece_->is_visible() && tutorial_at(6) &&
-        !tutorial_points_at(2, VEX::XS_POINT(x, y)))
+    if (tutorial_at(6) && !tutorial_points_at(2, target) &&
+        field_->offers_completion_at(target.x, target.y))
       return;
-    if (completionPiece_->is_visible() &&
-        field_->place_piece(completionPiece_.get(), int32_t(centre.x),
-                            int32_t(centre.y))) {
-      if (tutorial_at(6)) {
-        tutorial_->end_step();
-        tape_->set_feed_stopped(false);
-      }
-      completionPiece_->hide();
-      connect_equipment();
-      services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
-      score_pipe(completionPiece_->type(), centre);
-      spend_bonus(true);
-      add_trophy_progress(TROPHY_PIPES_LAID, -1);
-      ++result_.bonusesUsed;
-      ++completionUses_;
-      if (field_->is_solved())
-        win_level(true);
-      set_hand_mode(0);
-    }
+    lay_completion_piece(target);
   }
   if (completionSelection_)
     cancel_completion_selection();
+}
+
+bool CScene_Level::lay_completion_piece(const VEX::XS_POINT &gap) {
+  field_->auto_fit_piece(gap.x, gap.y, completionPiece_.get());
+  const VEX::XS_VECTOR2 centre = field_->cell_centre(gap.x, gap.y);
+  if (!completionPiece_->is_visible() ||
+      !field_->place_piece(completionPiece_.get(), int32_t(centre.x),
+                           int32_t(centre.y))) {
+    refuse_click();
+    return false;
+  }
+  // Step 6 waits for this piece with the belt stopped.
+  if (tutorial_at(6)) {
+    tutorial_->end_step();
+    tape_->set_feed_stopped(false);
+  }
+  completionPiece_->hide();
+  connect_equipment();
+  services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
+  score_pipe(completionPiece_->type(), centre);
+  spend_bonus(true);
+  add_trophy_progress(TROPHY_PIPES_LAID, -1);
+  ++completionUses_;
+  ++result_.bonusesUsed;
+  if (completionSelection_)
+    cancel_completion_selection();
+  if (field_->is_solved())
+    win_level(true);
+  set_hand_mode(0);
+  return true;
 }
 
 void CScene_Level::spend_bonus(bool spent) {

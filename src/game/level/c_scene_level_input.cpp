@@ -3,8 +3,9 @@
 // turns it into a place on the field, puts it back or hands it to the
 // press, selects a cell for a bonus or places the completion piece; a right
 // click turns the carried piece or drops the completion piece; developers
-// have five keys more. Refused actions play "sound_tube_wrong" and leave
-// the piece in hand.
+// have five keys more. Refused actions play "sound_tube_wrong" and change
+// nothing: a carried piece stays in hand, an armed completion piece stays
+// armed, and a gap the completion bonus would not fill gets no button.
 #include "game/field/game_random.hpp"
 #include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
@@ -215,6 +216,9 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
       }
     }
   }
+  // Only an armed hand lays here. A selection just made has set the view
+  // moving after the gaps (use_bonus), so the piece it armed waits for its
+  // confirm button, or for a click on a gap once the view has come to rest.
   if (field_->scroll_state() == 0 && is_on_field(py) && handMode_ == 1)
     place_completion_piece(px, py);
   refresh_hud_counters();
@@ -313,31 +317,9 @@ void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
   const VEX::XS_POINT cell = cell_under(px, py);
   if (!completionPiece_ || field_->open_connection_at(cell.x, cell.y) == 0)
     return;
-  field_->auto_fit_piece(cell.x, cell.y, completionPiece_.get());
   if (!tutorial_allows_completion_at(cell))
     return;
-  // A glowing gap without a grey piece is one the piece would not be laid
-  // on: the click is refused.
-  if (!completionPiece_->is_visible() ||
-      !field_->place_piece(completionPiece_.get(), px, py)) {
-    refuse_click();
-    return;
-  }
-  if (tutorial_at(6))
-    tutorial_->end_step();
-  completionPiece_->hide();
-  connect_equipment();
-  services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
-  score_pipe(completionPiece_->type(), field_->cell_centre(cell.x, cell.y));
-  spend_bonus(true);
-  add_trophy_progress(TROPHY_PIPES_LAID, -1);
-  ++completionUses_;
-  ++result_.bonusesUsed;
-  if (completionSelection_)
-    cancel_completion_selection();
-  if (field_->is_solved())
-    win_level(true);
-  set_hand_mode(0);
+  lay_completion_piece(cell);
 }
 
 } // namespace game
