@@ -89,25 +89,35 @@ public:
   // The starting and then the final pipe lie in graph 1.
   bool is_start_joined_to_final();
 
-  // Pipe openings of the graph's cells that face an empty cell of the grid;
-  // two openings into one empty cell count twice. Also notes whether a cell
-  // of the graph lies beside an equipment pipe. 0 for a graph that does not
-  // exist.
-  int32_t open_end_count(int32_t graph);
-  bool touches_equipment() const { return touchesEquipment_; }
-  // What the taking-back rule weighs of one graph, as values of that graph:
-  // asking leaves nothing behind for another question to read, so no order
-  // of questions can change an answer. None of them for a graph that does
-  // not exist.
+  // What one graph is, as values of that graph alone: asking writes
+  // nothing, so no order of questions can change an answer. It is all the
+  // field's taking-back rule and the way on ask of a graph; a graph that
+  // does not exist has none of them.
   struct GRAPH_FACTS {
-    int32_t openEnds = 0;          // as open_end_count
-    bool touchesEquipment = false; // as touches_equipment after it
+    // Pipe openings of the graph's cells that face an empty cell of the
+    // grid; two openings into one empty cell count twice.
+    int32_t openEnds = 0;
+    // A cell of the graph lies beside an equipment pipe (a pump).
+    bool touchesEquipment = false;
+    // The level's starting pipe, and its final pipe, lie in the graph.
     bool holdsStart = false;
     bool holdsFinal = false;
     bool holds_an_end() const { return holdsStart || holdsFinal; }
     bool holds_both_ends() const { return holdsStart && holdsFinal; }
   };
   GRAPH_FACTS facts_of(int32_t graph) const;
+
+  // The same facts asked one at a time, each leaning on what a call before
+  // it left behind: open_end_count answers openEnds and notes the
+  // equipment flag that touches_equipment then reads; is_closed and
+  // is_closed_with_start (the graph also holds the starting pipe) clear the
+  // graphs and fill FIRST_GRAPH from (x, y) first, so no graph asked before
+  // them survives. Nothing of the game asks these: use facts_of.
+  int32_t open_end_count(int32_t graph);
+  bool touches_equipment() const { return touchesEquipment_; }
+  bool is_closed(int32_t x, int32_t y);
+  bool is_closed_with_start(int32_t x, int32_t y);
+
   // Where the graph can still grow towards the network it has to join (the
   // graph `toward`; 0 where the level has no such network): its pipes'
   // openings into empty cells and, where it has none, the free sides of the
@@ -127,7 +137,7 @@ public:
   // towards anything. A pump with two such branches has been passed
   // through, and the route goes on beyond it, not from its sides.
   struct WAY_ON {
-    int32_t openEnds = 0; // as open_end_count
+    int32_t openEnds = 0; // as GRAPH_FACTS::openEnds
     // The free sides that lead on, each once, of the pumps the graph waits
     // in: pumps in map order, their cells and sides in order. Only looked
     // for where the graph has no open end.
@@ -135,10 +145,6 @@ public:
     bool goes_on() const { return openEnds > 0 || !pumpSides.empty(); }
   };
   WAY_ON way_on(int32_t graph, int32_t toward);
-
-  // Each clears the graphs and fills FIRST_GRAPH from (x, y) first.
-  bool is_closed(int32_t x, int32_t y);
-  bool is_closed_with_start(int32_t x, int32_t y);
 
   // Graph 1 from the starting pipe, then a graph of its own for every plain
   // pipe in no graph yet, in column-major order.

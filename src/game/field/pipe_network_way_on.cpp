@@ -189,7 +189,7 @@ std::vector<bool> PIPE_NETWORK::branches_going_on(const PUMP &pump,
 
 PIPE_NETWORK::WAY_ON PIPE_NETWORK::way_on(int32_t graph, int32_t toward) {
   WAY_ON way;
-  way.openEnds = open_end_count(graph);
+  way.openEnds = facts_of(graph).openEnds;
   if (way.openEnds > 0 || !field_ || !data_ || pumps_.empty())
     return way;
   find_reach(toward, graph);
