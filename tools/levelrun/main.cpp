@@ -17,6 +17,7 @@
 #include "framework/g_window.hpp"
 #include "game/field/level_field.hpp"
 #include "game/level/c_scene_level.hpp"
+#include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/shell/screen_settings.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "level_harness.hpp"
@@ -202,6 +203,35 @@ std::function<void()> picture_views(levelrun::LEVEL_HARNESS &harness,
   };
 }
 
+// A picture of the screen each time the line that flies across the level
+// (the water's start, the hurry warning, a pump's seconds) has waited in the
+// middle of the screen for a second: "level_<n>_<width>_line_<k>.png".
+std::function<void()> picture_lines(levelrun::LEVEL_HARNESS &harness,
+                                    const std::string &folder, int32_t level,
+                                    int32_t width) {
+  struct SEEN {
+    int32_t shots = 0, waited = 0;
+  };
+  auto seen = std::make_shared<SEEN>();
+  return [&harness, seen, folder, level, width] {
+    game::CScene_Level *scene = harness.scene();
+    const auto *line =
+        scene ? dynamic_cast<const game::WATER_INSCRIPTION_PANEL *>(
+                    scene->hud().find("HUD_WATER_INSCRIPTION"))
+              : nullptr;
+    const bool waiting = line && line->flight_state() ==
+                                     game::HUD_PANEL_WATER_INSCRIPTION::WAITING;
+    seen->waited = waiting ? seen->waited + 1 : 0;
+    if (seen->waited != 64)
+      return;
+    const std::string name = folder + "/level_" + std::to_string(level) + "_" +
+                             std::to_string(width) + "_line_" +
+                             std::to_string(++seen->shots) + ".png";
+    if (harness.write_png(name))
+      std::printf("picture: %s\n", name.c_str());
+  };
+}
+
 // The process's CPU time, all threads.
 double process_cpu_ms() {
   timespec now{};
@@ -286,9 +316,12 @@ int main(int argc, char **argv) {
         [steps =
              picture_steps(harness, pngFolder, int32_t(level), options.width),
          views =
-             picture_views(harness, pngFolder, int32_t(level), options.width)] {
+             picture_views(harness, pngFolder, int32_t(level), options.width),
+         lines =
+             picture_lines(harness, pngFolder, int32_t(level), options.width)] {
           steps();
           views();
+          lines();
         });
   const double cpu_start = process_cpu_ms();
   long played = 0;
