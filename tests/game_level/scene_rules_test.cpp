@@ -8,6 +8,7 @@
 
 #include "game/field/pipe_kinds.hpp"
 #include "game/level/hud/hud_button_destruction.hpp"
+#include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "play_fixture.hpp"
 #include "tools/scratch_folder.hpp"
@@ -149,6 +150,41 @@ TEST_F(SceneRules, JoiningEquipmentGivesBackItsWaterTime) {
     EXPECT_EQ(services.count_sound("sound_equip_connect"), 1);
     EXPECT_EQ(scene->water_timer(), credit.expected) << credit.seconds;
   }
+}
+
+// A pump gives its seconds back once: cut off by the destruction bonus and
+// joined again, it sounds as before but gives no time, and its message,
+// which tells of the seconds, does not fly.
+TEST_F(SceneRules, EquipmentJoinedAgainGivesNoSecondsAndSaysNone) {
+  tool_tests::scratch_folder levels;
+  levels.write("level_3.xml", EQUIPMENT_LEVEL);
+  services.levels = FOLDER_LEVEL_SOURCE(levels.path());
+  services.config["equipment_type3"] = 2.0f;
+  services.player.destruction_bonuses = 1;
+  restart(3);
+  frames(200);
+  WATER_INSCRIPTION_PANEL *message = scene->hud_windows().waterInscription;
+  ASSERT_NE(message, nullptr);
+  const auto join = [&] {
+    ASSERT_TRUE(scene->carry_piece(2, 0));
+    click_cell(GAP_X, GAP_Y);
+    ASSERT_FALSE(scene->has_piece_in_hand());
+  };
+  join();
+  EXPECT_EQ(scene->water_timer(), 1000);
+  EXPECT_NE(message->flight_state(), HUD_PANEL_WATER_INSCRIPTION::IDLE);
+  for (int32_t i = 0; i < 2000 && message->flight_state() != 0; ++i)
+    frames(1);
+  ASSERT_EQ(message->flight_state(), HUD_PANEL_WATER_INSCRIPTION::IDLE);
+
+  click_cell(GAP_X, GAP_Y); // the T under the destruction bonus
+  click_cell(GAP_X, GAP_Y);
+  ASSERT_EQ(scene->field()->content_type_at(GAP_X, GAP_Y), CELL_EMPTY);
+  const int32_t timer = scene->water_timer();
+  join();
+  EXPECT_EQ(services.count_sound("sound_equip_connect"), 2);
+  EXPECT_EQ(scene->water_timer(), timer);
+  EXPECT_EQ(message->flight_state(), HUD_PANEL_WATER_INSCRIPTION::IDLE);
 }
 
 TEST_F(SceneRules, EveryRewardOfABonusPieceCountsForTrophyTwelve) {

@@ -271,13 +271,16 @@ void CScene_Level::connect_equipment() {
   if (equipment <= 0)
     return;
   services_->play_sound("sound_equip_connect", false, 0.0f, 0.0f);
+  // A pump gives its seconds back once a level: one joined again, after the
+  // destruction bonus cut it off, gives none, so no message tells of them.
+  if (!field_->is_equipment_reached())
+    return;
   const int32_t credit =
       services_->config_int("equipment_type" + std::to_string(equipment)) *
       1000;
   if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->show_equipment_message(credit);
-  if (field_->is_equipment_reached())
-    waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
+  waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
 }
 
 void CScene_Level::score_pipe(int32_t type, const VEX::XS_VECTOR2 &centre) {
