@@ -6,10 +6,9 @@
 // backend. Each repetition loads the sound anew (not timed), times its first
 // play, stops it and times a second play; the sound is then unloaded.
 //
-//   build/bench/benchmarks/sound_play_benchmark --benchmark_repetitions=20 \
-//       --benchmark_report_aggregates_only=true
-//
-// Compare the medians of first_play/NAME and replay/NAME.
+// Run build/bench/benchmarks/sound_play_benchmark with
+//   --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
+// and compare the medians of first_play/NAME and replay/NAME.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>

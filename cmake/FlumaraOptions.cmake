@@ -6,9 +6,20 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(FLUMARA_SANITIZE ON CACHE BOOL "" FORCE)
 endif()
 
+# A warning from the project's own code fails the test build, so that a new
+# one is seen instead of joining a list nobody reads. Off for the players'
+# release build: a newer compiler's new warning must not stop the game from
+# building. Libraries' headers come in as system headers and warn in no build.
+option(FLUMARA_WARNINGS_AS_ERRORS
+       "Fail the build on a compiler warning from the project's own code"
+       ${FLUMARA_SANITIZE})
+
 add_library(flumara_options INTERFACE)
 target_compile_options(flumara_options INTERFACE
   -Wall -Wextra -Wno-unused-parameter)
+if(FLUMARA_WARNINGS_AS_ERRORS)
+  target_compile_options(flumara_options INTERFACE -Werror)
+endif()
 target_include_directories(flumara_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 
 if(FLUMARA_SANITIZE)

@@ -187,11 +187,12 @@ TEST_F(FieldView, TheDataFolderIsOneThatHoldsData) {
                                                         << output();
     EXPECT_EQ(std::filesystem::exists(png), c.status == 0) << c.given;
     VEX::XS_IMAGE frame;
-    if (c.status == 0 && read_frame(png, frame))
+    if (c.status == 0 && read_frame(png, frame)) {
       EXPECT_TRUE(
           near(colour_at(frame, 600, 300),
                SYNTHETIC_ATLAS::colour_of("main_elements_tiles_tile1_1")))
           << c.given << ": the data's tile";
+    }
   }
 }
 

@@ -200,9 +200,10 @@ TEST_F(FieldWalls, OneColumnGridReadsNothingOutside) {
       if (p.n < 14)
         drawn.push_back(p);
     ASSERT_FALSE(drawn.empty());
-    if (kind == 1)
+    if (kind == 1) {
       EXPECT_EQ(numbers(drawn), (std::vector<int32_t>{6, 3, 5, 6, 10, 5}))
           << "walls of a one-column grid";
+    }
     for (const PIECE &p : drawn)
       EXPECT_NE(p.n, 4) << "no seam without a column left of it";
   }

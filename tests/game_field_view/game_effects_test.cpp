@@ -156,8 +156,9 @@ TEST_F(GameEffects, AnExplosionStepsFromTheUpdateThatShowedTheLastFrame) {
   int32_t now = 1000;
   for (; effects.count() == 1; now += 16) {
     effects.update(now);
-    if (now == 1000)
+    if (now == 1000) {
       EXPECT_EQ(explosion.next_step_time(), 1050);
+    }
     if (effects.count() == 0)
       break;
     const int32_t frame = explosion.current_frame();

@@ -146,8 +146,9 @@ TEST_F(Winning, TheRecordKeepsTheBestScoreAndTheMostStarsEach) {
       EXPECT_TRUE(!touchesRecord || (row.record && entry == row.record))
           << entry;
     }
-    if (row.record)
+    if (row.record) {
       EXPECT_TRUE(host.logged(row.record));
+    }
   }
 }
 

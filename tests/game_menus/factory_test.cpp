@@ -113,9 +113,10 @@ std::vector<std::pair<std::string, std::string>> shipped_strings() {
 }
 
 void expect_no_etwas(VEX::XC_GUI_OBJECT &widget, const std::string &window) {
-  if (auto *label = dynamic_cast<VEX::XC_GUI_WLABEL *>(&widget))
+  if (auto *label = dynamic_cast<VEX::XC_GUI_WLABEL *>(&widget)) {
     EXPECT_NE(label->get_text(), L"etwas")
         << window << " label " << label->get_id();
+  }
   for (auto &child : widget.children)
     expect_no_etwas(*child, window);
 }

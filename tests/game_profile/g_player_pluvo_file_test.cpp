@@ -208,8 +208,9 @@ TEST_F(ProfileTest, DamagedValuesAreBroughtIntoRange) {
     EXPECT_EQ(player.last_open_level(), row.last_open);
     EXPECT_EQ(player.money, row.money);
     EXPECT_EQ(player.level_stars(1), row.stars_of_1);
-    if (&row == &rows.front())
+    if (&row == &rows.front()) {
       EXPECT_EQ(player.level_stars(2), gPlayer_Pluvo::MAX_STARS);
+    }
     EXPECT_EQ(player.shop_level(2), row.shop_2);
     EXPECT_EQ(player.trophy_progress(1), row.trophy_1);
     EXPECT_GE(player.score, 0);

@@ -10,11 +10,6 @@
 namespace shell_tests {
 namespace {
 
-std::string text_of(const std::string &path) {
-  const std::vector<uint8_t> bytes = file_fixtures::read_file(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 TEST_F(ShellTest, DamagedSettingsFilesGiveOneOfTheTwoScreens) {
   game_xml("Vexlund", "Flumara");
   const std::string shipped =

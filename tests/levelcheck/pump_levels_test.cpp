@@ -222,8 +222,9 @@ TEST(PumpLevels, Level16UOverThePumpIsThePlayersOwn) {
     PLAY play;
     ASSERT_EQ(play.lay(16, solution_up_to(16, {10, 19})), "");
     const auto entry = make_piece(5, 0);
-    if (entryFirst)
+    if (entryFirst) {
       ASSERT_TRUE(play.click(*entry, {13, 16}));
+    }
     const auto left = make_piece(4, 180);  // down, right
     const auto right = make_piece(4, 270); // left, down
     EXPECT_TRUE(play.lit(*left, {14, 14}));
@@ -231,8 +232,9 @@ TEST(PumpLevels, Level16UOverThePumpIsThePlayersOwn) {
     EXPECT_TRUE(play.lit(*right, {15, 14}));
     EXPECT_TRUE(play.completion_piece({15, 14})->is_visible());
     ASSERT_TRUE(play.click(*right, {15, 14}));
-    if (!entryFirst)
+    if (!entryFirst) {
       ASSERT_TRUE(play.click(*entry, {13, 16}));
+    }
     const auto cap = play.completion_piece({12, 16});
     ASSERT_TRUE(cap->is_visible());
     EXPECT_TRUE(play.click(*cap, {12, 16}));

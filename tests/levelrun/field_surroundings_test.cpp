@@ -65,8 +65,9 @@ TEST_P(FieldSurroundings, FillTheScreenOnEveryLevel) {
     SCOPED_TRACE(level_at_width(level, width));
     ASSERT_TRUE(harness.start_level(level));
     for (const char *moment : {"intro", "play"}) {
-      if (std::string(moment) == "play")
+      if (std::string(moment) == "play") {
         ASSERT_TRUE(harness.update_through_intro());
+      }
       harness.frame();
       for (const float y : ROWS) {
         const std::vector<std::string> gaps =

@@ -71,8 +71,9 @@ TEST(GameSounds, EverySoundPlaysWholeFromMemoryWithItsFilesGone) {
       SCOPED_TRACE(name);
       VEX::XC_SOUND *sound = sounds.find(name);
       ASSERT_NE(sound, nullptr);
-      if (sound->whole())
+      if (sound->whole()) {
         EXPECT_FALSE(sound->decoder_held());
+      }
       sounds.play(name, false, 0.0f, 0.0f);
       EXPECT_TRUE(sound->playing()) << "it does not start";
       const size_t start = output.frames().size();

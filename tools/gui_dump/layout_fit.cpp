@@ -78,6 +78,9 @@ struct PLACED {
 };
 
 struct FITTER {
+  FITTER(VEX::XC_RENDERER &renderer, VEX::XC_RECORDING_DEVICE &device)
+      : renderer(renderer), device(device) {}
+
   VEX::XC_RENDERER &renderer;
   VEX::XC_RECORDING_DEVICE &device;
   // Leave out what is hidden (windows as they stand) rather than judge it
