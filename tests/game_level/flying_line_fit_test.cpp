@@ -19,37 +19,15 @@
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
-#include "game/level/hud/level_hud_host.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui_dump/layout_fit.hpp"
-#include "platform/xc_input.hpp"
-#include "resources/game_config.hpp"
-#include "resources/shipped_data_fixture.hpp"
 #include "resources/xc_resource_manager.hpp"
-#include "resources/xc_string_table.hpp"
+#include "shipped_hud_fixture.hpp"
 
 namespace game {
 namespace {
 
 constexpr const char *LINE_WINDOW = "HUD_WATER_INSCRIPTION";
-
-// The shipped configuration and texts; the screen width is the engine's.
-class SHIPPED_HOST : public LEVEL_HUD_HOST {
-public:
-  SHIPPED_HOST(const VEX::GAME_CONFIG &config,
-               const VEX::XC_STRING_TABLE &strings)
-      : LEVEL_HUD_HOST(&strings), config(config) {}
-  int32_t config_int(const std::string &key) const override {
-    return config.get_int(key);
-  }
-  float config_float(const std::string &key) const override {
-    return config.get_float(key);
-  }
-  void play_sound(const std::string &, bool, float, float) override {}
-
-private:
-  const VEX::GAME_CONFIG &config;
-};
 
 // One text the panel flies, and how the level starts it.
 struct LINE {
@@ -57,21 +35,12 @@ struct LINE {
   std::function<void(WATER_INSCRIPTION_PANEL &)> start;
 };
 
-class FlyingLineFit : public resource_tests::SHIPPED_DATA_FIXTURE {
+class FlyingLineFit : public test::SHIPPED_HUD_FIXTURE {
 protected:
-  void SetUp() override {
-    SHIPPED_DATA_FIXTURE::SetUp();
-    if (HasFatalFailure())
-      return;
-    pugi::xml_document *table = manager->get_xml("xml strings.xml");
-    ASSERT_NE(table, nullptr);
-    strings.load(table);
-    manager->release_xml(table);
-  }
   void TearDown() override {
     hud.reset();
     VEX::set_logical_screen_size(VEX::NARROW_SCREEN_WIDTH, VEX::SCREEN_HEIGHT);
-    SHIPPED_DATA_FIXTURE::TearDown();
+    SHIPPED_HUD_FIXTURE::TearDown();
   }
 
   // The seconds of every pump the configuration names (equipment_type<N>),
@@ -144,10 +113,6 @@ protected:
         {{LINE_WINDOW, &window->get_gui().get_root()}}, *renderer, *device);
   }
 
-  // The widgets read the pointer through it.
-  VEX::XC_INPUT input;
-  VEX::XC_STRING_TABLE strings;
-  SHIPPED_HOST host{config, strings};
   std::unique_ptr<VEX_GF::G_WINDOW_MANAGER> hud;
 };
 

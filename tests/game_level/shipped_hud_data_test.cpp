@@ -42,29 +42,12 @@
 #include "resources/shipped_data_fixture.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "resources/xc_string_table.hpp"
+#include "shipped_hud_fixture.hpp"
 
 namespace game {
 namespace {
 
 using VEX_GF::G_WINDOW;
-
-// The host of the shipped data: the test's configuration store and texts.
-class SHIPPED_HOST : public LEVEL_HUD_HOST {
-public:
-  SHIPPED_HOST(const VEX::GAME_CONFIG &config,
-               const VEX::XC_STRING_TABLE &strings)
-      : LEVEL_HUD_HOST(&strings), config(config) {}
-  int32_t config_int(const std::string &key) const override {
-    return config.get_int(key);
-  }
-  float config_float(const std::string &key) const override {
-    return config.get_float(key);
-  }
-  void play_sound(const std::string &, bool, float, float) override {}
-
-private:
-  const VEX::GAME_CONFIG &config;
-};
 
 // Builds the level's window classes by the window file's _type.
 std::unique_ptr<G_WINDOW> build_level_window(const pugi::xml_document &file,
@@ -98,18 +81,8 @@ std::unique_ptr<G_WINDOW> build_level_window(const pugi::xml_document &file,
   return nullptr;
 }
 
-class ShippedHudData : public resource_tests::SHIPPED_DATA_FIXTURE {
+class ShippedHudData : public test::SHIPPED_HUD_FIXTURE {
 protected:
-  void SetUp() override {
-    SHIPPED_DATA_FIXTURE::SetUp();
-    if (HasFatalFailure())
-      return;
-    pugi::xml_document *table = manager->get_xml("xml strings.xml");
-    ASSERT_NE(table, nullptr);
-    strings.load(table);
-    manager->release_xml(table);
-  }
-
   std::unique_ptr<VEX_GF::G_WINDOW_MANAGER>
   windows_of(const std::string &list) {
     auto built = std::make_unique<VEX_GF::G_WINDOW_MANAGER>(
@@ -119,10 +92,6 @@ protected:
     EXPECT_TRUE(built->load_windows(list)) << list;
     return built;
   }
-
-  VEX::XC_INPUT input;
-  VEX::XC_STRING_TABLE strings;
-  SHIPPED_HOST host{config, strings};
 };
 
 // The widgets each HUD window looks up: image 'i', button 'b', label 'l'.
