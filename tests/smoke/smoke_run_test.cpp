@@ -149,7 +149,10 @@ TEST_F(SmokeRun, ALeakOfOurOwnFailsTheRunBesideTheSystemLibrariesBlocks) {
         << run.err;
     for (const LEAK &leak : c.leaks) {
       const std::string entry = leak_entry(run.err, leak.heading);
-      ASSERT_FALSE(entry.empty()) << leak.heading << "\n" << run.err;
+      if (entry.empty()) {
+        ADD_FAILURE() << "not reported: " << leak.heading << "\n" << run.err;
+        continue;
+      }
       for (const std::string &frame : leak.frames)
         EXPECT_NE(entry.find(frame), std::string::npos) << frame << "\n"
                                                         << entry;
