@@ -5,21 +5,41 @@
 // 1. Libraries loaded at run time stay loaded. SDL loads the GL library and
 //    Mesa its driver, LLVM with it, and both unload them again when the
 //    display closes, before the leak check runs. Unmapped, a driver's data no
-//    longer holds the blocks it points at, so they read as lost, and the
-//    frames that allocated them name no library any more: no suppression
-//    can match them, and a library loaded later at the same address may
-//    lend its name to a frame. With dlclose doing nothing, what a library
-//    keeps stays reachable from it, and every frame of every report still
-//    names the library it lies in.
+//    longer holds the blocks it points at, so they read as lost, and their
+//    frames name no library any more (or one loaded later at the same
+//    address). With dlclose doing nothing, what a library keeps stays
+//    reachable from its own data and is no leak at all: the display, GL and
+//    sound libraries need no entry below.
 //
-// 2. What the system's libraries themselves let go is matched by library
-//    name, once for every program: the list below. A block is the system's
-//    when the frame that called the allocator lies in one of them; that
-//    frame every unwinder records, however far it walks beyond it, so the
-//    verdict never hangs on how deep a stack reaches. Of our own code only
-//    two small callbacks (an X error count, an event filter) run under these
-//    libraries, and they allocate nothing: no stack of our own allocations
-//    passes through them, so our leaks still fail the program.
+// 2. How LeakSanitizer matches an entry "leak:PATTERN": it tries the pattern
+//    on every frame of a lost block's recorded stack, and on each frame
+//    against the path of the library or program the frame lies in, the
+//    function's name and the source file's name. The pattern matches a part
+//    of any of them ('*' stands for any run of characters, a leading '^' and
+//    a trailing '$' tie it to the start and the end). One match anywhere
+//    hides the block. An entry naming a library therefore hides every block
+//    whose stack passes through it, ours as well: a block our event filter
+//    allocates when SDL calls it, or a surface SDL allocates on our call,
+//    has SDL's frames on its stack (smoke_run_test plants both, and the
+//    check must fail them). So no entry names a library our code calls or
+//    that calls ours.
+//
+// 3. Debian builds the system's libraries without frame pointers and ships
+//    them with the names of their exported functions only. The frame that
+//    calls the allocator is mostly an internal function, known by the path
+//    of its library alone, and it is the one frame of the library the stack
+//    recorded at each allocation (by following frame pointers) holds for
+//    sure: past it the walk stops, or reads on through words of the stack
+//    that are no frames. So each entry names the library whose frame called
+//    the allocator, by its file name after a '/' up to the end of the path:
+//    it can match the library a frame lies in, never the name of a function
+//    or source file of ours. Only a stack word misread as a frame past a
+//    library's frame could put the library on a stack of ours.
+//
+// An entry is kept only where a program of ours needs it: with the list
+// empty, the suite and the data build fail on these blocks and no others.
+// After a run in which an entry hid a block, the check prints the table of
+// the entries used ("Suppressions used:").
 extern "C" {
 
 int dlclose(void *handle) {
@@ -28,43 +48,19 @@ int dlclose(void *handle) {
 }
 
 const char *__lsan_default_suppressions() {
-  // Each entry: the library, and whose blocks it is. The suite and the data
-  // build meet the first two on every run; the rest are the window's, GL's and
-  // sound's libraries and the SVG renderer's, which keep what they hold
-  // reachable while they stay loaded here but go through other code of theirs
-  // on a machine with a real display, graphics driver or sound server.
   return
-      // D-Bus: a block of the session bus connection that SDL's video start
-      // opens (for the screen saver and input methods) and never closes.
-      "leak:libdbus-1.so\n"
-      // Fontconfig: the font cache it builds for the SVG renderer's text in
-      // the data build, kept for the process.
-      "leak:libfontconfig.so\n"
-      // Xlib: the locale and resource databases of a display.
-      "leak:libX11.so\n"
-      // SDL: its video and audio drivers' own tables.
-      "leak:libSDL2\n"
-      // Mesa: the GLX vendor library, the software driver (swrast_dri, or
-      // libgallium in later releases) and the LLVM it compiles shaders with.
-      "leak:libGLX_mesa.so\n"
-      "leak:swrast_dri.so\n"
-      "leak:libgallium\n"
-      "leak:libLLVM\n"
-      // OpenAL Soft: its configuration and its backends' device lists.
-      "leak:libopenal.so\n"
-      // The SVG renderer of the data build (librsvg, Pango, HarfBuzz, GLib):
-      // their type, shaping and font caches.
-      "leak:librsvg-2.so\n"
-      "leak:libpango\n"
-      "leak:libharfbuzz.so\n"
-      "leak:libglib-2.0.so\n"
-      "leak:libgobject-2.0.so\n";
-}
-
-// The list is the project's own and holds no surprise: no table of it after
-// every run.
-const char *__lsan_default_options() {
-  return "print_suppressions=0";
+      // D-Bus. Where no session bus runs (as under xvfb-run), it loses a
+      // string it copied while parsing the bus address that SDL's video
+      // start asks it to connect to: every program that starts SDL's video
+      // meets it. Our code calls no D-Bus function and gives it no
+      // callback, and SDL's own use of it (screen saver, input methods)
+      // calls back none of ours.
+      "leak:/libdbus-1.so.3$\n"
+      // Fontconfig: font patterns Pango has it build while librsvg lays out
+      // an SVG's text (the data build's svgrender, for the pictures with
+      // text), lost without being freed. Only Pango calls it here, and it
+      // calls back no code of ours.
+      "leak:/libfontconfig.so.1$\n";
 }
 
 } // extern "C"

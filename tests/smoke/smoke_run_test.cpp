@@ -3,6 +3,8 @@
 // out (the audio thread and static teardown included).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,30 +93,77 @@ TEST_F(SmokeRun, TwentyRunsInARowEndWithStatusZero) {
   }
 }
 
+// The report of one leak: from its heading to the blank line after its stack.
+std::string leak_entry(const std::string &report, const std::string &heading) {
+  const size_t start = report.find(heading);
+  if (start == std::string::npos)
+    return "";
+  const size_t end = report.find("\n\n", start);
+  return report.substr(start, end == std::string::npos ? end : end - start);
+}
+
 // The twenty runs above pass the leak check with the blocks the system's
 // libraries keep; a block of our own lost beside them fails the run, named
-// where it was made.
+// where it was made, whether our frame called the allocator (in our own code
+// or in an event filter SDL calls) or SDL did on our call. In the last two
+// the block's stack passes through SDL: each case names the frames its
+// report must show, so a plant that no longer lies under SDL is noticed.
 TEST_F(SmokeRun, ALeakOfOurOwnFailsTheRunBesideTheSystemLibrariesBlocks) {
 #ifndef FLUMARA_LEAK_CHECK
   GTEST_SKIP() << "a build without the leak check";
 #endif
-  const RUN run = run_program(temp, LEAKING_SMOKE_PROGRAM, {});
-  EXPECT_NE(run.status, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("flumara_smoke: frames=5 "), std::string::npos)
-      << run.out;
-  EXPECT_NE(run.err.find("LeakSanitizer: detected memory leaks"),
-            std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("Direct leak of 48 byte(s) in 1 object(s)"),
-            std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("leaking_smoke_main.cpp"), std::string::npos)
-      << run.err;
-  // Nothing else is reported: the system's blocks are all told apart.
-  EXPECT_NE(run.err.find("SUMMARY: AddressSanitizer: 48 byte(s) leaked in 1 "
-                         "allocation(s)."),
-            std::string::npos)
-      << run.err;
+  struct LEAK {
+    std::string heading;
+    std::vector<std::string> frames;
+  };
+  struct CASE {
+    const char *program;
+    std::vector<LEAK> leaks;
+  };
+  const std::string surface_heading = "Direct leak of " +
+                                      std::to_string(sizeof(SDL_Surface)) +
+                                      " byte(s) in 1 object(s)";
+  // The string leaking_icon_smoke copies with SDL_strdup, and its end.
+  const size_t title_bytes = sizeof("Flumara - engine smoke program");
+  const CASE cases[] = {
+      {LEAKING_SMOKE_PROGRAM,
+       {{"Direct leak of 48 byte(s) in 1 object(s)",
+         {"leaking_smoke_main.cpp"}}}},
+      {LEAKING_FILTER_SMOKE_PROGRAM,
+       {{"Direct leak of 40 byte(s) in 1 object(s)",
+         {"keep_every_event", "leaking_filter_smoke_main.cpp", "libSDL2"}}}},
+      {LEAKING_ICON_SMOKE_PROGRAM,
+       {{surface_heading, {"libSDL2"}},
+        {"Direct leak of " + std::to_string(title_bytes) +
+             " byte(s) in 1 object(s)",
+         {"libSDL2"}}}},
+  };
+  for (const CASE &c : cases) {
+    SCOPED_TRACE(c.program);
+    const RUN run = run_program(temp, c.program, {});
+    EXPECT_NE(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("flumara_smoke: frames=5 "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("LeakSanitizer: detected memory leaks"),
+              std::string::npos)
+        << run.err;
+    for (const LEAK &leak : c.leaks) {
+      const std::string entry = leak_entry(run.err, leak.heading);
+      if (entry.empty()) {
+        ADD_FAILURE() << "not reported: " << leak.heading << "\n" << run.err;
+        continue;
+      }
+      for (const std::string &frame : leak.frames)
+        EXPECT_NE(entry.find(frame), std::string::npos) << frame << "\n"
+                                                        << entry;
+    }
+    // Nothing else is reported: the system's blocks are all told apart.
+    size_t direct = 0;
+    for (size_t at = run.err.find("Direct leak of"); at != std::string::npos;
+         at = run.err.find("Direct leak of", at + 1))
+      ++direct;
+    EXPECT_EQ(direct, c.leaks.size()) << run.err;
+  }
 }
 
 TEST_F(SmokeRun, WithoutADisplayItEndsAtOnceWithAMessageAndAFailure) {
