@@ -227,7 +227,7 @@ protected:
   // The completion piece laid on the gap and accounted, for the armed click
   // and the confirm button alike; where the field would not lay it there,
   // nothing is laid and the click is refused.
-  bool lay_completion_piece(const VEX::XS_POINT &gap);
+  void lay_completion_piece(const VEX::XS_POINT &gap);
   void take_piece_from_tape(int32_t key);
   // What every refused click tells the player: "sound_tube_wrong"; whatever
   // was in hand stays there.

@@ -220,14 +220,14 @@ void CScene_Level::apply_completion_piece() {
     cancel_completion_selection();
 }
 
-bool CScene_Level::lay_completion_piece(const VEX::XS_POINT &gap) {
+void CScene_Level::lay_completion_piece(const VEX::XS_POINT &gap) {
   field_->auto_fit_piece(gap.x, gap.y, completionPiece_.get());
   const VEX::XS_VECTOR2 centre = field_->cell_centre(gap.x, gap.y);
   if (!completionPiece_->is_visible() ||
       !field_->place_piece(completionPiece_.get(), int32_t(centre.x),
                            int32_t(centre.y))) {
     refuse_click();
-    return false;
+    return;
   }
   // Step 6 waits for this piece with the belt stopped.
   if (tutorial_at(6)) {
@@ -247,7 +247,6 @@ bool CScene_Level::lay_completion_piece(const VEX::XS_POINT &gap) {
   if (field_->is_solved())
     win_level(true);
   set_hand_mode(0);
-  return true;
 }
 
 void CScene_Level::spend_bonus(bool spent) {
