@@ -10,10 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "SERVICE/xc_game_service_one.hpp"
-#include "platform/xc_message_box.hpp"
-#include "smoke/smoke_game.hpp"
-#include "smoke/smoke_options.hpp"
+#include "leaking_smoke_run.hpp"
 
 namespace {
 
@@ -39,11 +36,7 @@ int main() {
   // The events system keeps a filter set before it starts, until it shuts
   // down.
   SDL_SetEventFilter(keep_every_event, nullptr);
-  smoke::SMOKE_OPTIONS options;
-  options.frames = 5;
-  smoke::set_options(options);
-  VEX::print_messages_only();
-  const int status = VEX::exit_status(VEX::main());
+  const int status = smoke::run_five_frames();
   std::printf("leaking_filter_smoke: filter calls=%d\n", gCalls);
   return status;
 }

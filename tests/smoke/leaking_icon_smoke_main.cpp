@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SERVICE/xc_game_service_one.hpp"
-#include "platform/xc_message_box.hpp"
-#include "smoke/smoke_game.hpp"
-#include "smoke/smoke_options.hpp"
+#include "leaking_smoke_run.hpp"
 
 namespace {
 
@@ -40,11 +37,7 @@ int main() {
   make_icon_and_title(pixels);
   if (!gIcon || !gTitle)
     return 4;
-  smoke::SMOKE_OPTIONS options;
-  options.frames = 5;
-  smoke::set_options(options);
-  VEX::print_messages_only();
-  const int status = VEX::exit_status(VEX::main());
+  const int status = smoke::run_five_frames();
   drop_icon_and_title();
   return status;
 }

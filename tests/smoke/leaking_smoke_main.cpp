@@ -4,10 +4,7 @@
 // the run (smoke_run_test).
 #include <cstring>
 
-#include "SERVICE/xc_game_service_one.hpp"
-#include "platform/xc_message_box.hpp"
-#include "smoke/smoke_game.hpp"
-#include "smoke/smoke_options.hpp"
+#include "leaking_smoke_run.hpp"
 
 namespace {
 
@@ -28,11 +25,7 @@ __attribute__((noinline)) void drop_block() {
 
 int main() {
   make_block();
-  smoke::SMOKE_OPTIONS options;
-  options.frames = 5;
-  smoke::set_options(options);
-  VEX::print_messages_only();
-  const int status = VEX::exit_status(VEX::main());
+  const int status = smoke::run_five_frames();
   drop_block();
   return status;
 }

@@ -1,0 +1,22 @@
+// What the leaking copies of the smoke program share with it: the engine
+// runs the smoke game for five frames (the run the test expects to see
+// reported), with messages only printed.
+#pragma once
+
+#include "SERVICE/xc_game_service_one.hpp"
+#include "platform/xc_message_box.hpp"
+#include "smoke/smoke_game.hpp"
+#include "smoke/smoke_options.hpp"
+
+namespace smoke {
+
+// The engine's exit status.
+inline int run_five_frames() {
+  SMOKE_OPTIONS options;
+  options.frames = 5;
+  set_options(options);
+  VEX::print_messages_only();
+  return VEX::exit_status(VEX::main());
+}
+
+} // namespace smoke
