@@ -63,4 +63,18 @@ const char *__lsan_default_suppressions() {
       "leak:/libfontconfig.so.1$\n";
 }
 
+// The checker is not told where the blocks of thread-local storage lie that
+// libraries loaded at run time allocate as they are first used. Told, it
+// works out each block's bounds from the address the library is handed,
+// and for some addresses it reads bounds that are none: it then crashes
+// while it scans them ("Tracer caught signal 11", after "DTLS 11 at
+// 0x0000000018bb-0x0018000029bd" in its thread log), failing a program that
+// lost nothing. The addresses hang on how the process's memory is laid out,
+// so it struck one start in the suite now and then; under the checker's
+// verbose log, four starts in five. Untold, it still reports no block of
+// theirs in any program of the suite.
+const char *__lsan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 } // extern "C"
