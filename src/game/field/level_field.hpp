@@ -70,8 +70,21 @@ public:
   int32_t start_network_size() const;
   bool is_equipment_reached() const;
   // The number (pipe type - 12) of an equipment pipe newly joined to the
-  // start network; 0 when none.
+  // start network; 0 when none. One pump a call: see join_equipment.
   int32_t update_equipment();
+  // A pump joined to the start network: its number (pipe type - 12), and
+  // whether this is its first join of the level, the one that gives its
+  // seconds back.
+  struct EQUIPMENT_JOIN {
+    int32_t number = 0;
+    bool first = false;
+  };
+  // Every pump the last change joined to the start network, in the
+  // network's order. The network reports one pump a call, so the field asks
+  // until it reports none: a piece that reaches several pumps at once joins
+  // each of them on its own click, and none is left over for a later
+  // question (a removal's, another piece's) to report.
+  std::vector<EQUIPMENT_JOIN> join_equipment();
   int32_t close_up_offset() const { return closeUpOffset_; }
   // A picture the field draws over its grid at this origin (a pack level's
   // stripe and background, when they are in sight), by the screen box where

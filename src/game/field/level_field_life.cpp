@@ -258,4 +258,14 @@ int32_t LEVEL_FIELD::update_equipment() {
   return network_ ? network_->update_equipment() : 0;
 }
 
+std::vector<LEVEL_FIELD::EQUIPMENT_JOIN> LEVEL_FIELD::join_equipment() {
+  std::vector<EQUIPMENT_JOIN> joined;
+  // Each report switches its pump on, and a pump on is not reported again
+  // while its join lasts: the questions end after one a pump at most.
+  for (int32_t number = update_equipment(); number > 0;
+       number = update_equipment())
+    joined.push_back({number, is_equipment_reached()});
+  return joined;
+}
+
 } // namespace game

@@ -247,6 +247,9 @@ int32_t LEVEL_FIELD::remove_content_cells(int32_t x, int32_t y, bool explode) {
 
 void LEVEL_FIELD::after_removal() {
   rebuild_open_connections();
+  // Switches off the pumps the removal cut off. A removal joins no pump,
+  // and the scene took every pump a piece joined on that piece's click
+  // (join_equipment), so this call finds none newly joined to report.
   network_->update_equipment();
   // The water runs along the recorded start network; a pipe taken out of
   // it must cut the flow there, so the record is made again.

@@ -267,17 +267,23 @@ void CScene_Level::refuse_click() {
 }
 
 void CScene_Level::connect_equipment() {
-  const int32_t equipment = field_->update_equipment();
-  if (equipment <= 0)
+  // One piece can join several pumps: each sounds, and each joined for the
+  // first time gives its seconds back on this click, told in one message.
+  // A pump gives them once a level: one joined again, after the destruction
+  // bonus cut it off, gives none, so no message tells of them.
+  bool givesSeconds = false;
+  int32_t credit = 0;
+  for (const LEVEL_FIELD::EQUIPMENT_JOIN &join : field_->join_equipment()) {
+    services_->play_sound("sound_equip_connect", false, 0.0f, 0.0f);
+    if (!join.first)
+      continue;
+    givesSeconds = true;
+    credit +=
+        services_->config_int("equipment_type" + std::to_string(join.number)) *
+        1000;
+  }
+  if (!givesSeconds)
     return;
-  services_->play_sound("sound_equip_connect", false, 0.0f, 0.0f);
-  // A pump gives its seconds back once a level: one joined again, after the
-  // destruction bonus cut it off, gives none, so no message tells of them.
-  if (!field_->is_equipment_reached())
-    return;
-  const int32_t credit =
-      services_->config_int("equipment_type" + std::to_string(equipment)) *
-      1000;
   if (WATER_INSCRIPTION_PANEL *inscription = hudWindows_.waterInscription)
     inscription->show_equipment_message(credit);
   waterTimer_ = waterTimer_ > credit ? waterTimer_ - credit : 0;
