@@ -38,5 +38,33 @@ TEST(BonusRules, ConfirmButtonsGoAboveTheCellExceptNearTheTop) {
   EXPECT_FLOAT_EQ(confirm_button_y(25, 40), 25 + 20 + 30);
 }
 
+// A button reaching 30 px left and up of its point and 40 px right and down
+// (a badge below right) on a 1024 x 768 screen.
+TEST(BonusRules, AButtonMovesOnlyAsFarAsItTakesToLieWholeOnTheScreen) {
+  const VEX::XS_VECTOR2 low(-30, -30), high(40, 40);
+  const struct {
+    float x, y, expectedX, expectedY;
+  } cases[] = {
+      {500, 300, 500, 300},  // inside: stays
+      {10, 300, 30, 300},    // cut by the left edge
+      {1000, 300, 984, 300}, // by the right edge
+      {500, -5, 500, 30},    // by the top
+      {500, 760, 500, 728},  // by the bottom
+      {-20, 780, 30, 728},   // a corner
+  };
+  for (const auto &c : cases) {
+    const VEX::XS_VECTOR2 at =
+        keep_on_screen(VEX::XS_VECTOR2(c.x, c.y), low, high, 1024, 768);
+    EXPECT_FLOAT_EQ(at.x, c.expectedX) << c.x << ", " << c.y;
+    EXPECT_FLOAT_EQ(at.y, c.expectedY) << c.x << ", " << c.y;
+  }
+  // Wider than the screen: its left edge stays on it.
+  EXPECT_FLOAT_EQ(keep_on_screen(VEX::XS_VECTOR2(900, 300),
+                                 VEX::XS_VECTOR2(-600, -30),
+                                 VEX::XS_VECTOR2(600, 30), 1024, 768)
+                      .x,
+                  600);
+}
+
 } // namespace
 } // namespace level_tests

@@ -181,7 +181,10 @@ public:
   // it (the shop button with no bonus left), only where the field offers
   // the piece there; any other gap refuses the click.
   void select_for_completion(int32_t x, int32_t y);
-  void select_for_destruction(int32_t x, int32_t y);
+  // Selects the cell for the destruction bonus, with its confirm button
+  // beside it (the shop button with no bonus left); false, with nothing
+  // done, while the destruction lock holds or the level's intro runs.
+  bool select_for_destruction(int32_t x, int32_t y);
   // The confirm button: lays the completion piece on the selected gap.
   void apply_completion_piece();
   // One bonus of the hand mode spent, or given back under its cap.
@@ -222,12 +225,20 @@ protected:
   void click_with_piece(int32_t px, int32_t py);
   void click_without_piece(int32_t px, int32_t py);
   void place_hand_piece(int32_t px, int32_t py);
+  // What an empty-handed click on a cell of the grid came to.
+  enum class FIELD_ANSWER {
+    ACTED,            // selected, laid, or refused with the "wrong" sound
+    NOT_ACTED,        // nothing done, nothing told
+    HELD_BY_TUTORIAL, // the tutorial's step waits for another cell
+  };
+  // The selections for the bonuses and the armed hand's completion piece.
+  FIELD_ANSWER click_field_empty_handed(const VEX::XS_POINT &cell);
+  // The field shows something there that a click is meant for: a pipe (one
+  // laid, the level's own, a pump), what the destruction bonus can blast,
+  // an open connection, or a pump's free side marked as one.
+  bool shows_something_to_click(const VEX::XS_POINT &cell) const;
   // The armed click on a gap: lays the completion piece there.
-  void place_completion_piece(int32_t px, int32_t py);
-  // The completion piece laid on the gap and accounted, for the armed click
-  // and the confirm button alike; where the field would not lay it there,
-  // nothing is laid and the click is refused.
-  void lay_completion_piece(const VEX::XS_POINT &gap);
+  FIELD_ANSWER place_completion_piece(const VEX::XS_POINT &gap);
   void take_piece_from_tape(int32_t key);
   // What every refused click tells the player: "sound_tube_wrong"; whatever
   // was in hand stays there.
@@ -238,7 +249,13 @@ protected:
   void reward_bonus_piece(const VEX::XS_VECTOR2 &centre);
   void empty_hand();
   VEX::XS_POINT cell_under(int32_t px, int32_t py) const;
+  // Bonuses (c_scene_level_bonuses.cpp).
   void hide_confirm_buttons(bool shop_and_destruction_only);
+  // The completion piece laid on the gap and accounted, for the armed click
+  // and the confirm button alike; where the field would not lay it there,
+  // nothing is laid and the click is refused. Needs the completion piece
+  // (hand mode 1): its callers lay only while they hold it.
+  void lay_completion_piece(const VEX::XS_POINT &gap);
   // Tutorial gates and step ends (c_scene_level_tutorial.cpp).
   bool tutorial_allows_placement(const VEX::XS_POINT &cell) const;
   void tutorial_after_placement();

@@ -163,25 +163,25 @@ void CScene_Level::select_for_completion(int32_t x, int32_t y) {
   if (services_->completion_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();
-      buttons->place_shop_button(centre.x + size.x / 2,
-                                 centre.y + size.y / 2 - BUTTON_GAP);
+      buttons->place_shop_button_on_screen(centre.x + size.x / 2,
+                                           centre.y + size.y / 2 - BUTTON_GAP);
       buttons->show_shop_button(true);
     }
     return;
   }
   if (buttons) {
     const VEX::XS_VECTOR2 size = buttons->completion_button_size();
-    buttons->place_completion_button(centre.x,
-                                     confirm_button_y(centre.y, size.y));
+    buttons->place_completion_button_on_screen(
+        centre.x, confirm_button_y(centre.y, size.y));
     buttons->show_completion_button(true);
   }
   completionX_ = x;
   completionY_ = y;
 }
 
-void CScene_Level::select_for_destruction(int32_t x, int32_t y) {
+bool CScene_Level::select_for_destruction(int32_t x, int32_t y) {
   if (destructionLock_ || state_ == LEVEL_STATE_INTRO)
-    return;
+    return false;
   cancel_completion_selection();
   services_->play_sound("sound_button_click", false, 0.0f, 0.0f);
   destructionSelection_ = true;
@@ -190,27 +190,31 @@ void CScene_Level::select_for_destruction(int32_t x, int32_t y) {
   if (services_->destruction_bonuses() <= 0) {
     if (buttons) {
       const VEX::XS_VECTOR2 size = buttons->shop_button_size();
-      buttons->place_shop_button(centre.x + size.x / 2 + DESTRUCTION_SHIFT,
-                                 centre.y + size.y / 2 - BUTTON_GAP);
+      buttons->place_shop_button_on_screen(centre.x + size.x / 2 +
+                                               DESTRUCTION_SHIFT,
+                                           centre.y + size.y / 2 - BUTTON_GAP);
       buttons->show_shop_button(true);
     }
-    return;
+    return true;
   }
   if (buttons) {
     const VEX::XS_VECTOR2 size = buttons->destruction_button_size();
-    buttons->place_destruction_button(centre.x + DESTRUCTION_SHIFT,
-                                      confirm_button_y(centre.y, size.y));
+    buttons->place_destruction_button_on_screen(
+        centre.x + DESTRUCTION_SHIFT, confirm_button_y(centre.y, size.y));
     buttons->show_destruction_button(true);
   }
   destructionX_ = x;
   destructionY_ = y;
+  return true;
 }
 
 void CScene_Level::apply_completion_piece() {
   if (completionPiece_) {
     const VEX::XS_POINT target(completionX_, completionY_);
-    // Step 6 takes the piece only on its cell; elsewhere nothing happens,
-    // the selection stays.
+    // Step 6 takes the piece only on its cell: a piece the field would lay
+    // on another gap is held back there, nothing done and the selection
+    // kept, so the step still waits for it. A gap where the field would lay
+    // nothing is refused as at any step, by lay_completion_piece.
     if (tutorial_at(6) && !tutorial_points_at(2, target) &&
         field_->offers_completion_at(target.x, target.y))
       return;

@@ -109,13 +109,16 @@ void CScene_Level::update() {
   // Twice: the field's scroll and water run two steps a played frame.
   field_->update(float(levelTime_));
 
-  if (field_->scroll_state() == 2 && completionSelection_)
+  // The completion button shows only with the piece armed (hand mode 1):
+  // with no bonus left the selection shows the shop button, and the hidden
+  // completion button stays parked, where no click can meet it.
+  if (field_->scroll_state() == 2 && completionSelection_ && handMode_ == 1)
     if (DESTRUCTION_BUTTONS_PANEL *buttons = hudWindows_.bonusCounters) {
       const VEX::XS_VECTOR2 centre =
           field_->cell_centre(completionX_, completionY_);
       const VEX::XS_VECTOR2 size = buttons->completion_button_size();
-      buttons->place_completion_button(centre.x + size.x / 2.0f + 15.0f,
-                                       centre.y + size.y / 2.0f + 15.0f);
+      buttons->place_completion_button_on_screen(
+          centre.x + size.x / 2.0f + 15.0f, centre.y + size.y / 2.0f + 15.0f);
     }
   tape_->feed(levelTime_);
   if (press_->update()) {

@@ -7,6 +7,7 @@
 // nothing: a carried piece stays in hand, an armed completion piece stays
 // armed, and a gap the completion bonus would not fill gets no button.
 #include "game/field/game_random.hpp"
+#include "game/field/pipe_kinds.hpp"
 #include "game/field/screen_geometry.hpp"
 #include "game/level/c_scene_level.hpp"
 #include "game/level/hud/hud_button_destruction.hpp"
@@ -195,33 +196,63 @@ void CScene_Level::click_without_piece(int32_t px, int32_t py) {
     take_piece_from_tape(key);
   const VEX::XS_POINT cell = cell_under(px, py);
   if (is_on_field(py) && field_->is_inside(cell.x, cell.y)) {
-    if (field_->is_destructible_at(cell.x, cell.y)) {
-      if (!tutorial_allows_destruction_at(cell))
-        return;
-      if (!destructionLock_) {
-        if (completionSelection_)
-          cancel_completion_selection();
-        set_hand_mode(0);
-        select_for_destruction(cell.x, cell.y);
-      }
-    } else if (!completionLock_) {
-      if (!tutorial_allows_completion_at(cell))
-        return;
-      if (destructionSelection_)
-        cancel_destruction_selection();
-      if (handMode_ != 1) {
-        field_->rebuild_open_connections();
-        if (field_->open_connection_at(cell.x, cell.y) != 0)
-          select_for_completion(cell.x, cell.y);
+    const FIELD_ANSWER answer = click_field_empty_handed(cell);
+    // Whatever the field shows to click is answered: acted on, or refused.
+    if (answer != FIELD_ANSWER::ACTED && shows_something_to_click(cell))
+      refuse_click();
+    // The tutorial's step holds the click back before anything changed.
+    if (answer == FIELD_ANSWER::HELD_BY_TUTORIAL)
+      return;
+  }
+  refresh_hud_counters();
+}
+
+CScene_Level::FIELD_ANSWER
+CScene_Level::click_field_empty_handed(const VEX::XS_POINT &cell) {
+  bool acted = false;
+  if (field_->is_destructible_at(cell.x, cell.y)) {
+    if (!tutorial_allows_destruction_at(cell))
+      return FIELD_ANSWER::HELD_BY_TUTORIAL;
+    if (!destructionLock_) {
+      if (completionSelection_)
+        cancel_completion_selection();
+      set_hand_mode(0);
+      acted = select_for_destruction(cell.x, cell.y);
+    }
+  } else if (!completionLock_) {
+    if (!tutorial_allows_completion_at(cell))
+      return FIELD_ANSWER::HELD_BY_TUTORIAL;
+    if (destructionSelection_)
+      cancel_destruction_selection();
+    if (handMode_ != 1) {
+      field_->rebuild_open_connections();
+      if (field_->open_connection_at(cell.x, cell.y) != 0) {
+        select_for_completion(cell.x, cell.y);
+        acted = true;
       }
     }
   }
-  // Only an armed hand lays here. A selection just made has set the view
-  // moving after the gaps (use_bonus), so the piece it armed waits for its
-  // confirm button, or for a click on a gap once the view has come to rest.
-  if (field_->scroll_state() == 0 && is_on_field(py) && handMode_ == 1)
-    place_completion_piece(px, py);
-  refresh_hud_counters();
+  if (acted)
+    return FIELD_ANSWER::ACTED;
+  // Only a hand armed before this click lays here. A selection just made
+  // has set the view moving after the gaps (use_bonus), so the piece it
+  // armed waits for its confirm button, or for a click on a gap once the
+  // view has come to rest; a click on a gap while the view moves lays
+  // nothing.
+  if (field_->scroll_state() == FIELD_SCROLL_STILL && handMode_ == 1)
+    return place_completion_piece(cell);
+  return FIELD_ANSWER::NOT_ACTED;
+}
+
+bool CScene_Level::shows_something_to_click(const VEX::XS_POINT &cell) const {
+  if (field_->content_type_at(cell.x, cell.y) == CELL_PIPE ||
+      field_->is_destructible_at(cell.x, cell.y) ||
+      field_->open_connection_at(cell.x, cell.y) != 0)
+    return true;
+  for (const OPEN_CONNECTION &mark : field_->pump_marks())
+    if (mark.x == cell.x && mark.y == cell.y)
+      return true;
+  return false;
 }
 
 void CScene_Level::place_hand_piece(int32_t px, int32_t py) {
@@ -322,13 +353,14 @@ void CScene_Level::reward_bonus_piece(const VEX::XS_VECTOR2 &centre) {
   services_->play_sound("sound_receive_bonus_reward", false, 0.0f, 0.0f);
 }
 
-void CScene_Level::place_completion_piece(int32_t px, int32_t py) {
-  const VEX::XS_POINT cell = cell_under(px, py);
-  if (!completionPiece_ || field_->open_connection_at(cell.x, cell.y) == 0)
-    return;
-  if (!tutorial_allows_completion_at(cell))
-    return;
-  lay_completion_piece(cell);
+CScene_Level::FIELD_ANSWER
+CScene_Level::place_completion_piece(const VEX::XS_POINT &gap) {
+  if (!completionPiece_ || field_->open_connection_at(gap.x, gap.y) == 0)
+    return FIELD_ANSWER::NOT_ACTED;
+  if (!tutorial_allows_completion_at(gap))
+    return FIELD_ANSWER::HELD_BY_TUTORIAL;
+  lay_completion_piece(gap);
+  return FIELD_ANSWER::ACTED;
 }
 
 } // namespace game

@@ -33,6 +33,18 @@ public:
   void place_destruction_button(float x, float y) { place(1, x, y); }
   void place_shop_button(float x, float y) { place(2, x, y); }
   void place_completion_button(float x, float y) override { place(3, x, y); }
+  // Each moves its button to the point nearest (x, y) at which the button,
+  // with its count badge, lies whole on the screen: beside a cell that an
+  // edge of the screen cuts, it stays in sight.
+  void place_destruction_button_on_screen(float x, float y) {
+    place_on_screen(1, x, y);
+  }
+  void place_shop_button_on_screen(float x, float y) {
+    place_on_screen(2, x, y);
+  }
+  void place_completion_button_on_screen(float x, float y) override {
+    place_on_screen(3, x, y);
+  }
   void show_destruction_button(bool flag) { show(1, flag); }
   void show_shop_button(bool flag) { show(2, flag); }
   void show_completion_button(bool flag) { show(3, flag); }
@@ -48,6 +60,7 @@ public:
 private:
   VEX::XS_VECTOR2 size_of(int32_t button) const;
   void place(int32_t button, float x, float y);
+  void place_on_screen(int32_t button, float x, float y);
   void show(int32_t button, bool flag);
 
   LEVEL_HUD_HOST &host;

@@ -1,5 +1,7 @@
 #include "game/level/rules/bonus_rules.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 int32_t bonus_cap(int32_t base_cap, int32_t item_level, int32_t item_value) {
@@ -29,6 +31,17 @@ float confirm_button_y(float cell_centre_y, float button_height) {
   if (cell_centre_y > TOP_BAND)
     return cell_centre_y - button_height / 2 - GAP;
   return cell_centre_y + button_height / 2 + GAP;
+}
+
+VEX::XS_VECTOR2 keep_on_screen(const VEX::XS_VECTOR2 &wanted,
+                               const VEX::XS_VECTOR2 &low,
+                               const VEX::XS_VECTOR2 &high, float width,
+                               float height) {
+  const auto within = [](float at, float below, float above, float size) {
+    return std::max(std::min(at, size - above), -below);
+  };
+  return VEX::XS_VECTOR2(within(wanted.x, low.x, high.x, width),
+                         within(wanted.y, low.y, high.y, height));
 }
 
 } // namespace game
