@@ -392,6 +392,33 @@ TEST_F(ScenePlay, TheCompletionPieceKeepsItsOwnPlaceWhileATapePieceIsCarried) {
   gTutorialRunning = false;
 }
 
+// The level's last gap filled by the completion piece wins it, and the
+// piece counts in what the won level records of it: the statistics file's
+// completion uses and the result's bonuses.
+TEST_F(ScenePlay, ACompletionPieceThatWinsCountsInTheWonLevelsStatistics) {
+  services.player.completion_bonuses = 1;
+  start(3);
+  for (int32_t y = 10; y >= 1; --y) {
+    ASSERT_TRUE(scene->carry_piece(5, 0));
+    click_cell(2, y);
+  }
+  ASSERT_TRUE(scene->carry_piece(4, 0));
+  click_cell(2, 0);
+  for (int32_t x = 3; x <= 5; ++x) {
+    ASSERT_TRUE(scene->carry_piece(5, 0));
+    click_cell(x, 0);
+  }
+  ASSERT_FALSE(scene->has_piece_in_hand());
+  ASSERT_EQ(scene->state(), LEVEL_STATE_PLAYING);
+  click_cell(6, 0);
+  ASSERT_EQ(scene->hand_mode(), 1);
+  scene->apply_completion_piece();
+  ASSERT_EQ(scene->state(), LEVEL_STATE_WON);
+  EXPECT_TRUE(services.logged("statistics 3 1 0 0"));
+  EXPECT_EQ(scene->result().bonusesUsed, 1);
+  EXPECT_EQ(services.player.completion_bonuses, 0);
+}
+
 TEST_F(ScenePlay, DestructionWeakensAStrongObstacleStepByStep) {
   services.player.destruction_bonuses = 4;
   start(3);

@@ -233,11 +233,10 @@ void CScene_Level::lay_completion_piece(const VEX::XS_POINT &gap) {
     refuse_click();
     return;
   }
-  // Step 6 waits for this piece with the belt stopped.
-  if (tutorial_at(6)) {
+  // Step 6 waits for this piece with the belt stopped; ending the step
+  // starts the belt again.
+  if (tutorial_at(6))
     tutorial_->end_step();
-    tape_->set_feed_stopped(false);
-  }
   completionPiece_->hide();
   connect_equipment();
   services_->play_sound("sound_bonus_fill", false, 0.0f, 0.0f);
