@@ -1,7 +1,8 @@
 // The lines that fly across the level (HUD_WATER_INSCRIPTION's label 1), as
 // the build lays out the game's data: every text the panel shows, with every
-// number of seconds a configured pump gives back, drawn with the game's font
-// by the panel's own flight code while it waits in the middle of the
+// number of seconds a configured pump gives back and the most one click can
+// give (every pump of a shipped level joined at once), drawn with the game's
+// font by the panel's own flight code while it waits in the middle of the
 // screen, lies whole on the screen at both widths. The panel neither scales
 // nor pulses the line, so it is as wide all along its flight; the wait in the
 // middle is where it must be read whole.
@@ -9,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -18,9 +20,14 @@
 #include "PRIMITIVES/screen_sizes.hpp"
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
+#include "game/field/level_description.hpp"
+#include "game/field/pipe_kinds.hpp"
+#include "game/field/resource_level_document_source.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
+#include "game/profile/g_player_pluvo.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui_dump/layout_fit.hpp"
+#include "resources/archive_password.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "shipped_hud_fixture.hpp"
 
@@ -59,15 +66,44 @@ protected:
     return seconds;
   }
 
+  // The most seconds one click can give back: every pump of one level
+  // joined by one piece, over the levels the build packs.
+  int32_t most_seconds_of_a_level() {
+    // The level archive, as the game mounts it.
+    EXPECT_EQ(manager->add_repository("xml/Levels", VEX::archive_password()),
+              1);
+    RESOURCE_LEVEL_DOCUMENT_SOURCE levels(manager.get());
+    int32_t most = 0;
+    for (int32_t number = 1; number <= gPlayer_Pluvo::LEVEL_COUNT; ++number) {
+      LEVEL_DESCRIPTION level;
+      EXPECT_TRUE(level.load(number, levels)) << "level " << number;
+      const LEVEL_DATA &data = level.data();
+      int32_t seconds = 0;
+      for (int32_t x = 0; x < data.grid_width(); ++x)
+        for (int32_t y = 0; y < data.grid_height(); ++y) {
+          const FIELD_CELL &cell = data.cell(x, y);
+          if (cell.contentType == CELL_PIPE &&
+              is_equipment_pipe(cell.pipeType) && cell.pipePartNumber == 0)
+            seconds += config.get_int("equipment_type" +
+                                      std::to_string(cell.pipeType - 12));
+        }
+      most = std::max(most, seconds);
+    }
+    return most;
+  }
+
   // Every line the level flies: the water's start, the hurry warning and
-  // the pump message with each pump's seconds, as the scene passes them.
+  // the pump message with each pump's seconds, as the scene passes them,
+  // and with the most that one click joining every pump of a level gives.
   std::vector<LINE> every_line() {
     std::vector<LINE> lines = {
         {"hud_water_inscription",
          [](WATER_INSCRIPTION_PANEL &panel) { panel.start_flight(); }},
         {"hurry_warning",
          [](WATER_INSCRIPTION_PANEL &panel) { panel.show_hurry_warning(); }}};
-    for (int32_t seconds : pump_seconds())
+    std::vector<int32_t> pumps = pump_seconds();
+    pumps.push_back(most_seconds_of_a_level());
+    for (int32_t seconds : pumps)
       lines.push_back({"equipment_connect with " + std::to_string(seconds),
                        [seconds](WATER_INSCRIPTION_PANEL &panel) {
                          panel.show_equipment_message(seconds * 1000);
