@@ -113,8 +113,9 @@ protected:
     click_at(centre.x, centre.y, key);
   }
   // Lays the path of the fixture levels: straight up column 2 from the
-  // starting pipe, a bend in row 0, straight on to the final pipe.
-  void lay_path(int32_t bottom) {
+  // starting pipe, a bend in row 0, straight on to the final pipe, or to
+  // column `last` of row 0.
+  void lay_path(int32_t bottom, int32_t last = 6) {
     for (int32_t y = bottom - 1; y >= 1; --y) {
       scene->carry_piece(5, 0);
       click_cell(2, y);
@@ -123,7 +124,7 @@ protected:
     scene->carry_piece(4, 0);
     click_cell(2, 0);
     ASSERT_FALSE(scene->has_piece_in_hand());
-    for (int32_t x = 3; x <= 6; ++x) {
+    for (int32_t x = 3; x <= last; ++x) {
       scene->carry_piece(5, 0);
       click_cell(x, 0);
       ASSERT_FALSE(scene->has_piece_in_hand()) << "column " << x;

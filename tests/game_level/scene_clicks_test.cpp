@@ -10,6 +10,7 @@
 #include "game/level/hud/hud_button_destruction.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "gui/xc_gui_button5.hpp"
+#include "level_3_text.hpp"
 #include "play_fixture.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -21,28 +22,12 @@ namespace {
 // (type 13) lies over (0, 10) to (1, 11), left of it. A 5-coin at (2, 10)
 // that the destruction bonus may not take; a pump (type 15) over (3, 8) to
 // (4, 9); a rock at (8, 5); the final pipe at (7, 0) opens left into (6, 0).
-constexpr const char *CLICKS_LEVEL = R"(<?xml version="1.0"?>
-<level fieldWidth="10" fieldHeight="12" scrollingType="0"
-    percentOfBonusPipesOnTape="0" timeFor2Stars="80" timeFor3Stars="40"
-    stepOfWaterFlowingOut="1.0">
-  <availablePipes pipe4="true" pipe5="true"/>
-  <cell x="2" y="11" contentType="2" pipeType="1" pipeAngle="90"
-      pipePartNumber="0" isStarting="true"/>
-  <cell x="0" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="0" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="1" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="1" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="2" y="10" contentType="2" pipeType="5" pipeAngle="90"
+const std::string CLICKS_LEVEL = level_3_with(
+    R"(  <cell x="2" y="10" contentType="2" pipeType="5" pipeAngle="90"
       pipePartNumber="0" givesMoney="5" isSpecial="true" isDestructible="false"/>
-  <cell x="3" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="3" y="8" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="4" y="8" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="4" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="3"/>
   <cell x="8" y="5" contentType="1" obstacleType="3" obstacleAngle="0"
       obstaclePartNumber="0" isDestructible="true"/>
-  <cell x="7" y="0" contentType="2" pipeType="1" pipeAngle="0"
-      pipePartNumber="0" isFinal="true"/>
-</level>)";
+)" + pump_cells(15, 3, 8));
 
 const VEX::XS_POINT STRAIGHT_ON_THE_COIN{2, 10};
 const VEX::XS_POINT BEND_INTO_THE_PUMP{2, 9};

@@ -398,17 +398,7 @@ TEST_F(ScenePlay, TheCompletionPieceKeepsItsOwnPlaceWhileATapePieceIsCarried) {
 TEST_F(ScenePlay, ACompletionPieceThatWinsCountsInTheWonLevelsStatistics) {
   services.player.completion_bonuses = 1;
   start(3);
-  for (int32_t y = 10; y >= 1; --y) {
-    ASSERT_TRUE(scene->carry_piece(5, 0));
-    click_cell(2, y);
-  }
-  ASSERT_TRUE(scene->carry_piece(4, 0));
-  click_cell(2, 0);
-  for (int32_t x = 3; x <= 5; ++x) {
-    ASSERT_TRUE(scene->carry_piece(5, 0));
-    click_cell(x, 0);
-  }
-  ASSERT_FALSE(scene->has_piece_in_hand());
+  lay_path(11, 5);
   ASSERT_EQ(scene->state(), LEVEL_STATE_PLAYING);
   click_cell(6, 0);
   ASSERT_EQ(scene->hand_mode(), 1);

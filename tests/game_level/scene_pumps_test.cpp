@@ -17,6 +17,7 @@
 #include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/level/hud/hud_widgets.hpp"
 #include "gui/xc_gui_wlabel.hpp"
+#include "level_3_text.hpp"
 #include "play_fixture.hpp"
 #include "resources/xc_string_table.hpp"
 #include "tools/scratch_folder.hpp"
@@ -29,28 +30,8 @@ namespace {
 // the water source (type 13) lies over (0, 10) to (1, 11), left of it. Pump
 // 3 (type 15) over (0, 8) to (1, 9) and pump 4 (type 16) over (2, 7) to
 // (3, 8) both lie beside (2, 9): one piece there joins the two.
-constexpr const char *TWO_PUMPS_LEVEL = R"(<?xml version="1.0"?>
-<level fieldWidth="10" fieldHeight="12" scrollingType="0"
-    percentOfBonusPipesOnTape="0" timeFor2Stars="80" timeFor3Stars="40"
-    stepOfWaterFlowingOut="1.0">
-  <availablePipes pipe4="true" pipe5="true"/>
-  <cell x="2" y="11" contentType="2" pipeType="1" pipeAngle="90"
-      pipePartNumber="0" isStarting="true"/>
-  <cell x="0" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="0" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="1" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="1" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="0" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="0" y="8" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="1" y="8" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="1" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="2" y="8" contentType="2" pipeType="16" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="2" y="7" contentType="2" pipeType="16" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="3" y="7" contentType="2" pipeType="16" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="3" y="8" contentType="2" pipeType="16" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="7" y="0" contentType="2" pipeType="1" pipeAngle="0"
-      pipePartNumber="0" isFinal="true"/>
-</level>)";
+const std::string TWO_PUMPS_LEVEL =
+    level_3_with(pump_cells(15, 0, 8) + pump_cells(16, 2, 7));
 
 constexpr int32_t PUMP_3_SECONDS = 2;
 constexpr int32_t PUMP_4_SECONDS = 3;

@@ -10,6 +10,7 @@
 #include "game/level/hud/hud_button_destruction.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "gui/xc_gui_container.hpp"
+#include "level_3_text.hpp"
 #include "play_fixture.hpp"
 #include "tools/scratch_folder.hpp"
 
@@ -109,24 +110,7 @@ TEST_F(SceneRules, APieceThatFitsNowhereComesBackToItsAngle) {
 // Level 3 with a 2 x 2 equipment pipe (type 15, number 3) over (3, 9) to
 // (4, 10), right of the cell above the starting pipe, and the water source
 // (type 13) over (0, 10) to (1, 11), left of the starting pipe.
-constexpr const char *EQUIPMENT_LEVEL = R"(<?xml version="1.0"?>
-<level fieldWidth="10" fieldHeight="12" scrollingType="0"
-    percentOfBonusPipesOnTape="0" timeFor2Stars="80" timeFor3Stars="40"
-    stepOfWaterFlowingOut="1.0">
-  <availablePipes pipe4="true" pipe5="true"/>
-  <cell x="2" y="11" contentType="2" pipeType="1" pipeAngle="90"
-      pipePartNumber="0" isStarting="true"/>
-  <cell x="0" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="0" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="1" y="10" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="1" y="11" contentType="2" pipeType="13" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="3" y="10" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="0"/>
-  <cell x="3" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="1"/>
-  <cell x="4" y="9" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="2"/>
-  <cell x="4" y="10" contentType="2" pipeType="15" pipeAngle="0" pipePartNumber="3"/>
-  <cell x="7" y="0" contentType="2" pipeType="1" pipeAngle="0"
-      pipePartNumber="0" isFinal="true"/>
-</level>)";
+const std::string EQUIPMENT_LEVEL = level_3_with(pump_cells(15, 3, 9));
 
 TEST_F(SceneRules, JoiningEquipmentGivesBackItsWaterTime) {
   tool_tests::scratch_folder levels;
