@@ -19,21 +19,29 @@ inline std::vector<FIELD_CELL> cell_records(const LEVEL_DATA &data) {
   return all;
 }
 
+// Every value of the cell, named once and bound by its place in FIELD_CELL.
+// A structured binding must name every member, so a value added to the
+// cell and not to this list stops the build ("only 22 names provided for
+// structured binding") and no check of the records can pass over it; the
+// comparison takes the same list. The names only say which value is which.
+#define FLUMARA_CELL_VALUES                                                    \
+  contentType, pipeType, pipeAngle, pipePartNumber, waterEntrySide, waterFill, \
+      obstacleType, obstacleAngle, obstaclePartNumber, givesMoney, isSpecial,  \
+      isDestructible, isStarting, isFinal, targetPipeType, targetPipeAngle,    \
+      targetPipePartNumber, equipmentJoinedOnce, activeFrame, equipmentActive, \
+      beingDestroyed, fadeAlpha
+inline auto values_of(const FIELD_CELL &cell) {
+  const auto &[FLUMARA_CELL_VALUES] = cell;
+  return std::tie(FLUMARA_CELL_VALUES);
+}
+#undef FLUMARA_CELL_VALUES
+
 inline bool identical_cells(const std::vector<FIELD_CELL> &a,
                             const std::vector<FIELD_CELL> &b) {
-  const auto values = [](const FIELD_CELL &c) {
-    return std::tie(c.contentType, c.pipeType, c.pipeAngle, c.pipePartNumber,
-                    c.waterEntrySide, c.waterFill, c.obstacleType,
-                    c.obstacleAngle, c.obstaclePartNumber, c.givesMoney,
-                    c.isSpecial, c.isDestructible, c.isStarting, c.isFinal,
-                    c.targetPipeType, c.targetPipeAngle, c.targetPipePartNumber,
-                    c.equipmentJoinedOnce, c.activeFrame, c.equipmentActive,
-                    c.beingDestroyed, c.fadeAlpha);
-  };
   if (a.size() != b.size())
     return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (values(a[i]) != values(b[i]))
+    if (values_of(a[i]) != values_of(b[i]))
       return false;
   return true;
 }

@@ -27,8 +27,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +37,7 @@
 #include "game/field/level_field.hpp"
 #include "game/field/pipe_kinds.hpp"
 #include "piece_fixture.hpp"
+#include "take_back_fields.hpp"
 #include "test_field_host.hpp"
 
 namespace game {
@@ -110,45 +109,6 @@ private:
   std::unordered_map<std::string, bool> wins_;
 };
 
-// A fixture field drawn as rows (test::drawn_level). With `twoCellPieces`
-// the belt's two-cell pieces are laid as well.
-struct FIELD_PLAN {
-  const char *name;
-  std::vector<std::string> rows;
-  bool twoCellPieces = true;
-};
-
-std::ostream &operator<<(std::ostream &out, const FIELD_PLAN &plan) {
-  return out << plan.name;
-}
-
-// A piece as the player holds it over a cell: the pointer's place inside
-// the cell anchors a two-cell piece on one side or the other.
-struct HELD {
-  std::unique_ptr<PIPE_PIECE> piece;
-  int32_t offsetX, offsetY;
-};
-
-// The two-cell pieces the belts of the campaign hand out.
-constexpr int32_t BELT_TWO_CELL_TYPES[] = {6, 7};
-
-std::vector<HELD> pieces_to_try(bool twoCellPieces) {
-  std::vector<HELD> held;
-  for (int32_t type = 1; type <= 5; ++type)
-    for (int32_t angle = 0; angle < 360; angle += 90)
-      held.push_back({test::make_piece(type, float(angle)), 25, 25});
-  if (!twoCellPieces)
-    return held;
-  for (int32_t type : BELT_TWO_CELL_TYPES)
-    for (int32_t angle = 0; angle < 360; angle += 90)
-      for (int32_t offset : {10, 40}) {
-        const bool across = angle == 0 || angle == 180;
-        held.push_back({test::make_piece(type, float(angle)),
-                        across ? offset : 25, across ? 25 : offset});
-      }
-  return held;
-}
-
 test::CELL_CODE code_of_part(int32_t type, int32_t angle, int32_t part) {
   FIELD_CELL cell;
   cell.lay_pipe(type, angle, part);
@@ -174,11 +134,11 @@ struct NODE {
 
 // Walks every state the field keeps, laying and lifting pieces through the
 // field itself; each state is visited once, written back into the cells.
-class TakeBackSearch : public testing::TestWithParam<FIELD_PLAN> {
+class TakeBackSearch : public testing::TestWithParam<test::FIELD_PLAN> {
 protected:
   TakeBackSearch()
       : data(test::drawn_level(GetParam().rows)), play(data), free(data),
-        pieces(pieces_to_try(GetParam().twoCellPieces)) {
+        pieces(test::pieces_to_try(GetParam().twoCellPieces)) {
     field.setup(data);
     field.set_origin(0.0f, 0.0f);
   }
@@ -241,7 +201,7 @@ protected:
     for (const VEX::XS_POINT &cell : free.cells()) {
       if (state[size_t(oracle().index(cell.x, cell.y))] != test::EMPTY_CELL)
         continue;
-      for (const HELD &held : pieces) {
+      for (const test::HELD &held : pieces) {
         const int32_t child = try_piece(held, state, cell, winnable);
         if (child >= 0)
           kept.push_back(child);
@@ -254,7 +214,7 @@ protected:
 
   // The piece held, then clicked, over the cell; the state a kept piece
   // leads to (-1 for none), after which it is lifted again.
-  int32_t try_piece(const HELD &held, STATE &state, VEX::XS_POINT cell,
+  int32_t try_piece(const test::HELD &held, STATE &state, VEX::XS_POINT cell,
                     bool winnable) {
     const PIPE_PIECE &piece = *held.piece;
     host.point_at(cell.x, cell.y, held.offsetX, held.offsetY);
@@ -406,7 +366,7 @@ protected:
   LEVEL_FIELD field{&host};
   FREE_PLAY play;
   FREE_CELLS free;
-  std::vector<HELD> pieces;
+  std::vector<test::HELD> pieces;
   std::vector<NODE> nodes;
   std::unordered_map<std::string, int32_t> index;
   int32_t seals = 0;
@@ -437,34 +397,11 @@ TEST_P(TakeBackSearch, NoSealNoLossAtAPumpNoDeadEnd) {
     std::cout << "  the first: " << firstPocket << '\n';
 }
 
-const FIELD_PLAN PLANS[] = {
-    {"WithoutAPump", {"....", ">..l", "...."}, false},
-    {"PumpInTheStartsRow", {"#...##", ">.PP.l", "#.PP.#"}},
-    {"PumpBelowTheStartsRow", {">...l", ".PP..", "#PP.#"}},
-    {"FinalOpeningBesideAPump", {"#...##", ">...PP", "#.u.PP"}},
-    {"FinalOpeningIntoAPump", {"##...#", ">..PPl", "#..PP#"}},
-    {"TwoPumpsSideBySide", {"#PP.PP", ">PP.PP", "#...l#"}},
-    {"TwoPumpsThatTouch", {"..PPPP", ">.PPPP", "#....l"}},
-    {"Sideways", {"#v.", "...", "PP.", "PP.", "..u"}},
-    // Each pump has a corner of three cells for a ring, the last of which
-    // two pipes open into.
-    {"TwoPumpsWithRoomForARingEach",
-     {"PP#.#PP", "PP.#.PP", "#..#..#", "##>.l##"}},
-    // The route passes only through the pump, whose top has room for a U;
-    // a pipe can enter the pump ahead of the route and be capped.
-    {"PumpIsTheRoutesOnlyPassage",
-     {"###d####", "###....#", "####PP##", ">...PP##"}},
-    // Out of the pump's top a route can be capped, leaving only the pocket
-    // under it.
-    {"PumpExitCappedBesideAPocket",
-     {"#d.##", "#...#", "##PP#", ">.PP#", "#..##"}},
-    {"TwoPumpsOnOneRoute", {"##PP#PP##", ">.PP.PP.l", "##..#..##"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Fields, TakeBackSearch, testing::ValuesIn(PLANS),
-                         [](const testing::TestParamInfo<FIELD_PLAN> &info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TakeBackSearch, testing::ValuesIn(test::TAKE_BACK_FIELDS),
+    [](const testing::TestParamInfo<test::FIELD_PLAN> &info) {
+      return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace game

@@ -185,6 +185,15 @@ TEST_F(ScenePlay, TheCompletionBonusOffersOnlyWhatItLays) {
 // that lays nothing is told as every refusal is: the straight that made the
 // gap (2, 9) take a straight is gone before the press, so only an end piece
 // would fit there, which the field would take back.
+//
+// No play reaches this state: the button stands only over a gap the bonus
+// fills, nothing changes the field's pipes but a click, and every click
+// that can (a cell chosen for the destruction bonus, a piece taken from
+// the belt before it is laid, the armed bonus laid on a gap) takes the
+// selection and its button away with it. The test writes the straight into
+// the cells and takes it out again behind the field's back. What it holds
+// is the press itself: it weighs the gap afresh and spends nothing where
+// nothing is laid, rather than trusting the selection it was shown for.
 TEST_F(ScenePlay, APressOfTheConfirmButtonThatLaysNothingIsRefused) {
   services.player.completion_bonuses = 2;
   start(4);

@@ -167,26 +167,28 @@ public:
   // pointer lies inside that cell; (x, y) for other types.
   VEX::XS_VECTOR2 two_cell_anchor(int32_t type, int32_t angle, int32_t x,
                                   int32_t y) const;
-  // Lays the piece where can_place accepts it; false, with nothing changed,
-  // where it does not. A piece that would seal the level for good is taken
-  // back: it is weighed as it would lie and never written, so the cells,
-  // their coins and the frontier stay as they were (only the last placed
-  // cells name it): false. As the field would stand with the piece, unless
-  // it solves the level, the start's network and the final pipe's, until
-  // the two are joined, must each keep a way on (PIPE_NETWORK::WAY_ON); and
-  // while a gap remains that is not only loose pieces' (pieces that hold
-  // neither end nor a pump: the lines of pipes a level lays in advance, or
-  // what the destruction bonus split off), a network of its own that no
-  // pipe opens out of is taken back where it lies beside no equipment or
-  // holds both ends (weigh_take_back, level_field_take_back.cpp, has the
-  // rule whole). Otherwise coin cells under it pay, whatever pipe is laid
-  // there, the scroll follows the frontier and running water takes in the
-  // new pipe; true.
+  // Lays the piece where can_place accepts it and the taking-back rule
+  // keeps it (weigh_take_back, whose text beside its body is the rule
+  // whole): writes it into its cells, pays the coin cells under it whatever
+  // pipe is laid there, follows the frontier with the scroll and lets
+  // running water take in the new pipe; true. Otherwise false, and no cell
+  // changes: the piece is weighed before it is written, so one taken back
+  // leaves the cells, their coins and the frontier as they were (only the
+  // last placed cells name it).
   bool place_piece(const PIPE_PIECE *piece, int32_t px, int32_t py);
   // The click would lay the piece as it is held over the point: it fits
   // there (can_place) and is not taken back. Nothing is laid to find out,
   // and an answer is kept until the field's contents change.
   bool lays_piece(const PIPE_PIECE *piece, int32_t px, int32_t py) const;
+  // The taking-back rule (its text is beside its body, in
+  // level_field_take_back.cpp): true where place_piece takes back a piece
+  // whose part 0 lies on `at`, asked of the field as its cell queries read
+  // it with that piece on its cells. place_piece, lays_piece and the
+  // completion bonus ask it with the piece imagined there (takes_back),
+  // before anything is written; asked with the same piece written into the
+  // cells it answers the same, and tests ask it so to hold that every read
+  // on its path sees the imagined piece. No answer is kept.
+  bool weigh_take_back(VEX::XS_POINT at) const;
   // Removes the pipe or obstacle covering (x, y), with an explosion when
   // asked; answers the content type found (0 for an empty cell or one
   // outside the grid). The 2x2 special pipes stay. A coin cell emptied shows
@@ -315,12 +317,11 @@ private:
                           int32_t py) const;
   int32_t side_fit(int32_t x, int32_t y, int32_t side, bool opens) const;
   // Whether place_piece takes back a piece of the type and angle laid on
-  // the cells, asked before anything is written: the cells read as holding
-  // it meanwhile. Answers are kept until the contents change.
+  // the cells, asked before anything is written: weigh_take_back with the
+  // cells reading as holding the piece meanwhile (TRIAL_SCOPE). Answers are
+  // kept until the contents change.
   bool takes_back(const PIECE_CELLS &covered, int32_t type,
                   int32_t angle) const;
-  bool weigh_take_back(const PIECE_CELLS &covered, int32_t type,
-                       int32_t angle) const;
   bool has_gap_beyond_loose_pieces() const;
   // The start's network and the final pipe's as the field stands: whether
   // they are joined and, while they are apart, each one's way on towards
@@ -359,6 +360,9 @@ private:
   bool is_beyond_scroll_front(int32_t x, int32_t y) const;
   void hand_on_water(const PIPE_NODE &node);
 
+  // Where the cell queries read a cell, and through them the pipe network:
+  // the one place a piece being weighed exists. A read on the taking-back
+  // rule's path that goes to the level data instead finds its cells empty.
   const FIELD_CELL *cell_at(int32_t x, int32_t y) const;
   // A piece weighed by takes_back: cell_at answers its cells over the level
   // data until the weighing ends.

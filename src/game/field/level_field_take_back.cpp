@@ -1,8 +1,9 @@
-// The taking-back rule: which placements the field keeps and which it lays
-// and lifts again, so that no placement seals the level for good. The click
+// The taking-back rule: which placements the field keeps and which it takes
+// back, so that no placement seals the level for good. The click
 // (place_piece), the held piece (lays_piece) and the completion bonus
-// (auto_fit_piece) all ask takes_back, which weighs a piece once for each
-// state of the field's contents.
+// (auto_fit_piece) all ask takes_back, which imagines the piece on its
+// cells, writing nothing, and weighs it once for each state of the field's
+// contents.
 #include "game/field/level_field.hpp"
 
 #include <tuple>
@@ -52,7 +53,8 @@ bool LEVEL_FIELD::takes_back(const PIECE_CELLS &covered, int32_t type,
   const auto known = takeBackAnswers_.find(key);
   if (known != takeBackAnswers_.end())
     return known->second;
-  const bool answer = weigh_take_back(covered, type, angle);
+  const TRIAL_SCOPE trial(*this, covered, type, angle);
+  const bool answer = weigh_take_back(covered.cells[0]);
   takeBackAnswers_.emplace(key, answer);
   return answer;
 }
@@ -94,7 +96,8 @@ bool LEVEL_FIELD::has_gap_beyond_loose_pieces() const {
   return false;
 }
 
-// As the field would stand with the piece, unless it solves the level:
+// As the field stands with the piece, imagined or written, unless it solves
+// the level:
 // 1. The start's network, and the final pipe's until the two are joined,
 //    each keep a way on (PIPE_NETWORK::WAY_ON), whichever network the piece
 //    joined: an open end, wherever it points, or a free side of a pump it
@@ -121,9 +124,9 @@ bool LEVEL_FIELD::has_gap_beyond_loose_pieces() const {
 //    order, and counted, two of them, or one and the ends' last gap,
 //    waited for each other for ever (the search's fields WithoutAPump,
 //    Sideways and FinalOpeningBesideAPump).
-bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
-                                  int32_t angle) const {
-  const TRIAL_SCOPE trial(*this, covered, type, angle);
+bool LEVEL_FIELD::weigh_take_back(VEX::XS_POINT at) const {
+  if (!network_)
+    return false;
   const bool gapLeft = has_open_connection();
   const ENDS_WAY ends = ends_way();
   if (ends.joined && !gapLeft)
@@ -132,7 +135,6 @@ bool LEVEL_FIELD::weigh_take_back(const PIECE_CELLS &covered, int32_t type,
     return true;
   if (!gapLeft)
     return false;
-  const VEX::XS_POINT at = covered.cells[0];
   network_->clear_graphs();
   const PIPE_NETWORK::GRAPH_FACTS own =
       network_->facts_of(network_->fill_from(at.x, at.y));

@@ -12,10 +12,24 @@
 // visits the cells depth first, sides up, right, down, left, so the start
 // network is recorded in depth-first pre-order from the starting pipe.
 //
-// Graph questions (fills, open ends, the way on) read the cells only through
-// the field's cell queries, never the level data: a piece the field is
-// weighing reads there as laid. Set-up and the equipment flags use the
-// level data.
+// The field weighs a piece before it writes it (LEVEL_FIELD::takes_back):
+// while the taking-back rule asks its questions here, the piece lies only
+// in the field's cell queries, never in the level data. So whatever a
+// question reads of a cell (what it holds, whether it is empty, how it
+// opens) it reads through those queries: the fills, facts_of, the way on
+// and the cells its reach passes. The level data is read directly for
+// these alone, none of which a placement changes (a piece is a plain pipe,
+// types 1 to 12, laid on empty cells of the grid):
+// - the grid's size and bounds, for the cell index and the reach marks;
+// - at set-up, where the starting and final pipes lie and which cells the
+//   equipment pipes (grouped into pumps) cover, kept for every later
+//   question; what those cells hold is then read through the field;
+// - in update_equipment, the equipment pipes' own cells (their type, and
+//   the flags it writes): the taking-back rule never asks it.
+// Any other read moved to the level data misses the piece being weighed:
+// ImaginedPiece.IsWeighedAsTheSamePieceWritten (imagined_piece_test.cpp)
+// asks the rule of each piece imagined and of the same piece written, and
+// fails by that name.
 //
 // Graphs are rebuilt from the cells on every question. A fill is linear in
 // the number of cells it reaches: a cell index finds the node of a cell in
