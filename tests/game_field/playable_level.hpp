@@ -14,14 +14,16 @@ struct PLAYABLE_LEVEL {
   int32_t x = 0, y = 0;
 
   std::string tape() const { return "<availablePipes pipe5='true'/>"; }
-  // A type 13 block whose part 0 lies at (x, y + 1).
-  std::string source() const {
+  // A type 13 block whose part 0 lies at (x, y + 1); `besideStart` adds
+  // attributes to its part 3, the cell beside the starting pipe.
+  std::string source(const std::string &besideStart = "") const {
     static const int32_t PARTS[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     std::string cells;
     for (int32_t part = 0; part < 4; ++part)
       cells += cell(PARTS[part][0], PARTS[part][1]) +
                "contentType='2' pipeType='13' pipeAngle='0' pipePartNumber='" +
-               std::to_string(part) + "'/>";
+               std::to_string(part) + "' " + (part == 3 ? besideStart : "") +
+               "/>";
     return cells;
   }
   // A straight pipe at (x + 2, y + 1), right of the source.
@@ -29,8 +31,9 @@ struct PLAYABLE_LEVEL {
     return cell(2, 1) + "contentType='2' pipeType='5' pipeAngle='" +
            std::to_string(angle) + "' isStarting='true' " + more + "/>";
   }
-  std::string final_pipe() const {
-    return cell(0, 2) + "contentType='2' pipeType='5' isFinal='true'/>";
+  std::string final_pipe(const std::string &more = "") const {
+    return cell(0, 2) + "contentType='2' pipeType='5' isFinal='true' " + more +
+           "/>";
   }
   std::string all() const { return tape() + source() + start() + final_pipe(); }
 

@@ -95,10 +95,22 @@ std::string check_star_times(const pugi::xml_document &document) {
 
 namespace {
 
+// What the game's load left out of the file or let a later element write
+// over, every piece named with its cell: the level would show less than its
+// file holds, without a word.
+std::string check_losses(const game::LEVEL_DESCRIPTION &level) {
+  std::string error;
+  for (const game::LEVEL_FILE_LOSS &loss : level.losses())
+    error += (error.empty() ? "cells: the game leaves out " : "; ") + loss.what;
+  return error;
+}
+
 // Every rule a level document must meet before a solution is tried.
 std::string lint_document(const pugi::xml_document &document, int32_t number,
                           game::LEVEL_DESCRIPTION &level) {
   std::string error = load_level(document, number, level);
+  if (error.empty())
+    error = check_losses(level);
   if (error.empty())
     error = lint_data(level.data());
   if (error.empty())

@@ -34,8 +34,10 @@ std::string load_level(const pugi::xml_document &document, int32_t number,
 // another name.
 int32_t level_number_of(const std::string &path);
 
-// Lint of a level file, numbered by its name: the rules of every level, then
-// the star times, then for levels 1 and 2 the cells the tutorial expects.
+// Lint of a level file, numbered by its name: nothing that the game's load
+// leaves out ("cells: ", each named by its cell), the rules of every level,
+// then the star times, then for levels 1 and 2 the cells the tutorial
+// expects.
 std::string lint(const std::string &levelPath);
 // The same for level `number` read from a document.
 std::string lint(const pugi::xml_document &document, int32_t number);

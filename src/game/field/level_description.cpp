@@ -89,70 +89,122 @@ void read_tasks(const pugi::xml_node &root, LEVEL_DATA &data) {
   }
 }
 
-bool read_angle(const pugi::xml_node &node, const char *name, int32_t &angle) {
-  return normalise_right_angle(int_of(node, name), angle);
+std::string place_text(int32_t x, int32_t y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-bool read_pipe(const pugi::xml_node &node, FIELD_CELL &cell) {
+// The empty text when the attribute holds a right angle, which `angle`
+// takes reduced to 0, 90, 180 or 270; else why not.
+std::string read_angle(const pugi::xml_node &node, const char *name,
+                       int32_t &angle) {
+  const int32_t written = int_of(node, name);
+  if (normalise_right_angle(written, angle))
+    return std::string();
+  return std::string(name) + " " + std::to_string(written) +
+         " is not a multiple of 90";
+}
+
+// Each reader answers the empty text when it took the element, else why it
+// skips it.
+std::string read_pipe(const pugi::xml_node &node, FIELD_CELL &cell) {
   const int32_t type = int_of(node, "pipeType");
+  if (type < 1 || type > LAST_PIPE_TYPE)
+    return "pipeType " + std::to_string(type) + " is not 1 to " +
+           std::to_string(LAST_PIPE_TYPE);
   const int32_t part = int_of(node, "pipePartNumber");
+  if (part < 0 || part >= pipe_cell_count(type))
+    return "pipePartNumber " + std::to_string(part) +
+           " is no part of pipe type " + std::to_string(type);
   int32_t angle = 0;
-  if (type < 1 || type > LAST_PIPE_TYPE || part < 0 ||
-      part >= pipe_cell_count(type) || !read_angle(node, "pipeAngle", angle))
-    return false;
+  const std::string angleFault = read_angle(node, "pipeAngle", angle);
+  if (!angleFault.empty())
+    return angleFault;
   cell.pipeType = type;
   cell.pipeAngle = angle;
   cell.pipePartNumber = part;
   cell.isStarting = bool_of(node, "isStarting");
   cell.isFinal = bool_of(node, "isFinal");
-  return true;
+  return std::string();
 }
 
-bool is_known_obstacle(int32_t type) {
-  return (type >= 1 && type <= 4) || type == 7 || type == 8;
-}
+constexpr int32_t LAST_OBSTACLE_TYPE = 8;
 
-bool read_obstacle(const pugi::xml_node &node, FIELD_CELL &cell) {
+std::string read_obstacle(const pugi::xml_node &node, FIELD_CELL &cell) {
   int32_t type = int_of(node, "obstacleType");
+  if (type < 1 || type > LAST_OBSTACLE_TYPE)
+    return "obstacleType " + std::to_string(type) + " is not 1 to " +
+           std::to_string(LAST_OBSTACLE_TYPE);
   if (type == 5 || type == 6)
     type = 4;
   int32_t part = int_of(node, "obstaclePartNumber");
   if (part < 0 || part > 3 || obstacle_cell_count(type) == 1)
     part = 0;
   int32_t angle = 0;
-  if (!is_known_obstacle(type) || !read_angle(node, "obstacleAngle", angle))
-    return false;
+  const std::string angleFault = read_angle(node, "obstacleAngle", angle);
+  if (!angleFault.empty())
+    return angleFault;
   cell.obstacleType = type;
   cell.obstacleAngle = angle;
   cell.obstaclePartNumber = part;
-  return true;
+  return std::string();
 }
 
-// A later element for the same cell overwrites it field by field, as the
-// level editor relies on; a refused element changes nothing.
-bool read_cell(const pugi::xml_node &node, LEVEL_DATA &data) {
-  FIELD_CELL *target = data.cell_at(int_of(node, "x"), int_of(node, "y"));
-  if (!target)
-    return false;
-  FIELD_CELL cell = *target;
+// A refused element changes nothing.
+std::string read_cell(const pugi::xml_node &node, FIELD_CELL &target) {
+  FIELD_CELL cell = target;
   cell.contentType = int_of(node, "contentType");
-  if (cell.contentType == CELL_PIPE) {
-    if (!read_pipe(node, cell))
-      return false;
-  } else if (cell.contentType == CELL_OBSTACLE) {
-    if (!read_obstacle(node, cell))
-      return false;
-  } else if (cell.contentType != CELL_EMPTY) {
-    return false;
-  }
+  std::string fault;
+  if (cell.contentType == CELL_PIPE)
+    fault = read_pipe(node, cell);
+  else if (cell.contentType == CELL_OBSTACLE)
+    fault = read_obstacle(node, cell);
+  else if (cell.contentType != CELL_EMPTY)
+    fault =
+        "contentType " + std::to_string(cell.contentType) + " is not 0, 1 or 2";
+  if (!fault.empty())
+    return fault;
   if (cell.contentType != CELL_EMPTY) {
     cell.givesMoney = int_of(node, "givesMoney");
     cell.isSpecial = bool_of(node, "isSpecial");
     // Absent means false here, unlike a fresh cell.
     cell.isDestructible = bool_of(node, "isDestructible");
   }
-  *target = cell;
-  return true;
+  target = cell;
+  return std::string();
+}
+
+std::string grid_text(const LEVEL_DATA &data) {
+  return std::to_string(data.grid_width()) + " x " +
+         std::to_string(data.grid_height()) + " grid";
+}
+
+// A later element for the same cell overwrites it field by field, as the
+// level editor relies on; what the earlier one gave is lost all the same.
+void read_cells(const pugi::xml_node &root, LEVEL_DATA &data,
+                std::vector<LEVEL_FILE_LOSS> &losses) {
+  std::vector<bool> written(size_t(data.grid_width()) *
+                            size_t(data.grid_height()));
+  for (const pugi::xml_node &node : root.children("cell")) {
+    const int32_t x = int_of(node, "x");
+    const int32_t y = int_of(node, "y");
+    const std::string on = "cell element on " + place_text(x, y);
+    FIELD_CELL *target = data.cell_at(x, y);
+    if (!target) {
+      losses.push_back(
+          {{x, y}, "the " + on + ", outside the " + grid_text(data)});
+      continue;
+    }
+    const std::string fault = read_cell(node, *target);
+    if (!fault.empty()) {
+      losses.push_back({{x, y}, "the " + on + ", whose " + fault});
+      continue;
+    }
+    const size_t index = size_t(x) * size_t(data.grid_height()) + size_t(y);
+    if (written[index])
+      losses.push_back(
+          {{x, y}, "the earlier " + on + ", which a later one writes over"});
+    written[index] = true;
+  }
 }
 
 bool is_part_of_same_content(const FIELD_CELL &owner, const FIELD_CELL &other,
@@ -167,32 +219,56 @@ bool is_part_of_same_content(const FIELD_CELL &owner, const FIELD_CELL &other,
          other.obstaclePartNumber == part;
 }
 
-// A cell belongs to exactly one block, which its own kind, angle and part fix;
-// a complete block checks out from each of its cells, so one pass decides.
-void remove_incomplete_contents(LEVEL_DATA &data) {
-  std::vector<VEX::XS_POINT> broken;
+// "part 0 of the two-cell pipe of type 6 at 90 degrees on (7, 7)".
+std::string content_part_text(const FIELD_CELL &cell, int32_t cellCount,
+                              int32_t x, int32_t y) {
+  const bool pipe = cell.contentType == CELL_PIPE;
+  return "part " +
+         std::to_string(pipe ? cell.pipePartNumber : cell.obstaclePartNumber) +
+         " of the " + (cellCount == 2 ? "two-cell " : "2x2 ") +
+         (pipe ? "pipe" : "obstacle") + " of type " +
+         std::to_string(pipe ? cell.pipeType : cell.obstacleType) + " at " +
+         std::to_string(pipe ? cell.pipeAngle : cell.obstacleAngle) +
+         " degrees on " + place_text(x, y);
+}
+
+// Removes every content that lacks a part and answers what went, one entry a
+// cell. A cell belongs to exactly one block, which its own kind, angle and
+// part fix; a complete block checks out from each of its cells, so one pass
+// decides.
+std::vector<LEVEL_FILE_LOSS> remove_incomplete_contents(LEVEL_DATA &data) {
+  std::vector<LEVEL_FILE_LOSS> broken;
   for (int32_t x = 0; x < data.grid_width(); ++x) {
     for (int32_t y = 0; y < data.grid_height(); ++y) {
       const int32_t count = data.content_cell_count(x, y);
       for (int32_t part = 0; part < count; ++part) {
         VEX::XS_POINT other;
-        if (!data.content_part_cell(x, y, part, other) ||
-            !is_part_of_same_content(data.cell(x, y),
-                                     data.cell(other.x, other.y), part)) {
-          broken.emplace_back(x, y);
-          break;
-        }
+        const bool inside = data.content_part_cell(x, y, part, other);
+        if (inside && is_part_of_same_content(
+                          data.cell(x, y), data.cell(other.x, other.y), part))
+          continue;
+        broken.push_back(
+            {{x, y},
+             content_part_text(data.cell(x, y), count, x, y) + ", whose part " +
+                 std::to_string(part) +
+                 (inside ? " is not on " + place_text(other.x, other.y)
+                         : " would lie outside the " + grid_text(data))});
+        break;
       }
     }
   }
-  for (const VEX::XS_POINT &cell : broken)
-    data.cell(cell.x, cell.y) = FIELD_CELL();
+  for (const LEVEL_FILE_LOSS &loss : broken)
+    data.cell(loss.cell.x, loss.cell.y) = FIELD_CELL();
+  return broken;
 }
 
-void read_decor(const pugi::xml_node &root, LEVEL_DATA &data) {
+void read_decor(const pugi::xml_node &root, LEVEL_DATA &data,
+                std::vector<LEVEL_FILE_LOSS> &losses) {
   data.decor.clear();
   int32_t key = 1;
+  int32_t element = 0;
   for (const pugi::xml_node &node : root.children("decor")) {
+    ++element;
     LEVEL_DECOR decor;
     decor.type = int_of(node, "type");
     decor.x = int_of(node, "x");
@@ -202,6 +278,11 @@ void read_decor(const pugi::xml_node &root, LEVEL_DATA &data) {
     decor.angle = read_level_float(node.attribute("angle"));
     if (data.is_inside(decor.x, decor.y))
       data.decor[key++] = decor;
+    else
+      losses.push_back({{decor.x, decor.y},
+                        "decor element " + std::to_string(element) + " on " +
+                            place_text(decor.x, decor.y) + ", outside the " +
+                            grid_text(data)});
   }
 }
 
@@ -247,7 +328,8 @@ bool LEVEL_DESCRIPTION::load(int32_t number, LEVEL_DOCUMENT_SOURCE &source) {
   }
   const std::string subject = "The level file \"" + name + "\"";
   LEVEL_DATA data;
-  bool loaded = read_document(*document, subject, data);
+  std::vector<LEVEL_FILE_LOSS> losses;
+  bool loaded = read_document(*document, subject, data, losses);
   source.release_xml(document);
   // The game plays what it loads: a level that can never be won is refused
   // here, before the player waits for water that never comes.
@@ -258,22 +340,24 @@ bool LEVEL_DESCRIPTION::load(int32_t number, LEVEL_DOCUMENT_SOURCE &source) {
     }
   }
   if (loaded)
-    take(number, data);
+    take(number, data, losses);
   return loaded;
 }
 
 bool LEVEL_DESCRIPTION::load_document(int32_t number,
                                       const pugi::xml_document &document) {
   LEVEL_DATA data;
-  if (!read_document(document, "The level document", data))
+  std::vector<LEVEL_FILE_LOSS> losses;
+  if (!read_document(document, "The level document", data, losses))
     return false;
-  take(number, data);
+  take(number, data, losses);
   return true;
 }
 
 bool LEVEL_DESCRIPTION::read_document(const pugi::xml_document &document,
                                       const std::string &subject,
-                                      LEVEL_DATA &data) {
+                                      LEVEL_DATA &data,
+                                      std::vector<LEVEL_FILE_LOSS> &losses) {
   const pugi::xml_node root = document.child("level");
   if (!root) {
     error_ = subject + " has no level element.";
@@ -291,10 +375,10 @@ bool LEVEL_DESCRIPTION::read_document(const pugi::xml_document &document,
   data.allocate_grid();
   read_available_pipes(root, data);
   read_tasks(root, data);
-  for (const pugi::xml_node &node : root.children("cell"))
-    read_cell(node, data);
-  remove_incomplete_contents(data);
-  read_decor(root, data);
+  read_cells(root, data, losses);
+  for (LEVEL_FILE_LOSS &loss : remove_incomplete_contents(data))
+    losses.push_back(std::move(loss));
+  read_decor(root, data, losses);
   const std::string fault = level_number_fault(data);
   if (!fault.empty()) {
     error_ = subject + " " + fault;
@@ -303,9 +387,11 @@ bool LEVEL_DESCRIPTION::read_document(const pugi::xml_document &document,
   return true;
 }
 
-void LEVEL_DESCRIPTION::take(int32_t number, LEVEL_DATA &data) {
+void LEVEL_DESCRIPTION::take(int32_t number, LEVEL_DATA &data,
+                             std::vector<LEVEL_FILE_LOSS> &losses) {
   number_ = number;
   data_ = std::move(data);
+  losses_ = std::move(losses);
   error_.clear();
 }
 

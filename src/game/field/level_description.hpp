@@ -14,21 +14,35 @@
 // - a cell element with an unknown content, pipe or obstacle type, an angle
 //   that is not a multiple of 90 degrees or a pipe part that the type does
 //   not have is skipped whole; angles are reduced to 0, 90, 180 or 270;
+// - a later cell element for a cell writes over the earlier one;
 // - a two-cell or 2x2 content whose other parts are not all in the grid with
 //   the same type, angle and the matching part numbers is removed, so every
 //   multi-cell content left in the grid is complete.
+// The play goes on without what is skipped, written over or removed; a load
+// lists each such loss (losses()), which levelcheck's lint refuses.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "PRIMITIVES/xs_point.hpp"
 #include "game/field/level_data.hpp"
 #include "game/field/level_document_source.hpp"
 
 namespace game {
+
+// What a load left out of the level file, or let a later element write over:
+// the cell the file names and, as a phrase that names that cell too, what is
+// lost ("part 0 of the two-cell pipe of type 6 at 90 degrees on (7, 7),
+// whose part 1 is not on (7, 8)").
+struct LEVEL_FILE_LOSS {
+  VEX::XS_POINT cell;
+  std::string what;
+};
 
 class LEVEL_DESCRIPTION {
 public:
@@ -59,6 +73,10 @@ public:
   // (levelcheck lints the rest). The document is not changed.
   bool load_document(int32_t number, const pugi::xml_document &document);
   const std::string &error() const { return error_; }
+  // What the last successful load left out of its file: the cell elements
+  // skipped or written over, in file order, then the incomplete contents,
+  // then the decor elements skipped; empty when the level holds it all.
+  const std::vector<LEVEL_FILE_LOSS> &losses() const { return losses_; }
 
   // Moves the pipe of every coin cell into its target fields and empties the
   // cell, which then shows a coin and expects exactly that pipe.
@@ -99,15 +117,19 @@ public:
   bool rotate_four_cell_obstacle(int32_t x, int32_t y, int32_t angle);
 
 private:
-  // Reads the document into `data`; false, error() set, when it fails.
+  // Reads the document into `data`, listing what it leaves out in
+  // `losses`; false, error() set, when it fails.
   bool read_document(const pugi::xml_document &document,
-                     const std::string &subject, LEVEL_DATA &data);
-  // Makes `data` (moved from) this level n.
-  void take(int32_t number, LEVEL_DATA &data);
+                     const std::string &subject, LEVEL_DATA &data,
+                     std::vector<LEVEL_FILE_LOSS> &losses);
+  // Makes `data` and `losses` (moved from) this level n.
+  void take(int32_t number, LEVEL_DATA &data,
+            std::vector<LEVEL_FILE_LOSS> &losses);
 
   int32_t number_ = 0;
   LEVEL_DATA data_;
   std::string error_;
+  std::vector<LEVEL_FILE_LOSS> losses_;
 };
 
 } // namespace game
