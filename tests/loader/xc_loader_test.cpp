@@ -2,12 +2,14 @@
 // steps, and the task on its own thread with the progress read meanwhile.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <pugixml.hpp>
 #include <thread>
 #include <vector>
 
 #include "resources/xc_loader.hpp"
+#include "wait_until.hpp"
 
 namespace VEX {
 namespace {
@@ -80,9 +82,14 @@ TEST(Loader, TaskOnItsOwnThread) {
   EXPECT_EQ(loader.get_progress(), 100);
 }
 
-// A loader destroyed while its task runs waits for the task.
-int32_t slow_task(XC_LOADER *loader) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// A loader destroyed while its task runs waits for the task. This task waits
+// until the PLAIN_LOADER below is being destroyed (its own destructor has
+// run, XC_LOADER's is next), then reports its progress to its loader; one
+// started after that runs straight through.
+std::atomic<bool> g_destruction_began{false};
+
+int32_t task_until_destruction(XC_LOADER *loader) {
+  test_support::wait_until([] { return g_destruction_began.load(); });
   loader->set_progress(100);
   return 7;
 }
@@ -90,13 +97,15 @@ int32_t slow_task(XC_LOADER *loader) {
 TEST(Loader, DestructionWaitsForTheThread) {
   struct PLAIN_LOADER : XC_LOADER {
     using XC_LOADER::XC_LOADER;
+    ~PLAIN_LOADER() override { g_destruction_began = true; }
     int32_t update() override { return 0; }
     void render() override {}
   };
-  auto loader = std::make_unique<PLAIN_LOADER>(&slow_task);
+  g_destruction_began = false;
+  auto loader = std::make_unique<PLAIN_LOADER>(&task_until_destruction);
   ASSERT_TRUE(loader->start());
   loader.reset();
-  RECORDING_LOADER waited(&slow_task);
+  RECORDING_LOADER waited(&task_until_destruction);
   ASSERT_TRUE(waited.start());
   EXPECT_EQ(waited.wait(), 7);
   EXPECT_EQ(waited.steps, (std::vector<int32_t>{100}));

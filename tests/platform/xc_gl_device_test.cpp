@@ -5,12 +5,10 @@
 
 #include <SDL_opengl.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PRIMITIVES/mesh/xc_mesh.hpp"
@@ -21,6 +19,7 @@
 #include "platform/xc_message_box.hpp"
 #include "platform/xc_renderer.hpp"
 #include "platform/xs_image.hpp"
+#include "wait_until.hpp"
 #include "window_pixel.hpp"
 
 using namespace VEX;
@@ -154,13 +153,12 @@ TEST_F(Gl, FullScreenLetterboxBarsMatchTheMouseMapping) {
   renderer->set_mode(lw, lh, true, true);
   int32_t dw = 0, dh = 0, width = 0, height = 0;
   get_desktop_size(dw, dh);
-  for (int i = 0; i < 100 && (width != dw || height != dh); ++i) {
+  ASSERT_TRUE(test_support::wait_until([&] {
     pump_messages(nullptr, window.get());
     window->get_drawable_size(width, height);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_EQ(width, dw);
-  ASSERT_EQ(height, dh);
+    return width == dw && height == dh;
+  })) << "drawable "
+      << width << "x" << height << ", desktop " << dw << "x" << dh;
   const XS_LETTERBOX &box = window->get_letterbox();
   ASSERT_FALSE(box.identity);
 

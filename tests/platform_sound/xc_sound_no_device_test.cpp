@@ -2,9 +2,7 @@
 // driver list once per process, so this runs in a program of its own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "SERVICE/xc_globals.hpp"
@@ -45,7 +43,6 @@ TEST(SoundNoDeviceTest, EverythingWorksAndNothingPlays) {
     sound->stop();
   }
   device.update_all();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   stop_sound_thread();
   EXPECT_FALSE(streamed->playing());
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);

@@ -1,8 +1,8 @@
 // Sounds on OpenAL Soft's null backend, which plays in real time without a
 // sound card, and through a loopback output where a test measures what plays
-// (it advances that output's clock and updates the sounds itself). The
-// audio thread's timings have generous margins; each bound still tells the
-// mended behaviour from the faulty one by a wide gap.
+// (it advances that output's clock and updates the sounds itself). What the
+// audio thread brings about is waited for, with a deadline that only bounds
+// how long a failing test waits.
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
@@ -12,23 +12,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "SERVICE/xc_globals.hpp"
+#include "platform/xc_mutex.hpp"
 #include "platform/xc_sound.hpp"
 #include "platform/xc_sound_device.hpp"
 #include "platform/xc_sound_thread.hpp"
 #include "platform_sound/loopback_output.hpp"
 #include "platform_sound/ogg_fixture.hpp"
+#include "wait_until.hpp"
 
 namespace VEX {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using test_support::wait_until;
 using VEX_TEST::LOOPBACK_OUTPUT;
 using VEX_TEST::make_ogg_tone;
 
@@ -40,15 +43,20 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Polls every 5 ms; answers whether the condition came true in time.
-bool wait_until(const std::function<bool()> &condition, double seconds) {
-  const Clock::time_point start = Clock::now();
-  while (!condition()) {
-    if (seconds_since(start) > seconds)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+// The sample frame the sound's source plays at, read under the audio lock;
+// -1 while it holds no source that plays.
+int32_t playing_frame(XC_SOUND *sound) {
+  std::lock_guard<XC_MUTEX> lock(xcAUDIO_LOCK);
+  const ALuint source = sound->source();
+  if (source == 0)
+    return -1;
+  ALint state = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING)
+    return -1;
+  ALint frame = -1;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &frame);
+  return frame;
 }
 
 class SoundTest : public ::testing::Test {
@@ -261,9 +269,19 @@ TEST_F(SoundTest, WholeSoundRestartsWhenLoopingAndStopsOtherwise) {
   ASSERT_EQ(once->play(), 0);
   start_sound_thread();
 
-  ASSERT_TRUE(wait_until([&] { return !once->playing(); }, 2.0));
+  ASSERT_TRUE(wait_until([&] { return !once->playing(); }));
   EXPECT_EQ(once->source(), 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The looping one plays on past its end: a source of it plays again from
+  // a frame before the last one seen playing.
+  int32_t last = -1;
+  EXPECT_TRUE(wait_until([&] {
+    const int32_t frame = playing_frame(looping);
+    if (frame < 0)
+      return false;
+    const bool started_over = frame < last;
+    last = frame;
+    return started_over;
+  }));
   EXPECT_TRUE(looping->playing());
   EXPECT_NE(looping->source(), 0u);
   EXPECT_EQ(XC_SOUND::sources_in_use(), 1);
@@ -489,21 +507,34 @@ TEST_F(SoundTest, AudioThreadStopsAndOutlivesTheDevice) {
   EXPECT_FALSE(sound_thread_running());
   stop_sound_thread();
 
-  // A device destroyed while the thread runs takes itself out of its reach.
+  // A device destroyed while the thread is at work on it (the thread has
+  // started its sound) takes itself out of the thread's reach.
   const std::vector<uint8_t> clip = make_ogg_tone(2, 44100, 1.0);
+  const auto start_delayed = [&clip](XC_SOUND_DEVICE &owner) {
+    XC_SOUND *sound = owner.create_sound(
+        clip.data(), static_cast<int32_t>(clip.size()), 2, false);
+    if (sound)
+      sound->play_delayed(0.02f);
+    return sound;
+  };
   auto other = std::make_unique<XC_SOUND_DEVICE>();
   other->open();
   xcSOUND_DEVICE = other.get();
-  XC_SOUND *sound = other->create_sound(
-      clip.data(), static_cast<int32_t>(clip.size()), 2, false);
+  XC_SOUND *sound = start_delayed(*other);
   ASSERT_NE(sound, nullptr);
-  sound->play();
   start_sound_thread();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(wait_until([&] { return sound->playing(); }));
   other.reset();
   EXPECT_EQ(xcSOUND_DEVICE, nullptr);
   EXPECT_EQ(XC_SOUND::sources_in_use(), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+
+  // The thread lives on and starts the sound of the next device.
+  XC_SOUND_DEVICE next;
+  next.open();
+  xcSOUND_DEVICE = &next;
+  XC_SOUND *later = start_delayed(next);
+  ASSERT_NE(later, nullptr);
+  EXPECT_TRUE(wait_until([&] { return later->playing(); }));
   EXPECT_TRUE(sound_thread_running());
 }
 

@@ -4,15 +4,14 @@
 
 #include <AL/al.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <pugixml.hpp>
 
 #include "platform/xc_sound.hpp"
 #include "resources/g_sound_bank.hpp"
 #include "resources_sound/sound_fixture.hpp"
+#include "wait_until.hpp"
 
 namespace VEX_GF {
 namespace {
@@ -116,10 +115,11 @@ TEST_F(SoundBankTest, LoadsPlaysAtTheGroupVolumeAndUnloads) {
   EXPECT_EQ(gain_of(sound_of("fx", "a")), 1.0f);
 
   // Playing again starts over from the beginning.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_GT(offset_of("fx", "a"), 0.1f);
+  ASSERT_TRUE(
+      test_support::wait_until([&] { return offset_of("fx", "a") > 0.2f; }));
+  const float played = offset_of("fx", "a");
   EXPECT_EQ(bank.play("fx", "a"), 1);
-  EXPECT_LT(offset_of("fx", "a"), 0.1f);
+  EXPECT_LT(offset_of("fx", "a"), played);
 
   EXPECT_EQ(bank.set_volume("nope", 50), -1);
   EXPECT_EQ(bank.set_volume("fx", 25), 1);

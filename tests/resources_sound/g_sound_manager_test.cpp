@@ -5,12 +5,11 @@
 
 #include <AL/al.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "resources/g_sound_manager.hpp"
 #include "resources_sound/sound_fixture.hpp"
+#include "wait_until.hpp"
 
 namespace VEX_GF {
 namespace {
@@ -260,15 +259,21 @@ TEST_F(SoundManagerTest, PlayingAPlayingSoundKeepsItGoing) {
                   streamed="1" music="1"/>)");
   manager.play("theme", false, 0, 0);
   VEX::XC_SOUND *const theme = manager.find("theme");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The seconds played from the two buffers queued at the start, which
+  // nothing unqueues here: the offset only grows unless the sound restarts.
+  const auto offset = [theme] {
+    float seconds = -1.0f;
+    alGetSourcef(theme->source(), AL_SEC_OFFSET, &seconds);
+    return seconds;
+  };
+  ASSERT_TRUE(test_support::wait_until([&] { return offset() > 0.2f; }));
+  const float played = offset();
   manager.set_mute(true);
   manager.play("theme", true, 0, 0);
   EXPECT_TRUE(theme->looping());
   EXPECT_EQ(gain_of(theme), 0.0f);
-  // Restarting would have rewound the source to (nearly) its beginning.
-  float offset = 0.0f;
-  alGetSourcef(theme->source(), AL_SEC_OFFSET, &offset);
-  EXPECT_GT(offset, 0.1f);
+  // Restarting would have rewound the source to its beginning.
+  EXPECT_GE(offset(), played);
 }
 
 TEST_F(SoundManagerTest, ReleasingHandsEverythingBack) {
