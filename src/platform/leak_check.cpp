@@ -45,26 +45,28 @@
 //    matches the library a frame lies in, never the name of a function or
 //    source file of ours.
 //
-// 4. What D-Bus loses is left out another way. Where no session bus address
-//    is set (as under xvfb-run), SDL's video start has D-Bus try to start a
-//    bus by running dbus-launch, and D-Bus loses a 1,032-byte buffer it read
-//    into on the way: every program that starts SDL's video meets it. The
-//    default unwinder records no frame of it but the allocator's and one of
-//    D-Bus, known by the library's path alone, so only an entry naming D-Bus
-//    could hide it. But an input method (IBus, Fcitx) sends the typed text
-//    over D-Bus, and SDL queues it from inside D-Bus's dispatch, calling our
-//    event filter there: with the whole unwinder a block the filter loses in
-//    that call has D-Bus's frames on its stack, and such an entry hid it.
-//    Instead, the blocks allocated on the thread that starts SDL's video,
-//    while it starts, are left out of the check (start_sdl_video in
-//    xc_main_window.cpp), whatever the unwinder. That hides what SDL and the
-//    libraries it starts then (Xlib, D-Bus, an input method's connection)
-//    lose there, and a block of ours only if SDL called our code during its
-//    start (an event filter or watch set before it, a hint callback, a log
-//    function). SDL reads the input method's messages when it pumps events,
-//    later: a block our filter loses there fails the run with either
-//    unwinder (smoke_run_test plants one, with a stand-in input method on a
-//    bus of its own).
+// 4. What D-Bus loses is left out another way. SDL's start of its events
+//    (SDL_InitSubSystem, for the events or for the video, which brings them)
+//    has D-Bus connect to the session bus. Where no session bus address is
+//    set (as under xvfb-run), D-Bus tries to start a bus by running
+//    dbus-launch and loses a 1,032-byte buffer it read into on the way:
+//    every program that starts SDL's events meets it. The default unwinder
+//    records of it the allocator's frame and one of D-Bus, known by the
+//    library's path alone, and past that no frame of any library, so only an
+//    entry naming D-Bus could hide it. But an input method such as IBus
+//    sends the typed text over D-Bus, and SDL queues it from inside D-Bus's
+//    dispatch, calling our event filter there: with the whole unwinder a
+//    block the filter loses in that call has D-Bus's frames on its stack,
+//    and such an entry hid it. Instead, the blocks allocated on the thread
+//    that starts SDL's subsystems, while they start, are left out of the
+//    check (start_sdl_subsystems, sdl_subsystems.cpp), whatever the
+//    unwinder. That hides what SDL and the libraries it starts then (Xlib,
+//    D-Bus, an input method's connection) lose there, and a block of ours
+//    only if SDL called our code during the start (an event filter or watch
+//    set before it, a hint callback, a log function). SDL reads the input
+//    method's messages when it pumps events, later: a block our filter loses
+//    there fails the run with either unwinder (smoke_run_test plants one,
+//    with a stand-in input method on a bus of its own).
 //
 // An entry is kept only where a program of ours needs it: with the list
 // empty, the suite and the data build fail on these blocks and no others.

@@ -2,13 +2,10 @@
 
 #include <SDL.h>
 
-#ifdef FLUMARA_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdlib>
 #include <string>
 
+#include "platform/sdl_subsystems.hpp"
 #include "platform/system_info.hpp"
 #include "platform/x11_window_manager.hpp"
 
@@ -67,16 +64,6 @@ bool is_unasked_headless_driver() {
   return !asked || name != asked;
 }
 
-// In a build with the leak check, the blocks allocated on this thread while
-// SDL's video system starts are left out of the check at exit:
-// src/platform/leak_check.cpp says why and what that can hide.
-bool start_sdl_video() {
-#ifdef FLUMARA_LEAK_CHECK
-  __lsan::ScopedDisabler unchecked;
-#endif
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
 } // namespace
 
 void get_desktop_size(int32_t &width, int32_t &height) {
@@ -97,7 +84,7 @@ XS_POINT get_desktop_size() {
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
   name_window_class();
   skip_unreachable_wayland();
-  owns_video = start_sdl_video();
+  owns_video = start_sdl_subsystems(SDL_INIT_VIDEO);
   if (!owns_video) {
     failure = SDL_GetError();
   } else if (is_unasked_headless_driver()) {
