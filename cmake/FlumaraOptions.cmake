@@ -27,6 +27,9 @@ if(FLUMARA_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(flumara_options INTERFACE -fsanitize=address,undefined)
+  # The leak check runs at every sanitized program's exit
+  # (src/platform/leak_check.cpp).
+  target_compile_definitions(flumara_options INTERFACE FLUMARA_LEAK_CHECK)
 endif()
 
 # The password of the game's data archives, shared by the game and the data

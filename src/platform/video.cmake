@@ -9,6 +9,7 @@ target_sources(vex_platform PRIVATE
   gl_screen_framebuffer.cpp
   glx_kept_picture.cpp
   render_math.cpp
+  sdl_subsystems.cpp
   software_frame_stage.cpp
   texture_opacity.cpp
   x11_error_trap.cpp

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sdl_subsystems.hpp"
 #include "platform/system_info.hpp"
 #include "platform/x11_window_manager.hpp"
 
@@ -83,7 +84,7 @@ XS_POINT get_desktop_size() {
 XC_MAIN_WINDOW::XC_MAIN_WINDOW() {
   name_window_class();
   skip_unreachable_wayland();
-  owns_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  owns_video = start_sdl_subsystems(SDL_INIT_VIDEO);
   if (!owns_video) {
     failure = SDL_GetError();
   } else if (is_unasked_headless_driver()) {

@@ -21,27 +21,12 @@
 #include "platform/file_fixtures.hpp"
 #include "platform/xc_file_system.hpp"
 #include "resources/xc_resource_manager.hpp"
+#include "tools/environment_variable.hpp"
 #include "tools/scratch_folder.hpp"
 
 namespace shell_tests {
 
-// Sets or clears an environment variable for a test's lifetime.
-class ENVIRONMENT_VARIABLE {
-public:
-  explicit ENVIRONMENT_VARIABLE(const char *name) : name(name) {
-    if (const char *value = std::getenv(name))
-      before = value;
-  }
-  ~ENVIRONMENT_VARIABLE() {
-    before ? ::setenv(name, before->c_str(), 1) : ::unsetenv(name);
-  }
-  void set(const std::string &value) { ::setenv(name, value.c_str(), 1); }
-  void clear() { ::unsetenv(name); }
-
-private:
-  const char *name;
-  std::optional<std::string> before;
-};
+using tool_tests::ENVIRONMENT_VARIABLE;
 
 struct RECORDING_HOST : game::SETTINGS_HOST {
   VEX::XS_POINT desktop{1920, 1080};

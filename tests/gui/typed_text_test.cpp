@@ -9,6 +9,7 @@
 #include "gui/gui_fixture.hpp"
 #include "gui/xc_gui_linebox.hpp"
 #include "platform/sdl_events.hpp"
+#include "platform/sdl_subsystems.hpp"
 #include "platform/xc_event_pump.hpp"
 
 namespace VEX {
@@ -33,7 +34,7 @@ class TypedText : public GuiFixture {
 protected:
   void SetUp() override {
     GuiFixture::SetUp();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    ASSERT_TRUE(start_sdl_subsystems(SDL_INIT_EVENTS));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     image("wide_line.png", 400, 30);
     mount({"fonts"});

@@ -9,6 +9,7 @@
 
 #include "SERVICE/xc_globals.hpp"
 #include "platform/sdl_events.hpp"
+#include "platform/sdl_subsystems.hpp"
 #include "platform/xc_input.hpp"
 #include "platform/xc_main_window.hpp"
 
@@ -34,7 +35,7 @@ int32_t count_key_down(intptr_t, intptr_t) {
 class Pump : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    ASSERT_TRUE(start_sdl_subsystems(SDL_INIT_EVENTS));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     std::memset(raised, 0, sizeof raised);
     for (intptr_t i = 0; i < 3; ++i)

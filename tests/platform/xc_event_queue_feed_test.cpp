@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SERVICE/xc_globals.hpp"
+#include "platform/sdl_subsystems.hpp"
 #include "platform/xc_event_pump.hpp"
 #include "platform/xc_input.hpp"
 
@@ -22,7 +23,7 @@ int32_t count_focus_loss(intptr_t, intptr_t) {
 class Feed : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    ASSERT_TRUE(start_sdl_subsystems(SDL_INIT_EVENTS));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     focus_losses = 0;
     saved_deactivate = xcON_DEACTIVATE;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <poll.h>
+#include <regex>
 #include <sstream>
 
 namespace playthrough_tests {
@@ -146,12 +147,19 @@ bool wait_for_folder_lock(const RUNNING_GAME &game, const std::string &folder) {
   }
 }
 
+// The lines only a report prints: the heading and the summary of an
+// AddressSanitizer or LeakSanitizer report ("==42==ERROR: LeakSanitizer:
+// detected memory leaks", "SUMMARY: AddressSanitizer: 48 byte(s) leaked in 1
+// allocation(s)."), UndefinedBehaviorSanitizer's "runtime error:", and the
+// checker's own failures. The runtime's verbose log (verbosity=1) names the
+// sanitizer on lines of its own ("==42==AddressSanitizer Init done") and is
+// no report.
 bool has_sanitizer_report(const std::string &errors) {
-  for (const char *mark : {"AddressSanitizer", "LeakSanitizer",
-                           "runtime error:", "UndefinedBehaviorSanitizer"})
-    if (errors.find(mark) != std::string::npos)
-      return true;
-  return false;
+  static const std::regex report(
+      "(ERROR|SUMMARY): [A-Za-z]+Sanitizer|runtime error:|Sanitizer has "
+      "encountered a fatal error|Sanitizer: CHECK failed:|Tracer caught "
+      "signal");
+  return std::regex_search(errors, report);
 }
 
 } // namespace playthrough_tests

@@ -49,7 +49,8 @@ GAME_RUN finish_game(RUNNING_GAME &game);
 // kernel's lock table shows it; false when the game ended first.
 bool wait_for_folder_lock(const RUNNING_GAME &game, const std::string &folder);
 
-// Sanitizer and undefined-behaviour reports in a run's errors.
+// A sanitizer's report in a run's errors (a memory error, a leak, undefined
+// behaviour, or the checker failing), not its verbose log.
 bool has_sanitizer_report(const std::string &errors);
 
 } // namespace playthrough_tests

@@ -79,6 +79,44 @@ protected:
   std::string folder;
 };
 
+// Lines as the sanitizers' runtime prints them: a report's, and those of its
+// verbose log (LSAN_OPTIONS=verbosity=1) and of the suppressions table,
+// which a run that passed may print.
+TEST(SanitizerReport, IsToldFromTheVerboseLogAndTheSuppressionsTable) {
+  const struct {
+    const char *line;
+    bool report;
+  } cases[] = {
+      {"==2688==ERROR: LeakSanitizer: detected memory leaks", true},
+      {"SUMMARY: AddressSanitizer: 48 byte(s) leaked in 1 allocation(s).",
+       true},
+      {"==2688==ERROR: AddressSanitizer: heap-use-after-free on address "
+       "0x602000000010 at pc 0x55d0c0 bp 0x7ffd10 sp 0x7ffd08",
+       true},
+      {"game.cpp:3:49: runtime error: signed integer overflow: 2147483647 + 1 "
+       "cannot be represented in type 'int'",
+       true},
+      {"Tracer caught signal 11: addr=0x18bb pc=0x7f0d3c sp=0x7f0d3d", true},
+      {"==2688==LeakSanitizer has encountered a fatal error.", true},
+      {"==2688==AddressSanitizer: CHECK failed: asan_allocator.cpp:190 "
+       "\"((m->chunk_state)) == ((CHUNK_QUARANTINE))\" (0x0, 0x3) (tid=0)",
+       true},
+      {"==2688==AddressSanitizer: libc interceptors initialized", false},
+      {"==2688==AddressSanitizer: failed to intercept '__isoc99_printf'",
+       false},
+      {"==2688==AddressSanitizer Init done", false},
+      {"==2688==Registered root region at 0x7ff2bce01310 of size 80", false},
+      {"Suppressions used:\n  count      bytes template\n      1       1032 "
+       "/libdbus-1.so.3$",
+       false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(has_sanitizer_report(std::string("Frame filter: full.\n") +
+                                   c.line + "\n"),
+              c.report)
+        << c.line;
+}
+
 TEST_F(PlaythroughTest, FirstSessionIsSavedWholeAndTheNextStartFindsIt) {
   expect_passed(run("first"), "first session");
   const SAVED_PLAYER saved = read_current_player(folder, SHOP_ITEM);

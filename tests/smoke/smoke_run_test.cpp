@@ -10,17 +10,20 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "SERVICE/xc_game_service_one.hpp"
+#include "input_method_texts.hpp"
+#include "private_input_method.hpp"
 #include "smoke/smoke_options.hpp"
+#include "tools/environment_variable.hpp"
 #include "tools/scratch_folder.hpp"
 
 namespace {
+
+using smoke_tests::PRIVATE_INPUT_METHOD;
 
 struct RUN {
   // The exit status, or -1 when the process did not exit by itself.
@@ -28,13 +31,6 @@ struct RUN {
   int signal = 0;
   std::string out, err;
 };
-
-std::string slurp(const std::string &path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 RUN run_program(const tool_tests::scratch_folder &temp,
                 const std::string &program,
@@ -63,8 +59,8 @@ RUN run_program(const tool_tests::scratch_folder &temp,
     else if (WIFSIGNALED(status))
       run.signal = WTERMSIG(status);
   }
-  run.out = slurp(out);
-  run.err = slurp(err);
+  run.out = temp.read("out.txt");
+  run.err = temp.read("err.txt");
   return run;
 }
 
@@ -163,6 +159,86 @@ TEST_F(SmokeRun, ALeakOfOurOwnFailsTheRunBesideTheSystemLibrariesBlocks) {
          at = run.err.find("Direct leak of", at + 1))
       ++direct;
     EXPECT_EQ(direct, c.leaks.size()) << run.err;
+  }
+}
+
+// Every direct leak of a report: the objects its heading counts, and the
+// entry itself.
+std::vector<std::pair<size_t, std::string>>
+direct_leaks(const std::string &report) {
+  const std::string heading = "Direct leak of ";
+  std::vector<std::pair<size_t, std::string>> leaks;
+  for (size_t at = report.find(heading); at != std::string::npos;
+       at = report.find(heading, at + 1)) {
+    const std::string entry = leak_entry(report.substr(at), heading);
+    const size_t in = entry.find(" in ");
+    leaks.emplace_back(in == std::string::npos
+                           ? 0
+                           : std::strtoul(entry.c_str() + in + 4, nullptr, 10),
+                       entry);
+  }
+  return leaks;
+}
+
+// On a desktop an input method delivers typed text over D-Bus: SDL reads it
+// while it pumps events and queues it from inside D-Bus's dispatch, calling
+// our event filter there. A block the filter loses then has D-Bus's frames
+// on its stack once the stack is recorded whole (fast_unwind_on_malloc=0),
+// and still fails the run, with either unwinder: no entry of the leak
+// check's names D-Bus. (Mesa's llvmpipe deadlocks the whole unwinder, so
+// that run draws with softpipe.)
+TEST_F(SmokeRun,
+       ABlockOurFilterLosesInsideDBusDispatchFailsTheRunWithEitherUnwinder) {
+#ifndef FLUMARA_LEAK_CHECK
+  GTEST_SKIP() << "a build without the leak check";
+#endif
+  const PRIVATE_INPUT_METHOD input_method(temp, smoke::INPUT_METHOD_TEXTS);
+  ASSERT_EQ(input_method.failure(), "");
+  tool_tests::ENVIRONMENT_VARIABLE lsan_options("LSAN_OPTIONS");
+  tool_tests::ENVIRONMENT_VARIABLE gallium_driver("GALLIUM_DRIVER");
+  const std::string options = lsan_options.value_before().value_or("");
+  struct UNWINDER {
+    const char *name;
+    std::string lsan_options;
+    // Mesa's driver, when not left as it was.
+    const char *gallium_driver;
+    // Frames the report of each lost block must show.
+    std::vector<std::string> frames;
+  };
+  const UNWINDER unwinders[] = {
+      {"the default unwinder",
+       options,
+       nullptr,
+       {"drop_a_block_per_text", "libSDL2"}},
+      {"the whole unwinder",
+       options + ":fast_unwind_on_malloc=0",
+       "softpipe",
+       {"drop_a_block_per_text", "leaking_input_method_smoke_main.cpp",
+        "libSDL2", "libdbus-1.so.3"}},
+  };
+  for (const UNWINDER &unwinder : unwinders) {
+    SCOPED_TRACE(unwinder.name);
+    lsan_options.set(unwinder.lsan_options);
+    if (unwinder.gallium_driver)
+      gallium_driver.set(unwinder.gallium_driver);
+    else
+      gallium_driver.reset();
+    const RUN run = run_program(temp, LEAKING_INPUT_METHOD_SMOKE_PROGRAM, {});
+    EXPECT_NE(run.out.find("leaking_input_method_smoke: texts=" +
+                           std::to_string(smoke::INPUT_METHOD_TEXTS) + "\n"),
+              std::string::npos)
+        << "the input method's texts did not all reach the filter\n"
+        << run.out << run.err;
+    EXPECT_NE(run.status, 0) << run.out << run.err;
+    // Every block the filter lost is reported, and nothing else.
+    size_t lost = 0;
+    for (const auto &[objects, entry] : direct_leaks(run.err)) {
+      lost += objects;
+      for (const std::string &frame : unwinder.frames)
+        EXPECT_NE(entry.find(frame), std::string::npos) << frame << "\n"
+                                                        << entry;
+    }
+    EXPECT_EQ(lost, size_t(smoke::INPUT_METHOD_TEXTS)) << run.err;
   }
 }
 

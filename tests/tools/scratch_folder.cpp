@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -32,6 +33,12 @@ void scratch_folder::write(const std::string &name,
   out << text;
   if (!out)
     throw std::runtime_error("cannot write " + name);
+}
+
+std::string scratch_folder::read(const std::string &name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in),
+                     std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> scratch_folder::names() const {

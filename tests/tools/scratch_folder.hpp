@@ -18,6 +18,8 @@ public:
   const std::string &path() const { return path_; }
   std::string file(const std::string &name) const { return path_ + "/" + name; }
   void write(const std::string &name, const std::string &text) const;
+  // The whole text of a file of the folder ("" when there is none).
+  std::string read(const std::string &name) const;
   std::vector<std::string> names() const; // sorted
 
 private:
