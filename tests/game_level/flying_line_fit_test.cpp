@@ -21,12 +21,12 @@
 #include "bots/screen_size.hpp"
 #include "framework/g_window_manager.hpp"
 #include "game/field/level_description.hpp"
-#include "game/field/pipe_kinds.hpp"
 #include "game/field/resource_level_document_source.hpp"
 #include "game/level/hud/hud_panel_water_inscription.hpp"
 #include "game/profile/g_player_pluvo.hpp"
 #include "gui/xc_gui_container.hpp"
 #include "gui_dump/layout_fit.hpp"
+#include "level_pumps.hpp"
 #include "resources/archive_password.hpp"
 #include "resources/xc_resource_manager.hpp"
 #include "shipped_hud_fixture.hpp"
@@ -77,16 +77,10 @@ protected:
     for (int32_t number = 1; number <= gPlayer_Pluvo::LEVEL_COUNT; ++number) {
       LEVEL_DESCRIPTION level;
       EXPECT_TRUE(level.load(number, levels)) << "level " << number;
-      const LEVEL_DATA &data = level.data();
-      int32_t seconds = 0;
-      for (int32_t x = 0; x < data.grid_width(); ++x)
-        for (int32_t y = 0; y < data.grid_height(); ++y) {
-          const FIELD_CELL &cell = data.cell(x, y);
-          if (cell.contentType == CELL_PIPE &&
-              is_equipment_pipe(cell.pipeType) && cell.pipePartNumber == 0)
-            seconds += config.get_int("equipment_type" +
-                                      std::to_string(cell.pipeType - 12));
-        }
+      const int32_t seconds =
+          test::pumps_seconds(level.data(), [&](const std::string &key) {
+            return config.get_int(key);
+          });
       most = std::max(most, seconds);
     }
     return most;

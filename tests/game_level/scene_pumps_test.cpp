@@ -18,6 +18,7 @@
 #include "game/level/hud/hud_widgets.hpp"
 #include "gui/xc_gui_wlabel.hpp"
 #include "level_3_text.hpp"
+#include "level_pumps.hpp"
 #include "play_fixture.hpp"
 #include "resources/xc_string_table.hpp"
 #include "tools/scratch_folder.hpp"
@@ -216,22 +217,6 @@ std::vector<std::pair<std::string, float>> shipped_pump_seconds() {
   return seconds;
 }
 
-// What every pump of the level gives back in all, by its level file and
-// the configuration's seconds; 0 for a level without pumps.
-int32_t pumps_total_ms(const LEVEL_DATA &data, const PLAY_SERVICES &services) {
-  int32_t total = 0;
-  for (int32_t x = 0; x < data.grid_width(); ++x)
-    for (int32_t y = 0; y < data.grid_height(); ++y) {
-      const FIELD_CELL &cell = data.cell(x, y);
-      if (cell.contentType == CELL_PIPE && is_equipment_pipe(cell.pipeType) &&
-          cell.pipePartNumber == 0)
-        total += services.config_int("equipment_type" +
-                                     std::to_string(cell.pipeType - 12)) *
-                 1000;
-    }
-  return total;
-}
-
 // Every shipped level with pumps, laid through the scene's clicks from the
 // water onwards (its solution as written) and from the final pipe back (the
 // solution the other way round): the level is won, and every pump has
@@ -252,8 +237,11 @@ TEST_F(ScenePumps, EveryPumpOfAShippedLevelGivesItsSecondsLaidFromEitherEnd) {
           "level " + std::to_string(level) +
           (from_the_final_pipe ? " from the final pipe" : " from the water"));
       start(level);
-      const int32_t total =
-          pumps_total_ms(scene->description()->data(), services);
+      const int32_t total = pumps_seconds(scene->description()->data(),
+                                          [&](const std::string &key) {
+                                            return services.config_int(key);
+                                          }) *
+                            1000;
       if (total == 0) {
         end_level();
         break;

@@ -35,8 +35,8 @@ public:
   virtual void set_destruction_count(int32_t count) = 0;
   virtual void set_completion_count(int32_t count) = 0;
   virtual VEX::XS_VECTOR2 completion_button_size() const = 0;
-  virtual void place_completion_button(float x, float y) = 0;
-  // The same, moved as little as it takes to lie whole on the screen.
+  // Moves the completion button to (x, y), as little further as it takes
+  // to lie whole on the screen.
   virtual void place_completion_button_on_screen(float x, float y) = 0;
 };
 

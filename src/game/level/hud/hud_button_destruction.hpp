@@ -32,7 +32,7 @@ public:
   VEX::XS_VECTOR2 completion_button_size() const override { return size_of(3); }
   void place_destruction_button(float x, float y) { place(1, x, y); }
   void place_shop_button(float x, float y) { place(2, x, y); }
-  void place_completion_button(float x, float y) override { place(3, x, y); }
+  void place_completion_button(float x, float y) { place(3, x, y); }
   // Each moves its button to the point nearest (x, y) at which the button,
   // with its count badge, lies whole on the screen: beside a cell that an
   // edge of the screen cuts, it stays in sight.
